@@ -1,0 +1,36 @@
+# Shared by the set-up commands: the Debian packages the build needs, installed when missing.
+TARVOSS_PACKAGES="cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev
+ libgtest-dev libgmock-dev libbenchmark-dev unifont libfreetype-dev fonts-dejavu-core"
+
+tarvoss_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+missing_packages() {
+    local missing=""
+    for package in $TARVOSS_PACKAGES; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing="$missing $package"
+    done
+    echo "$missing"
+}
+
+ensure_packages() {
+    local missing
+    missing="$(missing_packages)"
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing:$missing"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq && apt-get install -y -qq $missing
+    else
+        echo "Missing packages. Install them with:"
+        echo "  sudo apt-get install -y$missing"
+        exit 1
+    fi
+}
+
+configure_and_build() {
+    local dir="$1"
+    shift
+    cmake -S "$tarvoss_root" -B "$tarvoss_root/$dir" "$@"
+    cmake --build "$tarvoss_root/$dir" -j "$(nproc)"
+}

@@ -1,0 +1,5 @@
+#include "main/start_up.h"
+
+int main() {
+    return startApplication();
+}

@@ -1,0 +1,302 @@
+#include "platform/files.h"
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/platform_internal.h"
+#include "platform/runtime.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct StreamRecord {
+    bool used = false;
+    bool writing = false;
+    std::string path;
+    std::vector<std::uint8_t> bytes;
+    std::size_t position = 0;
+};
+
+struct DirRecord {
+    bool used = false;
+    std::vector<std::string> names;
+    std::size_t next = 0;
+};
+
+std::vector<StreamRecord> streams(1);  // handle n at index n; 0 stays empty
+std::vector<DirRecord> dirs(1);
+
+template <typename Record>
+int addRecord(std::vector<Record>& table, Record record) {
+    record.used = true;
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        if (!table[i].used) {
+            table[i] = std::move(record);
+            return static_cast<int>(i);
+        }
+    }
+    table.push_back(std::move(record));
+    return static_cast<int>(table.size() - 1);
+}
+
+template <typename Record>
+Record* findRecord(std::vector<Record>& table, int handle) {
+    if (handle <= 0 || handle >= static_cast<int>(table.size())) return nullptr;
+    Record& record = table[static_cast<std::size_t>(handle)];
+    return record.used ? &record : nullptr;
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+// The entry of folder whose name matches name without regard to case, or name itself.
+std::string matchEntry(const fs::path& folder, const std::string& name) {
+    std::error_code error;
+    const fs::path search = folder.empty() ? fs::path(".") : folder;
+    for (fs::directory_iterator it(search, error), end; !error && it != end; it.increment(error)) {
+        const std::string entry = it->path().filename().string();
+        if (sameIgnoringCase(entry, name)) return entry;
+    }
+    return name;
+}
+
+// Reads n bytes at the stream's position, or ends the program: the format ran out.
+const std::uint8_t* take(int stream, std::size_t n) {
+    StreamRecord* record = findRecord(streams, stream);
+    if (record == nullptr || record->writing || record->bytes.size() - record->position < n) {
+        RuntimeError("Error reading from stream");
+    }
+    const std::uint8_t* at = record->bytes.data() + record->position;
+    record->position += n;
+    return at;
+}
+
+std::uint32_t takeU32(int stream) {
+    const std::uint8_t* b = take(stream, 4);
+    return std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) |
+           (std::uint32_t{b[3]} << 24);
+}
+
+void put(int stream, const void* data, std::size_t n) {
+    StreamRecord* record = findRecord(streams, stream);
+    if (record == nullptr || !record->writing) return;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    record->bytes.insert(record->bytes.end(), bytes, bytes + n);
+}
+
+void putU32(int stream, std::uint32_t value) {
+    const std::uint8_t b[4] = {
+        static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+        static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+    put(stream, b, 4);
+}
+
+bool flushToDisk(const StreamRecord& record) {
+    std::ofstream out(record.path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(record.bytes.data()),
+              static_cast<std::streamsize>(record.bytes.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+namespace platform_internal {
+void releaseStreams() {
+    for (int i = 1; i < static_cast<int>(streams.size()); ++i)
+        CloseFile(i);
+    streams.assign(1, StreamRecord{});
+    dirs.assign(1, DirRecord{});
+}
+}  // namespace platform_internal
+
+std::string ResolvePath(const std::string& path) {
+    std::string written = path;
+    std::replace(written.begin(), written.end(), '\\', '/');
+    std::error_code error;
+    if (written.empty() || fs::exists(written, error)) return written;
+    fs::path resolved;
+    for (const fs::path& part : fs::path(written)) {
+        const std::string name = part.string();
+        if (name.empty() || part == "/" || name == "." || name == "..") {
+            resolved /= part;
+            continue;
+        }
+        const fs::path exact = resolved / part;
+        resolved = fs::exists(exact, error) ? exact : resolved / matchEntry(resolved, name);
+    }
+    return resolved.string();
+}
+
+int ReadFile(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    std::error_code error;
+    if (!fs::is_regular_file(resolved, error)) return 0;
+    std::ifstream in(resolved, std::ios::binary);
+    if (!in) return 0;
+    StreamRecord record;
+    record.path = resolved;
+    record.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return addRecord(streams, std::move(record));
+}
+
+int WriteFile(const std::string& path) {
+    StreamRecord record;
+    record.writing = true;
+    record.path = ResolvePath(path);
+    std::ofstream probe(record.path, std::ios::binary | std::ios::app);
+    if (!probe) return 0;
+    return addRecord(streams, std::move(record));
+}
+
+void CloseFile(int stream) {
+    StreamRecord* record = findRecord(streams, stream);
+    if (record == nullptr) return;
+    if (record->writing && !flushToDisk(*record)) Print("cannot write " + record->path);
+    *record = StreamRecord{};
+}
+
+int Eof(int stream) {
+    const StreamRecord* record = findRecord(streams, stream);
+    return record == nullptr || record->position >= record->bytes.size() ? 1 : 0;
+}
+
+int StreamPos(int stream) {
+    const StreamRecord* record = findRecord(streams, stream);
+    return record ? static_cast<int>(record->writing ? record->bytes.size() : record->position) : 0;
+}
+
+int StreamSize(int stream) {
+    const StreamRecord* record = findRecord(streams, stream);
+    return record ? static_cast<int>(record->bytes.size()) : 0;
+}
+
+int ReadByte(int stream) {
+    return *take(stream, 1);
+}
+int ReadInt(int stream) {
+    return static_cast<int>(takeU32(stream));
+}
+float ReadFloat(int stream) {
+    return std::bit_cast<float>(takeU32(stream));
+}
+
+double ReadDouble(int stream) {
+    const std::uint64_t low = takeU32(stream);
+    const std::uint64_t high = takeU32(stream);
+    return std::bit_cast<double>(low | (high << 32));
+}
+
+std::string ReadString(int stream, int length) {
+    if (length < 0) RuntimeError("Error reading from stream");
+    const auto n = static_cast<std::size_t>(length);
+    const std::uint8_t* at = take(stream, n);
+    return std::string(reinterpret_cast<const char*>(at), n);
+}
+
+std::string ReadLine(int stream) {
+    StreamRecord* record = findRecord(streams, stream);
+    if (record == nullptr || record->writing) return {};
+    std::string line;
+    while (record->position < record->bytes.size()) {
+        const char c = static_cast<char>(record->bytes[record->position++]);
+        if (c == '\n') break;
+        if (c != '\r') line.push_back(c);
+    }
+    return line;
+}
+
+void WriteByte(int stream, int value) {
+    const auto byte = static_cast<std::uint8_t>(value);
+    put(stream, &byte, 1);
+}
+
+void WriteInt(int stream, int value) {
+    putU32(stream, static_cast<std::uint32_t>(value));
+}
+void WriteFloat(int stream, float value) {
+    putU32(stream, std::bit_cast<std::uint32_t>(value));
+}
+
+void WriteDouble(int stream, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    putU32(stream, static_cast<std::uint32_t>(bits));
+    putU32(stream, static_cast<std::uint32_t>(bits >> 32));
+}
+
+void WriteString(int stream, const std::string& text) {
+    put(stream, text.data(), text.size());
+}
+
+void WriteLine(int stream, const std::string& text) {
+    WriteString(stream, text);
+    WriteString(stream, "\r\n");
+}
+
+int FileType(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(ResolvePath(path), error);
+    if (error) return kFileNone;
+    if (fs::is_regular_file(status)) return kFileRegular;
+    if (fs::is_directory(status)) return kFileFolder;
+    return kFileNone;
+}
+
+int FileSize(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(ResolvePath(path), error);
+    return error ? -1 : static_cast<int>(size);
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::rename(ResolvePath(from), ResolvePath(to), error);
+    return !error;
+}
+
+bool DeleteFile(const std::string& path) {
+    std::error_code error;
+    return fs::remove(ResolvePath(path), error);
+}
+
+bool CreateDir(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(ResolvePath(path), error);
+    return !error;
+}
+
+int ReadDir(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    std::error_code error;
+    fs::directory_iterator it(resolved.empty() ? "." : resolved, error);
+    if (error) return 0;
+    DirRecord record;
+    for (fs::directory_iterator end; !error && it != end; it.increment(error)) {
+        record.names.push_back(it->path().filename().string());
+    }
+    // A fixed order, so that everything built from a listing is the same on every machine.
+    std::sort(record.names.begin(), record.names.end());
+    record.names.insert(record.names.begin(), {".", ".."});
+    return addRecord(dirs, std::move(record));
+}
+
+std::string NextFile(int dir) {
+    DirRecord* record = findRecord(dirs, dir);
+    if (record == nullptr || record->next >= record->names.size()) return {};
+    return record->names[record->next++];
+}
+
+void CloseDir(int dir) {
+    if (DirRecord* record = findRecord(dirs, dir)) *record = DirRecord{};
+}

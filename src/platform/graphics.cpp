@@ -1,0 +1,468 @@
+#include "platform/graphics.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/input.h"
+#include "platform/platform_internal.h"
+#include "platform/runtime.h"
+
+extern const unsigned char kDefaultFontGlyphs[95][16];
+
+namespace platform_internal {
+namespace {
+
+Window theWindow;
+DrawState state;
+SDL_Texture* fontTexture = nullptr;
+
+constexpr int kFirstFontChar = 32;
+constexpr int kFontChars = 95;
+
+SDL_BlendMode sdlBlend(int blend) {
+    switch (blend) {
+        case kBlendSolid:
+            return SDL_BLENDMODE_NONE;
+        case kBlendLight:
+            return SDL_BLENDMODE_ADD;
+        case kBlendShade:
+            return SDL_BLENDMODE_MUL;
+        default:
+            return SDL_BLENDMODE_BLEND;
+    }
+}
+
+// Alpha counts only in the blends that mix; mask and solid draw at full strength.
+Uint8 effectiveAlpha() {
+    if (state.blend == kBlendMask || state.blend == kBlendSolid) return 255;
+    return static_cast<Uint8>(std::clamp(state.alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+Uint8 channel(int value) {
+    return static_cast<Uint8>(std::clamp(value, 0, 255));
+}
+
+void applyDrawColor() {
+    SDL_Renderer* renderer = theWindow.renderer;
+    SDL_SetRenderDrawBlendMode(renderer, sdlBlend(state.blend));
+    SDL_SetRenderDrawColor(renderer, channel(state.r), channel(state.g), channel(state.b),
+                           effectiveAlpha());
+}
+
+void applyClip() {
+    if (theWindow.renderer == nullptr) return;
+    SDL_Rect clip{state.viewportX, state.viewportY, state.viewportWidth, state.viewportHeight};
+    SDL_RenderSetClipRect(theWindow.renderer, &clip);
+}
+
+SDL_FPoint transformPoint(float lx, float ly, float x, float y) {
+    const double radians = state.rotation * M_PI / 180.0;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    const double px = lx * state.scaleX;
+    const double py = ly * state.scaleY;
+    return {static_cast<float>(px * c - py * s + x + state.originX),
+            static_cast<float>(px * s + py * c + y + state.originY)};
+}
+
+void fillPolygon(const std::vector<SDL_FPoint>& points) {
+    if (points.size() < 3) return;
+    const SDL_Color color{channel(state.r), channel(state.g), channel(state.b), effectiveAlpha()};
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(points.size());
+    for (const SDL_FPoint& p : points)
+        vertices.push_back({p, color, {0, 0}});
+    std::vector<int> indices;
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    }
+    SDL_SetRenderDrawBlendMode(theWindow.renderer, sdlBlend(state.blend));
+    SDL_RenderGeometry(theWindow.renderer, nullptr, vertices.data(),
+                       static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+bool createScreen(int width, int height) {
+    if (theWindow.screen != nullptr) SDL_DestroyTexture(theWindow.screen);
+    theWindow.screen = SDL_CreateTexture(theWindow.renderer, SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_TARGET, width, height);
+    if (theWindow.screen == nullptr) return false;
+    theWindow.virtualWidth = width;
+    theWindow.virtualHeight = height;
+    SDL_SetRenderTarget(theWindow.renderer, theWindow.screen);
+    SDL_SetRenderDrawColor(theWindow.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(theWindow.renderer);
+    return true;
+}
+
+bool openWindow(int width, int height, bool fullScreen) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    theWindow.window = SDL_CreateWindow(theWindow.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (theWindow.window == nullptr) return false;
+    theWindow.renderer = SDL_CreateRenderer(theWindow.window, -1,
+                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (theWindow.renderer == nullptr) {
+        theWindow.renderer = SDL_CreateRenderer(theWindow.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (theWindow.renderer == nullptr) return false;
+    theWindow.fullScreen = fullScreen;
+    SDL_StartTextInput();
+    createFontTexture();
+    return createScreen(width, height);
+}
+
+}  // namespace
+
+Window& window() {
+    return theWindow;
+}
+const DrawState& drawState() {
+    return state;
+}
+
+SDL_Rect presentedRect() {
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(theWindow.renderer, &outW, &outH);
+    if (theWindow.virtualWidth <= 0 || theWindow.virtualHeight <= 0 || outW <= 0 || outH <= 0) {
+        return {0, 0, theWindow.virtualWidth, theWindow.virtualHeight};
+    }
+    const double scale = std::min(static_cast<double>(outW) / theWindow.virtualWidth,
+                                  static_cast<double>(outH) / theWindow.virtualHeight);
+    const int w = static_cast<int>(theWindow.virtualWidth * scale);
+    const int h = static_cast<int>(theWindow.virtualHeight * scale);
+    return {(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
+void resetDrawState() {
+    state = DrawState{};
+    state.viewportWidth = theWindow.virtualWidth;
+    state.viewportHeight = theWindow.virtualHeight;
+    applyClip();
+}
+
+DrawRecord stateRecord(const char* call) {
+    DrawRecord record;
+    record.call = call;
+    record.r = state.r;
+    record.g = state.g;
+    record.b = state.b;
+    record.alpha = state.alpha;
+    record.blend = state.blend;
+    record.rotation = state.rotation;
+    record.scaleX = state.scaleX;
+    record.scaleY = state.scaleY;
+    record.originX = state.originX;
+    record.originY = state.originY;
+    return record;
+}
+
+void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float ly, float lw,
+                 float lh, float x, float y) {
+    if (texture == nullptr || theWindow.renderer == nullptr) return;
+    const float left = std::min(lx * state.scaleX, (lx + lw) * state.scaleX);
+    const float top = std::min(ly * state.scaleY, (ly + lh) * state.scaleY);
+    const SDL_FRect target{x + state.originX + left, y + state.originY + top,
+                           std::fabs(lw * state.scaleX), std::fabs(lh * state.scaleY)};
+    const SDL_FPoint anchor{-left, -top};
+    int flip = SDL_FLIP_NONE;
+    if (state.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (state.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureBlendMode(texture, sdlBlend(state.blend));
+    SDL_SetTextureColorMod(texture, channel(state.r), channel(state.g), channel(state.b));
+    SDL_SetTextureAlphaMod(texture, effectiveAlpha());
+    SDL_RenderCopyExF(theWindow.renderer, texture, source, &target, state.rotation, &anchor,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void createFontTexture() {
+    if (fontTexture != nullptr) return;
+    const int width = kFontChars * kDefaultFontWidth;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * kDefaultFontHeight, 0);
+    for (int c = 0; c < kFontChars; ++c) {
+        for (int row = 0; row < kDefaultFontHeight; ++row) {
+            const unsigned bits = kDefaultFontGlyphs[c][row];
+            for (int col = 0; col < kDefaultFontWidth; ++col) {
+                if (bits & (0x80u >> col)) {
+                    pixels[row * width + c * kDefaultFontWidth + col] = 0xFFFFFFFFu;
+                }
+            }
+        }
+    }
+    fontTexture = SDL_CreateTexture(theWindow.renderer, SDL_PIXELFORMAT_RGBA32,
+                                    SDL_TEXTUREACCESS_STATIC, width, kDefaultFontHeight);
+    if (fontTexture == nullptr) return;
+    SDL_UpdateTexture(fontTexture, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureScaleMode(fontTexture, SDL_ScaleModeNearest);
+}
+
+void releaseGraphicsResources() {
+    if (fontTexture != nullptr) SDL_DestroyTexture(fontTexture);
+    fontTexture = nullptr;
+    if (theWindow.screen != nullptr) SDL_DestroyTexture(theWindow.screen);
+    if (theWindow.renderer != nullptr) SDL_DestroyRenderer(theWindow.renderer);
+    if (theWindow.window != nullptr) SDL_DestroyWindow(theWindow.window);
+    const std::string title = theWindow.title;
+    theWindow = Window{};
+    theWindow.title = title;
+    state = DrawState{};
+}
+
+}  // namespace platform_internal
+
+using platform_internal::state;
+using platform_internal::theWindow;
+
+bool Graphics(int width, int height, int depth, int hz) {
+    (void)hz;  // the frame timers pace the game, not the display
+    if (!platformStarted()) startPlatform();
+    const bool fullScreen = depth != 0;
+    if (theWindow.window == nullptr) {
+        if (!platform_internal::openWindow(width, height, fullScreen)) return false;
+    } else {
+        SDL_SetWindowFullscreen(theWindow.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!fullScreen) SDL_SetWindowSize(theWindow.window, width, height);
+        theWindow.fullScreen = fullScreen;
+        if (width != theWindow.virtualWidth || height != theWindow.virtualHeight) {
+            if (!platform_internal::createScreen(width, height)) return false;
+        }
+    }
+    platform_internal::resetDrawState();
+    return true;
+}
+
+bool GraphicsOpen() {
+    return theWindow.renderer != nullptr;
+}
+bool GraphicsFullScreen() {
+    return theWindow.fullScreen;
+}
+int GraphicsWidth() {
+    return theWindow.virtualWidth;
+}
+int GraphicsHeight() {
+    return theWindow.virtualHeight;
+}
+
+void AppTitle(const std::string& title) {
+    theWindow.title = title;
+    if (theWindow.window != nullptr) SDL_SetWindowTitle(theWindow.window, title.c_str());
+}
+
+void Flip(int sync) {
+    if (theWindow.renderer != nullptr) {
+        platform_internal::noteFlip();
+        SDL_Renderer* renderer = theWindow.renderer;
+        if (sync >= 0 && sync != theWindow.vsync && !platform_internal::headless()) {
+            SDL_RenderSetVSync(renderer, sync);
+            theWindow.vsync = sync;
+        }
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Rect shown = platform_internal::presentedRect();
+        SDL_RenderCopy(renderer, theWindow.screen, nullptr, &shown);
+        SDL_RenderPresent(renderer);
+        SDL_SetRenderTarget(renderer, theWindow.screen);
+        platform_internal::applyClip();
+    }
+    PollSystem();
+}
+
+void SetClsColor(int r, int g, int b) {
+    state.clsR = r;
+    state.clsG = g;
+    state.clsB = b;
+}
+
+void Cls() {
+    if (theWindow.renderer == nullptr) return;
+    SDL_SetRenderDrawBlendMode(theWindow.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(theWindow.renderer, platform_internal::channel(state.clsR),
+                           platform_internal::channel(state.clsG),
+                           platform_internal::channel(state.clsB), 255);
+    SDL_RenderClear(theWindow.renderer);
+}
+
+void SetColor(int r, int g, int b) {
+    state.r = r;
+    state.g = g;
+    state.b = b;
+}
+
+void GetColor(int& r, int& g, int& b) {
+    r = state.r;
+    g = state.g;
+    b = state.b;
+}
+
+void SetAlpha(float alpha) {
+    state.alpha = alpha;
+}
+float GetAlpha() {
+    return state.alpha;
+}
+void SetBlend(int blend) {
+    state.blend = blend;
+}
+int GetBlend() {
+    return state.blend;
+}
+void SetRotation(float degrees) {
+    state.rotation = degrees;
+}
+float GetRotation() {
+    return state.rotation;
+}
+
+void SetScale(float sx, float sy) {
+    state.scaleX = sx;
+    state.scaleY = sy;
+}
+
+void GetScale(float& sx, float& sy) {
+    sx = state.scaleX;
+    sy = state.scaleY;
+}
+
+void SetTransform(float degrees, float sx, float sy) {
+    SetRotation(degrees);
+    SetScale(sx, sy);
+}
+
+void SetOrigin(float x, float y) {
+    state.originX = x;
+    state.originY = y;
+}
+
+void GetOrigin(float& x, float& y) {
+    x = state.originX;
+    y = state.originY;
+}
+
+void SetViewport(int x, int y, int width, int height) {
+    state.viewportX = x;
+    state.viewportY = y;
+    state.viewportWidth = width;
+    state.viewportHeight = height;
+    platform_internal::applyClip();
+}
+
+void GetViewport(int& x, int& y, int& width, int& height) {
+    x = state.viewportX;
+    y = state.viewportY;
+    width = state.viewportWidth;
+    height = state.viewportHeight;
+}
+
+void SetVirtualResolution(int width, int height) {
+    if (theWindow.renderer == nullptr || width <= 0 || height <= 0) return;
+    if (width == theWindow.virtualWidth && height == theWindow.virtualHeight) return;
+    platform_internal::createScreen(width, height);
+    platform_internal::applyClip();
+}
+
+float VirtualResolutionWidth() {
+    return static_cast<float>(theWindow.virtualWidth);
+}
+float VirtualResolutionHeight() {
+    return static_cast<float>(theWindow.virtualHeight);
+}
+
+void DrawRect(float x, float y, float width, float height) {
+    if (platform_internal::drawLogOn()) {
+        DrawRecord record = platform_internal::stateRecord("DrawRect");
+        record.x = x;
+        record.y = y;
+        record.width = width;
+        record.height = height;
+        platform_internal::recordDraw(std::move(record));
+    }
+    if (theWindow.renderer == nullptr) return;
+    if (state.rotation == 0.0f) {
+        const float x1 = x + state.originX;
+        const float y1 = y + state.originY;
+        const float w = width * state.scaleX;
+        const float h = height * state.scaleY;
+        const SDL_FRect rect{std::min(x1, x1 + w), std::min(y1, y1 + h), std::fabs(w),
+                             std::fabs(h)};
+        platform_internal::applyDrawColor();
+        SDL_RenderFillRectF(theWindow.renderer, &rect);
+        return;
+    }
+    using platform_internal::transformPoint;
+    platform_internal::fillPolygon({transformPoint(0, 0, x, y), transformPoint(width, 0, x, y),
+                                    transformPoint(width, height, x, y),
+                                    transformPoint(0, height, x, y)});
+}
+
+void DrawLine(float x1, float y1, float x2, float y2) {
+    if (platform_internal::drawLogOn()) {
+        DrawRecord record = platform_internal::stateRecord("DrawLine");
+        record.x = x1;
+        record.y = y1;
+        record.x2 = x2;
+        record.y2 = y2;
+        platform_internal::recordDraw(std::move(record));
+    }
+    if (theWindow.renderer == nullptr) return;
+    // The end turns and scales about the start, as images turn about their handle.
+    const SDL_FPoint a = platform_internal::transformPoint(0, 0, x1, y1);
+    const SDL_FPoint b = platform_internal::transformPoint(x2 - x1, y2 - y1, x1, y1);
+    platform_internal::applyDrawColor();
+    SDL_RenderDrawLineF(theWindow.renderer, a.x, a.y, b.x, b.y);
+}
+
+void DrawPoly(const std::vector<float>& xy) {
+    if (platform_internal::drawLogOn()) {
+        DrawRecord record = platform_internal::stateRecord("DrawPoly");
+        if (xy.size() >= 2) {
+            record.x = xy[0];
+            record.y = xy[1];
+        }
+        platform_internal::recordDraw(std::move(record));
+    }
+    if (theWindow.renderer == nullptr) return;
+    std::vector<SDL_FPoint> points;
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
+        points.push_back(platform_internal::transformPoint(xy[i], xy[i + 1], 0, 0));
+    }
+    platform_internal::fillPolygon(points);
+}
+
+void DrawText(const std::string& text, float x, float y) {
+    if (platform_internal::drawLogOn()) {
+        DrawRecord record = platform_internal::stateRecord("DrawText");
+        record.x = x;
+        record.y = y;
+        record.text = text;
+        platform_internal::recordDraw(std::move(record));
+    }
+    if (theWindow.renderer == nullptr) return;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int code = static_cast<unsigned char>(text[i]);
+        if (code < platform_internal::kFirstFontChar ||
+            code >= platform_internal::kFirstFontChar + platform_internal::kFontChars) {
+            continue;
+        }
+        const SDL_Rect glyph{(code - platform_internal::kFirstFontChar) * kDefaultFontWidth, 0,
+                             kDefaultFontWidth, kDefaultFontHeight};
+        platform_internal::drawTexture(platform_internal::fontTexture, &glyph,
+                                       static_cast<float>(i * kDefaultFontWidth), 0,
+                                       kDefaultFontWidth, kDefaultFontHeight, x, y);
+    }
+}
+
+int DefaultTextWidth(const std::string& text) {
+    return static_cast<int>(text.size()) * kDefaultFontWidth;
+}
+
+int DefaultTextHeight() {
+    return kDefaultFontHeight;
+}

@@ -1,0 +1,308 @@
+#include "platform/images.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/platform_internal.h"
+
+namespace {
+
+struct ImageRecord {
+    bool used = false;
+    Pixmap pixels;
+    int options = 0;
+    float handleX = 0.0f;
+    float handleY = 0.0f;
+    SDL_Texture* texture = nullptr;
+    bool textureStale = true;
+};
+
+// Handle n lives at index n; index 0 stays empty so that 0 means none.
+std::vector<ImageRecord> images(1);
+
+ImageRecord* find(int image) {
+    if (image <= 0 || image >= static_cast<int>(images.size())) return nullptr;
+    ImageRecord& record = images[static_cast<std::size_t>(image)];
+    return record.used ? &record : nullptr;
+}
+
+int addImage(ImageRecord record) {
+    record.used = true;
+    for (std::size_t i = 1; i < images.size(); ++i) {
+        if (!images[i].used) {
+            images[i] = std::move(record);
+            return static_cast<int>(i);
+        }
+    }
+    images.push_back(std::move(record));
+    return static_cast<int>(images.size() - 1);
+}
+
+// Textures are made on first use, so images load before the window opens and survive a mode
+// switch, which keeps the renderer.
+SDL_Texture* textureOf(ImageRecord& record) {
+    SDL_Renderer* renderer = platform_internal::window().renderer;
+    if (renderer == nullptr || record.pixels.width <= 0 || record.pixels.height <= 0) {
+        return nullptr;
+    }
+    if (record.texture == nullptr) {
+        record.texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              record.pixels.width, record.pixels.height);
+        if (record.texture == nullptr) return nullptr;
+        SDL_SetTextureScaleMode(record.texture, (record.options & kImageFiltered)
+                                                    ? SDL_ScaleModeLinear
+                                                    : SDL_ScaleModeNearest);
+        record.textureStale = true;
+    }
+    if (record.textureStale) {
+        SDL_UpdateTexture(record.texture, nullptr, record.pixels.rgba.data(),
+                          record.pixels.width * 4);
+        record.textureStale = false;
+    }
+    return record.texture;
+}
+
+void makeBlackTransparent(Pixmap& pixmap) {
+    for (std::size_t i = 0; i + 3 < pixmap.rgba.size(); i += 4) {
+        if (pixmap.rgba[i] == 0 && pixmap.rgba[i + 1] == 0 && pixmap.rgba[i + 2] == 0) {
+            pixmap.rgba[i + 3] = 0;
+        }
+    }
+}
+
+void logImageDraw(const char* call, int image, float x, float y, float w, float h, float sx = 0,
+                  float sy = 0) {
+    if (!platform_internal::drawLogOn()) return;
+    DrawRecord record = platform_internal::stateRecord(call);
+    record.image = image;
+    record.x = x;
+    record.y = y;
+    record.width = w;
+    record.height = h;
+    record.x2 = sx;
+    record.y2 = sy;
+    platform_internal::recordDraw(std::move(record));
+}
+
+}  // namespace
+
+std::uint32_t Pixmap::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+    return (std::uint32_t{rgba[i]} << 24) | (std::uint32_t{rgba[i + 1]} << 16) |
+           (std::uint32_t{rgba[i + 2]} << 8) | std::uint32_t{rgba[i + 3]};
+}
+
+void Pixmap::setPixel(int x, int y, std::uint32_t rgbaValue) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+    rgba[i] = static_cast<std::uint8_t>(rgbaValue >> 24);
+    rgba[i + 1] = static_cast<std::uint8_t>(rgbaValue >> 16);
+    rgba[i + 2] = static_cast<std::uint8_t>(rgbaValue >> 8);
+    rgba[i + 3] = static_cast<std::uint8_t>(rgbaValue);
+}
+
+namespace platform_internal {
+void releaseImages() {
+    for (ImageRecord& record : images) {
+        if (record.texture != nullptr) SDL_DestroyTexture(record.texture);
+    }
+    images.assign(1, ImageRecord{});
+}
+}  // namespace platform_internal
+
+int LoadImage(const std::string& path, int options) {
+    Pixmap pixels;
+    bool hadAlpha = false;
+    if (!LoadPixmapPNG(path, pixels, hadAlpha)) return 0;
+    if ((options & kImageMasked) && !hadAlpha) makeBlackTransparent(pixels);
+    ImageRecord record;
+    record.pixels = std::move(pixels);
+    record.options = options;
+    return addImage(std::move(record));
+}
+
+int CreateImage(int width, int height, int options) {
+    if (width <= 0 || height <= 0) return 0;
+    ImageRecord record;
+    record.pixels.width = width;
+    record.pixels.height = height;
+    record.pixels.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    record.options = options;
+    return addImage(std::move(record));
+}
+
+void FreeImage(int image) {
+    ImageRecord* record = find(image);
+    if (record == nullptr) return;
+    if (record->texture != nullptr) SDL_DestroyTexture(record->texture);
+    *record = ImageRecord{};
+}
+
+int ImageWidth(int image) {
+    const ImageRecord* record = find(image);
+    return record ? record->pixels.width : 0;
+}
+
+int ImageHeight(int image) {
+    const ImageRecord* record = find(image);
+    return record ? record->pixels.height : 0;
+}
+
+void SetImageHandle(int image, float x, float y) {
+    if (ImageRecord* record = find(image)) {
+        record->handleX = x;
+        record->handleY = y;
+    }
+}
+
+void MidHandleImage(int image) {
+    if (ImageRecord* record = find(image)) {
+        record->handleX = record->pixels.width / 2.0f;
+        record->handleY = record->pixels.height / 2.0f;
+    }
+}
+
+float ImageHandleX(int image) {
+    const ImageRecord* record = find(image);
+    return record ? record->handleX : 0.0f;
+}
+
+float ImageHandleY(int image) {
+    const ImageRecord* record = find(image);
+    return record ? record->handleY : 0.0f;
+}
+
+void DrawImage(int image, float x, float y, int frame) {
+    (void)frame;
+    ImageRecord* record = find(image);
+    if (record == nullptr) return;
+    const float w = static_cast<float>(record->pixels.width);
+    const float h = static_cast<float>(record->pixels.height);
+    logImageDraw("DrawImage", image, x, y, w, h);
+    platform_internal::drawTexture(textureOf(*record), nullptr, -record->handleX, -record->handleY,
+                                   w, h, x, y);
+}
+
+void DrawImageRect(int image, float x, float y, float width, float height, int frame) {
+    (void)frame;
+    ImageRecord* record = find(image);
+    if (record == nullptr || record->pixels.width <= 0 || record->pixels.height <= 0) return;
+    logImageDraw("DrawImageRect", image, x, y, width, height);
+    // The handle scales with the picture, so a stretched image keeps its anchor.
+    const float kx = width / record->pixels.width;
+    const float ky = height / record->pixels.height;
+    platform_internal::drawTexture(textureOf(*record), nullptr, -record->handleX * kx,
+                                   -record->handleY * ky, width, height, x, y);
+}
+
+void DrawSubImageRect(int image, float x, float y, float width, float height, float sx, float sy,
+                      float sw, float sh, int frame) {
+    (void)frame;
+    ImageRecord* record = find(image);
+    if (record == nullptr || sw <= 0 || sh <= 0) return;
+    logImageDraw("DrawSubImageRect", image, x, y, width, height, sx, sy);
+    const SDL_Rect source{static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sw),
+                          static_cast<int>(sh)};
+    const float kx = width / sw;
+    const float ky = height / sh;
+    platform_internal::drawTexture(textureOf(*record), &source, -record->handleX * kx,
+                                   -record->handleY * ky, width, height, x, y);
+}
+
+void WriteImagePixels(int image, const Pixmap& pixels) {
+    ImageRecord* record = find(image);
+    if (record == nullptr || pixels.width != record->pixels.width ||
+        pixels.height != record->pixels.height) {
+        return;
+    }
+    record->pixels = pixels;
+    record->textureStale = true;
+}
+
+Pixmap ImagePixels(int image) {
+    const ImageRecord* record = find(image);
+    return record ? record->pixels : Pixmap{};
+}
+
+int ImageRectCollide(int image, float x, float y, float rx, float ry, float rw, float rh) {
+    const ImageRecord* record = find(image);
+    if (record == nullptr) return 0;
+    const int left = static_cast<int>(std::floor(x - record->handleX));
+    const int top = static_cast<int>(std::floor(y - record->handleY));
+    const int x0 = std::max(0, static_cast<int>(std::floor(rx)) - left);
+    const int y0 = std::max(0, static_cast<int>(std::floor(ry)) - top);
+    const int x1 = std::min(record->pixels.width, static_cast<int>(std::ceil(rx + rw)) - left);
+    const int y1 = std::min(record->pixels.height, static_cast<int>(std::ceil(ry + rh)) - top);
+    for (int py = y0; py < y1; ++py) {
+        for (int px = x0; px < x1; ++px) {
+            if ((record->pixels.pixel(px, py) & 0xFFu) >= 128) return 1;
+        }
+    }
+    return 0;
+}
+
+Pixmap GrabPixmap(int x, int y, int width, int height) {
+    Pixmap pixmap;
+    SDL_Renderer* renderer = platform_internal::window().renderer;
+    if (renderer == nullptr || width <= 0 || height <= 0) return pixmap;
+    pixmap.width = width;
+    pixmap.height = height;
+    pixmap.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    const SDL_Rect area{x, y, width, height};
+    SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, pixmap.rgba.data(), width * 4);
+    return pixmap;
+}
+
+Pixmap ResizePixmap(const Pixmap& pixmap, int width, int height) {
+    Pixmap out;
+    if (width <= 0 || height <= 0 || pixmap.width <= 0 || pixmap.height <= 0) return out;
+    out.width = width;
+    out.height = height;
+    out.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    const double kx = static_cast<double>(pixmap.width) / width;
+    const double ky = static_cast<double>(pixmap.height) / height;
+    for (int y = 0; y < height; ++y) {
+        const double fy = std::max(0.0, (y + 0.5) * ky - 0.5);
+        const int y0 = std::min(static_cast<int>(fy), pixmap.height - 1);
+        const int y1 = std::min(y0 + 1, pixmap.height - 1);
+        const double wy = fy - y0;
+        for (int x = 0; x < width; ++x) {
+            const double fx = std::max(0.0, (x + 0.5) * kx - 0.5);
+            const int x0 = std::min(static_cast<int>(fx), pixmap.width - 1);
+            const int x1 = std::min(x0 + 1, pixmap.width - 1);
+            const double wx = fx - x0;
+            for (int c = 0; c < 4; ++c) {
+                auto at = [&](int px, int py) {
+                    return pixmap.rgba[(static_cast<std::size_t>(py) * pixmap.width + px) * 4 + c];
+                };
+                const double top = at(x0, y0) * (1 - wx) + at(x1, y0) * wx;
+                const double bottom = at(x0, y1) * (1 - wx) + at(x1, y1) * wx;
+                out.rgba[(static_cast<std::size_t>(y) * width + x) * 4 + c] =
+                    static_cast<std::uint8_t>(top * (1 - wy) + bottom * wy + 0.5);
+            }
+        }
+    }
+    return out;
+}
+
+void DrawPixmap(const Pixmap& pixmap, float x, float y) {
+    SDL_Renderer* renderer = platform_internal::window().renderer;
+    if (renderer == nullptr || pixmap.width <= 0 || pixmap.height <= 0) return;
+    logImageDraw("DrawPixmap", 0, x, y, static_cast<float>(pixmap.width),
+                 static_cast<float>(pixmap.height));
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, pixmap.width, pixmap.height);
+    if (texture == nullptr) return;
+    SDL_UpdateTexture(texture, nullptr, pixmap.rgba.data(), pixmap.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const auto& state = platform_internal::drawState();
+    const SDL_FRect target{x + state.originX, y + state.originY, static_cast<float>(pixmap.width),
+                           static_cast<float>(pixmap.height)};
+    SDL_RenderCopyF(renderer, texture, nullptr, &target);
+    SDL_DestroyTexture(texture);
+}

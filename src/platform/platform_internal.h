@@ -1,0 +1,71 @@
+#pragma once
+// State shared by the platform's own files. Nothing outside src/platform includes this.
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/test_seams.h"
+
+namespace platform_internal {
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* screen = nullptr;  // the virtual screen every draw call lands on
+    int virtualWidth = 0;
+    int virtualHeight = 0;
+    bool fullScreen = false;
+    int vsync = -1;
+    std::string title;
+};
+
+Window& window();
+
+struct DrawState {
+    int r = 255, g = 255, b = 255;
+    float alpha = 1.0f;
+    int blend = 1;
+    float rotation = 0.0f;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    float originX = 0.0f, originY = 0.0f;
+    int viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
+    int clsR = 0, clsG = 0, clsB = 0;
+};
+
+const DrawState& drawState();
+// A record of the call with the drawing state filled in.
+DrawRecord stateRecord(const char* call);
+
+// Draws the source part of a texture as the local box (lx, ly, lw, lh) around the anchor
+// (x, y), scaled, mirrored and turned about the anchor by the drawing state.
+void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float ly, float lw,
+                 float lh, float x, float y);
+
+// Where the virtual screen lies in the window, for presenting it and for mapping the mouse.
+SDL_Rect presentedRect();
+
+// Input events taken from SDL or from the script, applied the same way.
+void applyInputEvent(const InputEvent& event);
+void translateSdlEvent(const SDL_Event& event);
+void deliverScriptedInput();
+void resetInput();
+void closeControllers();
+void addControllerMappings(const std::string& folder);
+
+void createFontTexture();
+void releaseGraphicsResources();
+void releaseImages();
+void releaseSounds();
+void releaseStreams();
+void resetTimers();
+void resetDrawState();
+
+void resetSeams();
+void recordDraw(DrawRecord record);
+bool drawLogOn();
+void noteFlip();
+
+bool headless();
+bool manualClock();
+
+}  // namespace platform_internal

@@ -1,0 +1,123 @@
+#include "platform/runtime.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/platform_internal.h"
+
+namespace {
+
+bool started = false;
+bool headlessDrivers = false;
+std::string folderOverride;
+std::string currentFolder;
+
+std::string executableFolder() {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr) return std::filesystem::current_path().string();
+    std::string folder = base;
+    SDL_free(base);
+    return folder;
+}
+
+void openAudio() {
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Print(std::string("audio unavailable: ") + Mix_GetError());
+        return;
+    }
+    Mix_AllocateChannels(32);
+}
+
+}  // namespace
+
+namespace platform_internal {
+bool headless() {
+    return headlessDrivers;
+}
+}  // namespace platform_internal
+
+void useHeadlessDrivers() {
+    headlessDrivers = true;
+}
+void useProgramFolder(const std::string& folder) {
+    folderOverride = folder;
+}
+
+void startPlatform() {
+    if (started) return;
+    if (headlessDrivers) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) !=
+        0) {
+        RuntimeError(std::string("cannot start SDL: ") + SDL_GetError());
+    }
+    currentFolder = folderOverride.empty() ? executableFolder() : folderOverride;
+    std::error_code error;
+    std::filesystem::current_path(currentFolder, error);
+    if (error) RuntimeError("cannot enter the program folder " + currentFolder);
+    platform_internal::addControllerMappings(currentFolder);
+    openAudio();
+    started = true;
+}
+
+void stopPlatform() {
+    if (!started) return;
+    platform_internal::releaseSounds();
+    platform_internal::releaseImages();
+    platform_internal::releaseStreams();
+    platform_internal::releaseGraphicsResources();
+    platform_internal::closeControllers();
+    platform_internal::resetInput();
+    platform_internal::resetTimers();
+    platform_internal::resetSeams();
+    Mix_CloseAudio();
+    SDL_Quit();
+    started = false;
+}
+
+bool platformStarted() {
+    return started;
+}
+std::string programFolder() {
+    return currentFolder;
+}
+
+void Print(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void RuntimeError(const std::string& message) {
+    std::fflush(stdout);
+    std::fputs(message.c_str(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    std::_Exit(kRuntimeErrorStatus);
+}
+
+void exitProgram(int status) {
+    std::fflush(stdout);
+    stopPlatform();
+    std::exit(status);
+}
+
+void End() {
+    exitProgram(0);
+}
+
+void showMessageBox(const std::string& caption, const std::string& text) {
+    std::fputs((caption + ": " + text + "\n").c_str(), stderr);
+    if (!headlessDrivers) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+    }
+}

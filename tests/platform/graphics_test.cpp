@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "contentkit/png_writer.h"
+#include "platform/graphics.h"
+#include "platform/images.h"
+#include "platform/test_seams.h"
+#include "support/program_folder.h"
+
+namespace {
+
+using contentkit::Rgba;
+using contentkit::RgbaImage;
+
+constexpr std::uint32_t kBlack = 0x000000FF;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kRed = 0xFF0000FF;
+constexpr std::uint32_t kBlue = 0x0000FFFF;
+
+class GraphicsTest : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(Graphics(1024, 768, 0)); }
+
+    // A 2 x 1 picture: black on the left, white on the right.
+    std::string blackWhitePicture(bool withAlpha) {
+        RgbaImage picture(2, 1, Rgba{0, 0, 0, 255});
+        picture.setPixel(1, 0, Rgba{255, 255, 255, 255});
+        const std::string path = folder.file("gfx/pair.png").string();
+        if (withAlpha) {
+            contentkit::writePng(path, picture);
+        } else {
+            contentkit::writePngRgb(path, picture);
+        }
+        return path;
+    }
+
+    void clearTo(int r, int g, int b) {
+        SetClsColor(r, g, b);
+        Cls();
+    }
+
+    ProgramFolder folder;
+};
+
+TEST_F(GraphicsTest, OpensTheVirtualScreenAndDrawsARectangle) {
+    EXPECT_EQ(GraphicsWidth(), 1024);
+    EXPECT_EQ(GraphicsHeight(), 768);
+    clearTo(0, 0, 255);
+    SetColor(255, 0, 0);
+    DrawRect(10, 20, 30, 40);
+    const Pixmap frame = captureFrame();
+    ASSERT_EQ(frame.width, 1024);
+    ASSERT_EQ(frame.height, 768);
+    EXPECT_EQ(frame.pixel(10, 20), kRed);
+    EXPECT_EQ(frame.pixel(39, 59), kRed);
+    EXPECT_EQ(frame.pixel(40, 59), kBlue);
+    EXPECT_EQ(frame.pixel(39, 60), kBlue);
+}
+
+TEST_F(GraphicsTest, OriginAndViewportShiftAndClipEverything) {
+    clearTo(0, 0, 0);
+    SetOrigin(1, 0);
+    SetViewport(1, 0, 1024, 768);
+    SetColor(255, 255, 255);
+    DrawRect(-5, 0, 10, 10);
+    const Pixmap frame = captureFrame();
+    EXPECT_EQ(frame.pixel(0, 0), kBlack);  // the leftmost column stays empty
+    EXPECT_EQ(frame.pixel(1, 0), kWhite);
+    EXPECT_EQ(frame.pixel(5, 9), kWhite);
+    EXPECT_EQ(frame.pixel(6, 0), kBlack);
+}
+
+TEST_F(GraphicsTest, MaskedMakesBlackTransparentOnlyWithoutAlpha) {
+    struct Case {
+        bool alphaChannel;
+        int options;
+        std::uint32_t leftPixel;
+    };
+    const Case cases[] = {
+        {false, 0, kBlack},
+        {false, kImageMasked, kBlue},
+        {true, kImageMasked, kBlack},
+    };
+    for (const Case& c : cases) {
+        const int image = LoadImage(blackWhitePicture(c.alphaChannel), c.options);
+        ASSERT_NE(image, 0);
+        clearTo(0, 0, 255);
+        DrawImage(image, 100, 100);
+        const Pixmap frame = captureFrame();
+        EXPECT_EQ(frame.pixel(100, 100), c.leftPixel) << "options " << c.options;
+        EXPECT_EQ(frame.pixel(101, 100), kWhite);
+        FreeImage(image);
+    }
+}
+
+TEST_F(GraphicsTest, FilteredImagesBlendWhenStretchedOthersStaySharp) {
+    const std::string path = blackWhitePicture(true);
+    const int sharp = LoadImage(path, 0);
+    const int smooth = LoadImage(path, kImageFiltered);
+    clearTo(0, 0, 255);
+    DrawImageRect(sharp, 0, 0, 64, 8);
+    DrawImageRect(smooth, 0, 100, 64, 8);
+    const Pixmap frame = captureFrame();
+    EXPECT_EQ(frame.pixel(31, 4), kBlack);
+    EXPECT_EQ(frame.pixel(32, 4), kWhite);
+    const std::uint32_t blended = frame.pixel(32, 104) >> 24;
+    EXPECT_GT(blended, 0x20u);
+    EXPECT_LT(blended, 0xE0u);
+}
+
+TEST_F(GraphicsTest, ImagesDrawAroundTheirHandleAndMirrorWithNegativeScale) {
+    const int image = LoadImage(blackWhitePicture(true), 0);
+    SetImageHandle(image, 1, 0);
+    clearTo(0, 0, 255);
+    DrawImage(image, 50, 50);  // the white pixel sits on the handle
+    SetScale(-1, 1);
+    DrawImage(image, 50, 60);  // mirrored: black to the right of the handle
+    const Pixmap frame = captureFrame();
+    EXPECT_EQ(frame.pixel(49, 50), kBlack);
+    EXPECT_EQ(frame.pixel(50, 50), kWhite);
+    EXPECT_EQ(frame.pixel(49, 60), kWhite);
+    EXPECT_EQ(frame.pixel(50, 60), kBlack);
+}
+
+TEST_F(GraphicsTest, HandleZeroDrawsNothingAndMeasuresZero) {
+    EXPECT_EQ(LoadImage(folder.file("gfx/missing.png").string(), kImageMasked), 0);
+    EXPECT_EQ(ImageWidth(0), 0);
+    EXPECT_EQ(ImageHeight(0), 0);
+    setDrawLogEnabled(true);
+    DrawImage(0, 10, 10);
+    EXPECT_TRUE(drawLog().empty());
+}
+
+TEST_F(GraphicsTest, DefaultTextIsEightBySixteenAndTinted) {
+    EXPECT_EQ(DefaultTextWidth("Tarvoss"), 56);
+    EXPECT_EQ(DefaultTextHeight(), 16);
+    clearTo(0, 0, 0);
+    SetColor(255, 0, 0);
+    DrawText("H", 200, 300);
+    const Pixmap frame = captureFrame();
+    int lit = 0;
+    for (int y = 300; y < 316; ++y) {
+        for (int x = 200; x < 208; ++x) {
+            if (frame.pixel(x, y) == kRed) ++lit;
+        }
+    }
+    EXPECT_GT(lit, 10);
+    for (int y = 290; y < 330; ++y)
+        EXPECT_EQ(frame.pixel(208, y), kBlack);
+}
+
+TEST_F(GraphicsTest, SwitchingFullScreenKeepsLoadedImages) {
+    const int image = LoadImage(blackWhitePicture(true), 0);
+    DrawImage(image, 0, 0);
+    ASSERT_TRUE(Graphics(1024, 768, 32));
+    EXPECT_TRUE(GraphicsFullScreen());
+    ASSERT_TRUE(Graphics(1024, 768, 0));
+    clearTo(0, 0, 255);
+    DrawImage(image, 10, 10);
+    EXPECT_EQ(captureFrame().pixel(11, 10), kWhite);
+}
+
+TEST_F(GraphicsTest, DrawLogKeepsTheStateOfEachCall) {
+    setDrawLogEnabled(true);
+    SetColor(10, 20, 30);
+    SetAlpha(0.5f);
+    SetBlend(kBlendLight);
+    SetRotation(90);
+    DrawText("hi", 3, 4);
+    ASSERT_EQ(drawLog().size(), 1u);
+    const DrawRecord& record = drawLog()[0];
+    EXPECT_EQ(record.call, "DrawText");
+    EXPECT_EQ(record.text, "hi");
+    EXPECT_EQ(record.g, 20);
+    EXPECT_FLOAT_EQ(record.alpha, 0.5f);
+    EXPECT_EQ(record.blend, kBlendLight);
+    EXPECT_FLOAT_EQ(record.rotation, 90.0f);
+}
+
+TEST_F(GraphicsTest, FramesSaveAsPng) {
+    clearTo(0, 0, 0);
+    SetColor(255, 0, 0);
+    DrawRect(0, 0, 4, 4);
+    const Pixmap grabbed = GrabPixmap(0, 0, 8, 8);
+    const std::string path = folder.file("shot.png").string();
+    ASSERT_TRUE(SavePixmapPNG(ResizePixmap(grabbed, 4, 4), path, 9));
+    Pixmap loaded;
+    bool alpha = false;
+    ASSERT_TRUE(LoadPixmapPNG(path, loaded, alpha));
+    EXPECT_EQ(loaded.width, 4);
+    EXPECT_EQ(loaded.pixel(0, 0), kRed);
+    EXPECT_EQ(loaded.pixel(3, 3), kBlack);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/test_seams.h"
+#include "support/program_folder.h"
+
+namespace {
+
+constexpr int kLeftArrow = 37;
+constexpr int kKeyA = 65;
+
+class InputTest : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(Graphics(1024, 768, 0)); }
+    ProgramFolder folder;
+};
+
+TEST_F(InputTest, ScriptedKeysAreHitOncePerPressAndHeldUntilReleased) {
+    scriptKey(0, kLeftArrow, true);
+    InputEvent repeat;
+    repeat.kind = InputEventKind::KeyDown;
+    repeat.code = kLeftArrow;
+    repeat.repeat = true;
+    scriptInput(0, repeat);
+    PollSystem();
+    EXPECT_EQ(KeyHit(kLeftArrow), 1);
+    EXPECT_EQ(KeyHit(kLeftArrow), 0);  // counted since the last query
+    EXPECT_EQ(KeyDown(kLeftArrow), 1);
+    scriptKey(0, kLeftArrow, false);
+    PollSystem();
+    EXPECT_EQ(KeyDown(kLeftArrow), 0);
+}
+
+TEST_F(InputTest, ScriptedInputWaitsForItsFrame) {
+    scriptKey(2, kKeyA, true);
+    PollSystem();
+    Flip(0);
+    EXPECT_EQ(KeyDown(kKeyA), 0);
+    Flip(0);
+    EXPECT_EQ(KeyDown(kKeyA), 1);
+    EXPECT_EQ(flippedFrames(), 2);
+}
+
+TEST_F(InputTest, CodesOutsideTheTableAreNeverHitOrHeld) {
+    for (int code : {0, -1, 256, 1000}) {
+        scriptKey(0, code, true);
+        PollSystem();
+        EXPECT_EQ(KeyHit(code), 0) << code;
+        EXPECT_EQ(KeyDown(code), 0) << code;
+    }
+}
+
+TEST_F(InputTest, SystemKeyEventsArriveAsVirtualKeyCodes) {
+    struct Case {
+        SDL_Scancode scancode;
+        int code;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_LEFT, 37},    {SDL_SCANCODE_RETURN, 13},     {SDL_SCANCODE_ESCAPE, 27},
+        {SDL_SCANCODE_SPACE, 32},   {SDL_SCANCODE_CAPSLOCK, 20},   {SDL_SCANCODE_F12, 123},
+        {SDL_SCANCODE_LSHIFT, 160}, {SDL_SCANCODE_RSHIFT, 161},    {SDL_SCANCODE_Z, 'Z'},
+        {SDL_SCANCODE_7, '7'},      {SDL_SCANCODE_SEMICOLON, 186}, {SDL_SCANCODE_APOSTROPHE, 222}};
+    for (const Case& c : cases) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.scancode = c.scancode;
+        SDL_PushEvent(&event);
+        PollSystem();
+        EXPECT_EQ(KeyHit(c.code), 1) << SDL_GetScancodeName(c.scancode);
+        FlushKeys();
+    }
+}
+
+TEST_F(InputTest, ControllerButtonsAndAxesReadBackByPort) {
+    scriptControllerAdded(0, 41);
+    scriptJoyButton(0, 41, kJoyX, true);
+    scriptJoyAxis(0, 41, 0, -1.0f);
+    scriptJoyAxis(0, 41, 1, 0.25f);
+    PollSystem();
+    EXPECT_EQ(JoyCount(), 1);
+    EXPECT_EQ(JoyHit(kJoyX, 0), 1);
+    EXPECT_EQ(JoyHit(kJoyX, 0), 0);
+    EXPECT_EQ(JoyDown(kJoyX, 0), 1);
+    EXPECT_EQ(JoyX(0), -1.0f);
+    EXPECT_FLOAT_EQ(JoyY(0), 0.25f);
+    EXPECT_EQ(JoyHit(kJoyX, 1), 0);  // nothing on port 1
+    EXPECT_EQ(JoyHit(16, 0), 0);
+}
+
+TEST_F(InputTest, FullDeflectionIsExactlyOne) {
+    scriptControllerAdded(0, 7);
+    PollSystem();
+    for (Sint16 raw : {Sint16{-32768}, Sint16{32767}}) {
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.which = 7;
+        event.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+        event.caxis.value = raw;
+        SDL_PushEvent(&event);
+        PollSystem();
+        EXPECT_EQ(JoyX(0), raw < 0 ? -1.0f : 1.0f);
+    }
+}
+
+TEST_F(InputTest, HotPlugTakesTheLowestFreePortOncePerDevice) {
+    for (int device : {10, 11, 10, 12, 13, 14})
+        scriptControllerAdded(0, device);
+    PollSystem();
+    EXPECT_EQ(JoyCount(), 4);  // device 10 once, and no fifth port for 14
+    InputEvent removed;
+    removed.kind = InputEventKind::ControllerRemoved;
+    removed.device = 11;
+    scriptInput(0, removed);
+    scriptControllerAdded(0, 14);
+    scriptJoyButton(0, 14, kJoyA, true);
+    PollSystem();
+    EXPECT_EQ(JoyCount(), 4);
+    EXPECT_EQ(JoyDown(kJoyA, 1), 1);  // 14 took the port 11 left
+}
+
+TEST_F(InputTest, MouseAndQuitRequests) {
+    scriptMouseMove(0, 512, 384);
+    scriptMouseButton(0, 1, true);
+    scriptQuit(0);
+    PollSystem();
+    EXPECT_EQ(MouseX(), 512);
+    EXPECT_EQ(MouseY(), 384);
+    EXPECT_EQ(MouseHit(1), 1);
+    EXPECT_EQ(MouseDown(1), 1);
+    EXPECT_EQ(AppTerminate(), 1);
+    EXPECT_EQ(AppTerminate(), 0);
+}
+
+}  // namespace
