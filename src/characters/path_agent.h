@@ -1,0 +1,14 @@
+#pragma once
+// The lists of the path agent: the targets it pursues, the spots it visited and the platforms it
+// weighs.
+#include <list>
+#include <string>
+
+struct PathTarget {};  // a rectangle the agent heads for
+struct AgentInfo {};   // a spot the agent visited
+
+inline std::list<PathTarget> agentTargets;      // the first is the one pursued
+inline std::list<PathTarget> agentHistory;      // every sub-target pushed, in order
+inline std::list<AgentInfo> agentInfos;         // visited spots
+inline std::list<std::string> agentCandidates;  // platform numbers to score
+inline std::list<std::string> agentSimList;     // platform numbers to simulate

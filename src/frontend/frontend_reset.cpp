@@ -1,0 +1,48 @@
+#include "frontend/frontend_reset.h"
+
+#include "frontend/credit_text.h"
+#include "frontend/editor_tables.h"
+#include "frontend/menu_tables.h"
+#include "frontend/settings_files.h"
+#include "frontend/text_table.h"
+#include "main/table_reset.h"
+
+namespace {
+
+void resetMenuTables() {
+    menuItemAmount = 0;
+    menuCursor = 0;
+    menuTop = 400;
+    clearTable(menuItemText);
+    clearTable(menuItemX);
+    clearTable(menuItemY);
+    clearTable(menuItemW);
+    clearTable(menuItemH);
+    clearTable(menuItemOn);
+    clearTable(menuItemHit);
+    clearTable(menuItemChosen);
+    clearTable(typeAvatar);
+    clearTable(menuPlayerOn);
+    clearTable(menuPlayerCpu);
+    clearTable(playerReady);
+    clearTable(vsSlotMode);
+    clearTable(vsSlotModeSave);
+}
+
+void resetCredits() {
+    clearTable(creditText);
+}
+
+void resetEditorTables() {
+    recentBoxes.clear();
+}
+
+}  // namespace
+
+void resetFrontendTables() {
+    resetMenuTables();
+    resetCredits();
+    resetEditorTables();
+    resetSettingsAndProgress();
+    resetTextAndFonts();
+}

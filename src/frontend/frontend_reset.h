@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts the menu, credits and editor tables back to their start values.
+void resetFrontendTables();

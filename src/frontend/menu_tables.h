@@ -1,0 +1,33 @@
+#pragma once
+// The items of the menu screen being shown (1 to menuItemAmount), the menu cursor, and the
+// portraits by character type.
+#include <string>
+
+#include "characters/character_slots.h"
+
+inline constexpr int kMaxMenuItems = 100;
+inline constexpr int kMenuPointerSlots = 11;  // pointer tables, by player
+inline constexpr int kVsSlotSlots = 10;       // versus slot tables, by player
+inline constexpr int kMaxAvatarTypes = 80;
+
+inline int menuItemAmount = 0;
+inline int menuCursor = 0;  // highlighted item
+inline int menuTop = 400;   // y of item 1: 400 in the front end, 300 in the pause menu
+
+inline std::string menuItemText[kMaxMenuItems + 1] = {};
+inline int menuItemX[kMaxMenuItems + 1] = {};  // item rectangle for the cursor and the pointer
+inline int menuItemY[kMaxMenuItems + 1] = {};
+inline int menuItemW[kMaxMenuItems + 1] = {};
+inline int menuItemH[kMaxMenuItems + 1] = {};
+inline int menuItemOn[kMaxMenuItems + 1] = {};      // 1 = a pointer can hit the item
+inline int menuItemHit[kMaxMenuItems + 1] = {};     // 1 = chosen this frame
+inline int menuItemChosen[kMaxMenuItems + 1] = {};  // player who chose it
+
+inline int typeAvatar[kMaxAvatarTypes + 1] = {};  // portrait image of each type, 0 when missing
+
+// The players chosen in the menus, restored into the character slots at every game start.
+inline int menuPlayerOn[kCharacterSlots] = {};
+inline int menuPlayerCpu[kCharacterSlots] = {};
+inline int playerReady[kMenuPointerSlots] = {};     // versus setup: the player is ready
+inline int vsSlotMode[kMenuPointerSlots] = {};      // versus setup: 0 off, 1 human, 2 computer
+inline int vsSlotModeSave[kMenuPointerSlots] = {};  // the modes kept for the next visit

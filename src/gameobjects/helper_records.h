@@ -1,0 +1,10 @@
+#pragma once
+// The character types the pick-up effect "release random helper" may summon.
+#include <list>
+
+struct Helper {
+    int kind = 0;  // character type
+    int duration = 0;
+};
+
+inline std::list<Helper> helperList;

@@ -1,0 +1,44 @@
+#pragma once
+// The object pool: one array per field, indexed by object slot 1 to kMaxObjects (slot 0 is never
+// live). The fields several subsystems share are declared here; the others come with the code
+// that owns them.
+#include "gameobjects/object_types.h"
+
+inline constexpr int kMaxObjects = 2000;
+inline constexpr int kObjectSlots = kMaxObjects + 1;
+
+// Slot and ownership.
+inline int objOn[kObjectSlots] = {};     // 1 = slot in use
+inline int objType[kObjectSlots] = {};   // type id 1 to 300
+inline int objOwner[kObjectSlots] = {};  // owning character, 0 = none
+inline int objTeam[kObjectSlots] = {};
+inline int objClass[kObjectSlots] = {};  // a character can be immune to one class
+inline int objHeld[kObjectSlots] = {};   // 1 = carried by a character
+
+// Position and motion.
+inline float xobj[kObjectSlots] = {};  // x of the middle of the bottom
+inline float yobj[kObjectSlots] = {};  // y of the bottom
+inline float objXspeed[kObjectSlots] = {};
+inline float objYspeed[kObjectSlots] = {};    // positive downward
+inline int objDir[kObjectSlots] = {};         // facing: 2 right, 4 left
+inline float objRotation[kObjectSlots] = {};  // degrees
+inline int objStartRotation[kObjectSlots] = {};
+inline int objOnGround[kObjectSlots] = {};
+inline int objWeight[kObjectSlots] = {};
+inline int objAiKind[kObjectSlots] = {};  // behaviour code 0 to 19
+
+// Size and hits.
+inline int objHeight[kObjectSlots] = {};
+inline int objHitWidth[kObjectSlots] = {};
+inline int objHalfWidth[kObjectSlots] = {};
+inline int objRadius[kObjectSlots] = {};  // radius against plain platforms
+inline int objHurt[kObjectSlots] = {};    // 1 = hurts characters
+inline int objDamage[kObjectSlots] = {};
+inline int objFixedImpact[kObjectSlots] = {};    // impact strength against switches
+inline int objGhostToPlayer[kObjectSlots] = {};  // 1 = no character collision
+inline int objCircleAmount[kObjectSlots] = {};
+inline int objCircleSize[kObjectSlots][kMaxObjCircles + 1] = {};  // diameter of each hit circle
+
+// Life.
+inline int objDuration[kObjectSlots] = {};     // 1 = limited life
+inline int objDurationSeq[kObjectSlots] = {};  // life in frames

@@ -1,0 +1,4 @@
+#include "gameobjects/quiz_questions.h"
+
+// The quiz arrives with the objects; nothing turns quiz mode on before then.
+void loadQuestions() {}

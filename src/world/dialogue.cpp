@@ -1,0 +1,3 @@
+#include "world/dialogue.h"
+
+void startupStub() {}

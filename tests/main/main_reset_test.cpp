@@ -1,0 +1,67 @@
+#include "main/main_reset.h"
+
+#include <gtest/gtest.h>
+
+#include "main/camera_targets.h"
+#include "main/frame_image_cache.h"
+#include "main/music_tables.h"
+#include "main/shared_scalars.h"
+
+namespace {
+
+TEST(MainReset, PutsTablesAndScalarsBackToTheirStartValues) {
+    zzamount = 4;
+    objAmount = 12;
+    maxObjects = 7;
+    gameMode = 3;
+    DIFFICULTY = 2;
+    levelLeft = 0;
+    levelRight = 0;
+    levelTop = 0;
+    levelBottom = 0;
+    lastStage = 1;
+    camZoom = 0.5f;
+    camMaxZoom = 2.0f;
+    viewBottom = 100.0f;
+    screenWidth = 640;
+    fps = 30;
+    curFrameTimer = 9;
+    framePhase3 = 2;
+    framePhase239 = 200;
+    frameCounter = 55;
+    stuffDir = "gfx\\stuff\\";
+    frameImage[84][54][80] = 5;
+    musicSound[5] = 3;
+    camTargets.push_back("1");
+
+    resetMainTables();
+
+    EXPECT_EQ(zzamount, 0);
+    EXPECT_EQ(objAmount, 0);
+    EXPECT_EQ(maxObjects, 2000);
+    EXPECT_EQ(maxObjTypes, 300);
+    EXPECT_EQ(gameMode, 0);
+    EXPECT_EQ(DIFFICULTY, 0);
+    EXPECT_EQ(levelLeft, -760);
+    EXPECT_EQ(levelRight, 1400);
+    EXPECT_EQ(levelTop, -500000);
+    EXPECT_EQ(levelBottom, 640);
+    EXPECT_EQ(lastStage, 50);
+    EXPECT_EQ(camZoom, 1.0f);
+    EXPECT_EQ(camMaxZoom, 1.0f);
+    EXPECT_EQ(viewBottom, 0.0f);
+    EXPECT_EQ(screenWidth, 1024);
+    EXPECT_EQ(screenHeight, 768);
+    EXPECT_EQ(fps, 60);
+    EXPECT_EQ(curFrameTimer, 0);
+    EXPECT_EQ(framePhase3, 0);
+    EXPECT_EQ(framePhase239, 0);
+    EXPECT_EQ(frameCounter, 0);
+    EXPECT_EQ(stuffDir, "gfx/stuff/");
+    EXPECT_EQ(stuffDir2, "gfx/stuff/");
+    EXPECT_EQ(frameImage[84][54][80], 0);
+    EXPECT_EQ(musicSound[5], 0);
+    EXPECT_TRUE(camTargets.empty());
+}
+
+}  // namespace
