@@ -1,0 +1,60 @@
+#pragma once
+// game.cfg (display, sound and language) and keys.cfg (the controls of players 1 to 4): flat
+// little-endian Int32 values in the program's folder, read at start-up and written back whole.
+#include <functional>
+#include <string>
+
+#include "characters/character_slots.h"
+
+inline constexpr int kControlPlayers = 4;  // players 1 to 4 have controls in keys.cfg
+inline constexpr int kHighestJoyButton = 15;
+
+inline int cfgWindowed = 0;    // 1 window, 0 full screen
+inline int cfgColorDepth = 0;  // colour depth of the full screen mode
+inline int cfgSfx = 0;         // 1 = sound effects on
+inline int cfgMusic = 0;       // 1 = music on
+inline int cfgLanguage = 0;    // language of the text table, 1 English
+inline int cfgVsync = 0;       // sync argument of every flip
+
+// Controls by player number 1 to 4; the rows above belong to the other character slots.
+inline int inputDevice[kCharacterSlots] = {};  // 0 keyboard, 1 game controller
+inline int joyPort[kCharacterSlots] = {};      // controller port 0 to 3
+// Keyboard bindings, as virtual-key codes 1 to 255 (0 = none).
+inline int keyBindUp[kCharacterSlots] = {};
+inline int keyBindLeft[kCharacterSlots] = {};
+inline int keyBindRight[kCharacterSlots] = {};
+inline int keyBindDown[kCharacterSlots] = {};
+inline int keyBindShoot[kCharacterSlots] = {};
+inline int keyBindSpecial[kCharacterSlots] = {};
+inline int keyBindJump[kCharacterSlots] = {};
+inline int keyBindBlock[kCharacterSlots] = {};
+inline int keyBindChange[kCharacterSlots] = {};
+// Controller bindings: the four directions follow the stick, the rest are buttons 0 to 15.
+inline int joyBindUp[kCharacterSlots] = {};
+inline int joyBindLeft[kCharacterSlots] = {};
+inline int joyBindRight[kCharacterSlots] = {};
+inline int joyBindDown[kCharacterSlots] = {};
+inline int joyBindShoot[kCharacterSlots] = {};
+inline int joyBindSpecial[kCharacterSlots] = {};
+inline int joyBindJump[kCharacterSlots] = {};
+inline int joyBindBlock[kCharacterSlots] = {};
+inline int joyBindChange[kCharacterSlots] = {};
+
+// 1 when game.cfg was read and holds a language; 0 when it is missing, too short or corrupted,
+// and the caller then writes the defaults.
+int loadGameConfig();
+void saveGameConfig();
+// The defaults of a first run, stored in memory and in game.cfg.
+void writeDefaultGameConfig();
+// Reads the controls of players 1 to 4; a missing or too short keys.cfg is first replaced by
+// one of all zeros. Values the controls cannot hold are read as 0.
+void loadKeysConfig();
+void saveKeysConfig();
+
+// Writes path through a temporary file beside it that replaces the old file only once it is
+// complete, so a crash while saving never leaves a half-written file. False when nothing was
+// replaced; the old file then stays as it was.
+bool writeFileSafely(const std::string& path, const std::function<void(int stream)>& writeValues);
+
+// The settings, the controls and the progress tables back at their start values.
+void resetSettingsAndProgress();

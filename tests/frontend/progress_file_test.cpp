@@ -1,0 +1,245 @@
+#include "frontend/progress_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "characters/skills.h"
+#include "contentkit/file_output.h"
+#include "contentkit/save_writer.h"
+#include "frontend/settings_files.h"
+#include "support/program_folder.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class ProgressFileTest : public testing::Test {
+  protected:
+    void SetUp() override { resetSettingsAndProgress(); }
+    void TearDown() override { resetSettingsAndProgress(); }
+
+    Bytes fileBytes(const std::string& name) const {
+        std::ifstream in(folder.file(name), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Reads save.dat and gives what was printed.
+    static std::string readLogged() {
+        testing::internal::CaptureStdout();
+        readSaveFile();
+        return testing::internal::GetCapturedStdout();
+    }
+
+    ProgramFolder folder;
+};
+
+// Every field of the save differs from the others, so a value read into the wrong place shows.
+contentkit::SaveData markedSave() {
+    contentkit::SaveData save;
+    save.name = "abc";
+    for (int m = 1; m <= 100; ++m) {
+        save.maps[m - 1] = {
+            m % 2, {m * 10 + 1, m * 10 + 2, m * 10 + 3, m * 10 + 4, m * 10 + 5}, m % 6};
+    }
+    save.hubReturnX = 1234;
+    save.hubReturnY = -56;
+    std::iota(save.specialValues.begin(), save.specialValues.end(), 301);
+    std::iota(save.skillRows[0].begin(), save.skillRows[0].end(), 1001);
+    std::iota(save.skillRows[1].begin(), save.skillRows[1].end(), 2001);
+    std::iota(save.tableA.begin(), save.tableA.end(), 401);
+    std::iota(save.tableB.begin(), save.tableB.end(), 501);
+    return save;
+}
+
+TEST_F(ProgressFileTest, ReadsEveryFieldAndWritesTheSameBytesBack) {
+    const contentkit::SaveData save = markedSave();
+    contentkit::writeSaveData(folder.file("save.dat"), save);
+    EXPECT_EQ(readLogged(), "LOAD SAVE FILE OK!\n");
+
+    EXPECT_EQ(saveName, "abc");
+    for (int m : {1, 2, 57, 100}) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(openMap[m], m % 2);
+        EXPECT_EQ(secretFound[m][1], m * 10 + 1);
+        EXPECT_EQ(secretFound[m][5], m * 10 + 5);
+        EXPECT_EQ(secretTotal[m], m % 6);
+    }
+    EXPECT_EQ(openMap[101], 0);
+    EXPECT_EQ(hubReturnX, 1234);
+    EXPECT_EQ(hubReturnY, -56);
+    EXPECT_EQ(saveSpecialAmount, 100);
+    EXPECT_EQ(specialEventValue[1], 301);
+    EXPECT_EQ(specialEventValue[100], 400);
+    EXPECT_EQ(zSkill[1][1], 1001);
+    EXPECT_EQ(zSkill[1][20], 1020);
+    EXPECT_EQ(zSkill[2][20], 2020);
+    EXPECT_EQ(saveTableA[1], 401);
+    EXPECT_EQ(saveTableA[16], 416);
+    EXPECT_EQ(saveTableB[16], 516);
+    EXPECT_EQ(saveTableA[17], 0);
+
+    testing::internal::CaptureStdout();
+    writeSaveFile();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "SAVE FILE OK!\n");
+    EXPECT_EQ(fileBytes("save.dat"), contentkit::encodeSaveData(save));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("save.dat.tmp")));
+}
+
+TEST_F(ProgressFileTest, AFirstRunWritesTheEmptySave) {
+    EXPECT_EQ(readLogged(), "No player save file to load\n");
+    EXPECT_EQ(openMap[1], 0);
+    setOpenMap(2, 1);
+    writeSaveFile();
+    contentkit::SaveData expected;
+    expected.maps[1].open = 1;
+    EXPECT_EQ(fileBytes("save.dat"), contentkit::encodeSaveData(expected));
+    EXPECT_EQ(fileBytes("save.dat").size(), 3920u);
+}
+
+TEST_F(ProgressFileTest, TheSpecialCountOfTheFileIsKeptForTheNextSave) {
+    contentkit::SaveData save = markedSave();
+    save.specialValues = {11, 12, 13, 14, 15};
+    contentkit::writeSaveData(folder.file("save.dat"), save);
+    specialEventValue[6] = 77;
+    readSaveFile();
+    EXPECT_EQ(saveSpecialAmount, 5);
+    EXPECT_EQ(specialEventValue[5], 15);
+    EXPECT_EQ(specialEventValue[6], 77);
+    EXPECT_EQ(saveTableB[16], 516);
+
+    writeSaveFile();
+    EXPECT_EQ(fileBytes("save.dat").size(), 3163u);
+    EXPECT_EQ(fileBytes("save.dat"), contentkit::encodeSaveData(save));
+}
+
+TEST_F(ProgressFileTest, ValuesBeyondATablesCapacityAreReadAndDropped) {
+    struct Case {
+        const char* what;
+        std::function<void(contentkit::SaveData&)> change;
+        int specialAmount;
+    };
+    const Case cases[] = {
+        {"250 special values",
+         [](contentkit::SaveData& s) {
+             s.specialValues.resize(250);
+             std::iota(s.specialValues.begin(), s.specialValues.end(), 301);
+         },
+         200},
+        {"four skill rows",
+         [](contentkit::SaveData& s) {
+             s.skillRows.resize(4);
+             s.skillRows[2].fill(3);
+             s.skillRows[3].fill(4);
+         },
+         100},
+        {"a further list of three",
+         [](contentkit::SaveData& s) {
+             s.extraValues = {7, 8, 9};
+         },
+         100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetSettingsAndProgress();
+        contentkit::SaveData save = markedSave();
+        c.change(save);
+        contentkit::writeSaveData(folder.file("save.dat"), save);
+        EXPECT_EQ(readLogged(), "LOAD SAVE FILE OK!\n");
+        EXPECT_EQ(saveSpecialAmount, c.specialAmount);
+        EXPECT_EQ(specialEventValue[c.specialAmount], 300 + c.specialAmount);
+        EXPECT_EQ(zSkill[2][20], 2020);
+        EXPECT_EQ(zSkill[3][1], 0);
+        EXPECT_EQ(saveTableA[1], 401);
+        EXPECT_EQ(saveTableB[16], 516);
+
+        writeSaveFile();
+        EXPECT_EQ(fileBytes("save.dat").size(), 3923u + 8 * (c.specialAmount - 100));
+    }
+}
+
+TEST_F(ProgressFileTest, ANegativeCountOrAShortFileIsTheRuntimeError) {
+    using contentkit::SaveData;
+    struct Case {
+        const char* what;
+        std::optional<int32_t> SaveData::*count;
+        int32_t value;
+        size_t bytesCut;
+        const char* message;
+    };
+    const char* negative = "'save.dat' corrupted: a negative count";
+    const char* tooShort = "Error reading from stream";
+    const Case cases[] = {
+        {"special count -1", &SaveData::specialCount, -1, 0, negative},
+        {"skill-row count -1", &SaveData::skillRowCount, -1, 0, negative},
+        {"further count -2", &SaveData::extraCount, -2, 0, negative},
+        {"further count past the end", &SaveData::extraCount, 1000, 0, tooShort},
+        {"cut short by a byte", &SaveData::extraCount, 0, 1, tooShort},
+    };
+    for (const Case& c : cases) {
+        SaveData save;
+        save.*c.count = c.value;
+        Bytes bytes = contentkit::encodeSaveData(save);
+        bytes.resize(bytes.size() - c.bytesCut);
+        EXPECT_EXIT(
+            {
+                contentkit::writeFileBytes(folder.file("save.dat"), bytes);
+                readSaveFile();
+            },
+            testing::ExitedWithCode(255), c.message)
+            << c.what;
+    }
+}
+
+TEST_F(ProgressFileTest, MapsWithoutProgressReadZeroAndIgnoreWrites) {
+    for (int map : {-1, 201, 700, 800, 900, 950, 1 << 30}) {
+        SCOPED_TRACE(map);
+        setOpenMap(map, 1);
+        setSecretFound(map, 1, 1);
+        setSecretTotal(map, 4);
+        EXPECT_EQ(openMapOf(map), 0);
+        EXPECT_EQ(secretFoundOf(map, 1), 0);
+        EXPECT_EQ(secretTotalOf(map), 0);
+    }
+    for (int secret : {-1, 6}) {
+        setSecretFound(3, secret, 1);
+        EXPECT_EQ(secretFoundOf(3, secret), 0);
+    }
+    EXPECT_EQ(std::accumulate(std::begin(openMap), std::end(openMap), 0), 0);
+    EXPECT_EQ(std::accumulate(std::begin(secretTotal), std::end(secretTotal), 0), 0);
+    EXPECT_EQ(std::accumulate(&secretFound[0][0], &secretFound[0][0] + 201 * 6, 0), 0);
+    EXPECT_EQ(saveTableA[0], 0);  // the table after openMap
+
+    for (int map : {0, 200}) {
+        setOpenMap(map, 1);
+        setSecretFound(map, 5, 1);
+        setSecretTotal(map, 4);
+        EXPECT_EQ(openMap[map], 1);
+        EXPECT_EQ(secretFound[map][5], 1);
+        EXPECT_EQ(secretTotal[map], 4);
+    }
+}
+
+TEST_F(ProgressFileTest, ResetRestoresTheStartValues) {
+    contentkit::writeSaveData(folder.file("save.dat"), markedSave());
+    readSaveFile();
+    saveCharList.push_back("3");
+    cfgLanguage = 1;
+    keyBindChange[4] = 9;
+    resetSettingsAndProgress();
+    EXPECT_EQ(saveName, "");
+    EXPECT_EQ(openMap[1] + secretFound[2][1] + secretTotal[5] + specialEventValue[1], 0);
+    EXPECT_EQ(zSkill[1][1] + saveTableA[1] + saveTableB[1] + hubReturnX + hubReturnY, 0);
+    EXPECT_EQ(saveSpecialAmount, 100);
+    EXPECT_EQ(saveCharList, (std::list<std::string>{"1", "2"}));
+    EXPECT_EQ(cfgLanguage + keyBindChange[4], 0);
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+#include "frontend/settings_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "contentkit/file_output.h"
+#include "contentkit/settings_writer.h"
+#include "frontend/progress_file.h"
+#include "support/program_folder.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const std::string kCorruptedGameConfig = "'game.cfg' corrupted? Resetting game config...";
+const std::string kCorruptedKeysConfig = "'keys.cfg' corrupted? Resetting controls...";
+
+// The controls in the order of a keys.cfg record.
+int* const kRecordTables[20] = {inputDevice,    joyPort,      keyBindUp,     keyBindLeft,
+                                keyBindRight,   keyBindDown,  keyBindShoot,  keyBindSpecial,
+                                keyBindJump,    keyBindBlock, keyBindChange, joyBindUp,
+                                joyBindLeft,    joyBindRight, joyBindDown,   joyBindShoot,
+                                joyBindSpecial, joyBindJump,  joyBindBlock,  joyBindChange};
+
+class SettingsFilesTest : public testing::Test {
+  protected:
+    void SetUp() override { resetSettingsAndProgress(); }
+    void TearDown() override { resetSettingsAndProgress(); }
+
+    Bytes fileBytes(const std::string& name) const {
+        std::ifstream in(folder.file(name), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bool exists(const std::string& name) const {
+        return std::filesystem::exists(folder.file(name));
+    }
+
+    ProgramFolder folder;
+};
+
+Bytes firstBytes(Bytes bytes, size_t count) {
+    bytes.resize(count);
+    return bytes;
+}
+
+// Player p's record holds valid values that differ from every other field's.
+contentkit::KeysConfig distinctControls() {
+    contentkit::KeysConfig players{};
+    for (int p = 1; p <= 4; ++p) {
+        const int32_t k = 10 * p;
+        players[p - 1] = {p % 2,
+                          p - 1,
+                          {k + 1, k + 2, k + 3, k + 4, k + 5, k + 6, k + 7, k + 8, k + 9},
+                          {p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6, p + 7, p + 8}};
+    }
+    return players;
+}
+
+// The value distinctControls gives field f of player p's record.
+int distinctControl(int p, int f) {
+    if (f == 0) return p % 2;
+    if (f == 1) return p - 1;
+    if (f <= 10) return 10 * p + f - 1;
+    return p + f - 11;
+}
+
+TEST_F(SettingsFilesTest, GameConfigReadsEveryValueAndSavesThemBack) {
+    contentkit::writeGameConfig(folder.file("game.cfg"), {0, 16, 0, 0, 2, 1});
+    EXPECT_EQ(loadGameConfig(), 1);
+    EXPECT_EQ(cfgWindowed, 0);
+    EXPECT_EQ(cfgColorDepth, 16);
+    EXPECT_EQ(cfgSfx, 0);
+    EXPECT_EQ(cfgMusic, 0);
+    EXPECT_EQ(cfgLanguage, 2);
+    EXPECT_EQ(cfgVsync, 1);
+
+    cfgSfx = 1;
+    saveGameConfig();
+    EXPECT_EQ(fileBytes("game.cfg"), contentkit::encodeGameConfig({0, 16, 1, 0, 2, 1}));
+    EXPECT_FALSE(exists("game.cfg.tmp"));
+}
+
+TEST_F(SettingsFilesTest, AnUnusableGameConfigIsReplacedByTheDefaults) {
+    struct Case {
+        const char* what;
+        bool present;
+        Bytes content;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"missing", false, {}, false},
+        {"empty", true, {}, true},
+        {"cut short", true, firstBytes(contentkit::encodeGameConfig({}), 20), true},
+        {"all zeros", true, Bytes(24, 0), true},
+        {"language 0", true, contentkit::encodeGameConfig({0, 16, 1, 1, 0, 1}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder.file("game.cfg"));
+        if (c.present) contentkit::writeFileBytes(folder.file("game.cfg"), c.content);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(loadGameConfig(), 0);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(log, c.logged ? kCorruptedGameConfig + "\n" : "");
+
+        writeDefaultGameConfig();
+        EXPECT_EQ(fileBytes("game.cfg"), contentkit::encodeGameConfig({}));
+        EXPECT_EQ(loadGameConfig(), 1);
+        EXPECT_EQ(cfgColorDepth, 32);
+    }
+}
+
+TEST_F(SettingsFilesTest, KeysConfigFillsEachPlayersControlsAndSavesThemBack) {
+    const contentkit::KeysConfig players = distinctControls();
+    contentkit::writeKeysConfig(folder.file("keys.cfg"), players);
+    loadKeysConfig();
+    for (int p = 1; p <= 4; ++p) {
+        for (int f = 0; f < 20; ++f)
+            EXPECT_EQ(kRecordTables[f][p], distinctControl(p, f))
+                << "player " << p << " field " << f;
+    }
+
+    keyBindJump[3] = 200;
+    saveKeysConfig();
+    contentkit::KeysConfig changed = players;
+    changed[2].keys.jump = 200;
+    EXPECT_EQ(fileBytes("keys.cfg"), contentkit::encodeKeysConfig(changed));
+    EXPECT_FALSE(exists("keys.cfg.tmp"));
+}
+
+TEST_F(SettingsFilesTest, AMissingOrShortKeysConfigBecomesAllZeros) {
+    struct Case {
+        const char* what;
+        bool present;
+        bool logged;
+    };
+    const Case cases[] = {{"missing", false, false}, {"cut short", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder.file("keys.cfg"));
+        if (c.present) {
+            contentkit::writeFileBytes(
+                folder.file("keys.cfg"),
+                firstBytes(contentkit::encodeKeysConfig(distinctControls()), 316));
+        }
+        keyBindUp[1] = 38;
+        joyPort[4] = 2;
+        testing::internal::CaptureStdout();
+        loadKeysConfig();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  c.logged ? kCorruptedKeysConfig + "\n" : "");
+        EXPECT_EQ(fileBytes("keys.cfg"), Bytes(320, 0));
+        for (int p = 1; p <= 4; ++p) {
+            for (int field = 0; field < 20; ++field)
+                EXPECT_EQ(kRecordTables[field][p], 0) << "player " << p << " field " << field;
+        }
+    }
+}
+
+TEST_F(SettingsFilesTest, ValuesTheControlsCannotHoldAreReadAsZero) {
+    using Set = void (*)(contentkit::PlayerControls&, int32_t);
+    struct Case {
+        const char* what;
+        int player;
+        Set set;
+        int32_t written;
+        int* table;
+        int read;
+        const char* log;  // "" when the value is taken as it is
+    };
+    const std::string outOfRange = ", value out of range.";
+    const Case cases[] = {
+        {"device 1", 2, [](auto& p, int32_t v) { p.inputDevice = v; }, 1, inputDevice, 1, ""},
+        {"device 2", 2, [](auto& p, int32_t v) { p.inputDevice = v; }, 2, inputDevice, 0,
+         "resetting inputDevice of player 2"},
+        {"device -1", 3, [](auto& p, int32_t v) { p.inputDevice = v; }, -1, inputDevice, 0,
+         "resetting inputDevice of player 3"},
+        {"port 3", 4, [](auto& p, int32_t v) { p.joyPort = v; }, 3, joyPort, 3, ""},
+        {"port 4", 4, [](auto& p, int32_t v) { p.joyPort = v; }, 4, joyPort, 0,
+         "resetting joyPort of player 4"},
+        {"port -1", 1, [](auto& p, int32_t v) { p.joyPort = v; }, -1, joyPort, 0,
+         "resetting joyPort of player 1"},
+        {"key 255", 1, [](auto& p, int32_t v) { p.keys.up = v; }, 255, keyBindUp, 255, ""},
+        {"key 256", 1, [](auto& p, int32_t v) { p.keys.up = v; }, 256, keyBindUp, 0,
+         "resetting keyBindUp of player 1"},
+        {"key -5", 3, [](auto& p, int32_t v) { p.keys.change = v; }, -5, keyBindChange, 0,
+         "resetting keyBindChange of player 3"},
+        {"button -1", 2, [](auto& p, int32_t v) { p.buttons.special = v; }, -1, joyBindSpecial, 0,
+         "resetting joyBindSpecial of player 2"},
+        // Start-up resets the other buttons above 15 itself.
+        {"special button 16", 2, [](auto& p, int32_t v) { p.buttons.special = v; }, 16,
+         joyBindSpecial, 16, ""},
+        {"attack button 15", 2, [](auto& p, int32_t v) { p.buttons.shoot = v; }, 15, joyBindShoot,
+         15, ""},
+        {"attack button 16", 2, [](auto& p, int32_t v) { p.buttons.shoot = v; }, 16, joyBindShoot,
+         0, "resetting attack button for controller, value too high."},
+        {"jump button 40", 2, [](auto& p, int32_t v) { p.buttons.jump = v; }, 40, joyBindJump, 0,
+         "resetting jump button for controller, value too high."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        contentkit::KeysConfig players{};
+        c.set(players[c.player - 1], c.written);
+        contentkit::writeKeysConfig(folder.file("keys.cfg"), players);
+        testing::internal::CaptureStdout();
+        loadKeysConfig();
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(c.table[c.player], c.read);
+        if (*c.log == '\0') {
+            EXPECT_EQ(log, "");
+        } else {
+            EXPECT_EQ(log.find(c.log), 0u) << log;
+            EXPECT_EQ(log.find('\n'), log.size() - 1) << "one line: " << log;
+        }
+    }
+}
+
+TEST_F(SettingsFilesTest, SavingReplacesTheOldFileOnlyWhenTheNewOneIsComplete) {
+    struct Case {
+        const char* file;
+        void (*save)();
+    };
+    const Case cases[] = {
+        {"game.cfg", saveGameConfig}, {"keys.cfg", saveKeysConfig}, {"save.dat", writeSaveFile}};
+    cfgLanguage = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string temporary = std::string(c.file) + ".tmp";
+        const Bytes old = {'o', 'l', 'd'};
+        contentkit::writeFileBytes(folder.file(c.file), old);
+        std::filesystem::create_directory(folder.file(temporary));  // the temporary cannot be made
+        testing::internal::CaptureStdout();
+        c.save();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "cannot save '" + std::string(c.file) + "'\n");
+        EXPECT_EQ(fileBytes(c.file), old);
+
+        std::filesystem::remove(folder.file(temporary));
+        c.save();
+        EXPECT_NE(fileBytes(c.file), old);
+        EXPECT_FALSE(exists(temporary));
+    }
+}
+
+}  // namespace
