@@ -1,0 +1,30 @@
+// Writes the demo content into a game folder: tarvoss_demo <game folder>.
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+#include "demo/font_files.h"
+#include "demo/fonts.h"
+#include "demo/images.h"
+#include "demo/settings.h"
+#include "demo/sounds.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: tarvoss_demo <game folder>\n";
+        return 2;
+    }
+    const std::filesystem::path gameFolder = argv[1];
+    const demo::FontFiles fonts{TARVOSS_DEMO_BOLD_FONT, TARVOSS_DEMO_REGULAR_FONT};
+    try {
+        demo::writeImages(gameFolder, fonts);
+        demo::writeFonts(gameFolder, fonts);
+        demo::writeSounds(gameFolder);
+        demo::writeSettings(gameFolder);
+    } catch (const std::exception& error) {
+        std::cerr << "tarvoss_demo: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
