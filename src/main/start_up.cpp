@@ -1,13 +1,236 @@
 #include "main/start_up.h"
 
+#include "characters/character_slots.h"
+#include "characters/characters_reset.h"
+#include "frontend/bitmap_font.h"
+#include "frontend/frontend_reset.h"
+#include "frontend/menu_tables.h"
+#include "frontend/progress_file.h"
+#include "frontend/settings_files.h"
+#include "frontend/text_table.h"
+#include "gameobjects/gameobjects_reset.h"
+#include "gameobjects/helper_records.h"
+#include "gameobjects/object_type_files.h"
+#include "gameobjects/quiz_questions.h"
+#include "main/camera_targets.h"
+#include "main/class_registry.h"
+#include "main/constant_tables.h"
+#include "main/graphics_mode.h"
+#include "main/main_reset.h"
+#include "main/music_tables.h"
+#include "main/resource_images.h"
+#include "main/shared_scalars.h"
+#include "main/sound_loader.h"
+#include "main/sound_tables.h"
+#include "main/table_reset.h"
+#include "platform/clock.h"
 #include "platform/graphics.h"
+#include "platform/images.h"
+#include "platform/input.h"
+#include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "world/dialogue.h"
+#include "world/match_rules.h"
+#include "world/platform_grid.h"
+#include "world/trigger_areas.h"
+#include "world/world_reset.h"
+
+namespace {
+
+constexpr int kSharpLines = kImageMasked;
+constexpr int kMenuImage = kImageMasked | kImageFiltered;
+constexpr int kFirstStageRecords = 30;
+constexpr int kHighestJoyBinding = 15;
+
+int loadStuffImage(const std::string& name) {
+    return LoadImage(stuffDir + name, kMenuImage);
+}
+
+void readGameConfig() {
+    if (loadGameConfig() == 0) writeDefaultGameConfig();
+    cfgLanguage = 1;
+    curWindowed = cfgWindowed;
+    setGraphicsMode(screenWidth, screenHeight, cfgWindowed == 0 ? 1 : 0);
+}
+
+void emptyGridLists() {
+    for (auto& column : platGrid) {
+        for (auto& cell : column)
+            cell.clear();
+    }
+    camTargets.clear();
+    specialEvents.clear();
+    helperList.clear();
+}
+
+// Every table back at its start value, before anything is read into one: the settings of
+// game.cfg are read before the rest of the tables are filled.
+void resetAllTables() {
+    resetMainTables();
+    resetWorldTables();
+    resetCharacterTables();
+    resetObjectTables();
+    resetFrontendTables();
+}
+
+void fillTables() {
+    fillVersusControls();
+    fillDeathCauseNames();
+    SetBlend(kBlendAlpha);
+    SeedRnd(MilliSecs());
+    noImage = LoadImage("gfx/stuff/no.png", kMenuImage);
+    fillPreloadLists();
+    fillImageFolderNames();
+    fillObjectTexts();
+    scanSoundDir();
+    lineHImage = LoadImage("gfx/stuff/lineH.png", kSharpLines);
+    lineVImage = LoadImage("gfx/stuff/lineV.png", kSharpLines);
+    emptyGridLists();
+}
+
+void loadProgramImages() {
+    startButtonImage = loadStuffImage("startButton.png");
+    cornerImage = loadStuffImage("2_1.png");
+    noImage2 = loadStuffImage("no.png");
+    boxImage = loadStuffImage("box.png");
+    hudImage = loadStuffImage("HUD.png");
+    const int pointer = loadStuffImage("pointer.png");
+    for (int n = 1; n <= kPlayerImages; ++n) {
+        playerImage[n] = pointer;
+        medalImage[n] = loadStuffImage("medal" + intText(n) + ".png");
+    }
+    for (int n = 1; n <= kPlayerImages; ++n)
+        playerMarker[n] = loadStuffImage("p" + intText(n) + ".png");
+    lifeBarImage = loadStuffImage("lifeBar.png");
+    back1Image = loadStuffImage("back1.png");
+}
+
+void loadPreloadedSounds() {
+    for (const std::string& id : preloadSfx)
+        loadObjSound(intFromText(id), 0);
+    sndClash = sfxHandle[4];
+    sndAccept = sfxHandle[6];
+    sndHitA = sfxHandle[65];
+    sndHitB = sfxHandle[65];
+    sndDialog = sfxHandle[83];
+    sndItemDrop = sfxHandle[84];
+    sndRefuse = sfxHandle[69];
+}
+
+void loadPreloadedObjectTypes() {
+    for (const std::string& id : preloadObjTypes)
+        loadObjectType(intFromText(id));
+}
+
+void createTimers() {
+    frameTimer = CreateTimer(fps);
+    slowMotionTimer = CreateTimer(20);
+    curFrameTimer = frameTimer;
+}
+
+void setVersusSlotDefaults() {
+    for (int p = 1; p <= kControlPlayers; ++p) {
+        vsSlotMode[p] = p <= 2 ? 1 : 0;
+        vsSlotModeSave[p] = vsSlotMode[p];
+    }
+    aiLevel[1] = 5;
+}
+
+void setDefaultPlayers() {
+    zzamount = 4;
+    curGuy[1] = 1;
+    menuPlayerOn[1] = 1;
+    zai[1] = 0;
+    menuPlayerCpu[1] = 0;
+    for (int slot = 2; slot <= 4; ++slot) {
+        aiLevel[slot] = 5;
+        curGuy[slot] = 1;
+    }
+    for (int slot = 5; slot <= 30; ++slot)
+        zai[slot] = 1;
+    ctfMinutes = 2;
+    gameMode = 1;
+    lastVsMode = 1;
+    for (int slot = 1; slot <= 4; ++slot)
+        aiCurLevel[slot] = 3;
+    setPlayerColors();
+}
+
+void clampJoyBinding(int& binding) {
+    if (binding > kHighestJoyBinding) binding = 1;
+}
+
+void clampControllerBindings() {
+    for (int p = 1; p <= kControlPlayers; ++p) {
+        for (int* table : {joyBindUp, joyBindDown, joyBindLeft, joyBindRight, joyBindShoot,
+                           joyBindJump, joyBindBlock, joyBindSpecial, joyBindChange}) {
+            clampJoyBinding(table[p]);
+        }
+    }
+}
+
+void setDefaultDifficulty() {
+    DIFFICULTY = 2;
+    aiLevel[2] = 2;
+    playerReady[1] = 1;
+    for (int p = 2; p <= 4; ++p)
+        playerReady[p] = 0;
+}
+
+}  // namespace
+
+void readProgress() {
+    readSaveFile();
+    setOpenMap(1, 1);
+    for (int i = 1; i <= kFirstStageRecords; ++i)
+        saveTableA[i] = 1;
+    saveTableB[1] = 1;
+}
+
+void runStartUpSteps() {
+    resetAllTables();
+    registerGameClasses();
+    AppTitle("Tarvoss");
+    readGameConfig();
+    fillTables();
+    loadProgramImages();
+    setTeamColors();
+    stuffDir = "gfx\\stuff\\";
+    controlsImage = loadStuffImage("controls.png");
+    loadPreloadedSounds();
+    loadPreloadedObjectTypes();
+    loadBitmapFonts();
+    questionList.clear();
+    if (quizMode == 1) loadQuestions();
+    clearTable(musicChannel);
+    clearTable(musicId);
+    clearTable(musicSound);
+    renderFreq = 1;
+    createTimers();
+    loadKeysConfig();
+    readProgress();
+    setVersusSlotDefaults();
+    setLanguageTexts(cfgLanguage);
+    startupStub();
+    setDefaultPlayers();
+    clampControllerBindings();
+    if (JoyCount() == 0) ShowMouse();
+    setDefaultDifficulty();
+}
+
+int mainProgram() {
+    static bool started = false;
+    if (started) return 0;
+    started = true;
+    runStartUpSteps();
+    return 0;
+}
 
 int startApplication() {
+    static bool started = false;
+    if (started) return 0;
+    started = true;
     startPlatform();
     installFaultHandler();
-    AppTitle("Tarvoss");
-    if (!Graphics(1024, 768, 0)) RuntimeError("cannot open the 1024 x 768 graphics mode");
-    stopPlatform();
-    return 0;
+    return mainProgram();
 }

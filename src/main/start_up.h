@@ -1,4 +1,12 @@
 #pragma once
+// The program's start: settings, the window, every table, the resources that live as long as the
+// program, the timers, the controls and the progress, then the outer loop.
 
-// Starts the game and runs it until it ends; the result is the program's exit status.
+// The entry point after the platform's own start; the result is the exit status.
 int startApplication();
+// The start-up steps and then the game; a second call returns at once.
+int mainProgram();
+// The start-up steps alone, up to the first menu screen.
+void runStartUpSteps();
+// Reads save.dat; stage 1 is open whatever the file says.
+void readProgress();

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "contentkit/save_writer.h"
+#include "contentkit/settings_writer.h"
+#include "contentkit/temp_folder.h"
+#include "frontend/progress_file.h"
+#include "frontend/settings_files.h"
+#include "frontend/text_table.h"
+#include "main/resource_images.h"
+#include "main/shared_scalars.h"
+#include "main/start_up.h"
+#include "platform/graphics.h"
+#include "platform/images.h"
+#include "support/game_run.h"
+#include "support/program_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<unsigned char> fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<int> fileInts(const fs::path& path) {
+    const std::vector<unsigned char> bytes = fileBytes(path);
+    std::vector<int> values;
+    for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
+        values.push_back(static_cast<int>(bytes[i] | (bytes[i + 1] << 8) | (bytes[i + 2] << 16) |
+                                          (static_cast<unsigned>(bytes[i + 3]) << 24)));
+    }
+    return values;
+}
+
+// The game started as a player starts it, in a fresh copy of the demo content.
+class StartUpRunTest : public testing::Test {
+  protected:
+    void SetUp() override { copyDemoContent(folder.path()); }
+    contentkit::TempFolder folder;
+};
+
+TEST_F(StartUpRunTest, AFirstRunLogsItsStepsAndWritesTheDefaultSettings) {
+    fs::remove(folder.file("keys.cfg"));
+    const GameRun run = runGame(folder.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.logLines(), (std::vector<std::string>{"*** CUSTOM RESOLUTION w=1024 h=768",
+                                                        "No player save file to load"}));
+    EXPECT_EQ(fileInts(folder.file("game.cfg")), (std::vector<int>{1, 32, 1, 1, 1, 0}));
+    EXPECT_EQ(fileBytes(folder.file("keys.cfg")), std::vector<unsigned char>(320, 0));
+}
+
+TEST_F(StartUpRunTest, NoSoundsFolderEndsTheProgramWithTheRuntimeError) {
+    fs::remove_all(folder.file("sounds"));
+    const GameRun run = runGame(folder.path());
+    EXPECT_EQ(run.status, 255);
+    EXPECT_NE(run.err.find("failed to read sounds directory"), std::string::npos) << run.err;
+}
+
+TEST_F(StartUpRunTest, ACorruptedGameConfigIsReplacedByTheDefaults) {
+    contentkit::GameConfig config;
+    config.language = 0;
+    contentkit::writeGameConfig(folder.file("game.cfg"), config);
+    const GameRun run = runGame(folder.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.logLines().front(), "'game.cfg' corrupted? Resetting game config...");
+    EXPECT_EQ(fileInts(folder.file("game.cfg")), (std::vector<int>{1, 32, 1, 1, 1, 0}));
+}
+
+// Start-up run inside the test process, so that its tables can be read afterwards.
+class StartUpStateTest : public testing::Test {
+  protected:
+    void SetUp() override { copyDemoContent(folder.path()); }
+    ProgramFolder folder;
+};
+
+TEST_F(StartUpStateTest, TheResourcesAndTimersAreReady) {
+    runStartUpSteps();
+    EXPECT_TRUE(GraphicsOpen());
+    EXPECT_FALSE(GraphicsFullScreen());
+    EXPECT_GE(ImageWidth(lifeBarImage), 213);
+    EXPECT_EQ(ImageWidth(controlsImage), 1024);
+    EXPECT_EQ(stuffDir, "gfx\\stuff\\");
+    EXPECT_NE(frameTimer, 0);
+    EXPECT_EQ(curFrameTimer, frameTimer);
+    EXPECT_EQ(DIFFICULTY, 2);
+    EXPECT_EQ(zzamount, 4);
+    EXPECT_EQ(gameMode, 1);
+}
+
+TEST_F(StartUpStateTest, AFullScreenConfigOpensFullScreenAndLanguageTwoRunsAsOne) {
+    contentkit::GameConfig config;
+    config.windowed = 0;
+    config.colorDepth = 16;
+    config.language = 2;
+    contentkit::writeGameConfig(folder.file("game.cfg"), config);
+    runStartUpSteps();
+    EXPECT_TRUE(GraphicsFullScreen());
+    EXPECT_EQ(cfgLanguage, 1);
+    EXPECT_EQ(cfgColorDepth, 16);
+    EXPECT_FALSE(uiText[1].empty());
+    EXPECT_EQ(fileInts(folder.file("game.cfg"))[4], 2);  // the file keeps its value
+}
+
+TEST_F(StartUpStateTest, StageOneIsOpenWhateverSaveDatSays) {
+    contentkit::SaveData save;
+    save.maps[1].open = 1;  // map 2 open, map 1 locked
+    contentkit::writeSaveData(folder.file("save.dat"), save);
+    runStartUpSteps();
+    EXPECT_EQ(openMap[1], 1);
+    EXPECT_EQ(openMap[2], 1);
+    EXPECT_EQ(saveTableA[30], 1);
+    EXPECT_EQ(saveTableB[1], 1);
+}
+
+TEST_F(StartUpStateTest, ControllerBindingsAboveFifteenBecomeOne) {
+    contentkit::KeysConfig keys;
+    keys[2].buttons.special = 20;
+    keys[2].buttons.block = 15;
+    keys[2].buttons.shoot = 16;  // the reader's own rule makes this one 0
+    contentkit::writeKeysConfig(folder.file("keys.cfg"), keys);
+    runStartUpSteps();
+    EXPECT_EQ(joyBindSpecial[3], 1);
+    EXPECT_EQ(joyBindBlock[3], 15);
+    EXPECT_EQ(joyBindShoot[3], 0);
+}
+
+}  // namespace

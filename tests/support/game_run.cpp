@@ -1,0 +1,78 @@
+#include "support/game_run.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "main/start_up.h"
+#include "platform/runtime.h"
+#include "platform/test_seams.h"
+
+namespace {
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void redirect(int stream, const std::filesystem::path& path) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(file, stream);
+    close(file);
+}
+
+[[noreturn]] void runChild(const std::filesystem::path& folder, const std::filesystem::path& out,
+                           const std::filesystem::path& err, const std::function<void()>& script) {
+    redirect(STDOUT_FILENO, out);
+    redirect(STDERR_FILENO, err);
+    useHeadlessDrivers();
+    useManualClock(true);
+    useProgramFolder(folder.string());
+    if (script) script();
+    exitProgram(startApplication());
+}
+
+}  // namespace
+
+std::vector<std::string> GameRun::logLines() const {
+    std::vector<std::string> lines;
+    std::istringstream text(out);
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+GameRun runGame(const std::filesystem::path& folder, const std::function<void()>& script) {
+    const std::filesystem::path out = folder.parent_path() / (folder.filename().string() + ".out");
+    const std::filesystem::path err = folder.parent_path() / (folder.filename().string() + ".err");
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) runChild(folder, out, err, script);
+    GameRun run;
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.out = readAll(out);
+    run.err = readAll(err);
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return run;
+}
+
+void copyDemoContent(const std::filesystem::path& folder) {
+    const std::filesystem::path game = TARVOSS_GAME_DIR;
+    for (const auto& entry : std::filesystem::directory_iterator(game)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "tarvoss" || name.starts_with(".")) continue;
+        std::filesystem::copy(entry.path(), folder / name,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Runs the real game in a child process, headless, on the manual clock, in a given program
+// folder, and reports what a player's terminal would show: the log, the error text and the exit
+// status.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct GameRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+
+    std::vector<std::string> logLines() const;
+};
+
+// `script` runs in the child before start-up; it queues scripted input and similar.
+GameRun runGame(const std::filesystem::path& folder, const std::function<void()>& script = {});
+
+// Copies the demo content the build wrote (everything in the game folder but the program).
+void copyDemoContent(const std::filesystem::path& folder);
