@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/handle_table.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ struct SoundRecord {
     bool loops = false;
 };
 
-std::vector<SoundRecord> sounds(1);  // handle n at index n; 0 stays empty
+HandleTable<SoundRecord> sounds;
 
 // A channel handle stands for one play of a sound; the mixer channel it played on may since
 // have been taken by a later play, which then owns it.
@@ -31,9 +32,7 @@ bool audioOpen() {
 }
 
 SoundRecord* find(int sound) {
-    if (sound <= 0 || sound >= static_cast<int>(sounds.size())) return nullptr;
-    SoundRecord& record = sounds[static_cast<std::size_t>(sound)];
-    return record.chunk ? &record : nullptr;
+    return sounds.find(sound);
 }
 
 int mixerChannel(int channel) {
@@ -62,10 +61,8 @@ int freeMixerChannel() {
 namespace platform_internal {
 void releaseSounds() {
     if (audioOpen()) Mix_HaltChannel(-1);
-    for (SoundRecord& record : sounds) {
-        if (record.chunk != nullptr) Mix_FreeChunk(record.chunk);
-    }
-    sounds.assign(1, SoundRecord{});
+    sounds.forEach([](SoundRecord& record) { Mix_FreeChunk(record.chunk); });
+    sounds.clear();
     mixerChannelOf.clear();
     ownerOfMixerChannel.clear();
 }
@@ -75,8 +72,7 @@ int LoadSound(const std::string& path, int options) {
     if (!audioOpen()) return 0;
     Mix_Chunk* chunk = Mix_LoadWAV(ResolvePath(path).c_str());
     if (chunk == nullptr) return 0;
-    sounds.push_back({chunk, (options & kSoundLoop) != 0});
-    return static_cast<int>(sounds.size() - 1);
+    return sounds.add({chunk, (options & kSoundLoop) != 0});
 }
 
 void FreeSound(int sound) {
@@ -86,7 +82,7 @@ void FreeSound(int sound) {
         if (Mix_GetChunk(mixer) == record->chunk) Mix_HaltChannel(mixer);
     }
     Mix_FreeChunk(record->chunk);
-    *record = SoundRecord{};
+    sounds.release(sound);
 }
 
 int PlaySound(int sound) {

@@ -5,19 +5,19 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/handle_table.h"
 #include "platform/input.h"
 #include "platform/platform_internal.h"
 
 namespace {
 
 struct TimerRecord {
-    bool used = false;
     int period = 0;
     long long start = 0;
     long long consumed = 0;
 };
 
-std::vector<TimerRecord> timers(1);  // handle n at index n; 0 stays empty
+HandleTable<TimerRecord> timers;
 bool manual = false;
 long long manualNow = 0;
 
@@ -33,9 +33,7 @@ long long now() {
 }
 
 TimerRecord* find(int timer) {
-    if (timer <= 0 || timer >= static_cast<int>(timers.size())) return nullptr;
-    TimerRecord& record = timers[static_cast<std::size_t>(timer)];
-    return record.used ? &record : nullptr;
+    return timers.find(timer);
 }
 
 long long pending(const TimerRecord& record) {
@@ -53,14 +51,14 @@ bool manualClock() {
     return manual;
 }
 void resetTimers() {
-    timers.assign(1, TimerRecord{});
+    timers.clear();
 }
 }  // namespace platform_internal
 
 void useManualClock(bool on) {
     manual = on;
     manualNow = 0;
-    timers.assign(1, TimerRecord{});
+    timers.clear();
 }
 
 bool manualClockOn() {
@@ -86,13 +84,12 @@ void Delay(int milliseconds) {
 int CreateTimer(int hz) {
     if (hz <= 0) return 0;
     const int period = 1000 / hz;
-    TimerRecord record{true, period > 0 ? period : 1, now(), 0};
-    timers.push_back(record);
-    return static_cast<int>(timers.size() - 1);
+    TimerRecord record{period > 0 ? period : 1, now(), 0};
+    return timers.add(record);
 }
 
 void FreeTimer(int timer) {
-    if (TimerRecord* record = find(timer)) *record = TimerRecord{};
+    timers.release(timer);
 }
 
 int WaitTimer(int timer) {

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/handle_table.h"
 #include "platform/platform_internal.h"
 #include "platform/runtime.h"
 
@@ -18,7 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 struct StreamRecord {
-    bool used = false;
     bool writing = false;
     std::string path;
     std::vector<std::uint8_t> bytes;
@@ -26,33 +26,12 @@ struct StreamRecord {
 };
 
 struct DirRecord {
-    bool used = false;
     std::vector<std::string> names;
     std::size_t next = 0;
 };
 
-std::vector<StreamRecord> streams(1);  // handle n at index n; 0 stays empty
-std::vector<DirRecord> dirs(1);
-
-template <typename Record>
-int addRecord(std::vector<Record>& table, Record record) {
-    record.used = true;
-    for (std::size_t i = 1; i < table.size(); ++i) {
-        if (!table[i].used) {
-            table[i] = std::move(record);
-            return static_cast<int>(i);
-        }
-    }
-    table.push_back(std::move(record));
-    return static_cast<int>(table.size() - 1);
-}
-
-template <typename Record>
-Record* findRecord(std::vector<Record>& table, int handle) {
-    if (handle <= 0 || handle >= static_cast<int>(table.size())) return nullptr;
-    Record& record = table[static_cast<std::size_t>(handle)];
-    return record.used ? &record : nullptr;
-}
+HandleTable<StreamRecord> streams;
+HandleTable<DirRecord> dirs;
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() &&
@@ -74,7 +53,7 @@ std::string matchEntry(const fs::path& folder, const std::string& name) {
 
 // Reads n bytes at the stream's position, or ends the program: the format ran out.
 const std::uint8_t* take(int stream, std::size_t n) {
-    StreamRecord* record = findRecord(streams, stream);
+    StreamRecord* record = streams.find(stream);
     if (record == nullptr || record->writing || record->bytes.size() - record->position < n) {
         RuntimeError("Error reading from stream");
     }
@@ -90,7 +69,7 @@ std::uint32_t takeU32(int stream) {
 }
 
 void put(int stream, const void* data, std::size_t n) {
-    StreamRecord* record = findRecord(streams, stream);
+    StreamRecord* record = streams.find(stream);
     if (record == nullptr || !record->writing) return;
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     record->bytes.insert(record->bytes.end(), bytes, bytes + n);
@@ -114,10 +93,10 @@ bool flushToDisk(const StreamRecord& record) {
 
 namespace platform_internal {
 void releaseStreams() {
-    for (int i = 1; i < static_cast<int>(streams.size()); ++i)
+    for (int i = 1; i < streams.size(); ++i)
         CloseFile(i);
-    streams.assign(1, StreamRecord{});
-    dirs.assign(1, DirRecord{});
+    streams.clear();
+    dirs.clear();
 }
 }  // namespace platform_internal
 
@@ -148,7 +127,7 @@ int ReadFile(const std::string& path) {
     StreamRecord record;
     record.path = resolved;
     record.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return addRecord(streams, std::move(record));
+    return streams.add(std::move(record));
 }
 
 int WriteFile(const std::string& path) {
@@ -157,28 +136,28 @@ int WriteFile(const std::string& path) {
     record.path = ResolvePath(path);
     std::ofstream probe(record.path, std::ios::binary | std::ios::app);
     if (!probe) return 0;
-    return addRecord(streams, std::move(record));
+    return streams.add(std::move(record));
 }
 
 void CloseFile(int stream) {
-    StreamRecord* record = findRecord(streams, stream);
+    StreamRecord* record = streams.find(stream);
     if (record == nullptr) return;
     if (record->writing && !flushToDisk(*record)) Print("cannot write " + record->path);
-    *record = StreamRecord{};
+    streams.release(stream);
 }
 
 int Eof(int stream) {
-    const StreamRecord* record = findRecord(streams, stream);
+    const StreamRecord* record = streams.find(stream);
     return record == nullptr || record->position >= record->bytes.size() ? 1 : 0;
 }
 
 int StreamPos(int stream) {
-    const StreamRecord* record = findRecord(streams, stream);
+    const StreamRecord* record = streams.find(stream);
     return record ? static_cast<int>(record->writing ? record->bytes.size() : record->position) : 0;
 }
 
 int StreamSize(int stream) {
-    const StreamRecord* record = findRecord(streams, stream);
+    const StreamRecord* record = streams.find(stream);
     return record ? static_cast<int>(record->bytes.size()) : 0;
 }
 
@@ -206,7 +185,7 @@ std::string ReadString(int stream, int length) {
 }
 
 std::string ReadLine(int stream) {
-    StreamRecord* record = findRecord(streams, stream);
+    StreamRecord* record = streams.find(stream);
     if (record == nullptr || record->writing) return {};
     std::string line;
     while (record->position < record->bytes.size()) {
@@ -288,15 +267,15 @@ int ReadDir(const std::string& path) {
     // A fixed order, so that everything built from a listing is the same on every machine.
     std::sort(record.names.begin(), record.names.end());
     record.names.insert(record.names.begin(), {".", ".."});
-    return addRecord(dirs, std::move(record));
+    return dirs.add(std::move(record));
 }
 
 std::string NextFile(int dir) {
-    DirRecord* record = findRecord(dirs, dir);
+    DirRecord* record = dirs.find(dir);
     if (record == nullptr || record->next >= record->names.size()) return {};
     return record->names[record->next++];
 }
 
 void CloseDir(int dir) {
-    if (DirRecord* record = findRecord(dirs, dir)) *record = DirRecord{};
+    dirs.release(dir);
 }

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/handle_table.h"
 #include "platform/platform_internal.h"
 
 namespace {
 
 struct ImageRecord {
-    bool used = false;
     Pixmap pixels;
     int options = 0;
     float handleX = 0.0f;
@@ -20,25 +20,10 @@ struct ImageRecord {
     bool textureStale = true;
 };
 
-// Handle n lives at index n; index 0 stays empty so that 0 means none.
-std::vector<ImageRecord> images(1);
+HandleTable<ImageRecord> images;
 
 ImageRecord* find(int image) {
-    if (image <= 0 || image >= static_cast<int>(images.size())) return nullptr;
-    ImageRecord& record = images[static_cast<std::size_t>(image)];
-    return record.used ? &record : nullptr;
-}
-
-int addImage(ImageRecord record) {
-    record.used = true;
-    for (std::size_t i = 1; i < images.size(); ++i) {
-        if (!images[i].used) {
-            images[i] = std::move(record);
-            return static_cast<int>(i);
-        }
-    }
-    images.push_back(std::move(record));
-    return static_cast<int>(images.size() - 1);
+    return images.find(image);
 }
 
 // Textures are made on first use, so images load before the window opens and survive a mode
@@ -108,10 +93,10 @@ void Pixmap::setPixel(int x, int y, std::uint32_t rgbaValue) {
 
 namespace platform_internal {
 void releaseImages() {
-    for (ImageRecord& record : images) {
+    images.forEach([](ImageRecord& record) {
         if (record.texture != nullptr) SDL_DestroyTexture(record.texture);
-    }
-    images.assign(1, ImageRecord{});
+    });
+    images.clear();
 }
 }  // namespace platform_internal
 
@@ -123,7 +108,7 @@ int LoadImage(const std::string& path, int options) {
     ImageRecord record;
     record.pixels = std::move(pixels);
     record.options = options;
-    return addImage(std::move(record));
+    return images.add(std::move(record));
 }
 
 int CreateImage(int width, int height, int options) {
@@ -133,14 +118,14 @@ int CreateImage(int width, int height, int options) {
     record.pixels.height = height;
     record.pixels.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
     record.options = options;
-    return addImage(std::move(record));
+    return images.add(std::move(record));
 }
 
 void FreeImage(int image) {
     ImageRecord* record = find(image);
     if (record == nullptr) return;
     if (record->texture != nullptr) SDL_DestroyTexture(record->texture);
-    *record = ImageRecord{};
+    images.release(image);
 }
 
 int ImageWidth(int image) {
