@@ -4,9 +4,10 @@ TARVOSS_PACKAGES="cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng
 
 tarvoss_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# The packages of the list given, or of the build's own list.
 missing_packages() {
     local missing=""
-    for package in $TARVOSS_PACKAGES; do
+    for package in ${1:-$TARVOSS_PACKAGES}; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
             missing="$missing $package"
     done
@@ -15,7 +16,7 @@ missing_packages() {
 
 ensure_packages() {
     local missing
-    missing="$(missing_packages)"
+    missing="$(missing_packages "$@")"
     [ -z "$missing" ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installing:$missing"

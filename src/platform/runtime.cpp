@@ -17,6 +17,7 @@ bool started = false;
 bool headlessDrivers = false;
 std::string folderOverride;
 std::string currentFolder;
+bool throwRuntimeErrors = false;
 
 std::string executableFolder() {
     char* base = SDL_GetBasePath();
@@ -97,7 +98,12 @@ void Print(const std::string& text) {
     std::fflush(stdout);
 }
 
+void throwOnRuntimeError(bool on) {
+    throwRuntimeErrors = on;
+}
+
 void RuntimeError(const std::string& message) {
+    if (throwRuntimeErrors) throw RuntimeErrorThrown{message};
     std::fflush(stdout);
     std::fputs(message.c_str(), stderr);
     std::fputc('\n', stderr);

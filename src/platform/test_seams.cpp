@@ -93,6 +93,10 @@ void scriptQuit(int frame) {
     scriptInput(frame, event(InputEventKind::Quit, 0));
 }
 
+void closeAllStreams() {
+    platform_internal::releaseStreams();
+}
+
 int flippedFrames() {
     return flips;
 }

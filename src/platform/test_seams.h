@@ -12,6 +12,15 @@ void useHeadlessDrivers();
 // The folder startPlatform makes the working folder, instead of the executable's own.
 void useProgramFolder(const std::string& folder);
 
+// The runtime error throws RuntimeErrorThrown instead of ending the program, so a fuzz target
+// can feed a loader bad files one after another.
+struct RuntimeErrorThrown {
+    std::string message;
+};
+void throwOnRuntimeError(bool on);
+// Closes every open stream, as the function that opened it would have.
+void closeAllStreams();
+
 // Manual clock: time stands still until a timer wait advances it by one tick, a Delay by its
 // milliseconds, or a test by advanceManualClock.
 void useManualClock(bool on);
