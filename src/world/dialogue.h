@@ -9,7 +9,9 @@ inline constexpr int kMaxDialogScriptLines = 19;
 struct Dialog {};  // one line of the running script
 
 inline std::list<Dialog> dialogList;  // lines of the running script, in order
-inline std::string dialogScriptText[kMaxDialogScripts + 1][kMaxDialogScriptLines + 1] = {};
+// Strings start empty by themselves; an empty-brace initializer of a two-dimensional string
+// table crashes clang 14.
+inline std::string dialogScriptText[kMaxDialogScripts + 1][kMaxDialogScriptLines + 1];
 
 // The hook start-up calls once the texts are set; the built-in scripts need nothing from it.
 void startupStub();

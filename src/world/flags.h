@@ -3,3 +3,7 @@
 
 inline constexpr int kMaxFlags = 3;
 inline constexpr int kFlagSlots = kMaxFlags + 1;
+inline constexpr int kMapFlags = 2;  // flags 1 and 2 have their points in the map
+
+inline int flagX[kFlagSlots] = {};  // where the flag stands
+inline int flagY[kFlagSlots] = {};

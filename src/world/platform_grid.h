@@ -7,6 +7,8 @@ inline constexpr int kMaxGridCells = 900;
 inline constexpr int kGridCellSlots = kMaxGridCells + 1;
 inline constexpr int kGridColumns = 30;
 inline constexpr int kGridRows = 30;
+// A cell lists every platform that comes this close to it anywhere along its path.
+inline constexpr int kGridReach = 200;
 
 // A platform listed in a grid cell.
 struct TPlat {
@@ -16,6 +18,10 @@ struct TPlat {
 };
 
 inline std::list<TPlat> platGrid[kGridColumns + 1][kGridRows + 1];  // [column, row]
+
+// The level box's top-left corner as distances from the origin: cell arithmetic adds them.
+inline int gridOriginX = 0;
+inline int gridOriginY = 0;
 
 inline int gridCellAmount = 0;
 inline int gridCellX[kGridCellSlots] = {};  // top-left corner of each cell

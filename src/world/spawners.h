@@ -6,3 +6,51 @@ inline constexpr int kSpawnerSlots = kMaxSpawners + 1;
 inline constexpr int kMaxSpawnerSteps = 20;
 
 inline int spawnerAmount = 0;
+
+// Spawner records as the map gives them.
+inline int spawnerStep[kSpawnerSlots] = {};   // current step
+inline int spawnerTimer[kSpawnerSlots] = {};  // frames counted toward the step's delay
+inline int spawnerEvent[kSpawnerSlots] = {};  // above 0: runs only while that event is 1
+inline int spawnerSteps[kSpawnerSlots] = {};
+inline int spawnerRepeat[kSpawnerSlots] = {};  // 0 stop, 1 forever, n > 1 n times
+inline int spawnerDifficulty[kSpawnerSlots] = {};
+inline int spawnerPlat[kSpawnerSlots] = {};  // parent platform, 0 = none
+inline int spawnerPlatX[kSpawnerSlots] = {};
+inline int spawnerPlatY[kSpawnerSlots] = {};
+inline int spawnerRangeLeft[kSpawnerSlots] = {};  // the placement range around the view
+inline int spawnerRangeRight[kSpawnerSlots] = {};
+inline int spawnerRangeTop[kSpawnerSlots] = {};
+inline int spawnerRangeBottom[kSpawnerSlots] = {};
+inline int spawnerRandomPos[kSpawnerSlots] = {};
+inline int spawnerKeepChance[kSpawnerSlots] = {};  // per cent
+inline int spawnerPlacement[kSpawnerSlots] = {};
+inline float spawnerRandSpeedX[kSpawnerSlots] = {};
+inline float spawnerRandSpeedY[kSpawnerSlots] = {};
+inline int spawnerMargin[kSpawnerSlots] = {};  // margin of the on-screen test
+
+// Steps, [spawner, step].
+inline int spawnerStepX[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};  // spawn point
+inline int spawnerStepY[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepSpare[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};  // stored, never read
+inline float spawnerStepLife[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepLives[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepDamage[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepAiLevel[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepTeam[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepKind[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};  // 1 characters, 2 objects
+inline int spawnerStepType[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerDelay[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};  // frames before it fires
+inline float spawnerStepDeathEvent[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepEvent[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepEffect[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepSound[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepDir[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepPerPlayer[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepLinkEvent[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepAni[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepGroup[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepTileLayer[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepTile[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepColorR[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepColorG[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+inline int spawnerStepColorB[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};

@@ -10,6 +10,46 @@ inline constexpr int kMaxEvents = 100;
 inline int triggerAmount = 0;
 inline int EventN[kMaxEvents + 1] = {};  // value of each event of the map
 
+// Trigger records as the map gives them.
+inline int triggerX[kTriggerSlots] = {};  // the rectangle, edges included
+inline int triggerY[kTriggerSlots] = {};
+inline int triggerW[kTriggerSlots] = {};
+inline int triggerH[kTriggerSlots] = {};
+inline int triggerKind[kTriggerSlots] = {};       // 0 to 29; 0 does nothing
+inline int triggerKeptValue[kTriggerSlots] = {};  // stored and cleared, never read
+inline int triggerOnUp[kTriggerSlots] = {};       // fires for characters inside pressing up
+inline int triggerOnEnter[kTriggerSlots] = {};    // fires for characters inside
+inline int triggerOnObject[kTriggerSlots] = {};   // fires for objects inside
+inline int triggerEvent[kTriggerSlots] = {};      // toggled by the firing tail, 0 = none
+inline int triggerTypeFilter[kTriggerSlots] = {};
+inline int triggerRepeat[kTriggerSlots] = {};
+inline int triggerExtraX[kTriggerSlots] = {};  // a second point
+inline int triggerExtraY[kTriggerSlots] = {};
+inline int triggerWho[kTriggerSlots] = {};    // who may fire it, 0 to 3
+inline int triggerSound[kTriggerSlots] = {};  // below 1 = none
+inline int triggerPlat[kTriggerSlots] = {};   // parent platform, 0 = fixed
+inline int triggerPlatX[kTriggerSlots] = {};  // offset from the parent's top left
+inline int triggerPlatY[kTriggerSlots] = {};
+inline int triggerValue[kTriggerSlots] = {};
+inline int triggerLinkValue[kTriggerSlots] = {};
+inline int triggerP1[kTriggerSlots] = {};  // parameters by kind
+inline int triggerP2[kTriggerSlots] = {};
+inline int triggerP3[kTriggerSlots] = {};
+inline int triggerP4[kTriggerSlots] = {};
+inline int triggerP5[kTriggerSlots] = {};
+inline int triggerP6[kTriggerSlots] = {};
+inline int triggerP7[kTriggerSlots] = {};
+inline float triggerP8[kTriggerSlots] = {};
+inline float triggerP9[kTriggerSlots] = {};
+inline float triggerP10[kTriggerSlots] = {};
+inline int triggerDifficulty[kTriggerSlots] = {};
+inline int triggerSetSpecial[kTriggerSlots] = {};  // special value the firing tail sets
+inline int triggerSetSpecialValue[kTriggerSlots] = {};
+inline int triggerCondEvent[kTriggerSlots] = {};  // above 0: that event must hold the value
+inline int triggerCondEventValue[kTriggerSlots] = {};
+inline int triggerCondSpecial[kTriggerSlots] = {};  // above 0: that special must hold the value
+inline int triggerCondSpecialValue[kTriggerSlots] = {};
+
 // A dialogue trigger that is used up and stays disabled.
 struct SpecialEvent {
     int mapId = 0;

@@ -6,4 +6,21 @@ inline constexpr int kMaxZones = 50;
 inline constexpr int kZoneSlots = kMaxZones + 1;
 
 inline int aiZoneAmount = 0;
+inline int aiZoneX[kZoneSlots] = {};
+inline int aiZoneY[kZoneSlots] = {};
+inline int aiZoneW[kZoneSlots] = {};
+inline int aiZoneH[kZoneSlots] = {};
+inline int aiZoneJumpDir[kZoneSlots] = {};  // 2 or 4
+inline int aiZoneOn[kZoneSlots] = {};       // 1 = enabled
+inline int aiZoneSpare[kZoneSlots] = {};    // stored, never used
+inline int aiZonePlat[kZoneSlots] = {};     // platform the zone follows, 0 = fixed
+
 inline int jumpZoneAmount = 0;
+inline int jumpZoneX[kZoneSlots] = {};
+inline int jumpZoneY[kZoneSlots] = {};
+inline int jumpZoneW[kZoneSlots] = {};
+inline int jumpZoneH[kZoneSlots] = {};
+inline int jumpZoneDir[kZoneSlots] = {};  // 2 right, 4 left
+inline int jumpZoneKind[kZoneSlots] = {};
+inline int jumpZoneHeight[kZoneSlots] = {};
+inline int jumpZonePlat[kZoneSlots] = {};

@@ -79,13 +79,13 @@ TEST_F(TextTableTest, OtherLanguagesAreStoredButLeaveTheTableAlone) {
 TEST_F(TextTableTest, ResetEmptiesTheTableAndTheFonts) {
     setLanguageTexts(1);
     fontSize = 2;
-    fontGlyphWidth[2]['A'] = 20;
+    fontGlyphWidth[2][int{'A'}] = 20;
     fontSpacing[1] = 2;
     textCharLimit = 7;
     resetTextAndFonts();
     EXPECT_EQ(uiText[36], "");
     EXPECT_EQ(fontSize, 1);
-    EXPECT_EQ(fontGlyphWidth[2]['A'], 0);
+    EXPECT_EQ(fontGlyphWidth[2][int{'A'}], 0);
     EXPECT_EQ(fontSpacing[1], 0);
     EXPECT_EQ(textCharLimit, 0);
 }

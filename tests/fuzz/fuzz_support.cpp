@@ -9,7 +9,7 @@
 
 namespace {
 
-contentkit::TempFolder& programFolder() {
+contentkit::TempFolder& fuzzFolder() {
     static contentkit::TempFolder folder;
     static const bool started = [] {
         useHeadlessDrivers();
@@ -27,7 +27,7 @@ contentkit::TempFolder& programFolder() {
 
 void runOnFile(const std::uint8_t* data, std::size_t size, const std::string& relativePath,
                const std::function<void()>& load) {
-    const std::filesystem::path file = programFolder().file(relativePath);
+    const std::filesystem::path file = fuzzFolder().file(relativePath);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "world/dialogue.h"
+#include "world/flags.h"
+#include "world/map_file.h"
 #include "world/match_rules.h"
 #include "world/platform_grid.h"
 #include "world/platforms.h"
@@ -55,6 +57,43 @@ TEST(WorldReset, EmptiesTheMapTablesAndLists) {
     EXPECT_EQ(aiZoneAmount, 0);
     EXPECT_EQ(jumpZoneAmount, 0);
     EXPECT_TRUE(itemDropList.empty());
+}
+
+TEST(WorldReset, PutsTheMapsRecordsBackAndEveryPieceAtScaleOne) {
+    platPolyCY[kMaxPlatforms][9] = 3.0f;
+    platActDone[kMaxPlatforms][40] = 1;
+    platStageMap[1] = 12;
+    gridOriginX = 760;
+    tileForceDynamic[14][1500] = 1;
+    tileScaleX[5][1550] = 0.0f;
+    layerAmount = 5;
+    tileAnimTime[1600][20] = 9;
+    triggerP10[100] = 1.5f;
+    spawnerStepColorB[50][20] = 255;
+    aiZonePlat[50] = 3;
+    jumpZoneDir[1] = 4;
+    mapCamOn = 1;
+    mapExtra[5] = 8;
+    flagX[2] = 100;
+
+    resetWorldTables();
+
+    EXPECT_EQ(platPolyCY[kMaxPlatforms][9], 0.0f);
+    EXPECT_EQ(platActDone[kMaxPlatforms][40], 0);
+    EXPECT_EQ(platStageMap[1], 0);
+    EXPECT_EQ(gridOriginX, 0);
+    EXPECT_EQ(tileForceDynamic[14][1500], 0);
+    EXPECT_EQ(tileScaleX[5][1550], 1.0f);
+    EXPECT_EQ(tileScaleY[0][0], 1.0f);
+    EXPECT_EQ(layerAmount, 0);
+    EXPECT_EQ(tileAnimTime[1600][20], 0);
+    EXPECT_EQ(triggerP10[100], 0.0f);
+    EXPECT_EQ(spawnerStepColorB[50][20], 0);
+    EXPECT_EQ(aiZonePlat[50], 0);
+    EXPECT_EQ(jumpZoneDir[1], 0);
+    EXPECT_EQ(mapCamOn, 0);
+    EXPECT_EQ(mapExtra[5], 0);
+    EXPECT_EQ(flagX[2], 0);
 }
 
 }  // namespace
