@@ -31,6 +31,13 @@ inline int zface[kCharacterSlots] = {};          // facing: 2 right, 4 left
 inline int zFallDir[kCharacterSlots] = {};       // direction of knock-back or leap
 inline float zFallYspeed[kCharacterSlots] = {};  // knock-back, leap or fall speed, positive up
 
+// Start points of the map: where each slot starts the level and where it comes back after a
+// death.
+inline int zStartX[kCharacterSlots] = {};
+inline int zStartY[kCharacterSlots] = {};
+inline int zRespawnX[kCharacterSlots] = {};
+inline int zRespawnY[kCharacterSlots] = {};
+
 // Who the character is.
 inline int zOn[kCharacterSlots] = {};         // 1 = slot in play
 inline int curGuy[kCharacterSlots] = {};      // character type
@@ -69,3 +76,17 @@ inline int zBodyCircleAmount[kCharacterSlots] = {};
 inline int zBodyCircleX[kCharacterSlots][kMaxCharBodyCircles + 1] = {};  // offset, mirrored
 inline int zBodyCircleY[kCharacterSlots][kMaxCharBodyCircles + 1] = {};  // height above the feet
 inline int zBodyCircleD[kCharacterSlots][kMaxCharBodyCircles + 1] = {};  // diameter
+
+// Attack circles of the current frame, 1 to zAtkCircleAmount.
+inline int zAtkCircleAmount[kCharacterSlots] = {};
+inline int zAtkCircleX[kCharacterSlots][kMaxCharAttackCircles + 1] = {};  // offset, mirrored
+inline int zAtkCircleY[kCharacterSlots][kMaxCharAttackCircles + 1] = {};  // height above the feet
+inline int zAtkCircleD[kCharacterSlots][kMaxCharAttackCircles + 1] = {};  // diameter
+
+// Body and feet polygons of the current frame: offsets from the feet, not mirrored, both over
+// vertices 0 to zBodyPolyLast.
+inline int zBodyPolyLast[kCharacterSlots] = {};
+inline float zBodyPolyX[kCharacterSlots][kCharBodyPolyPoints] = {};
+inline float zBodyPolyY[kCharacterSlots][kCharBodyPolyPoints] = {};  // height above the feet
+inline float zFeetPolyX[kCharacterSlots][kCharFeetPolyPoints] = {};
+inline float zFeetPolyY[kCharacterSlots][kCharFeetPolyPoints] = {};  // height above the feet

@@ -25,6 +25,10 @@ void resetMotion() {
     clearTable(zface);
     clearTable(zFallDir);
     clearTable(zFallYspeed);
+    clearTable(zStartX);
+    clearTable(zStartY);
+    clearTable(zRespawnX);
+    clearTable(zRespawnY);
 }
 
 void resetIdentity() {
@@ -52,6 +56,18 @@ void resetLifeAndBody() {
     clearTable(zBodyCircleX);
     clearTable(zBodyCircleY);
     clearTable(zBodyCircleD);
+}
+
+void resetAttackAndPolygons() {
+    clearTable(zAtkCircleAmount);
+    clearTable(zAtkCircleX);
+    clearTable(zAtkCircleY);
+    clearTable(zAtkCircleD);
+    clearTable(zBodyPolyLast);
+    clearTable(zBodyPolyX);
+    clearTable(zBodyPolyY);
+    clearTable(zFeetPolyX);
+    clearTable(zFeetPolyY);
 }
 
 void resetInputFlags() {
@@ -86,6 +102,7 @@ void resetCharacterTables() {
     resetMotion();
     resetIdentity();
     resetLifeAndBody();
+    resetAttackAndPolygons();
     resetInputFlags();
     resetAnimationTables();
     resetPathAgent();

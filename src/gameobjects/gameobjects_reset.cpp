@@ -42,6 +42,18 @@ void resetSizeHitsAndLife() {
     clearTable(objDurationSeq);
 }
 
+void resetShapesAndBeams() {
+    clearTable(objCircleAngle);
+    clearTable(objCircleDist);
+    clearTable(objPolyAmount);
+    clearTable(objPolyX);
+    clearTable(objPolyY);
+    clearTable(objBeamEndX);
+    clearTable(objBeamEndY);
+    clearTable(objBeamLen);
+    clearTable(objAiParam1);
+}
+
 void resetTypeIds() {
     clearTable(objTypeHearRange);
     clearTable(objSpot);
@@ -60,6 +72,7 @@ void resetRecords() {
 void resetObjectTables() {
     resetSlotsAndMotion();
     resetSizeHitsAndLife();
+    resetShapesAndBeams();
     resetTypeIds();
     resetRecords();
 }

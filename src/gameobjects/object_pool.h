@@ -38,6 +38,19 @@ inline int objFixedImpact[kObjectSlots] = {};    // impact strength against swit
 inline int objGhostToPlayer[kObjectSlots] = {};  // 1 = no character collision
 inline int objCircleAmount[kObjectSlots] = {};
 inline int objCircleSize[kObjectSlots][kMaxObjCircles + 1] = {};  // diameter of each hit circle
+// Hit circles in polar form about the object, turned with it.
+inline int objCircleAngle[kObjectSlots][kMaxObjCircles + 1] = {};  // degrees
+inline int objCircleDist[kObjectSlots][kMaxObjCircles + 1] = {};
+// Polygon vertices 0 to objPolyAmount: offsets from the bottom middle, y upward.
+inline int objPolyAmount[kObjectSlots] = {};
+inline int objPolyX[kObjectSlots][kObjPolyPoints] = {};
+inline int objPolyY[kObjectSlots][kObjPolyPoints] = {};
+
+// Beams.
+inline float objBeamEndX[kObjectSlots] = {};  // offset of the beam's full end
+inline float objBeamEndY[kObjectSlots] = {};
+inline int objBeamLen[kObjectSlots] = {};   // current length
+inline int objAiParam1[kObjectSlots] = {};  // first behaviour parameter; for beams the width
 
 // Life.
 inline int objDuration[kObjectSlots] = {};     // 1 = limited life
