@@ -8,6 +8,10 @@ endif()
 if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR TARVOSS_TESTS)
   target_compile_definitions(tarvoss_warnings INTERFACE _GLIBCXX_ASSERTIONS)
 endif()
+# Fuzz builds measure the coverage of the whole game, not only of the fuzz targets.
+if(TARVOSS_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 if(TARVOSS_SANITIZE)
   set(TARVOSS_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
       -fno-omit-frame-pointer)
