@@ -7,8 +7,10 @@
 #include "demo/font_files.h"
 #include "demo/fonts.h"
 #include "demo/images.h"
+#include "demo/maps.h"
 #include "demo/settings.h"
 #include "demo/sounds.h"
+#include "demo/tiles.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     const demo::FontFiles fonts{TARVOSS_DEMO_BOLD_FONT, TARVOSS_DEMO_REGULAR_FONT};
     try {
         demo::writeImages(gameFolder, fonts);
+        demo::writeTiles(gameFolder);
+        demo::writeMaps(gameFolder);
         demo::writeFonts(gameFolder, fonts);
         demo::writeSounds(gameFolder);
         demo::writeSettings(gameFolder);

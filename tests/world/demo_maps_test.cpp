@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "characters/character_slots.h"
+#include "characters/characters_reset.h"
+#include "main/main_reset.h"
+#include "main/resource_images.h"
+#include "main/shared_scalars.h"
+#include "support/game_run.h"
+#include "support/program_folder.h"
+#include "world/map_file.h"
+#include "world/platform_queries.h"
+#include "world/scenery_layers.h"
+#include "world/scenery_tiles.h"
+#include "world/world_reset.h"
+
+namespace {
+
+constexpr int kNoImage = 9999;  // a handle no loaded image gets here
+constexpr int kStages = 5;
+constexpr int kPlayers = 4;
+
+// The stages the build's demo content ships, loaded as level set-up loads them.
+class DemoMapsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        resetAll();
+        gameMode = 1;
+        DIFFICULTY = 2;
+        zHalfWidth[1] = 10;
+        noImage = kNoImage;
+        copyDemoContent(folder_.path());
+    }
+    void TearDown() override { resetAll(); }
+
+    static void resetAll() {
+        resetCharacterTables();
+        resetWorldTables();
+        resetMainTables();
+    }
+
+    ProgramFolder folder_;
+};
+
+TEST_F(DemoMapsTest, EveryStageLoadsWithItsTilesAndStartsThePlayersOnAFloor) {
+    for (int map = 1; map <= kStages; ++map) {
+        SCOPED_TRACE("map " + std::to_string(map));
+        curMap = map;
+        testing::internal::CaptureStdout();
+        loadMap(map);
+        buildPlatformGrid();
+        prepareTiles();
+        testing::internal::GetCapturedStdout();
+
+        for (int slot = 1; slot <= kPlayers; ++slot) {
+            EXPECT_NE(floorUnder(1, zStartX[slot], zStartY[slot]), 0) << "start point " << slot;
+        }
+        for (int layer = 0; layer <= layerAmount; ++layer) {
+            for (int piece = 1; piece <= tileAmount[layer]; ++piece) {
+                ASSERT_NE(tilePic[layer][piece], kNoImage)
+                    << "layer " << layer << " piece " << piece << ": tile "
+                    << tileImgSet[layer][piece] << "_" << tileNumber[layer][piece];
+            }
+        }
+    }
+}
+
+}  // namespace
