@@ -7,3 +7,9 @@ inline constexpr int kMapFlags = 2;  // flags 1 and 2 have their points in the m
 
 inline int flagX[kFlagSlots] = {};  // where the flag stands
 inline int flagY[kFlagSlots] = {};
+inline int flagCarrier[kFlagSlots] = {};  // character carrying the flag
+inline int flagCarried[kFlagSlots] = {};  // 1 = carried
+inline int flagHomeX[kFlagSlots] = {};    // where a returned flag goes
+inline int flagHomeY[kFlagSlots] = {};
+inline int flagBaseX[kFlagSlots] = {};  // by team: its capture point and start
+inline int flagBaseY[kFlagSlots] = {};

@@ -406,6 +406,15 @@ void resetMapValues() {
     clearTable(flagY);
 }
 
+void resetFlags() {
+    clearTable(flagCarrier);
+    clearTable(flagCarried);
+    clearTable(flagHomeX);
+    clearTable(flagHomeY);
+    clearTable(flagBaseX);
+    clearTable(flagBaseY);
+}
+
 void resetMatchRules() {
     itemDropList.clear();
     ctfMinutes = 0;
@@ -432,5 +441,6 @@ void resetWorldTables() {
     resetSpawnerSteps();
     resetZones();
     resetMapValues();
+    resetFlags();
     resetMatchRules();
 }

@@ -1,0 +1,6 @@
+#include "gameobjects/object_spawn.h"
+
+// The object pool arrives with the objects; until then nothing is spawned.
+int spawnObject(int, int, int, int, int, int) {
+    return 0;
+}

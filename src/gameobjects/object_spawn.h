@@ -1,0 +1,7 @@
+#pragma once
+// Taking a slot of the object pool for a new object.
+
+// Spawns an object of type typeId at (x, y) with the given facing, owned by character ownerGuy
+// (0 = none), or with the owner and team of object copyFromObj when that is above 0. Gives the
+// object slot, 0 when nothing was spawned.
+int spawnObject(int ownerGuy, int x, int y, int facing, int typeId, int copyFromObj);
