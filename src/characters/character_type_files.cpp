@@ -1,4 +1,75 @@
 #include "characters/character_type_files.h"
 
-// The animation-file loader arrives with the characters; until then no type is loaded.
-void loadCharType(int) {}
+#include <algorithm>
+
+#include "characters/animation_files.h"
+#include "characters/animation_tables.h"
+#include "characters/character_types.h"
+#include "frontend/menu_tables.h"
+#include "main/shared_scalars.h"
+#include "main/table_reset.h"
+#include "platform/images.h"
+#include "platform/numbers.h"
+#include "platform/runtime.h"
+
+namespace {
+
+// The first free animation set, now taken; 0 when all are in use.
+int takeAnimationSet() {
+    for (int set = 1; set <= kMaxAniSets; ++set) {
+        if (aniSetUsed[set] == 0) {
+            aniSetUsed[set] = 1;
+            return set;
+        }
+    }
+    return 0;
+}
+
+void readTypeFiles(int type, int set) {
+    typeLoading[type] = 1;
+    for (int n = 1; n <= kAnimationFilesPerType; ++n)
+        loadCharAnim(type, set, n);
+    typeLoading[type] = 0;
+    typeAvatar[type] =
+        LoadImage(gfxDir + intText(type) + "\\avatar1.png", kImageMasked | kImageFiltered);
+    typeLoaded[type] = 1;
+    typeAniSet[type] = set;
+}
+
+void resetTypeTables() {
+    clearTable(typeLoaded);
+    clearTable(typeAniSet);
+    clearTable(typeLoading);
+    clearTable(typeUsed);
+}
+
+void resetAttributeTables() {
+    for (const GuyStatTable& table : kGuyStatTables) {
+        if (table.ints != nullptr) std::fill_n(table.ints, kCharTypeSlots, 0);
+        if (table.floats != nullptr) std::fill_n(table.floats, kCharTypeSlots, 0.0f);
+    }
+}
+
+}  // namespace
+
+void loadCharType(int type) {
+    // Loaders pass whatever their files name, 0 for none among them: only type ids are loaded.
+    if (type < 1 || type > kMaxCharTypeId) return;
+    typeUsed[type] = 1;
+    if (typeLoaded[type] != 0 || typeLoading[type] != 0) return;
+    const int set = takeAnimationSet();
+    if (set == 0) {
+        Print("No free animation set for guy type " + intText(type) + ": not loaded");
+        return;
+    }
+    Print("spot:" + intText(set) + " for type " + intText(type));
+    readTypeFiles(type, set);
+}
+
+void resetCharacterTypeTables() {
+    resetTypeTables();
+    resetAttributeTables();
+    clearTable(aniSetUsed);
+    clearTable(groupamount);
+    forEachGroupTable([](auto& table) { clearTable(table); });
+}

@@ -1,0 +1,81 @@
+#pragma once
+// A program folder with fresh character, sound and frame-image tables, in which kit-written
+// character types are loaded.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "characters/animation_tables.h"
+#include "characters/character_types.h"
+#include "characters/characters_reset.h"
+#include "contentkit/character_writer.h"
+#include "frontend/menu_tables.h"
+#include "main/constant_tables.h"
+#include "main/frame_image_cache.h"
+#include "main/sound_loader.h"
+#include "main/sound_tables.h"
+#include "main/table_reset.h"
+#include "platform/test_seams.h"
+#include "support/program_folder.h"
+
+class CharacterTypeTest : public testing::Test {
+  protected:
+    void SetUp() override { resetAll(); }
+    void TearDown() override { resetAll(); }
+
+    static void resetAll() {
+        resetCharacterTables();
+        resetSoundTables();
+        clearTable(frameImage);
+        clearTable(typeAvatar);
+        fillImageFolderNames();
+    }
+
+    // What level setup does before it loads the level's types: every set free, no type loaded.
+    static void freeAllTypes() {
+        clearTable(aniSetUsed);
+        clearTable(typeLoaded);
+        clearTable(typeAniSet);
+        clearTable(typeLoading);
+    }
+
+    void write(const contentkit::CharacterTypeFiles& type) const {
+        contentkit::writeCharacterType(folder.path(), type);
+    }
+
+    // A type with only the given animation files and no stats block.
+    static contentkit::CharacterTypeFiles bareType(int id) {
+        contentkit::CharacterTypeFiles type;
+        type.type = id;
+        type.otherAnimations.reset();
+        type.stats.reset();
+        return type;
+    }
+
+    // Runs `action` and gives what it printed.
+    static std::string printed(const std::function<void()>& action) {
+        testing::internal::CaptureStdout();
+        action();
+        return testing::internal::GetCapturedStdout();
+    }
+
+    // Runs `action` and gives the runtime error's message, or nothing when it ran through.
+    static std::optional<std::string> runtimeError(const std::function<void()>& action) {
+        throwOnRuntimeError(true);
+        testing::internal::CaptureStdout();
+        std::optional<std::string> message;
+        try {
+            action();
+        } catch (const RuntimeErrorThrown& error) {
+            closeAllStreams();
+            message = error.message;
+        }
+        testing::internal::GetCapturedStdout();
+        throwOnRuntimeError(false);
+        return message;
+    }
+
+    ProgramFolder folder;
+};

@@ -1,0 +1,66 @@
+// Writes the seed files of animation_fuzz into the folder given: the smallest animation file and
+// files that fill every list, carry the attribute block or load another type, so the fuzzer
+// starts from files that load.
+#include <filesystem>
+#include <iostream>
+
+#include "contentkit/animation_writer.h"
+
+namespace {
+
+using contentkit::AniGroup;
+using contentkit::AnimationFile;
+
+AnimationFile listsFile() {
+    AnimationFile file;
+    AniGroup& group = file.groups[0];
+    group.length = 6;
+    group.attack = 1;
+    group.damage = 8.5f;
+    group.hitSound = 3;
+    group.sound = 4;
+    group.imgDir = 1;
+    group.imageA = 2;
+    group.imageB = 3;
+    group.blowObjType = 12;
+    group.gotos = {{1, 5, 1, 0, 4, 0}, {3, 0, 2, 1, 0, 2}};
+    group.spawns = {{16, 10, -30, 2.5f, -1.0f, 0, 1, 2, 0, 0, 3, 60}};
+    group.attackCircles = {{20, 40, 30, 0}, {35, 50, 20, 0}};
+    group.bodyCircles = {{0, 30, 40, 0}};
+    group.extraImages = {{4, 5, 80, 10, -10, 90, 1}};
+    file.headerTexts[0] = "punch";
+    return file;
+}
+
+AnimationFile statsFile() {
+    AnimationFile file;
+    file.groups.resize(4);
+    file.groups[1].loopCount = 2;
+    file.groups[1].loopFrame = 3;
+    file.groups[3].length = 9999;
+    file.stats = contentkit::CharacterStats{};
+    return file;
+}
+
+AnimationFile loaderFile() {
+    AnimationFile file;
+    file.groups[0].customCode = 7;
+    file.groups[0].customP1 = 2;
+    file.statsFlag = 2;
+    return file;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: animation_seeds <folder>\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    contentkit::writeAnimationFile(folder / "smallest.dat", AnimationFile{});
+    contentkit::writeAnimationFile(folder / "lists.dat", listsFile());
+    contentkit::writeAnimationFile(folder / "stats.dat", statsFile());
+    contentkit::writeAnimationFile(folder / "loader.dat", loaderFile());
+    return 0;
+}
