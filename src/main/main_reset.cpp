@@ -1,5 +1,6 @@
 #include "main/main_reset.h"
 
+#include "main/camera.h"
 #include "main/camera_targets.h"
 #include "main/draw_helpers.h"
 #include "main/frame_image_cache.h"
@@ -122,6 +123,7 @@ void resetMainTables() {
     resetGameState();
     resetLevelBox();
     resetCamera();
+    resetCameraState();
     resetDisplayAndTiming();
     resetContentFolders();
     resetCollisionResults();
