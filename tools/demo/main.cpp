@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "demo/fighters.h"
 #include "demo/font_files.h"
 #include "demo/fonts.h"
 #include "demo/images.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         demo::writeFonts(gameFolder, fonts);
         demo::writeSounds(gameFolder);
         demo::writeSettings(gameFolder);
+        demo::writeFighters(gameFolder);
     } catch (const std::exception& error) {
         std::cerr << "tarvoss_demo: " << error.what() << "\n";
         return 1;

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "characters/animation_tables.h"
+#include "characters/character_type_files.h"
+#include "characters/character_type_fixture.h"
+#include "characters/character_types.h"
+#include "characters/frame_image_files.h"
+#include "support/game_run.h"
+
+namespace {
+
+// The fighters of the build's demo content: the types every level setup loads, and the first
+// enemy (6).
+constexpr int kDemoTypes[] = {1, 2, 5, 6, 10, 11};
+constexpr int kTumbleAni = 24;
+
+struct Role {
+    int ani;
+    int group;
+};
+
+// The animations and groups that the game's rules start by number.
+constexpr Role kRoles[] = {{17, 1},  {24, 30}, {24, 1}, {13, 1},  {21, 1},
+                           {22, 10}, {9, 20},  {16, 1}, {16, 10}, {18, 1},
+                           {18, 15}, {19, 1},  {10, 1}, {15, 1},  {15, 15}};
+
+// Loaded by the game's loader from a copy of the build's game folder.
+class DemoFightersTest : public CharacterTypeTest {
+  protected:
+    void SetUp() override {
+        CharacterTypeTest::SetUp();
+        copyDemoContent(folder.path());
+        printed([] {
+            for (int type : kDemoTypes)
+                loadCharType(type);
+        });
+    }
+
+    static std::string where(int type, int ani, int group) {
+        return "type " + std::to_string(type) + " animation " + std::to_string(ani) + " group " +
+               std::to_string(group);
+    }
+
+    // True when `ani` (0: the same animation `from`) has a group `group` in the set.
+    static bool exists(int set, int from, int ani, int group) {
+        const int target = ani > 0 ? ani : from;
+        return target <= kMaxAnimations && group >= 1 && group <= groupamount[set][target];
+    }
+
+    // The move-table animations of the type, and player 1's close attack.
+    static std::vector<int> moves(int type) {
+        return {guyAniAttackStill[type],  guyAniAttackForward[type],
+                guyAniAttackUp[type],     guyAniAttackDown[type],
+                guyAniAirStill[type],     guyAniAirForward[type],
+                guyAniAirUp[type],        guyAniAirDown[type],
+                guyAniSpecialStill[type], guyAniSpecialForward[type],
+                guyAniSpecialUp[type],    guyAniSpecialDown[type],
+                guyAniSpecialSuper[type], 10};
+    }
+};
+
+TEST_F(DemoFightersTest, EveryTypeHasTheRoleAnimationsAndEveryGroupAPictureAndABody) {
+    for (int type : kDemoTypes) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        ASSERT_EQ(typeLoaded[type], 1);
+        const int set = typeAniSet[type];
+        EXPECT_NE(typeAvatar[type], 0);
+        EXPECT_GT(guyBaseHeight[type], 0);
+        for (const Role& role : kRoles)
+            EXPECT_GE(groupamount[set][role.ani], role.group) << "animation " << role.ani;
+        for (int ani = 1; ani <= kMaxAnimations; ++ani) {
+            EXPECT_GE(groupamount[set][ani], 1) << "animation " << ani;
+            for (int group = 1; group <= groupamount[set][ani]; ++group) {
+                EXPECT_NE(frameImageAt(aniImgDir[set][ani][group], EDani[set][ani][group],
+                                       EDframe[set][ani][group]),
+                          0)
+                    << where(type, ani, group);
+                EXPECT_GT(aniBodyCircleAmount[set][ani][group], 0) << where(type, ani, group);
+            }
+        }
+    }
+}
+
+TEST_F(DemoFightersTest, GotosLoopsEndRulesAndReactionsLeadToGroupsThatExist) {
+    for (int type : kDemoTypes) {
+        const int set = typeAniSet[type];
+        EXPECT_TRUE(exists(set, 0, kTumbleAni, guyBounceLandGroup[type])) << "type " << type;
+        EXPECT_TRUE(exists(set, 0, kTumbleAni, guySoftLandGroup[type])) << "type " << type;
+        for (int ani = 1; ani <= kMaxAnimations; ++ani) {
+            for (int group = 1; group <= groupamount[set][ani]; ++group) {
+                SCOPED_TRACE(where(type, ani, group));
+                for (int k = 1; k <= aniGotoAmount[set][ani][group]; ++k) {
+                    EXPECT_TRUE(exists(set, ani, aniGotoAni[set][ani][group][k],
+                                       aniGotoGroup[set][ani][group][k]))
+                        << "goto " << k;
+                }
+                if (aniEndRule[set][ani][group] > 0) {
+                    EXPECT_TRUE(exists(set, ani, aniEndGotoAni[set][ani][group],
+                                       aniEndGotoGroup[set][ani][group]));
+                }
+                if (aniLoopFrame[set][ani][group] > 0) {
+                    EXPECT_TRUE(exists(set, ani, ani, aniLoopGroup[set][ani][group]));
+                }
+                if (aniAttack[set][ani][group] == 1) {
+                    EXPECT_TRUE(exists(set, ani, aniReactAni[set][ani][group],
+                                       aniReactGroup[set][ani][group]));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(DemoFightersTest, EveryMoveStrikesWithCirclesAndTheLedgeHangHoldsOnWithAHand) {
+    for (int type : kDemoTypes) {
+        const int set = typeAniSet[type];
+        for (int ani : moves(type)) {
+            SCOPED_TRACE("type " + std::to_string(type) + " move " + std::to_string(ani));
+            ASSERT_GE(ani, 1);
+            bool strikes = false;
+            for (int group = 1; group <= groupamount[set][ani]; ++group) {
+                if (aniAttack[set][ani][group] != 1) continue;
+                strikes = true;
+                EXPECT_GT(aniAtkCircleAmount[set][ani][group], 0) << "group " << group;
+                EXPECT_GT(aniDamage[set][ani][group], 0) << "group " << group;
+            }
+            EXPECT_TRUE(strikes);
+        }
+        EXPECT_EQ(aniAttack[set][19][1], 0) << "type " << type;
+        EXPECT_GE(aniAtkCircleAmount[set][19][1], 1) << "type " << type;
+    }
+}
+
+}  // namespace
