@@ -1,4 +1,6 @@
 #include "characters/blows.h"
 
-// Grabs and carried objects arrive with the blows; until then nobody holds anything.
+// Blows, grabs and carried objects arrive with the combat; until then nobody is hit or held.
 void releaseHolds(int) {}
+
+void resolveBlows(int) {}

@@ -394,6 +394,11 @@ void resetPathAgent() {
     agentInfos.clear();
     agentCandidates.clear();
     agentSimList.clear();
+    agentFrameTimes.clear();
+    agentTimeMax = 0;
+    agentTimeMin = 0;
+    agentSubTargetCount = 0;
+    showAI = 0;
 }
 
 }  // namespace

@@ -12,3 +12,11 @@ inline std::list<PathTarget> agentHistory;      // every sub-target pushed, in o
 inline std::list<AgentInfo> agentInfos;         // visited spots
 inline std::list<std::string> agentCandidates;  // platform numbers to score
 inline std::list<std::string> agentSimList;     // platform numbers to simulate
+
+// What the agent measures of its own planning.
+inline std::list<std::string> agentFrameTimes;  // planning time of each call in ms, as text
+inline int agentTimeMax = 0;
+inline int agentTimeMin = 0;
+inline int agentSubTargetCount = 0;  // sub-targets pushed
+
+inline int showAI = 0;  // 1 = the path agent runs; nothing sets it

@@ -13,6 +13,7 @@ void resetMenuTables() {
     menuItemAmount = 0;
     menuCursor = 0;
     menuTop = 400;
+    inGameMenu = 0;
     clearTable(menuItemText);
     clearTable(menuItemX);
     clearTable(menuItemY);
@@ -27,6 +28,11 @@ void resetMenuTables() {
     clearTable(playerReady);
     clearTable(vsSlotMode);
     clearTable(vsSlotModeSave);
+    bannerOn = 0;
+    bannerSeq = 0;
+    vsLives = 0;
+    vsTime = 0;
+    vsSimple = 0;
 }
 
 void resetCredits() {

@@ -13,6 +13,7 @@ inline constexpr int kMaxAvatarTypes = 80;
 inline int menuItemAmount = 0;
 inline int menuCursor = 0;  // highlighted item
 inline int menuTop = 400;   // y of item 1: 400 in the front end, 300 in the pause menu
+inline int inGameMenu = 0;  // 1 while the menus run inside the pause loop
 
 inline std::string menuItemText[kMaxMenuItems + 1] = {};
 inline int menuItemX[kMaxMenuItems + 1] = {};  // item rectangle for the cursor and the pointer
@@ -31,3 +32,12 @@ inline int menuPlayerCpu[kCharacterSlots] = {};
 inline int playerReady[kMenuPointerSlots] = {};     // versus setup: the player is ready
 inline int vsSlotMode[kMenuPointerSlots] = {};      // versus setup: 0 off, 1 human, 2 computer
 inline int vsSlotModeSave[kMenuPointerSlots] = {};  // the modes kept for the next visit
+
+// The pop-up banner of the menus.
+inline int bannerOn = 0;   // 1 = shown
+inline int bannerSeq = 0;  // frames shown
+
+// Versus match settings.
+inline int vsLives = 0;   // lives per character, 1 to 5
+inline int vsTime = 0;    // death-match length in minutes, 1 to 10
+inline int vsSimple = 0;  // 1 = simple two-button controls

@@ -54,6 +54,21 @@ void resetShapesAndBeams() {
     clearTable(objAiParam1);
 }
 
+void resetFramesAndKilling() {
+    clearTable(objLayer);
+    clearTable(objFrameAmount);
+    clearTable(objCurFrame);
+    clearTable(objFrameSeq);
+    clearTable(objFrameTime);
+    clearTable(objPreDead);
+    clearTable(objDeadId);
+    objDeadCount = 0;
+    objDeadSpare = 0;
+    objLayerMax1 = 0;
+    objLayerMax2 = 0;
+    objLayerMax3 = 0;
+}
+
 void resetTypeIds() {
     clearTable(objTypeHearRange);
     clearTable(objSpot);
@@ -73,6 +88,7 @@ void resetObjectTables() {
     resetSlotsAndMotion();
     resetSizeHitsAndLife();
     resetShapesAndBeams();
+    resetFramesAndKilling();
     resetTypeIds();
     resetRecords();
 }

@@ -55,3 +55,21 @@ inline int objAiParam1[kObjectSlots] = {};  // first behaviour parameter; for be
 // Life.
 inline int objDuration[kObjectSlots] = {};     // 1 = limited life
 inline int objDurationSeq[kObjectSlots] = {};  // life in frames
+
+// Drawing and frame animation.
+inline int objLayer[kObjectSlots] = {};  // draw layer: 1 to 3 after those scenery layers, 99 last
+inline int objFrameAmount[kObjectSlots] = {};
+inline int objCurFrame[kObjectSlots] = {};                      // frame shown, 1 to objFrameAmount
+inline int objFrameSeq[kObjectSlots] = {};                      // frames counted in the current one
+inline int objFrameTime[kObjectSlots][kMaxObjFrames + 1] = {};  // length of each frame
+
+// Killing: a killed object stays in its slot, flagged, until the dead queue is drained.
+inline int objPreDead[kObjectSlots] = {};  // 1 = killed this frame
+inline int objDeadId[kObjectSlots] = {};   // queued slots 1 to objDeadCount
+inline int objDeadCount = 0;
+inline int objDeadSpare = 0;  // write position of the queue; cleared with objDeadCount
+
+// Per draw layer: a slot at or above the highest live slot of that layer.
+inline int objLayerMax1 = 0;
+inline int objLayerMax2 = 0;
+inline int objLayerMax3 = 0;

@@ -4,3 +4,5 @@
 int spawnObject(int, int, int, int, int, int) {
     return 0;
 }
+
+void objectEndHit(int) {}

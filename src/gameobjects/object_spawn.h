@@ -5,3 +5,6 @@
 // (0 = none), or with the owner and team of object copyFromObj when that is above 0. Gives the
 // object slot, 0 when nothing was spawned.
 int spawnObject(int ownerGuy, int x, int y, int facing, int typeId, int copyFromObj);
+
+// Resets the object after a hit or at its end, stopping its looping sound.
+void objectEndHit(int obj);

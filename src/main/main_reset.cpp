@@ -4,7 +4,10 @@
 #include "main/camera_targets.h"
 #include "main/draw_helpers.h"
 #include "main/frame_image_cache.h"
+#include "main/frame_render.h"
+#include "main/level_loop.h"
 #include "main/message_box.h"
+#include "main/moving_screen.h"
 #include "main/music_tables.h"
 #include "main/overlay_shapes.h"
 #include "main/resource_images.h"
@@ -122,6 +125,7 @@ void resetMainTables() {
     resetSlotCounts();
     resetGameState();
     resetLevelBox();
+    resetMovingScreen();
     resetCamera();
     resetCameraState();
     resetDisplayAndTiming();
@@ -133,4 +137,6 @@ void resetMainTables() {
     resetMessageBox();
     resetShapes();
     resetDrawHelpers();
+    resetFrameRender();
+    resetLevelLoop();
 }

@@ -13,3 +13,6 @@ inline int flagHomeX[kFlagSlots] = {};    // where a returned flag goes
 inline int flagHomeY[kFlagSlots] = {};
 inline int flagBaseX[kFlagSlots] = {};  // by team: its capture point and start
 inline int flagBaseY[kFlagSlots] = {};
+
+inline int flagAmount = 0;              // flags in play: 0, 1 or 2
+inline int flagImage[kFlagSlots] = {};  // image drawn at each flag

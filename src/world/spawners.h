@@ -54,3 +54,10 @@ inline int spawnerStepTile[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
 inline int spawnerStepColorR[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
 inline int spawnerStepColorG[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
 inline int spawnerStepColorB[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
+
+// One frame of every spawner of the map.
+void updateSpawners();
+
+// Run-time fields of the spawner record, armed at level setup.
+inline int spawnerOn[kSpawnerSlots] = {};           // 1 = the spawner runs
+inline int spawnerRepeatCount[kSpawnerSlots] = {};  // sequences completed

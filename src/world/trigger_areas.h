@@ -59,3 +59,11 @@ struct SpecialEvent {
 };
 
 inline std::list<SpecialEvent> specialEvents;
+
+// One frame of every trigger area: who is inside, and the areas that fire.
+void updateTriggerAreas();
+
+// Run-time fields of the trigger record, armed at level setup.
+inline int triggerDone[kTriggerSlots] = {};   // 1 = spent until the next level setup
+inline int triggerCount[kTriggerSlots] = {};  // a counter some kinds use
+inline int triggerAuto[kTriggerSlots] = {};   // 1 = fired every frame while not spent

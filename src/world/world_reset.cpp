@@ -10,9 +10,11 @@
 #include "world/match_rules.h"
 #include "world/platform_grid.h"
 #include "world/platforms.h"
+#include "world/scenery_drawing.h"
 #include "world/scenery_layers.h"
 #include "world/spawners.h"
 #include "world/trigger_areas.h"
+#include "world/trigger_kinds.h"
 #include "world/zones.h"
 
 namespace {
@@ -314,11 +316,24 @@ void resetTriggers() {
     resetTriggerRecords();
     clearTable(EventN);
     specialEvents.clear();
+    clearTable(triggerDone);
+    clearTable(triggerCount);
+    clearTable(triggerAuto);
+    checkPointX = 0;
+    checkPointY = 0;
+    lastCheckPointTriggerId = 0;
+    scriptCamTrigger = 0;
+    killAllEnemies = 0;
 }
 
 void resetDialogue() {
     dialogList.clear();
     clearTable(dialogScriptText);
+    dialogScript = 0;
+    dialogLine = 0;
+    dialogSkip = 0;
+    dialogEndEvent = 0;
+    dialogTrigger = 0;
 }
 
 void resetSpawnerRecords() {
@@ -342,6 +357,8 @@ void resetSpawnerRecords() {
     clearTable(spawnerRandSpeedX);
     clearTable(spawnerRandSpeedY);
     clearTable(spawnerMargin);
+    clearTable(spawnerOn);
+    clearTable(spawnerRepeatCount);
 }
 
 void resetSpawnerSteps() {
@@ -393,6 +410,21 @@ void resetZones() {
     clearTable(jumpZonePlat);
 }
 
+void resetAttachedZones() {
+    aiZoneAttachedAmount = 0;
+    clearTable(aiZoneAttached);
+    clearTable(aiZonePlatX);
+    clearTable(aiZonePlatY);
+    clearTable(aiZoneLeft);
+    clearTable(aiZoneRight);
+    jumpZoneAttachedAmount = 0;
+    clearTable(jumpZoneAttached);
+    clearTable(jumpZonePlatX);
+    clearTable(jumpZonePlatY);
+    clearTable(jumpZoneLeft);
+    clearTable(jumpZoneRight);
+}
+
 void resetMapValues() {
     mapIsHub = 0;
     mapCamOn = 0;
@@ -413,12 +445,20 @@ void resetFlags() {
     clearTable(flagHomeY);
     clearTable(flagBaseX);
     clearTable(flagBaseY);
+    flagAmount = 0;
+    clearTable(flagImage);
 }
 
 void resetMatchRules() {
     itemDropList.clear();
     ctfMinutes = 0;
     lastVsMode = 0;
+    frameCount = 0;
+    timeLimitFrames = 0;
+    vsItemsOff = 0;
+    clearTable(teamScore);
+    roundStartOn = 0;
+    roundStartSeq = 0;
 }
 
 }  // namespace
@@ -433,6 +473,7 @@ void resetWorldTables() {
     resetPlatformGrid();
     resetSceneryPieces();
     resetSceneryDerived();
+    resetSceneryDrawing();
     resetSceneryLayers();
     resetTileAnimations();
     resetTriggers();
@@ -440,6 +481,7 @@ void resetWorldTables() {
     resetSpawnerRecords();
     resetSpawnerSteps();
     resetZones();
+    resetAttachedZones();
     resetMapValues();
     resetFlags();
     resetMatchRules();

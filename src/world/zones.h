@@ -24,3 +24,18 @@ inline int jumpZoneDir[kZoneSlots] = {};  // 2 right, 4 left
 inline int jumpZoneKind[kZoneSlots] = {};
 inline int jumpZoneHeight[kZoneSlots] = {};
 inline int jumpZonePlat[kZoneSlots] = {};
+
+// Zones that follow a platform: the zone numbers 1 to the attached amount, each zone's offset
+// from its platform and its horizontal extent.
+inline int aiZoneAttachedAmount = 0;
+inline int aiZoneAttached[kZoneSlots] = {};
+inline int aiZonePlatX[kZoneSlots] = {};
+inline int aiZonePlatY[kZoneSlots] = {};
+inline int aiZoneLeft[kZoneSlots] = {};
+inline int aiZoneRight[kZoneSlots] = {};
+inline int jumpZoneAttachedAmount = 0;
+inline int jumpZoneAttached[kZoneSlots] = {};
+inline int jumpZonePlatX[kZoneSlots] = {};
+inline int jumpZonePlatY[kZoneSlots] = {};
+inline int jumpZoneLeft[kZoneSlots] = {};
+inline int jumpZoneRight[kZoneSlots] = {};

@@ -1,0 +1,168 @@
+// The frame passes of play at full capacity: every character slot and every object slot in use,
+// every platform of the map and every scenery piece of every layer, headless on the manual clock.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+
+#include "characters/character_slots.h"
+#include "characters/characters_reset.h"
+#include "contentkit/temp_folder.h"
+#include "frontend/frontend_reset.h"
+#include "gameobjects/gameobjects_reset.h"
+#include "gameobjects/object_pool.h"
+#include "main/camera_targets.h"
+#include "main/frame_render.h"
+#include "main/frame_update.h"
+#include "main/main_reset.h"
+#include "main/shared_scalars.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/images.h"
+#include "platform/runtime.h"
+#include "platform/test_seams.h"
+#include "world/map_file.h"
+#include "world/platforms.h"
+#include "world/scenery_layers.h"
+#include "world/world_reset.h"
+
+namespace {
+
+constexpr int kTileAnimations = 200;
+
+void resetAll() {
+    resetMainTables();
+    resetWorldTables();
+    resetCharacterTables();
+    resetObjectTables();
+    resetFrontendTables();
+    resetFrameRender();
+}
+
+// Fighters in pairs of different teams, close enough to be pushed apart.
+void fillCharacters() {
+    zzamount = kMaxCharacters;
+    playerAmount = kMaxPlayers;
+    for (int guy = 1; guy <= kMaxCharacters; ++guy) {
+        zOn[guy] = 1;
+        zTeam[guy] = guy % 2 + 1;
+        zLife[guy] = 100;
+        zAniType[guy] = 1;
+        zHalfWidth[guy] = 20;
+        zBoxHeight[guy] = 100;
+        zx[guy] = zOldX[guy] = static_cast<float>(100 + 30 * (guy / 2));
+        zy[guy] = zOldY[guy] = 500.0f;
+        zface[guy] = guy % 2 == 0 ? 2 : 4;
+        zEffectOn[guy] = guy % 3 == 0 ? 1 : 0;
+        zInvulnerable[guy] = guy % 5 == 0 ? 1 : 0;
+        zInvulnerableTime[guy] = 1000000;
+    }
+    camTargets = {"1", "2", "3", "4"};
+}
+
+void fillObjects() {
+    objAmount = kMaxObjects;
+    for (int obj = 1; obj <= kMaxObjects; ++obj) {
+        objOn[obj] = 1;
+        objLayer[obj] = obj % 4 == 0 ? 99 : obj % 4;
+        xobj[obj] = static_cast<float>(obj % 1000);
+        yobj[obj] = static_cast<float>(400 + obj % 200);
+        objFrameAmount[obj] = 3;
+        objCurFrame[obj] = 1;
+        objFrameTime[obj][1] = objFrameTime[obj][2] = objFrameTime[obj][3] = 2;
+    }
+    objLayerMax1 = objLayerMax2 = objLayerMax3 = kMaxObjects;
+}
+
+void fillPlatforms() {
+    platAmount = kMaxPlatforms;
+    for (int plat = 1; plat <= kMaxPlatforms; ++plat) {
+        platOn[plat] = 1;
+        platX[plat] = static_cast<float>(-2000 + 100 * (plat % 60));
+        platY[plat] = static_cast<float>(520 + 40 * (plat / 60));
+        platW[plat] = 90;
+        platH[plat] = 30;
+    }
+}
+
+// Pieces drift right and wrap back from beyond the level, some with parallax.
+void fillScenery(int image) {
+    layerAmount = kMaxTileLayer;
+    for (int layer = 0; layer < kTileLayers; ++layer) {
+        layerOn[layer] = 1;
+        tileAmount[layer] = kMaxTilePieces;
+        for (int piece = 1; piece <= kMaxTilePieces; ++piece) {
+            tileX[layer][piece] = static_cast<float>(-1000 + 2 * piece);
+            tileY[layer][piece] = static_cast<float>(100 + piece % 500);
+            tilePic[layer][piece] = image;
+            tileXspeed[layer][piece] = 1.0f;
+            tileMinX[layer][piece] = 3000;
+            tileMaxX[layer][piece] = 4000;
+            tileResetX[layer][piece] = -1000;
+            tileParallaxX[layer][piece] = piece % 2 == 0 ? 0.5f : 0.0f;
+        }
+    }
+    tileAnimAmount = kTileAnimations;
+    for (int k = 1; k <= kTileAnimations; ++k) {
+        tileAnimLayer[k] = k % kTileLayers;
+        tileAnimTile[k] = k;
+        tileAnimFrames[k] = 2;
+        tileAnimFrame[k] = 1;
+        tileAnimSrcLayer[k][1] = tileAnimSrcLayer[k][2] = k % kTileLayers;
+        tileAnimSrcTile[k][1] = tileAnimSrcTile[k][2] = k;
+    }
+}
+
+// A headless program folder with the graphics mode open and a full world in it.
+class FullWorld {
+  public:
+    FullWorld() {
+        useHeadlessDrivers();
+        useManualClock(true);
+        useProgramFolder(folder_.path().string());
+        startPlatform();
+        Graphics(1024, 768, 0);
+        resetAll();
+        frameTimer = curFrameTimer = CreateTimer(fps);
+        gameMode = 1;
+        mapCamOn = 1;
+        fillCharacters();
+        fillObjects();
+        fillPlatforms();
+        image_ = CreateImage(64, 64, 0);
+        fillScenery(image_);
+    }
+    ~FullWorld() {
+        resetAll();
+        stopPlatform();
+    }
+    FullWorld(const FullWorld&) = delete;
+    FullWorld& operator=(const FullWorld&) = delete;
+
+  private:
+    contentkit::TempFolder folder_;
+    int image_ = 0;
+};
+
+void BM_UpdatePass(benchmark::State& state) {
+    const FullWorld world;
+    for (auto _ : state) {
+        updateGame();
+        advanceFramePhases();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UpdatePass)->Unit(benchmark::kMicrosecond);
+
+void BM_UpdateAndRenderPasses(benchmark::State& state) {
+    const FullWorld world;
+    for (auto _ : state) {
+        updateGame();
+        renderFrame();
+        advanceFramePhases();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UpdateAndRenderPasses)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

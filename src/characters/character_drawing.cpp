@@ -1,0 +1,3 @@
+#include "characters/character_drawing.h"
+
+void renderz(int) {}

@@ -1,0 +1,5 @@
+#include "gameobjects/object_drawing.h"
+
+void drawObjectLayer(int, int) {}
+
+void drawCarriedObjects() {}

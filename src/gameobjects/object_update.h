@@ -1,0 +1,5 @@
+#pragma once
+// The per-frame update of one live object.
+
+// One frame of the object's behaviour, motion, hits and life.
+void updateObject(int obj);

@@ -1,0 +1,5 @@
+#include "main/pause_loop.h"
+
+void pauseLoop() {}
+
+void levelExitWipe() {}

@@ -1,0 +1,7 @@
+#pragma once
+// The end of a frame of play: the pause menu's own loop and the level-exit wipe.
+
+// Runs the pause menu until the game resumes or is left, while gamePaused is set.
+void pauseLoop();
+// One step of the closing bars while the level is being left.
+void levelExitWipe();

@@ -1,0 +1,4 @@
+#include "world/trigger_areas.h"
+
+// Trigger areas arrive with their kinds; until then none fires.
+void updateTriggerAreas() {}
