@@ -18,8 +18,10 @@
 #include "main/music_tables.h"
 #include "main/resource_images.h"
 #include "main/shared_scalars.h"
+#include "platform/images.h"
 #include "platform/test_seams.h"
 #include "support/level_run.h"
+#include "world/scenery_layers.h"
 #include "world/spawners.h"
 #include "world/trigger_areas.h"
 #include "world/trigger_kinds.h"
@@ -249,3 +251,60 @@ TEST_F(LevelTest, TheHubHasPlayerOneAloneAtTheRememberedPosition) {
 }
 
 }  // namespace
+
+// The pixel of `image` at (px, py), as it shows when drawn unscaled at full strength.
+std::uint32_t imagePixel(int image, int px, int py) {
+    return ImagePixels(image).pixel(px, py);
+}
+
+// The last static piece of a layer whose middle shows deep in the ground, below the HUD and the
+// grass in front, so that nothing drawn after it covers its middle; 0 when there is none.
+int visiblePiece(int layer) {
+    for (int piece = tileAmount[layer]; piece >= 1; --piece) {
+        const int image = tilePic[layer][piece];
+        if (image == 0 || tileDynamic[layer][piece] != 0) continue;
+        const float x = tileX[layer][piece] * camZoom - xScr + ImageWidth(image) / 2.0f;
+        const float y = tileY[layer][piece] * camZoom - yScr + ImageHeight(image) / 2.0f;
+        if (camZoom == 1.0f && x > 20 && x < 1000 && y > 540 && y < 740) return piece;
+    }
+    return 0;
+}
+
+TEST_F(LevelTest, TheFirstFramesShowTheBackdropTheSceneryAndTheLifeBar) {
+    setCaptureOnFlip(true);
+    runLevel(1, kNormal, 10);
+    const Pixmap& frame = lastFlippedFrame();
+    ASSERT_EQ(frame.width, 1024);
+
+    // The life bar at full life: 213 px from (151, 78).
+    ASSERT_EQ(ImageWidth(lifeBarImage), 213);
+    for (int x : {0, 100, 212}) {
+        EXPECT_EQ(frame.pixel(152 + x, 78 + 12), imagePixel(lifeBarImage, x, 12)) << x;
+    }
+    EXPECT_NE(frame.pixel(152 + 214, 78 + 12), imagePixel(lifeBarImage, 212, 12));
+
+    // The backdrop fills the sky above the scenery, away from the HUD.
+    const std::uint32_t sky = frame.pixel(1010, 150);
+    EXPECT_NE(sky, 0x000000FFu);
+
+    // A ground piece of layer 3 stands where its world position puts it through the camera.
+    const int piece = visiblePiece(3);
+    ASSERT_NE(piece, 0);
+    const int image = tilePic[3][piece];
+    const int sx = static_cast<int>(tileX[3][piece] * camZoom - xScr) + 1;
+    const int sy = static_cast<int>(tileY[3][piece] * camZoom - yScr);
+    const int mx = ImageWidth(image) / 2;
+    const int my = ImageHeight(image) / 2;
+    const bool ownTint = tileColorR[3][piece] > 0;
+    const int tint[3] = {ownTint ? tileColorR[3][piece] : layerColorR[3],
+                         ownTint ? tileColorG[3][piece] : layerColorG[3],
+                         ownTint ? tileColorB[3][piece] : layerColorB[3]};
+    const std::uint32_t source = imagePixel(image, mx, my);
+    const std::uint32_t shown = frame.pixel(sx + mx, sy + my);
+    ASSERT_EQ(source & 0xFFu, 0xFFu) << "the middle of the piece is opaque";
+    for (int c = 0; c < 3; ++c) {
+        const int shift = 24 - 8 * c;
+        const int expected = static_cast<int>((source >> shift) & 0xFFu) * tint[c] / 255;
+        EXPECT_NEAR(static_cast<int>((shown >> shift) & 0xFFu), expected, 2) << "channel " << c;
+    }
+}

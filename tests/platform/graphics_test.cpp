@@ -192,3 +192,20 @@ TEST_F(GraphicsTest, FramesSaveAsPng) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(GraphicsTest, ImagesAreClippedByTheViewport) {
+    const int image = LoadImage(blackWhitePicture(true), 0);
+    clearTo(0, 0, 255);
+    SetOrigin(1, 0);
+    SetViewport(1, 0, 1024, 768);
+    SetScale(8, 8);
+    DrawImage(image, -8, 0);
+    SetScale(-8, 8);
+    DrawImage(image, 8, 100);
+    const Pixmap frame = captureFrame();
+    EXPECT_EQ(frame.pixel(0, 4), kBlue);
+    EXPECT_EQ(frame.pixel(1, 4), kWhite);
+    EXPECT_EQ(frame.pixel(0, 104), kBlue);
+}
+}  // namespace
