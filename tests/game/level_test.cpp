@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <list>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "characters/character_types.h"
+#include "characters/frame_image_files.h"
 #include "contentkit/map_writer.h"
 #include "frontend/progress_file.h"
 #include "main/camera.h"
 #include "main/camera_targets.h"
+#include "main/frame_render.h"
 #include "main/level_loop.h"
 #include "main/level_setup.h"
 #include "main/music_tables.h"
@@ -307,4 +311,40 @@ TEST_F(LevelTest, TheFirstFramesShowTheBackdropTheSceneryAndTheLifeBar) {
         const int expected = static_cast<int>((source >> shift) & 0xFFu) * tint[c] / 255;
         EXPECT_NEAR(static_cast<int>((shown >> shift) & 0xFFu), expected, 2) << "channel " << c;
     }
+}
+
+TEST_F(LevelTest, PlayerOneIsDrawnWhereItsPositionPutsItThroughTheCamera) {
+    setCaptureOnFlip(true);
+    runLevel(1, kNormal, 10);
+    const Pixmap shown = lastFlippedFrame();
+    zOn[1] = 0;
+    renderFrame();  // the same world again, without player 1
+    const Pixmap without = lastFlippedFrame();
+    setCaptureOnFlip(false);
+    ASSERT_EQ(shown.width, without.width);
+
+    // The box of the body frame around the feet, through the camera, one pixel to the right like
+    // everything drawn, with a pixel of slack for truncation and mirroring.
+    const int image = frameImageAt(imgDir[1], zImgAni[1], zImgFrame[1]);
+    ASSERT_NE(image, 0);
+    const int set = zAniSet[1];
+    const float offX = float(aniImgOffX[set][zAniType[1]][zCurGroup[1]]);
+    const float offY = float(aniImgOffY[set][zAniType[1]][zCurGroup[1]]);
+    const float w = float(ImageWidth(image));
+    const float h = float(ImageHeight(image));
+    const float left = (zx[1] - w / 2 - std::abs(offX)) * camZoom - xScr;
+    const float right = (zx[1] + w / 2 + std::abs(offX)) * camZoom - xScr + 1;
+    const float top = (zy[1] - h + offY) * camZoom - yScr;
+    const float bottom = (zy[1] + 1 + offY) * camZoom - yScr;
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            if (shown.pixel(x, y) == without.pixel(x, y)) continue;
+            const bool inBox = x >= left - 1 && x <= right + 1 && y >= top - 1 && y <= bottom + 1;
+            ++(inBox ? inside : outside);
+        }
+    }
+    EXPECT_GT(inside, int(w * h * camZoom * camZoom / 10));
+    EXPECT_EQ(outside, 0);
 }
