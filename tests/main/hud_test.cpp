@@ -141,7 +141,7 @@ TEST_F(HudTest, SkipPromptAndFlagScores) {
     EXPECT_EQ(scores.x, 20);
     EXPECT_EQ(scores.first.r, 255);
     EXPECT_EQ(scores.first.g, 0);
-    const DrawRecord& green = calls("DrawImage").back();
+    const DrawRecord green = calls("DrawImage").back();
     EXPECT_EQ(green.x, 894 + 3 * 8);
     EXPECT_EQ(green.g, 255);
     EXPECT_EQ(green.r, 0);
