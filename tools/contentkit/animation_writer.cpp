@@ -1,6 +1,7 @@
 #include "contentkit/animation_writer.h"
 
 #include "contentkit/binary_writer.h"
+#include "contentkit/field_stream.h"
 #include "contentkit/file_output.h"
 
 namespace contentkit {
@@ -9,32 +10,8 @@ namespace {
 
 constexpr int kDroppedGroupValues = 22;
 
-struct AniOut {
-    BinaryWriter bytes;
-    int32_t ignored = 0;
-
-    AniOut& i(int32_t value) {
-        bytes.int32(value);
-        return *this;
-    }
-    AniOut& f(float value) {
-        bytes.float32(value);
-        return *this;
-    }
-    AniOut& skip(int values = 1) {
-        for (int n = 0; n < values; ++n)
-            bytes.int32(ignored);
-        return *this;
-    }
-};
-
-template <typename List>
-int32_t countOf(const List& list, const std::optional<int32_t>& given) {
-    return given.value_or(static_cast<int32_t>(list.size()));
-}
-
 // Fields 1 to 50.
-void writeFirstFields(AniOut& out, const AniGroup& g) {
+void writeFirstFields(FieldStream& out, const AniGroup& g) {
     out.i(g.loopCount).i(g.loopGroup).i(g.length).i(g.spare4).i(g.noGravity).i(g.imageA);
     out.i(g.imageB).i(g.noTurn).i(g.spare9).i(g.invincible).i(g.boxHeight).i(g.landCancel);
     out.f(g.moveX).f(g.moveY).i(g.attack).i(g.blowKind).f(g.damage).i(g.hitSound).i(g.sound);
@@ -48,7 +25,7 @@ void writeFirstFields(AniOut& out, const AniGroup& g) {
 }
 
 // Fields 51 to 100.
-void writeLastFields(AniOut& out, const AniGroup& g) {
+void writeLastFields(FieldStream& out, const AniGroup& g) {
     out.i(g.throwAni).i(g.throwGroup).i(g.endRule).i(g.holdHurtTime).i(g.spare55).i(g.spare56);
     out.i(g.holdFace).i(g.grabHit).f(g.holdHurtAni).f(g.holdHurtGroup).i(g.grabFallTime);
     out.f(g.grabDamage).i(g.spare63).i(g.grabDir).i(g.faceRule).i(g.endGotoGroup);
@@ -62,12 +39,12 @@ void writeLastFields(AniOut& out, const AniGroup& g) {
     out.f(g.spare98).i(g.blowSuper).i(g.hitObjClass);
 }
 
-void writeCircles(AniOut& out, const std::vector<AniCircle>& circles) {
+void writeCircles(FieldStream& out, const std::vector<AniCircle>& circles) {
     for (const AniCircle& c : circles)
         out.i(c.x).i(c.y).i(c.d).i(c.extra);
 }
 
-void writeLists(AniOut& out, const AniGroup& g) {
+void writeLists(FieldStream& out, const AniGroup& g) {
     out.i(countOf(g.gotos, g.gotoCount));
     for (const AniInputGoto& k : g.gotos)
         out.i(k.key).i(k.ani).i(k.group).i(k.onHit).i(k.buffer).i(k.skill).skip(2);
@@ -86,7 +63,7 @@ void writeLists(AniOut& out, const AniGroup& g) {
     }
 }
 
-void writeHeader(AniOut& out, const AnimationFile& file) {
+void writeHeader(FieldStream& out, const AnimationFile& file) {
     out.i(countOf(file.groups, file.groupCount));
     for (int32_t value : file.headerValues)
         out.i(value);
@@ -94,7 +71,7 @@ void writeHeader(AniOut& out, const AnimationFile& file) {
         out.bytes.lstring(text);
 }
 
-void writeStats(AniOut& out, const AnimationFile& file) {
+void writeStats(FieldStream& out, const AnimationFile& file) {
     out.i(file.statsFlag.value_or(file.stats ? 1 : 0));
     if (!file.stats) return;
     for (double value : statsValues(*file.stats))
@@ -125,7 +102,7 @@ std::array<double, kCharacterStatsValues> statsValues(const CharacterStats& s) {
 }
 
 std::vector<uint8_t> encodeAnimationFile(const AnimationFile& file) {
-    AniOut out;
+    FieldStream out;
     out.ignored = file.ignored;
     writeHeader(out, file);
     for (const AniGroup& group : file.groups) {

@@ -1,38 +1,14 @@
 #include "contentkit/map_writer.h"
 
 #include "contentkit/binary_writer.h"
+#include "contentkit/field_stream.h"
 #include "contentkit/file_output.h"
 
 namespace contentkit {
 
 namespace {
 
-// The section writers share the stream and the value written where the game drops one.
-struct MapOut {
-    BinaryWriter bytes;
-    int32_t ignored = 0;
-
-    MapOut& i(int32_t value) {
-        bytes.int32(value);
-        return *this;
-    }
-    MapOut& f(float value) {
-        bytes.float32(value);
-        return *this;
-    }
-    MapOut& skip(int values = 1) {
-        for (int n = 0; n < values; ++n)
-            bytes.int32(ignored);
-        return *this;
-    }
-};
-
-template <typename List>
-int32_t countOf(const List& list, const std::optional<int32_t>& given) {
-    return given.value_or(static_cast<int32_t>(list.size()));
-}
-
-void writeZones(MapOut& out, const MapData& map) {
+void writeZones(FieldStream& out, const MapData& map) {
     out.i(countOf(map.aiZones, map.aiZoneCount));
     for (const MapAiZone& z : map.aiZones)
         out.i(z.x).i(z.y).i(z.w).i(z.h).i(z.jumpDir).i(z.on).i(z.spare).i(z.plat);
@@ -42,7 +18,7 @@ void writeZones(MapOut& out, const MapData& map) {
 }
 
 // Fields 1 to 55.
-void writePlatformFields(MapOut& out, const MapPlatform& p) {
+void writePlatformFields(FieldStream& out, const MapPlatform& p) {
     out.f(p.x).f(p.y).f(static_cast<float>(out.ignored)).f(static_cast<float>(out.ignored));
     out.i(p.noDrop).i(p.ledge).i(p.w).i(p.h).i(p.curPoint).i(countOf(p.points, p.pointCount));
     out.i(p.reqClass).i(p.needEvent).i(p.moveEvent).i(p.stopPoint).i(p.hasStageBlock);
@@ -57,7 +33,7 @@ void writePlatformFields(MapOut& out, const MapPlatform& p) {
 }
 
 // Fields 56 to 58: the path, then vertices 0 to the highest index.
-void writePathAndOutline(MapOut& out, const MapPlatform& p) {
+void writePathAndOutline(FieldStream& out, const MapPlatform& p) {
     for (const MapPathPoint& point : p.points) {
         out.i(point.x).i(point.y).f(point.speed).i(point.event).i(point.trigger);
         out.i(point.wait).i(point.waitMax).i(point.needEvent).i(point.sound).i(point.fire);
@@ -68,7 +44,7 @@ void writePathAndOutline(MapOut& out, const MapPlatform& p) {
 }
 
 // Fields 59 to 75: the drop count stands before the piece count, the drops after the pieces.
-void writePlatformLists(MapOut& out, const MapPlatform& p) {
+void writePlatformLists(FieldStream& out, const MapPlatform& p) {
     out.i(p.fireState).i(p.sound2).i(p.material).i(p.splashType).i(p.crush).skip();
     out.i(p.ignore).i(p.dropLayer).i(p.fireDelay);
     out.i(countOf(p.drops, p.dropCount)).i(countOf(p.pieces, p.pieceCount));
@@ -85,7 +61,7 @@ void writePlatformLists(MapOut& out, const MapPlatform& p) {
 }
 
 // Field 76, only when field 15 is 1.
-void writeActionBlock(MapOut& out, const MapPlatform& p) {
+void writeActionBlock(FieldStream& out, const MapPlatform& p) {
     if (p.hasStageBlock != 1) return;
     out.i(p.stageMap).i(countOf(p.actions, p.actionCount));
     for (const MapAction& a : p.actions) {
@@ -94,7 +70,7 @@ void writeActionBlock(MapOut& out, const MapPlatform& p) {
     }
 }
 
-void writePlatforms(MapOut& out, const MapData& map) {
+void writePlatforms(FieldStream& out, const MapData& map) {
     out.skip().i(countOf(map.platforms, map.platformCount));
     for (const MapPlatform& p : map.platforms) {
         writePlatformFields(out, p);
@@ -105,14 +81,14 @@ void writePlatforms(MapOut& out, const MapData& map) {
 }
 
 // Sections 5 and 6.
-void writeColours(MapOut& out, const MapData& map) {
+void writeColours(FieldStream& out, const MapData& map) {
     out.skip().i(map.layerAmount.value_or(static_cast<int32_t>(map.layers.size()) - 1));
     for (const MapLayer& layer : map.layers)
         out.i(layer.colorR).i(layer.colorG).i(layer.colorB).skip();
     out.i(map.clsColor[0]).i(map.clsColor[1]).i(map.clsColor[2]).skip();
 }
 
-void writePiece(MapOut& out, const MapPiece& t) {
+void writePiece(FieldStream& out, const MapPiece& t) {
     out.f(t.x).f(t.y).i(t.number).i(t.imgSet).i(t.minX).i(t.maxX).i(t.randXFrom).i(t.randXTo);
     out.f(t.xSpeed).i(t.minY).i(t.maxY).i(t.randYFrom).i(t.randYTo).f(t.ySpeed);
     out.i(t.resetX).i(t.resetY).i(t.chain).i(t.plat).i(t.platX).i(t.platY).i(t.kind);
@@ -121,7 +97,7 @@ void writePiece(MapOut& out, const MapPiece& t) {
     out.i(t.colorR).i(t.colorG).i(t.colorB).i(t.forceDynamic);
 }
 
-void writeScenery(MapOut& out, const MapData& map) {
+void writeScenery(FieldStream& out, const MapData& map) {
     for (const MapLayer& layer : map.layers) {
         out.i(countOf(layer.pieces, layer.pieceCount));
         for (const MapPiece& piece : layer.pieces)
@@ -130,7 +106,7 @@ void writeScenery(MapOut& out, const MapData& map) {
 }
 
 // Sections 8 to 11.
-void writeStartsFlagsAndEvents(MapOut& out, const MapData& map) {
+void writeStartsFlagsAndEvents(FieldStream& out, const MapData& map) {
     out.i(countOf(map.startPoints, map.startPointCount));
     for (const MapStartPoint& s : map.startPoints)
         out.i(s.x).i(s.y).i(s.respawnX).i(s.respawnY);
@@ -141,7 +117,7 @@ void writeStartsFlagsAndEvents(MapOut& out, const MapData& map) {
         out.i(value);
 }
 
-void writeTriggers(MapOut& out, const MapData& map) {
+void writeTriggers(FieldStream& out, const MapData& map) {
     out.skip().i(countOf(map.triggers, map.triggerCount));
     for (const MapTrigger& t : map.triggers) {
         out.i(t.x).i(t.y).i(t.w).i(t.h).i(t.kind).i(t.keptValue).i(t.onUp).i(t.onEnter);
@@ -155,7 +131,7 @@ void writeTriggers(MapOut& out, const MapData& map) {
 }
 
 // Sections 13 to 15.
-void writeLevelValues(MapOut& out, const MapData& map) {
+void writeLevelValues(FieldStream& out, const MapData& map) {
     for (int32_t value : map.extra)
         out.i(value);
     const MapLevel& l = map.level;
@@ -171,7 +147,7 @@ void writeLevelValues(MapOut& out, const MapData& map) {
         out.i(id);
 }
 
-void writeTileAnims(MapOut& out, const MapData& map) {
+void writeTileAnims(FieldStream& out, const MapData& map) {
     out.skip().i(countOf(map.tileAnims, map.tileAnimCount));
     for (const MapTileAnim& a : map.tileAnims) {
         out.i(a.seq).i(countOf(a.frames, a.frameCount)).i(a.layer).i(a.tile).i(a.frame);
@@ -181,14 +157,14 @@ void writeTileAnims(MapOut& out, const MapData& map) {
     }
 }
 
-void writeSpawnerStep(MapOut& out, const MapSpawnerStep& k) {
+void writeSpawnerStep(FieldStream& out, const MapSpawnerStep& k) {
     out.i(k.x).i(k.y).i(k.spare).f(k.life).i(k.lives).skip().i(k.damage).i(k.aiLevel);
     out.i(k.team).i(k.kind).i(k.type).i(k.delay).f(k.deathEvent).i(k.event).i(k.effect);
     out.i(k.sound).i(k.dir).i(k.perPlayer).i(k.linkEvent).i(k.ani).i(k.group);
     out.i(k.tileLayer).i(k.tile).i(k.colorR).i(k.colorG).i(k.colorB);
 }
 
-void writeSpawners(MapOut& out, const MapData& map) {
+void writeSpawners(FieldStream& out, const MapData& map) {
     out.skip().i(countOf(map.spawners, map.spawnerCount));
     for (const MapSpawner& s : map.spawners) {
         out.i(s.step).i(s.timer).i(s.event).i(countOf(s.steps, s.stepCount)).i(s.repeat);
@@ -203,7 +179,7 @@ void writeSpawners(MapOut& out, const MapData& map) {
 }  // namespace
 
 std::vector<uint8_t> encodeMapData(const MapData& map) {
-    MapOut out;
+    FieldStream out;
     out.ignored = map.ignored;
     out.i(map.isHub).skip(4);
     writeZones(out, map);
