@@ -4,3 +4,9 @@
 void releaseHolds(int) {}
 
 void resolveBlows(int) {}
+
+int tryGrab(int, int, int, int, int) {
+    return 0;
+}
+
+void launchFromBlow(int, int, int) {}

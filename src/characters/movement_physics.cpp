@@ -6,3 +6,7 @@ void zman(int) {}
 void applyScriptedDrift(int) {}
 
 void checkCharAnimation(int) {}
+
+void moveCharX(int, int, float) {}
+
+void moveCharY(int, float) {}

@@ -7,3 +7,7 @@ void zman(int guy);
 void applyScriptedDrift(int guy);
 // Puts the character's animation right for the state the frame left it in.
 void checkCharAnimation(int guy);
+// Moves the character by amount toward direction (2 right, 4 left), not while in hit-stop.
+void moveCharX(int guy, int direction, float amount);
+// Moves the character down by amount, not while in hit-stop.
+void moveCharY(int guy, float amount);

@@ -51,6 +51,7 @@ void resetShapesAndBeams() {
     clearTable(objBeamEndX);
     clearTable(objBeamEndY);
     clearTable(objBeamLen);
+    clearTable(objBeamMaxLen);
     clearTable(objAiParam1);
 }
 

@@ -49,8 +49,9 @@ inline int objPolyY[kObjectSlots][kObjPolyPoints] = {};
 // Beams.
 inline float objBeamEndX[kObjectSlots] = {};  // offset of the beam's full end
 inline float objBeamEndY[kObjectSlots] = {};
-inline int objBeamLen[kObjectSlots] = {};   // current length
-inline int objAiParam1[kObjectSlots] = {};  // first behaviour parameter; for beams the width
+inline int objBeamLen[kObjectSlots] = {};     // current length
+inline int objBeamMaxLen[kObjectSlots] = {};  // full length, 0 = not a beam
+inline int objAiParam1[kObjectSlots] = {};    // first behaviour parameter; for beams the width
 
 // Life.
 inline int objDuration[kObjectSlots] = {};     // 1 = limited life

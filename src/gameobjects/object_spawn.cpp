@@ -6,3 +6,5 @@ int spawnObject(int, int, int, int, int, int) {
 }
 
 void objectEndHit(int) {}
+
+void setObjLayer(int, int) {}

@@ -8,3 +8,6 @@ int spawnObject(int ownerGuy, int x, int y, int facing, int typeId, int copyFrom
 
 // Resets the object after a hit or at its end, stopping its looping sound.
 void objectEndHit(int obj);
+
+// Puts the object in draw layer layer and raises that layer's bound.
+void setObjLayer(int obj, int layer);

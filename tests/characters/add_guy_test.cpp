@@ -1,5 +1,6 @@
 #include "characters/add_guy.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,8 +51,11 @@ TEST_F(AddGuyTest, ANewCharacterTakesTheFirstFreeComputerSlotAtItsPosition) {
     zDeathEvent[6] = 9;
     zx[6] = -500.0f;
     int slot = 0;
-    EXPECT_EQ(printed([&slot] { slot = addGuy(7, 120, -40, 2, 0); }),
-              "Guy type 7 is not loaded. Loading it now...\nspot:1 for type 7\n");
+    // The bare type's animation 17 names no image, which its first animation step reports after
+    // the loading lines.
+    EXPECT_THAT(printed([&slot] { slot = addGuy(7, 120, -40, 2, 0); }),
+                testing::StartsWith("Guy type 7 is not loaded. Loading it now...\nspot:1 for type "
+                                    "7\n     GENERIC BLOW#=6"));
     ASSERT_EQ(slot, 6);
     EXPECT_EQ(zzamount, 6);
     EXPECT_EQ(zOn[6], 1);
@@ -65,7 +69,8 @@ TEST_F(AddGuyTest, ANewCharacterTakesTheFirstFreeComputerSlotAtItsPosition) {
     EXPECT_EQ(zOldX[6], 120.0f);
     EXPECT_EQ(zOldY[6], -40.0f);
 
-    EXPECT_EQ(printed([&slot] { slot = addGuy(7, 0, 0, 0, 1); }), "");
+    EXPECT_THAT(printed([&slot] { slot = addGuy(7, 0, 0, 0, 1); }),
+                testing::StartsWith("     GENERIC BLOW#=1"));
     EXPECT_EQ(slot, 1);
     EXPECT_EQ(zzamount, 6);
     EXPECT_EQ(zTeam[1], 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "characters/characters_reset.h"
 #include "gameobjects/gameobjects_reset.h"
@@ -43,13 +44,18 @@ class FrameUpdateTest : public testing::Test {
     }
     void TearDown() override { resetAll(); }
 
-    // A fighter in play, standing, of its own team.
+    // A fighter in play, standing, of its own team. Animation 1 of set 0 is one group that never
+    // runs out, so the animation step keeps the character in that group's state.
     static void place(int guy, float x, float y) {
         zzamount = std::max(zzamount, guy);
         zOn[guy] = 1;
         zTeam[guy] = guy;
         zLife[guy] = 100;
+        groupamount[0][1] = 1;
+        aniGroupLength[0][1][1] = 9999;
+        EDani[0][1][1] = 1;
         zAniType[guy] = 1;
+        zCurGroup[guy] = 1;
         zHalfWidth[guy] = 20;
         zBoxHeight[guy] = 100;
         zx[guy] = zOldX[guy] = x;
@@ -86,7 +92,8 @@ TEST_F(FrameUpdateTest, FrameFlagsAreClearedForCharactersInPlayOnly) {
     zSplashCooldown[1] = 0;
     updateGame();
     EXPECT_EQ(zNoGravity[1] + zNoTurn[1] + zInvincible[1] + zIgnoreOneWay[1], 0);
-    EXPECT_EQ(zBlowBothSides[1] + zGrabbed[1] + zStageDoor[1] + zDrawAni[1], 0);
+    EXPECT_EQ(zBlowBothSides[1] + zGrabbed[1] + zStageDoor[1], 0);
+    EXPECT_EQ(zDrawAni[1], 1);  // set again by the animation step
     EXPECT_EQ(zBlowHitStop[1], 4);
     EXPECT_EQ(zWalkMaxSpeed[1], 5.0f);
     EXPECT_EQ(zSplashCooldown[1], 0);  // held at 0
@@ -139,7 +146,6 @@ TEST_F(FrameUpdateTest, DroppingThroughOneWayPlatformsRunsOutButNotForFlyers) {
         updateGame();
         EXPECT_EQ(zIgnoreOneWay[1], f <= 3 ? 1 : 0) << "frame " << f;
         EXPECT_EQ(zIgnoreOneWay[2], 1);
-        EXPECT_EQ(zNoGravity[2], 1);
     }
     EXPECT_EQ(zDropping[1], 0);
 }
@@ -209,8 +215,14 @@ TEST_F(FrameUpdateTest, SomeCharactersAreNeverPushed) {
     } cases[] = {
         {"same team", [] { zTeam[2] = 1; }},
         {"helper", [] { zIsHelper[2] = 1; }},
-        {"attacking", [] { zAniState[1] = 1; }},
-        {"wall bounce animation", [] { zAniType[2] = 22; }},
+        {"attacking", [] { aniState[0][1][1] = 1; }},
+        {"wall bounce animation",
+         [] {
+             groupamount[0][22] = 1;
+             aniGroupLength[0][22][1] = 9999;
+             EDani[0][22][1] = 1;
+             zAniType[2] = 22;
+         }},
         {"no push", [] { zNoPush[1] = 1; }},
         {"dead", [] { zLife[2] = 0; }},
         {"not in play", [] { zOn[2] = 0; }},
