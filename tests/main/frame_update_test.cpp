@@ -57,7 +57,7 @@ class FrameUpdateTest : public testing::Test {
         zAniType[guy] = 1;
         zCurGroup[guy] = 1;
         zHalfWidth[guy] = 20;
-        zBoxHeight[guy] = 100;
+        zBoxHeight[guy] = zBaseHeight[guy] = 100;
         zx[guy] = zOldX[guy] = x;
         zy[guy] = zOldY[guy] = y;
     }
