@@ -13,3 +13,14 @@ int tryGrab(int grabber, int x, int y, int reach, int height);
 // Knocks the victim back from the attacker's blow values with the given stun time; victim 0 does
 // nothing.
 void launchFromBlow(int victim, int attacker, int stunTime);
+
+// 1 when both characters' blows are live and a's attack circles touch b's this frame.
+int blowsCollide(int a, int b);
+// Two blows meet: both strikers recoil.
+void blowClash(int a, int b);
+// The object has struck the character: it carries the character or launches it.
+void objectTouchesChar(int guy, int obj);
+// A hazard platform damages and launches the character.
+void hazardLaunch(int guy, int plat);
+// Starts a new attack link, so the coming blows may strike characters struck before.
+void clearHitLinks(int guy);

@@ -8,3 +8,9 @@ int spawnObject(int, int, int, int, int, int) {
 void objectEndHit(int) {}
 
 void setObjLayer(int, int) {}
+
+void initObject(int, int, int) {}
+
+void killObject(int) {}
+
+void onObjectDead(int, int) {}

@@ -11,3 +11,10 @@ void objectEndHit(int obj);
 
 // Puts the object in draw layer layer and raises that layer's bound.
 void setObjLayer(int obj, int layer);
+
+// Fills a taken slot from its type, owned by ownerGuy or by the owner of copyFromObj.
+void initObject(int obj, int ownerGuy, int copyFromObj);
+// Queues a live object for removal.
+void killObject(int obj);
+// The effects of the object's death; other is the object that caused it, or 0.
+void onObjectDead(int obj, int other);

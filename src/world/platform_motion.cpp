@@ -1,4 +1,11 @@
 #include "world/platform_motion.h"
 
-// Platform motion and collision arrive with the platforms' pass; until then nothing moves.
-void updatePlatforms() {}
+#include "world/platform_collision.h"
+
+// Platform motion arrives with the platforms' pass; until then nothing moves.
+void updatePlatforms() {
+    platFiredThisFrame = 0;
+    collideCharactersWithPlatforms();
+}
+
+void activatePlatformSwitch(int, int) {}
