@@ -8,3 +8,4 @@ struct Helper {
 };
 
 inline std::list<Helper> helperList;
+inline int lastHelperType = 0;  // character type of the helper summoned last
