@@ -6,6 +6,7 @@
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "characters/computer_fighter.h"
+#include "characters/object_pick_up.h"
 #include "characters/path_agent.h"
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
@@ -378,6 +379,7 @@ void controlCharacter(int guy) {
     if (skipShown == 1) return;
     zBoxHeight[guy] = zBaseHeight[guy];
     walk(guy);
+    if (pickUpObject(guy)) return;
     if (crouchOrDrop(guy)) return;
     if (attack(guy)) return;
     if (special(guy)) return;

@@ -5,6 +5,7 @@
 #include "characters/character_slots.h"
 #include "characters/characters_reset.h"
 #include "frontend/settings_files.h"
+#include "gameobjects/object_pool.h"
 #include "main/shared_scalars.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -246,3 +247,55 @@ TEST_F(CharacterInputTest, EscapePausesUnlessTheLevelIsBeingLeft) {
 }
 
 }  // namespace
+
+TEST_F(CharacterInputTest, AttackPicksUpTheFirstFreeItemAboutTheFeet) {
+    struct Case {
+        float dx;
+        float dy;
+        int held;
+        int hurt;
+        bool picked;
+    };
+    const Case cases[] = {
+        {80.0f, 0.0f, 0, 0, true},   {-80.0f, 0.0f, 0, 0, true}, {81.0f, 0.0f, 0, 0, false},
+        {0.0f, -25.0f, 0, 0, false}, {0.0f, -20.0f, 0, 0, true}, {0.0f, 10.0f, 0, 0, true},
+        {0.0f, 11.0f, 0, 0, false},  {0.0f, 0.0f, 1, 0, false},  {0.0f, 0.0f, 0, 1, false},
+    };
+    zx[1] = 300.0f;
+    zy[1] = 400.0f;
+    zTeam[1] = 7;
+    for (const Case& c : cases) {
+        zGotObj[1] = 0;
+        objAmount = 2;
+        objOn[2] = 1;
+        objItem[2] = 3;
+        objHeld[2] = c.held;
+        objHurt[2] = c.hurt;
+        objOwner[2] = 0;
+        xobj[2] = zx[1] + c.dx;
+        yobj[2] = zy[1] + c.dy;
+        setKeys({'J'}, true);
+        updateControls();
+        setKeys({'J'}, false);
+        EXPECT_EQ(zGotObj[1], c.picked ? 2 : 0) << c.dx << ", " << c.dy;
+        if (!c.picked) continue;
+        EXPECT_EQ(objHeld[2], 1);
+        EXPECT_EQ(objOwner[2], 1);
+        EXPECT_EQ(objTeam[2], 7);
+        EXPECT_EQ(zPickedObjKind[1], 3);
+    }
+}
+
+TEST_F(CharacterInputTest, AttackWithUpOrDownHeldPicksNothingUp) {
+    objAmount = 1;
+    objOn[1] = 1;
+    objItem[1] = 2;
+    xobj[1] = zx[1];
+    yobj[1] = zy[1];
+    for (int direction : {'W', 'S'}) {
+        setKeys({direction, 'J'}, true);
+        updateControls();
+        setKeys({direction, 'J'}, false);
+        EXPECT_EQ(zGotObj[1], 0) << static_cast<char>(direction);
+    }
+}
