@@ -2,3 +2,5 @@
 
 // Trigger areas arrive with their kinds; until then none fires.
 void updateTriggerAreas() {}
+
+void fireTrigger(int) {}

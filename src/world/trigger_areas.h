@@ -62,6 +62,8 @@ inline std::list<SpecialEvent> specialEvents;
 
 // One frame of every trigger area: who is inside, and the areas that fire.
 void updateTriggerAreas();
+// Runs trigger t.
+void fireTrigger(int t);
 
 // Run-time fields of the trigger record, armed at level setup.
 inline int triggerDone[kTriggerSlots] = {};   // 1 = spent until the next level setup
