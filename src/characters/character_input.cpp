@@ -6,12 +6,12 @@
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "characters/computer_fighter.h"
+#include "characters/developer_keys.h"
 #include "characters/object_pick_up.h"
 #include "characters/path_agent.h"
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "main/constant_tables.h"
-#include "main/developer_overlays.h"
 #include "main/level_exit_wipe.h"
 #include "main/overlap_tests.h"
 #include "main/shared_scalars.h"
@@ -23,9 +23,6 @@ namespace {
 
 constexpr int kKeyEscape = 27;
 constexpr int kKeyBackspace = 8;
-constexpr int kKeyTab = 9;
-constexpr int kKeyFour = '4';
-constexpr int kKeyF4 = 115;
 
 constexpr int kFaceRight = 2;
 constexpr int kFaceLeft = 4;
@@ -385,15 +382,6 @@ void controlCharacter(int guy) {
     if (special(guy)) return;
     jump(guy);
     sidestep(guy);
-}
-
-void developerKeys() {
-    if (developerKeysOn != 1) return;
-    if (KeyHit(kKeyTab)) eventsPanelOn = 1 - eventsPanelOn;
-    if (KeyHit(kKeyFour))
-        for (int guy = 1; guy <= 4; ++guy)
-            zSuperBar[guy] = 100;
-    if (KeyHit(kKeyF4)) cfgSfx = 1 - cfgSfx;
 }
 
 }  // namespace

@@ -7,7 +7,6 @@ inline constexpr int kInputBufferFull = 12;  // frames an input stays in its buf
 inline int backspaceToggle = 0;  // flipped by Backspace
 inline int MX = 0;               // mouse position of the frame, for the developer tools
 inline int MY = 0;
-inline int developerKeysOn = 0;  // 1 = the developer keys act; nothing turns it on
 
 // One frame of input for every character; Escape opens the pause menu.
 void updateControls();

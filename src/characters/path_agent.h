@@ -4,8 +4,19 @@
 #include <list>
 #include <string>
 
-struct PathTarget {};  // a rectangle the agent heads for
-struct AgentInfo {};   // a spot the agent visited
+// A rectangle the agent heads for: x is its centre, y its bottom.
+struct PathTarget {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    int mainOne = 0;  // 1 = the main target, 0 = a sub-target
+
+    static PathTarget CreateTarget(int x, int y, int w, int h, int mainOne) {
+        return PathTarget{x, y, w, h, mainOne};
+    }
+};
+struct AgentInfo {};  // a spot the agent visited
 
 inline std::list<PathTarget> agentTargets;      // the first is the one pursued
 inline std::list<PathTarget> agentHistory;      // every sub-target pushed, in order

@@ -4,3 +4,5 @@
 int platformTriggerMatches(int, int) {
     return 0;
 }
+
+void editOpenMapTool() {}

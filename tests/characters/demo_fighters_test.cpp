@@ -8,6 +8,7 @@
 #include "characters/character_type_fixture.h"
 #include "characters/character_types.h"
 #include "characters/frame_image_files.h"
+#include "platform/images.h"
 #include "support/game_run.h"
 
 namespace {
@@ -16,6 +17,13 @@ namespace {
 // enemy (6).
 constexpr int kDemoTypes[] = {1, 2, 5, 6, 10, 11};
 constexpr int kTumbleAni = 24;
+constexpr int kAirAni = 17;
+constexpr int kJumpAni = 18;
+constexpr int kStateNothing = 1;
+constexpr int kStateWalk = 3;
+constexpr int kStateMidair = 4;
+constexpr int kStateJumping = 7;
+constexpr int kEndOnLanding = 1;
 
 struct Role {
     int ani;
@@ -130,6 +138,53 @@ TEST_F(DemoFightersTest, EveryMoveStrikesWithCirclesAndTheLedgeHangHoldsOnWithAH
         }
         EXPECT_EQ(aniAttack[set][19][1], 0) << "type " << type;
         EXPECT_GE(aniAtkCircleAmount[set][19][1], 1) << "type " << type;
+    }
+}
+
+// Facing right, a circle's centre (x forward, y up from the feet) falls on the pixel
+// (width / 2 + x, height - y) of the frame the game draws with its feet at the bottom middle.
+TEST_F(DemoFightersTest, EveryLiveAttackCircleSitsOnTheDrawnFighter) {
+    for (int type : kDemoTypes) {
+        const int set = typeAniSet[type];
+        for (int ani = 1; ani <= kMaxAnimations; ++ani) {
+            for (int group = 1; group <= groupamount[set][ani]; ++group) {
+                if (aniAttack[set][ani][group] != 1) continue;
+                SCOPED_TRACE(where(type, ani, group));
+                const Pixmap frame = ImagePixels(frameImageAt(
+                    aniImgDir[set][ani][group], EDani[set][ani][group], EDframe[set][ani][group]));
+                for (int k = 1; k <= aniAtkCircleAmount[set][ani][group]; ++k) {
+                    const int x = frame.width / 2 + aniAtkCircleX[set][ani][group][k];
+                    const int y = frame.height - aniAtkCircleY[set][ani][group][k];
+                    EXPECT_NE(frame.pixel(x, y) & 0xffu, 0u) << "circle " << k;
+                }
+            }
+        }
+    }
+}
+
+// Every group of the jump and the fall that shows the fighter in the air ends on landing, in a
+// group where it stands free to act; the take-off, which starts on the ground, does not.
+TEST_F(DemoFightersTest, TheJumpAndTheFallLandOnTheFeet) {
+    for (int type : kDemoTypes) {
+        const int set = typeAniSet[type];
+        EXPECT_NE(aniEndRule[set][kJumpAni][1], kEndOnLanding) << "type " << type;
+        EXPECT_NE(aniLandCancel[set][kJumpAni][1], 1) << "type " << type;
+        for (int ani : {kAirAni, kJumpAni}) {
+            for (int group = ani == kJumpAni ? 2 : 1; group <= groupamount[set][ani]; ++group) {
+                const int state = aniState[set][ani][group];
+                if ((state != kStateMidair && state != kStateJumping) ||
+                    aniGroupLength[set][ani][group] == 0)
+                    continue;
+                SCOPED_TRACE(where(type, ani, group));
+                ASSERT_EQ(aniEndRule[set][ani][group], kEndOnLanding);
+                const int toAni = aniEndGotoAni[set][ani][group];
+                const int toGroup = aniEndGotoGroup[set][ani][group];
+                ASSERT_TRUE(exists(set, ani, toAni, toGroup));
+                const int landing = aniState[set][toAni][toGroup];
+                EXPECT_TRUE(landing == kStateNothing || landing == kStateWalk) << landing;
+                EXPECT_EQ(aniDoingState[set][toAni][toGroup], 0);
+            }
+        }
     }
 }
 

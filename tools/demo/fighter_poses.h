@@ -49,6 +49,7 @@ constexpr FrameRef kCrouch{16, 1};
 constexpr FrameRef kReach{16, 2};  // using something in the scenery
 constexpr FrameRef kFallA{17, 1};
 constexpr FrameRef kFallB{17, 2};
+constexpr FrameRef kLand{17, 3};
 constexpr FrameRef kTakeOff{18, 1};
 constexpr FrameRef kRise{18, 2};
 constexpr FrameRef kTuck{18, 3};

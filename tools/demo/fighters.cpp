@@ -42,7 +42,8 @@ constexpr int kKeyBlockHold = 3;
 constexpr int kKeyDownHold = 4;
 // A goto buffer of 2 holds only for a key held in the very frame.
 constexpr int kHeldNow = 2;
-constexpr int kEndAtLastFrame = 3;  // end rule
+constexpr int kEndOnLanding = 1;  // end rules
+constexpr int kEndAtLastFrame = 3;
 constexpr int kHeldForever = 9999;  // group length and loop count
 
 constexpr int kHitSound = 65;
@@ -77,6 +78,7 @@ constexpr int kStopGroup = 15;        // walk: standing from here on
 constexpr int kDoubleJumpGroup = 15;  // jump
 constexpr int kUseGroup = 10;         // crouch: using something in the scenery
 constexpr int kSidestepGroup = 10;
+constexpr int kLandGroup = 3;  // air: touching down
 constexpr int kWallReactionGroup = 20;
 constexpr int kBounceGroup = 5;  // tumble: a hard landing
 constexpr int kRestGroup = 6;    // tumble: come to rest on the ground
@@ -322,6 +324,13 @@ void endAtLastFrameIn(AniGroup& g, int ani, int group) {
     g.endGotoGroup = group;
 }
 
+// Touching the ground in this group goes to the landing of the air animation.
+void landsOnFeet(AniGroup& g) {
+    g.endRule = kEndOnLanding;
+    g.endGotoAni = kAirAni;
+    g.endGotoGroup = kLandGroup;
+}
+
 void leap(AniGroup& g, float angle, float power) {
     g.leapAngle = angle;
     g.leapPower = power;
@@ -532,17 +541,22 @@ AnimationFile walkAndStand(const Fighter& f) {
     return fileOf(std::move(groups));
 }
 
-// In the air with nothing to do: falling until the landing ends it.
+// In the air with nothing to do: falling (groups 1 and 2) until the feet touch down (3), where
+// the knees take the weight for a moment and the guard comes up again.
 AnimationFile airborne(const Fighter& f) {
     AniGroup first = shown(f, kFallA, 5, kStateMidair, kDoingMove);
-    first.landCancel = 1;
+    landsOnFeet(first);
     AniGroup second = shown(f, kFallB, 5, kStateMidair, kDoingMove);
-    second.landCancel = 1;
+    landsOnFeet(second);
     loopBackTo(second, 1);
-    return fileOf({first, second});
+    AniGroup land = shown(f, kLand, scaled(4, f.tempo), kStateNothing, kDoingNothing);
+    land.gotos = {whileHeld(kKeyBlockHold, kBlockAni, 1)};
+    land.endAfterGroup = 1;
+    return fileOf({first, second, land});
 }
 
-// The jump from the ground (groups 1 to 5) and the somersault of the double jump (from 15).
+// The jump from the ground (groups 1 to 5: take-off, rise, tuck and fall) and the somersault of
+// the double jump (from 15); both land through the air animation's touch-down.
 AnimationFile jump(const Fighter& f) {
     AniGroup takeOff = shown(f, kTakeOff, 2, kStateJumping, kDoingMove);
     leap(takeOff, 90, f.jumpPower);
@@ -551,7 +565,7 @@ AnimationFile jump(const Fighter& f) {
          {std::tuple{kRise, 9, kStateJumping}, std::tuple{kTuck, 7, kStateMidair},
           std::tuple{kFallA, 5, kStateMidair}, std::tuple{kFallB, 5, kStateMidair}}) {
         AniGroup g = shown(f, frame, length, state, kDoingMove);
-        g.landCancel = 1;
+        landsOnFeet(g);
         groups.push_back(g);
     }
     groups.back().endAfterGroup = 1;
@@ -559,7 +573,7 @@ AnimationFile jump(const Fighter& f) {
     padTo(file, kDoubleJumpGroup);
     for (int i = 0; i < kFlipFrames; ++i) {
         AniGroup g = shown(f, flip(i), 2, kStateMidair, kDoingMove);
-        g.landCancel = 1;
+        landsOnFeet(g);
         if (i == 0) leap(g, 90, f.jumpPower - 2);
         file.groups.push_back(g);
     }

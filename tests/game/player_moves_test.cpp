@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "characters/animation_engine.h"
+#include "characters/character_slots.h"
+#include "main/shared_scalars.h"
+#include "platform/test_seams.h"
+#include "support/level_run.h"
+
+namespace {
+
+constexpr int kNormal = 2;
+constexpr int kRightArrow = 39;  // player 1's keys in the demo's keys.cfg
+constexpr int kLeftArrow = 37;
+constexpr int kWalkAni = 15;
+constexpr int kStandGroup = 15;  // the walk animation's standing groups start here
+constexpr int kStateWalk = 3;
+constexpr int kFaceRight = 2;
+constexpr int kFaceLeft = 4;
+
+// Player 1 of demo map 1 standing in its guard, played by the real level loop with scripted
+// arrow keys. Stood up by hand after the first frames, so the test holds whether or not the
+// fighter has landed on its own.
+class PlayerMovesTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        testing::internal::CaptureStdout();
+        runLevel(1, kNormal, 30);
+        testing::internal::GetCapturedStdout();
+        setAnimation(1, kWalkAni, kStandGroup);
+        zSpeedX[1] = 0.0f;
+        playFrames(1);
+    }
+
+    static void key(int code, bool down) { scriptKey(flippedFrames(), code, down); }
+
+    DemoFolder folder;
+};
+
+TEST_F(PlayerMovesTest, HoldingRightWalksRightAndReleasingItSlowsToAStop) {
+    const float start = zx[1];
+    key(kRightArrow, true);
+    float last = start;
+    for (int frame = 1; frame <= 20; ++frame) {
+        playFrames(1);
+        EXPECT_GT(zx[1], last) << "frame " << frame;
+        EXPECT_LE(zSpeedX[1], zWalkMaxSpeed[1]);
+        last = zx[1];
+    }
+    EXPECT_EQ(zAniType[1], kWalkAni);
+    EXPECT_EQ(zAniState[1], kStateWalk);
+    EXPECT_EQ(zface[1], kFaceRight);
+    EXPECT_FLOAT_EQ(zSpeedX[1], zWalkMaxSpeed[1]);
+
+    key(kRightArrow, false);
+    float speed = zSpeedX[1];
+    for (int frame = 1; frame <= 20 && zSpeedX[1] > 0.0f; ++frame) {
+        playFrames(1);
+        EXPECT_LT(zSpeedX[1], speed) << "frame " << frame;
+        speed = zSpeedX[1];
+    }
+    EXPECT_EQ(zSpeedX[1], 0.0f);
+    const float stopped = zx[1];
+    playFrames(10);
+    EXPECT_EQ(zx[1], stopped);
+    EXPECT_EQ(zAniType[1], kWalkAni);
+    EXPECT_EQ(zface[1], kFaceRight);
+}
+
+TEST_F(PlayerMovesTest, TheLeftArrowTurnsThePlayerAndWalksItLeft) {
+    const float start = zx[1];
+    key(kLeftArrow, true);
+    playFrames(10);
+    key(kLeftArrow, false);
+    EXPECT_LT(zx[1], start);
+    EXPECT_EQ(zface[1], kFaceLeft);
+    EXPECT_EQ(zAniFace[1], kFaceLeft);
+    EXPECT_EQ(zAniType[1], kWalkAni);
+}
+
+}  // namespace
