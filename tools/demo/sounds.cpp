@@ -85,6 +85,22 @@ Samples heavyHit() {
     return sound;
 }
 
+// A body slamming into the floor: a low, dull boom with a little grit, no crack.
+Samples groundThud() {
+    Random noise{0x7d3bu};
+    OnePole dull(600);
+    double phase = 0;
+    Samples sound = synthesise(0.4, [&](double t) {
+        phase += (32 + 70 * std::exp(-t / 0.04)) / kSampleRate;
+        const float body = sine(phase) * strike(t, 0.002, 0.12);
+        const float grit = dull.low(noise.between(-1, 1)) * strike(t, 0.001, 0.04);
+        return body + 1.5f * grit;
+    });
+    saturate(sound, 1.6f);
+    normalise(sound, 0.9f);
+    return sound;
+}
+
 // One blip per line of dialogue: short and soft, so it never tires.
 Samples dialogueBlip() {
     OnePole soften(4000);
@@ -199,9 +215,9 @@ struct SoundEffect {
 };
 
 const SoundEffect kSoundEffects[] = {
-    {0, "stageclear", stageClear}, {4, "clash", clash},        {6, "accept", accept},
-    {44, "heavyhit", heavyHit},    {65, "hit", hit},           {69, "refuse", refuse},
-    {83, "blip", dialogueBlip},    {84, "itemdrop", itemDrop},
+    {0, "stageclear", stageClear}, {3, "thud", groundThud},    {4, "clash", clash},
+    {6, "accept", accept},         {44, "heavyhit", heavyHit}, {65, "hit", hit},
+    {69, "refuse", refuse},        {83, "blip", dialogueBlip}, {84, "itemdrop", itemDrop},
 };
 
 }  // namespace
