@@ -68,6 +68,7 @@ inline int zSpiked[kCharacterSlots] = {};        // 1 = launched downward
 inline int zBounceCount[kCharacterSlots] = {};   // ground bounces of the tumble
 inline int zNoGravity[kCharacterSlots] = {};     // no gravity this frame
 inline int zDrift[kCharacterSlots] = {};         // 1 = moved by the scripted drift
+inline int zIgnoreBounds[kCharacterSlots] = {};  // 1 = may leave the level box and live
 
 // Contact with platforms and walls.
 inline int zonPlat[kCharacterSlots] = {};       // standing on a platform this frame
