@@ -50,6 +50,7 @@ void resetMotion() {
     clearTable(zWalkSpeedOverride);
     clearTable(zFlySpeedY);
     clearTable(zHit);
+    clearTable(zIgnoreBounds);
     clearTable(zLeapSeq);
     clearTable(zFallXspeed);
     clearTable(zFallYspeed);
