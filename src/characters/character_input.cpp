@@ -4,6 +4,7 @@
 
 #include "characters/animation_engine.h"
 #include "characters/animation_tables.h"
+#include "characters/blows.h"
 #include "characters/character_slots.h"
 #include "characters/computer_fighter.h"
 #include "characters/developer_keys.h"
@@ -300,8 +301,10 @@ bool attack(int guy) {
     if (zAttackHit[guy] != 1 || zAniType[guy] == kAniNoMoves) return false;
     int move = 0;
     if (!onPlatform(guy) && airborneState(guy)) {
+        clearHitLinks(guy);
         move = airMove(guy);
     } else if (onPlatform(guy) && freeToMove(guy)) {
+        clearHitLinks(guy);
         zGuard[guy] += 10.0f;
         move = groundMove(guy);
     } else {
@@ -339,6 +342,7 @@ bool special(int guy) {
     const bool grounded = onPlatform(guy) && freeToMove(guy);
     const bool airborne = !onPlatform(guy) && airborneState(guy);
     if (!grounded && !airborne) return false;
+    clearHitLinks(guy);
     const int move = specialMove(guy);
     startMove(guy, move);
     return true;
