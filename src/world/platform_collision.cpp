@@ -1,8 +1,106 @@
 #include "world/platform_collision.h"
 
-// Characters pass through platforms until their collision rules arrive.
-void collideCharactersWithPlatforms() {}
+#include <algorithm>
+#include <list>
+#include <string>
 
-int guyHitsPlatformTop(int, int, int) {
-    return 0;
+#include "characters/character_slots.h"
+#include "main/shared_scalars.h"
+#include "platform/numbers.h"
+#include "world/flags.h"
+#include "world/ledge_grab.h"
+#include "world/platform_contact.h"
+#include "world/platform_grid.h"
+#include "world/platform_heads.h"
+#include "world/platform_landing.h"
+#include "world/platform_queries.h"
+#include "world/platform_walls.h"
+#include "world/platforms.h"
+
+namespace {
+
+constexpr float kParkedX = -50000.0f;   // where removed platforms lie, out of every level
+constexpr float kFlagAboveTop = 2.0f;   // a flag rests on a top from just above it ...
+constexpr float kFlagBelowTop = 10.0f;  // ... down to this far below it
+
+// The grid cell holding the point, or none outside the grid.
+const std::list<TPlat>* cellAt(int x, int y) {
+    const int column = platformCellX(x);
+    const int row = platformCellY(y);
+    if (column < 1 || column > kGridColumns || row < 1 || row > kGridRows) return nullptr;
+    return &platGrid[column][row];
+}
+
+void scanCell(const std::list<TPlat>& cell, CharacterPass& pass) {
+    for (const TPlat& entry : cell) {
+        const int plat = entry.num;
+        if (plat < 1 || plat > kMaxPlatforms || platIgnore[plat] == 1) continue;
+        grabLedge(plat, pass.guy);
+        hangFromLedge(plat, pass.guy);
+        const Landing landing = landOnPlatform(plat, pass);
+        if (landing == Landing::EndScan) return;
+        if (landing == Landing::Missed) touchPlatformSide(plat, pass);
+    }
+}
+
+// A character outside the grid meets no platform this frame.
+void collideCharacter(int guy) {
+    const std::list<TPlat>* cell = cellAt(toInt(zx[guy]), toInt(zy[guy]));
+    if (!cell) return;
+    platLandedList.clear();
+    platTouchedList.clear();
+    zWallLeft[guy] = 0;
+    zWallRight[guy] = 0;
+    CharacterPass pass{.guy = guy};
+    scanCell(*cell, pass);
+    // Side pushes during the scan only keep the later platforms from seeing the guy inside a
+    // wall; the walls place it below.
+    if (pass.pushed) zx[guy] = pass.xBeforePush;
+    resolveWalls(pass);
+    standOnHighestTop(pass);
+    bumpHead(pass);
+}
+
+void parkRemovedPlatforms() {
+    for (const std::string& entry : platRemoved) {
+        const int plat = listedPlatform(entry);
+        if (plat == 0) continue;
+        platX[plat] = kParkedX;
+        platOldX[plat] = kParkedX;
+        platW[plat] = 0;
+    }
+    platRemoved.clear();
+}
+
+bool flagRestsOn(int plat, int flag) {
+    if (isLiquid(plat) || platHazard[plat] == 1) return false;
+    const float x = float(flagX[flag]);
+    const float y = float(flagY[flag]);
+    return y > platY[plat] - kFlagAboveTop && y <= platY[plat] + kFlagBelowTop &&
+           x >= platOldX[plat] && x <= platOldX[plat] + float(platW[plat]);
+}
+
+// A loose flag stops falling on the first top of its grid cell that it has reached.
+void restFlags() {
+    for (int flag = 1; flag <= std::clamp(flagAmount, 0, kMaxFlags); ++flag) {
+        const std::list<TPlat>* cell = cellAt(flagX[flag], flagY[flag]);
+        if (!cell) continue;
+        for (const TPlat& entry : *cell) {
+            if (entry.num < 1 || entry.num > kMaxPlatforms || !flagRestsOn(entry.num, flag))
+                continue;
+            flagY[flag] = toInt(platY[entry.num]);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void collideCharactersWithPlatforms() {
+    const int count = std::clamp(zzamount, 0, kMaxCharacters);
+    for (int guy = 1; guy <= count; ++guy) {
+        if (zOn[guy] != 0) collideCharacter(guy);
+    }
+    parkRemovedPlatforms();
+    restFlags();
 }

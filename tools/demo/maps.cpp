@@ -79,6 +79,19 @@ struct Lift {
     int toY;
 };
 
+// A strip of planks laid on the ground from x: coals that burn or a belt that carries.
+struct Strip {
+    int x;
+    int planks;
+};
+
+// Water over a block that lies lower than its neighbours, from its surface down to the block.
+struct Pool {
+    int x;
+    int width;
+    int surface;
+};
+
 // Layer tints, untinted at 255.
 struct Tints {
     Rgba sky{255, 255, 255};
@@ -96,9 +109,16 @@ struct Stage {
     std::vector<Ledge> ledges;
     Lift lift;
     std::vector<int> trees;  // trees on the ground behind the level, by x
+    // Set pieces some stages have.
+    std::vector<Strip> coals = {};
+    std::vector<Strip> belts = {};
+    std::vector<Pool> pools = {};
+    std::vector<int> hangingLedges = {};           // x of ledges whose ends can be hung from
+    std::vector<contentkit::MapPoint> route = {};  // a plate that travels these points in turn
 };
 
-// 1-1: a short dusk meadow: a narrow gap, a step up, and a wider gap the lift shuttles across.
+// 1-1: a short dusk meadow: hot coals, a high ledge to hang from, a pool in a narrow dip, a belt
+// under a plate that circles, a step up, and a wider gap the lift shuttles across.
 Stage meadow() {
     constexpr int g = kGroundLine;
     return {.map = 1,
@@ -107,6 +127,7 @@ Stage meadow() {
             .backdrop = Backdrop::Broadleaves,
             .tints = {},
             .blocks = {{-128, 1664, g},
+                       {1536, 128, g + 64},
                        {1664, 768, g},
                        {2432, 640, g - 80},
                        {3456, 640, g - 80},
@@ -118,7 +139,12 @@ Stage meadow() {
                        {3584, g - 230, 3},
                        {4224, g - 150, 3}},
             .lift = {3072, g - 80, 3264, g - 80},
-            .trees = {1900, 2800, 4400}};
+            .trees = {1900, 2800, 4400},
+            .coals = {{896, 2}},
+            .belts = {{1792, 4}},
+            .pools = {{1536, 128, g + 16}},
+            .hangingLedges = {1088},
+            .route = {{1728, g - 120}, {1984, g - 200}, {2240, g - 120}}};
 }
 
 // 1-2: pine woods at night, steps up and down over four gaps; the lift in the last one rises
@@ -451,6 +477,90 @@ MapPlatform liftPlatform(const Lift& lift, int plateLayer, int plateIndex) {
     return platform;
 }
 
+// The plate that travels the stage's route, starting at its first point.
+MapPlatform routePlatform(const std::vector<contentkit::MapPoint>& route, int plateLayer,
+                          int plateIndex) {
+    MapPlatform platform = box(route.front().x, route.front().y, kLiftWidth, kOneWayHeight);
+    platform.curPoint = 1;
+    for (const contentkit::MapPoint& point : route) {
+        platform.points.push_back({.x = point.x, .y = point.y, .speed = 2.0f});
+    }
+    platform.pieces = {{plateLayer, plateIndex}};
+    return platform;
+}
+
+// A plate on the world layer that rides platform `plat`.
+MapPiece ridingPlate(int x, int y, int plat) {
+    MapPiece plate =
+        fixedPiece(kWoodSet, kLiftPlate, static_cast<float>(x), static_cast<float>(y - kLiftDrop));
+    plate.kind = 1;  // rides on its platform
+    plate.plat = plat;
+    plate.platY = -kLiftDrop;
+    return plate;
+}
+
+constexpr Rgba kCoalTint{255, 96, 48};
+constexpr Rgba kBeltTint{150, 150, 165};
+constexpr Rgba kWaterTint{70, 130, 255};
+constexpr float kBeltSpeed = 1.5f;  // px a frame to the right
+constexpr int kLightHitAni = 21;    // the fighters' reaction to a light blow
+
+void tint(MapPiece& piece, Rgba colour) {
+    piece.colorR = colour.r;
+    piece.colorG = colour.g;
+    piece.colorB = colour.b;
+}
+
+// A strip of tinted planks on the ground, and its one-way platform.
+MapPlatform layStrip(std::vector<MapPiece>& world, const Stage& stage, const Strip& strip,
+                     Rgba colour) {
+    const int top = groundTopAt(stage, strip.x) - kOneWayHeight;
+    const size_t first = world.size();
+    layLedge(world, {strip.x, top, strip.planks});
+    for (size_t i = first; i < world.size(); ++i) {
+        tint(world[i], colour);
+    }
+    return box(strip.x, top, strip.planks * kPlankWidth, kOneWayHeight);
+}
+
+// Hot coals: they burn and throw whoever steps on them.
+MapPlatform coalPlatform(std::vector<MapPiece>& world, const Stage& stage, const Strip& strip) {
+    MapPlatform platform = layStrip(world, stage, strip, kCoalTint);
+    platform.hazard = 1;
+    platform.hazardAngle = 70;
+    platform.hazardForce = 1.0f;
+    platform.hazardDiv = 30;
+    platform.hazardAni = kLightHitAni;
+    platform.hazardGroup = 1;
+    platform.hazardDamage = 5;
+    return platform;
+}
+
+MapPlatform beltPlatform(std::vector<MapPiece>& world, const Stage& stage, const Strip& strip) {
+    MapPlatform platform = layStrip(world, stage, strip, kBeltTint);
+    platform.conveyX = kBeltSpeed;
+    return platform;
+}
+
+MapPlatform poolPlatform(const Pool& pool, const Stage& stage) {
+    MapPlatform platform =
+        box(pool.x, pool.surface, pool.width, groundTopAt(stage, pool.x) - pool.surface);
+    platform.liquid = 1;
+    return platform;
+}
+
+// The water shows in front of the players, so that they wade in it.
+void layWater(std::vector<MapPiece>& layer, const Stage& stage) {
+    for (const Pool& pool : stage.pools) {
+        for (int x = pool.x; x < pool.x + pool.width; x += kGroundTileWidth) {
+            MapPiece water = fixedPiece(kStoneSet, kFillMiddle, static_cast<float>(x),
+                                        static_cast<float>(pool.surface));
+            tint(water, kWaterTint);
+            layer.push_back(water);
+        }
+    }
+}
+
 // Grass tufts in front of the players along the grass, on every other tile or so.
 std::vector<MapPiece> frontLayer(const Stage& stage) {
     std::vector<MapPiece> layer;
@@ -498,33 +608,68 @@ void addCliffs(Stage& stage) {
     stage.blocks.push_back({end, kCliffWidth, kCliffTop});
 }
 
-// The ground, the ledges with the start deck and the lift: their platforms, and their pieces in
-// the world layer in the order they are drawn.
-std::vector<MapPiece> layWorld(MapData& map, const Stage& stage) {
-    std::vector<MapPiece> world;
-    layTrees(world, stage);
-    layDeckPosts(world);
-    map.platforms.clear();
+bool canHangFrom(const Stage& stage, const Ledge& ledge) {
+    return std::find(stage.hangingLedges.begin(), stage.hangingLedges.end(), ledge.x) !=
+           stage.hangingLedges.end();
+}
+
+MapPlatform ledgePlatform(const Stage& stage, const Ledge& ledge) {
+    MapPlatform platform = box(ledge.x, ledge.top, ledge.planks * kPlankWidth, kOneWayHeight);
+    if (canHangFrom(stage, ledge)) platform.ledge = 1;  // both ends
+    return platform;
+}
+
+void layGround(std::vector<MapPiece>& world, MapData& map, const Stage& stage) {
     for (size_t i = 0; i < stage.blocks.size(); ++i) {
         const Block& block = stage.blocks[i];
         layBlock(world, stage.groundSet, block, showsEnd(stage.blocks, i, -1),
                  showsEnd(stage.blocks, i, 1));
         map.platforms.push_back(box(block.x, block.top, block.width, kGroundBottom - block.top));
     }
+}
+
+void layOnGround(std::vector<MapPiece>& world, MapData& map, const Stage& stage) {
+    for (const Strip& strip : stage.coals) {
+        map.platforms.push_back(coalPlatform(world, stage, strip));
+    }
+    for (const Strip& strip : stage.belts) {
+        map.platforms.push_back(beltPlatform(world, stage, strip));
+    }
+    for (const Pool& pool : stage.pools) {
+        map.platforms.push_back(poolPlatform(pool, stage));
+    }
+}
+
+int nextPlatform(const MapData& map) {
+    return static_cast<int32_t>(map.platforms.size()) + 1;
+}
+
+void layPlates(std::vector<MapPiece>& world, MapData& map, const Stage& stage) {
+    world.push_back(ridingPlate(stage.lift.x, stage.lift.y, nextPlatform(map)));
+    map.platforms.push_back(
+        liftPlatform(stage.lift, kWorldLayer, static_cast<int32_t>(world.size())));
+    if (stage.route.empty()) return;
+    world.push_back(ridingPlate(stage.route.front().x, stage.route.front().y, nextPlatform(map)));
+    map.platforms.push_back(
+        routePlatform(stage.route, kWorldLayer, static_cast<int32_t>(world.size())));
+}
+
+// The ground with what lies on it, the ledges with the start deck and the plates: their
+// platforms, and their pieces in the world layer in the order they are drawn.
+std::vector<MapPiece> layWorld(MapData& map, const Stage& stage) {
+    std::vector<MapPiece> world;
+    layTrees(world, stage);
+    layDeckPosts(world);
+    map.platforms.clear();
+    layGround(world, map, stage);
+    layOnGround(world, map, stage);
     std::vector<Ledge> ledges = stage.ledges;
     ledges.push_back({kDeckX, kDeckTop, kDeckPlanks});
     for (const Ledge& ledge : ledges) {
         layLedge(world, ledge);
-        map.platforms.push_back(box(ledge.x, ledge.top, ledge.planks * kPlankWidth, kOneWayHeight));
+        map.platforms.push_back(ledgePlatform(stage, ledge));
     }
-    MapPiece plate = fixedPiece(kWoodSet, kLiftPlate, static_cast<float>(stage.lift.x),
-                                static_cast<float>(stage.lift.y - kLiftDrop));
-    plate.kind = 1;  // rides on its platform
-    plate.plat = static_cast<int32_t>(map.platforms.size()) + 1;
-    plate.platY = -kLiftDrop;
-    world.push_back(plate);
-    map.platforms.push_back(
-        liftPlatform(stage.lift, kWorldLayer, static_cast<int32_t>(world.size())));
+    layPlates(world, map, stage);
     return world;
 }
 
@@ -543,6 +688,7 @@ void setLayers(MapData& map, const Stage& stage, std::vector<MapPiece> world, co
     map.layers[kMiddleLayer].pieces = middleLayer(stage, view);
     map.layers[kWorldLayer].pieces = std::move(world);
     map.layers[kFrontLayer].pieces = frontLayer(stage);
+    layWater(map.layers[kFrontLayer].pieces, stage);
     setLayerColour(map.layers[kBackdropLayer], stage.tints.sky);
     setLayerColour(map.layers[kFarLayer], stage.tints.distance);
     setLayerColour(map.layers[kMiddleLayer], stage.tints.distance);

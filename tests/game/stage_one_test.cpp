@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "characters/character_slots.h"
+#include "main/shared_scalars.h"
+#include "support/level_run.h"
+#include "world/platform_collision.h"
+#include "world/platform_motion.h"
+#include "world/platforms.h"
+
+namespace {
+
+constexpr int kNormal = 2;
+constexpr int kHangAni = 19;
+
+class StageOneTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        testing::internal::CaptureStdout();
+        runLevel(1, kNormal, 0);
+        testing::internal::GetCapturedStdout();
+    }
+
+    // Player 1 comes to (x, y) this frame from straight above, as if falling.
+    static void arrive(float x, float fromY, float y) {
+        zx[1] = zOldX[1] = x;
+        zOldY[1] = fromY;
+        zy[1] = y;
+        zonPlat[1] = 0;
+        zWasOnPlat[1] = 0;
+        zPlatUnder[1] = 0;
+        platFiredThisFrame = 0;
+        collideCharactersWithPlatforms();
+    }
+
+    DemoFolder folder;
+};
+
+TEST_F(StageOneTest, WalkingRightThePlayerMeetsEachKindOfPlatform) {
+    arrive(960, 599, 599);
+    ASSERT_NE(zPlatUnder[1], 0);
+    EXPECT_EQ(platHazard[zPlatUnder[1]], 1) << "hot coals on the ground";
+
+    arrive(1600, 630, 640);
+    ASSERT_NE(zPlatUnder[1], 0);
+    EXPECT_EQ(platLiquid[zPlatUnder[1]], 1) << "a pool in the dip";
+
+    arrive(1900, 591, 591);
+    ASSERT_NE(zPlatUnder[1], 0);
+    EXPECT_GT(platConveyX[zPlatUnder[1]], 0.0f) << "a belt";
+    EXPECT_GT(zx[1], 1900.0f);
+
+    // Falling past the end of the high ledge, the hands find its edge.
+    zface[1] = 2;
+    zLedgeFreeSeq[1] = 100;
+    arrive(1068, 430, 440);
+    EXPECT_NE(zLedgePlat[1], 0);
+    EXPECT_EQ(zAniType[1], kHangAni);
+
+    int routes = 0;
+    for (int plat = 1; plat <= platAmount; ++plat) {
+        if (platPointAmount[plat] < 3) continue;
+        ++routes;
+        for (int point = 1; point <= platPointAmount[plat]; ++point) {
+            EXPECT_EQ(platPointSpeed[plat][point], 2.0f);
+            EXPECT_GT(platPointX[plat][point], 1664);
+            EXPECT_LT(platPointX[plat][point], 2432);
+        }
+    }
+    EXPECT_EQ(routes, 1) << "a plate circling over the belt";
+}
+
+}  // namespace
