@@ -38,9 +38,18 @@ class StageOneTest : public testing::Test {
 };
 
 TEST_F(StageOneTest, WalkingRightThePlayerMeetsEachKindOfPlatform) {
+    // Falling past the end of the high ledge, the hands find its edge.
+    zface[1] = 2;
+    zLedgeFreeSeq[1] = 100;
+    arrive(1068, 430, 440);
+    EXPECT_NE(zLedgePlat[1], 0);
+    EXPECT_EQ(zAniType[1], kHangAni);
+    zLedgePlat[1] = 0;
+
     arrive(960, 599, 599);
     ASSERT_NE(zPlatUnder[1], 0);
     EXPECT_EQ(platHazard[zPlatUnder[1]], 1) << "hot coals on the ground";
+    EXPECT_EQ(zHit[1], 1) << "the coals throw the player up";
 
     arrive(1600, 630, 640);
     ASSERT_NE(zPlatUnder[1], 0);
@@ -50,13 +59,6 @@ TEST_F(StageOneTest, WalkingRightThePlayerMeetsEachKindOfPlatform) {
     ASSERT_NE(zPlatUnder[1], 0);
     EXPECT_GT(platConveyX[zPlatUnder[1]], 0.0f) << "a belt";
     EXPECT_GT(zx[1], 1900.0f);
-
-    // Falling past the end of the high ledge, the hands find its edge.
-    zface[1] = 2;
-    zLedgeFreeSeq[1] = 100;
-    arrive(1068, 430, 440);
-    EXPECT_NE(zLedgePlat[1], 0);
-    EXPECT_EQ(zAniType[1], kHangAni);
 
     int routes = 0;
     for (int plat = 1; plat <= platAmount; ++plat) {
