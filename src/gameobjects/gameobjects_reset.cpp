@@ -344,6 +344,7 @@ void resetTypeIds() {
     clearTable(objSpotUsed);
     clearTable(objTypeLoaded);
     clearTable(itemEnabled);
+    clearTable(objTypeSpawnRefused);
 }
 
 void resetRecords() {

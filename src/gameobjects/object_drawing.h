@@ -5,3 +5,6 @@
 void drawObjectLayer(int layer, int count);
 // Carried objects follow their owners; objects of draw layer 99 are drawn.
 void drawCarriedObjects();
+// One object: its current frame tinted, faded, turned, scaled with the camera and mirrored facing
+// left, or stretched along a beam; then its label.
+void drawObject(int obj);

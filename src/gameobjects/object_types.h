@@ -176,3 +176,6 @@ inline int objTypeLoaded[kMaxObjTypeIds + 1] = {};  // 1 = the type's load has b
 inline int itemEnabled[kMaxObjTypeIds + 1] = {};    // 1 = the type may drop as an item
 // By spot; only 1 to kMaxObjTypeSpots are taken, but the reload clears up to maxObjTypes.
 inline int objSpotUsed[kMaxObjTypeIds + 1] = {};  // 1 = the spot is taken
+// By type id: 1 once a spawn of the type was refused because it was not loaded, so that the
+// refusal is logged once.
+inline int objTypeSpawnRefused[kMaxObjTypeIds + 1] = {};

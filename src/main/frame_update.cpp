@@ -252,17 +252,6 @@ void updateObjectsOfFrame() {
     }
 }
 
-// Objects killed in this frame leave their slots before anything is drawn.
-void removeDeadObjects() {
-    const int count = std::clamp(objDeadCount, 0, kMaxObjects);
-    for (int k = 1; k <= count; ++k) {
-        const int obj = objDeadId[k];
-        if (obj >= 0 && obj <= kMaxObjects) objOn[obj] = 0;
-    }
-    objDeadCount = 0;
-    objDeadSpare = 0;
-}
-
 // Held characters neither drift nor fall; the platform pass sets the contact flags again.
 void moveCharacters() {
     const int count = characterCount();
@@ -426,7 +415,7 @@ void updateGame() {
     animateLaunched();
     pushCharactersApart();
     updateObjectsOfFrame();
-    removeDeadObjects();
+    drainDeadQueue(false);  // objects killed in this frame leave before anything is drawn
     updateTriggerAreas();
     moveCharacters();
     updatePlatforms();

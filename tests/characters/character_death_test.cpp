@@ -7,6 +7,8 @@
 #include "characters/character_slots.h"
 #include "characters/character_types.h"
 #include "characters/characters_reset.h"
+#include "gameobjects/gameobjects_reset.h"
+#include "gameobjects/object_types.h"
 #include "main/main_reset.h"
 #include "main/shared_scalars.h"
 #include "world/flags.h"
@@ -43,6 +45,7 @@ class CharacterDeathTest : public testing::Test {
         resetMainTables();
         resetWorldTables();
         resetCharacterTables();
+        resetObjectTables();
     }
 
     // Lets guy die and gives what was printed.
@@ -234,6 +237,10 @@ TEST_F(CharacterDeathTest, PointsModeMovesScoresAndTheDeadPlayer) {
     playerAmount = 2;
     zOn[2] = 1;
     zLastHitter[2] = 1;
+    for (int type : {43, 70, 71}) {  // the marker and score objects
+        objTypeLoaded[type] = 1;
+        objSpot[type] = 1;
+    }
     const std::string printed = die(2);
     EXPECT_EQ(printed,
               "+1 kill to #1\n+1 score to #1\nP1=51 P2=0 P3=0\nP1=51 P2=-1 P3=0\n#2 died!!\n");

@@ -161,6 +161,7 @@ TEST_F(FrameUpdateTest, StatusEffectLastsUntilAThirdFramePastThirtyFrames) {
         place(1, 100.0f, 500.0f);
         framePhase3 = c.firstPhase;
         zEffectOn[1] = 1;
+        zEffectObjType[1] = 7;  // an object hit gives the effect with its type
         int frames = 0;
         while (zEffectOn[1] == 1 && frames < 100) {
             frame();
