@@ -229,19 +229,6 @@ void pushCharactersApart() {
     }
 }
 
-int currentFrameTime(int obj) {
-    const int frame = objCurFrame[obj];
-    return frame >= 0 && frame <= kMaxObjFrames ? objFrameTime[obj][frame] : 0;
-}
-
-void advanceObjectFrame(int obj) {
-    objFrameSeq[obj] += 1;
-    if (objFrameSeq[obj] <= currentFrameTime(obj)) return;
-    objFrameSeq[obj] = 0;
-    objCurFrame[obj] += 1;
-    if (objCurFrame[obj] > std::min(objFrameAmount[obj], kMaxObjFrames)) objCurFrame[obj] = 1;
-}
-
 // Objects spawned during the loop wait for the next frame.
 void updateObjectsOfFrame() {
     const int count = objectCount();
@@ -270,23 +257,6 @@ void moveCharacters() {
         zPlatUnder[guy] = 0;
         zOnSolidPlat[guy] = 0;
     }
-}
-
-// Every ninth frame each draw layer's bound comes down toward its highest live object.
-void shrinkLayerBound(int layer, int& bound) {
-    bound = std::clamp(bound, 0, kMaxObjects);
-    if (objOn[bound] == 0 && bound > 0) bound -= 1;
-    for (int obj = 1; obj <= bound; ++obj) {
-        if (objOn[obj] == 1 && objLayer[obj] == layer) return;
-    }
-    bound = 0;
-}
-
-void shrinkLayerBounds() {
-    if (framePhase9 != 5) return;
-    shrinkLayerBound(1, objLayerMax1);
-    shrinkLayerBound(2, objLayerMax2);
-    shrinkLayerBound(3, objLayerMax3);
 }
 
 void dropVersusItem() {
