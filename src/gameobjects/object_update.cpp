@@ -398,18 +398,6 @@ void updateLoopingSound(int obj) {
 
 // --- The object loop of the menu ----------------------------------------------------------
 
-void drainDeadObjectsReported() {
-    const int count = std::clamp(objDeadCount, 0, kMaxObjects);
-    for (int k = 1; k <= count; ++k) {
-        const int obj = objDeadId[k];
-        if (obj < 0 || obj > kMaxObjects) continue;
-        objOn[obj] = 0;
-        Print("dead id--> " + intText(obj));
-    }
-    objDeadCount = 0;
-    objDeadSpare = 0;
-}
-
 int currentFrameTime(int obj) {
     const int frame = objCurFrame[obj];
     return frame >= 0 && frame <= kMaxObjFrames ? objFrameTime[obj][frame] : 0;
@@ -483,7 +471,7 @@ void updateObjects() {
         updateObject(obj);
         advanceObjectFrame(obj);
     }
-    drainDeadObjectsReported();
+    drainDeadQueue(true);
     shrinkLayerBounds();
     drawCarriedObjects();
 }
