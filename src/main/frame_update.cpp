@@ -36,6 +36,7 @@ constexpr int kEffectClearTop = 20;  // the top of the body where no effect obje
 constexpr int kSparkleObjType = 17;
 constexpr int kQuizLife = 100;
 constexpr int kWallBounceAni = 22;
+constexpr int kAniStateAttack = 0;
 constexpr int kPushReachBelowTop = 20;  // feet this close to the other's top are not pushed
 constexpr int kPushLight = 1;           // the upper character moves this far
 constexpr int kPushHeavy = 4;           // and the lower one this far
@@ -192,10 +193,11 @@ void animateLaunched() {
     }
 }
 
-// Characters of different teams standing in each other are pushed apart.
+// Characters of different teams standing in each other are pushed apart; an attacker is left
+// where its move puts it.
 bool pushable(int guy) {
     return zOn[guy] == 1 && zGrabbed[guy] == 0 && zNoPush[guy] == 0 && zIsHelper[guy] == 0 &&
-           zLife[guy] > 0 && zAniState[guy] == 0 && zAniType[guy] != kWallBounceAni;
+           zLife[guy] > 0 && zAniState[guy] != kAniStateAttack && zAniType[guy] != kWallBounceAni;
 }
 
 // i's feet inside j's body, below the top 20 px of it and not below j's feet.

@@ -46,7 +46,8 @@ TEST_F(StageOneTest, WalkingRightThePlayerMeetsEachKindOfPlatform) {
     EXPECT_EQ(zAniType[1], kHangAni);
     zLedgePlat[1] = 0;
 
-    arrive(960, 599, 599);
+    // Walking on the ground, the feet sink 13 px into it each frame before a top catches them.
+    arrive(960, 599, 612);
     ASSERT_NE(zPlatUnder[1], 0);
     EXPECT_EQ(platHazard[zPlatUnder[1]], 1) << "hot coals on the ground";
     EXPECT_EQ(zHit[1], 1) << "the coals throw the player up";
@@ -55,7 +56,7 @@ TEST_F(StageOneTest, WalkingRightThePlayerMeetsEachKindOfPlatform) {
     ASSERT_NE(zPlatUnder[1], 0);
     EXPECT_EQ(platLiquid[zPlatUnder[1]], 1) << "a pool in the dip";
 
-    arrive(1900, 591, 591);
+    arrive(1900, 599, 612);
     ASSERT_NE(zPlatUnder[1], 0);
     EXPECT_GT(platConveyX[zPlatUnder[1]], 0.0f) << "a belt";
     EXPECT_GT(zx[1], 1900.0f);

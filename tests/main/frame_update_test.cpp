@@ -27,6 +27,9 @@
 
 namespace {
 
+constexpr int kStateAttack = 0;
+constexpr int kStateWalk = 3;
+
 void resetAll() {
     resetMainTables();
     resetWorldTables();
@@ -45,7 +48,7 @@ class FrameUpdateTest : public testing::Test {
     void TearDown() override { resetAll(); }
 
     // A fighter in play, standing, of its own team. Animation 1 of set 0 is one group that never
-    // runs out, so the animation step keeps the character in that group's state.
+    // runs out, so the animation step keeps the character in that group's state, the walk.
     static void place(int guy, float x, float y) {
         zzamount = std::max(zzamount, guy);
         zOn[guy] = 1;
@@ -53,6 +56,7 @@ class FrameUpdateTest : public testing::Test {
         zLife[guy] = 100;
         groupamount[0][1] = 1;
         aniGroupLength[0][1][1] = 9999;
+        aniState[0][1][1] = kStateWalk;
         EDani[0][1][1] = 1;
         zAniType[guy] = 1;
         zCurGroup[guy] = 1;
@@ -216,7 +220,7 @@ TEST_F(FrameUpdateTest, SomeCharactersAreNeverPushed) {
     } cases[] = {
         {"same team", [] { zTeam[2] = 1; }},
         {"helper", [] { zIsHelper[2] = 1; }},
-        {"attacking", [] { aniState[0][1][1] = 1; }},
+        {"attacking", [] { aniState[0][1][1] = kStateAttack; }},
         {"wall bounce animation",
          [] {
              groupamount[0][22] = 1;

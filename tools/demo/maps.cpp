@@ -30,6 +30,9 @@ constexpr int kCliffWidth = 384;
 constexpr int kLevelTop = -1000;
 constexpr int kLevelBottom = kGroundLine + 400;
 constexpr int kOneWayHeight = 8;  // under 10 px high: stood on from above, passed from below
+// A strip laid on the ground stands lower: a walker's feet sink up to 13 px into the ground each
+// frame before the ground puts them back, and only a top this close above the ground catches them.
+constexpr int kStripHeight = 4;
 constexpr int kMaxGridLines = 30;
 
 // Layers: the screen-fixed sky, two that scroll with the camera, the world the players stand
@@ -514,13 +517,13 @@ void tint(MapPiece& piece, Rgba colour) {
 // A strip of tinted planks on the ground, and its one-way platform.
 MapPlatform layStrip(std::vector<MapPiece>& world, const Stage& stage, const Strip& strip,
                      Rgba colour) {
-    const int top = groundTopAt(stage, strip.x) - kOneWayHeight;
+    const int top = groundTopAt(stage, strip.x) - kStripHeight;
     const size_t first = world.size();
     layLedge(world, {strip.x, top, strip.planks});
     for (size_t i = first; i < world.size(); ++i) {
         tint(world[i], colour);
     }
-    return box(strip.x, top, strip.planks * kPlankWidth, kOneWayHeight);
+    return box(strip.x, top, strip.planks * kPlankWidth, kStripHeight);
 }
 
 // Hot coals: they burn and throw whoever steps on them.
