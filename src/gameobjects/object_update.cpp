@@ -2,3 +2,5 @@
 
 // The object update arrives with the object behaviours; until then objects stand still.
 void updateObject(int) {}
+
+void updateObjects() {}
