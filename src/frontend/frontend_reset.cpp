@@ -14,6 +14,8 @@ void resetMenuTables() {
     menuCursor = 0;
     menuTop = 400;
     inGameMenu = 0;
+    menuCursorObj = 0;
+    gamestart = 0;
     clearTable(menuItemText);
     clearTable(menuItemX);
     clearTable(menuItemY);
@@ -28,8 +30,13 @@ void resetMenuTables() {
     clearTable(playerReady);
     clearTable(vsSlotMode);
     clearTable(vsSlotModeSave);
+    pointerMode = 1;
+    clearTable(pointerX);
+    clearTable(pointerY);
+    clearTable(pointerDelay);
     bannerOn = 0;
     bannerSeq = 0;
+    bannerText.clear();
     vsLives = 0;
     vsTime = 0;
     vsSimple = 0;

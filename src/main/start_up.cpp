@@ -17,6 +17,7 @@
 #include "main/constant_tables.h"
 #include "main/graphics_mode.h"
 #include "main/main_reset.h"
+#include "main/menu_loop.h"
 #include "main/music_tables.h"
 #include "main/resource_images.h"
 #include "main/shared_scalars.h"
@@ -223,7 +224,7 @@ int mainProgram() {
     if (started) return 0;
     started = true;
     runStartUpSteps();
-    return 0;
+    outerLoop();
 }
 
 int startApplication() {

@@ -16,6 +16,7 @@
 #include "main/start_up.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
+#include "platform/test_seams.h"
 #include "support/game_run.h"
 #include "support/program_folder.h"
 
@@ -45,12 +46,18 @@ class StartUpRunTest : public testing::Test {
     contentkit::TempFolder folder;
 };
 
+// The window is closed on the first menu frame: the program ends there without saving.
+void closeTheWindow() {
+    scriptQuit(0);
+}
+
 TEST_F(StartUpRunTest, AFirstRunLogsItsStepsAndWritesTheDefaultSettings) {
     fs::remove(folder.file("keys.cfg"));
-    const GameRun run = runGame(folder.path());
+    const GameRun run = runGame(folder.path(), closeTheWindow);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.logLines(), (std::vector<std::string>{"*** CUSTOM RESOLUTION w=1024 h=768",
-                                                        "No player save file to load"}));
+    EXPECT_EQ(run.logLines(),
+              (std::vector<std::string>{"*** CUSTOM RESOLUTION w=1024 h=768",
+                                        "No player save file to load", "Loaded MENU music id# 0"}));
     EXPECT_EQ(fileInts(folder.file("game.cfg")), (std::vector<int>{1, 32, 1, 1, 1, 0}));
     EXPECT_EQ(fileBytes(folder.file("keys.cfg")), std::vector<unsigned char>(320, 0));
 }
@@ -66,7 +73,7 @@ TEST_F(StartUpRunTest, ACorruptedGameConfigIsReplacedByTheDefaults) {
     contentkit::GameConfig config;
     config.language = 0;
     contentkit::writeGameConfig(folder.file("game.cfg"), config);
-    const GameRun run = runGame(folder.path());
+    const GameRun run = runGame(folder.path(), closeTheWindow);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.logLines().front(), "'game.cfg' corrupted? Resetting game config...");
     EXPECT_EQ(fileInts(folder.file("game.cfg")), (std::vector<int>{1, 32, 1, 1, 1, 0}));

@@ -1,0 +1,15 @@
+#include "frontend/controls_screen.h"
+
+#include "frontend/menu_tables.h"
+#include "main/shared_scalars.h"
+
+namespace {
+constexpr int kOptionsMenu = 3;
+}
+
+// The rebinding arrives with the controls screen; until then the screen steps straight back to
+// the options menu with the cursor on its first item.
+void controlsConfigScreen() {
+    menuOption = kOptionsMenu;
+    menuCursor = 1;
+}
