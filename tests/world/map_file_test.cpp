@@ -244,7 +244,15 @@ TEST_F(MapFileTest, EverySectionFillsItsTables) {
     tileAmount[3] = 9;
     tileAmount[19] = 4;
     write(markedMap());
-    EXPECT_EQ(load(), "file Adv: maps/amap7.dat\n");
+    // The marked object types have no files, and some no row in the type tables.
+    EXPECT_EQ(load(),
+              "file Adv: maps/amap7.dat\n"
+              "Tried to load: objects/obj130.dat. File not found.\n"
+              "Tried to load: objects/obj162.dat. File not found.\n"
+              "object type 1713 is outside 1 to 300\n"
+              "object type 726 is outside 1 to 300\n"
+              "object type 1411 is outside 1 to 300\n"
+              "object type 1415 is outside 1 to 300\n");
 
     EXPECT_EQ(mapIsHub, 1);
     ASSERT_EQ(aiZoneAmount, 2);

@@ -9,6 +9,7 @@
 #include "demo/fonts.h"
 #include "demo/images.h"
 #include "demo/maps.h"
+#include "demo/objects.h"
 #include "demo/settings.h"
 #include "demo/sounds.h"
 #include "demo/tiles.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         demo::writeImages(gameFolder, fonts);
         demo::writeTiles(gameFolder);
         demo::writeMaps(gameFolder);
+        demo::writeObjects(gameFolder);
         demo::writeFonts(gameFolder, fonts);
         demo::writeSounds(gameFolder);
         demo::writeSettings(gameFolder);
