@@ -21,6 +21,7 @@
 #include "main/sound_tables.h"
 #include "main/table_reset.h"
 #include "platform/audio.h"
+#include "support/object_type_stand_in.h"
 #include "support/program_folder.h"
 #include "world/platforms.h"
 #include "world/world_reset.h"
@@ -120,12 +121,6 @@ class MovementPhysicsTest : public testing::Test {
     }
 
     // Whether spawnObject takes pool slots in this build.
-    static bool poolSpawns() {
-        const bool spawns = spawnObject(0, 0, 0, kRight, 1, 0) != 0;
-        resetObjectTables();
-        return spawns;
-    }
-
     static std::vector<int> liveObjectTypes() {
         std::vector<int> types;
         for (int obj = 1; obj <= kMaxObjects; ++obj)
@@ -238,7 +233,6 @@ TEST_F(MovementPhysicsTest, ATumbleLandingBouncesByItsSpeedsAndThePlatformsMotio
 }
 
 TEST_F(MovementPhysicsTest, FlightEffectsSpawnTheirObjects) {
-    if (!poolSpawns()) GTEST_SKIP() << "the object pool spawns nothing in this build";
     struct Case {
         const char* name;
         float xSpeed;
@@ -252,6 +246,9 @@ TEST_F(MovementPhysicsTest, FlightEffectsSpawnTheirObjects) {
     };
     for (const auto& c : cases) {
         SetUp();
+        standInObjectType(7, 1);
+        standInObjectType(21, 2);
+        standInObjectType(39, 3);
         tumbleOntoPlatform(c.xSpeed, -8.0f);
         platY[kPlat] = 310.0f;
         zonPlat[kGuy] = c.standing;

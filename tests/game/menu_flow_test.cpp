@@ -243,7 +243,10 @@ TEST_F(MenuStateTest, EnteringTheMenusStopsEveryMusicAndEmptiesTheWorld) {
             (std::vector<int>{0, 0, 0, 0}));
         EXPECT_EQ(ChannelPlaying(musicChannel[1]), music);
         EXPECT_NE(musicSound[1], 0);
-        EXPECT_EQ((std::vector<int>{objOn[7], objAmount}), (std::vector<int>{0, 0}));
+        EXPECT_EQ(objOn[7], 0) << "the level's objects are gone";
+        EXPECT_EQ((std::vector<int>{objAmount, objType[1], objType[2], objType[3], menuCursorObj}),
+                  (std::vector<int>{3, 180, 178, 179, 3}))
+            << "the menu's own objects are spawned";
         EXPECT_EQ((std::vector<int>{keyBindSpecial[1], keyBindBlock[1], keyBindChange[1]}),
                   (std::vector<int>{20, 20, 20}));
         EXPECT_EQ((std::vector<int>{menuOption, menuTop, vsLives}),

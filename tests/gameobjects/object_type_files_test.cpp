@@ -653,10 +653,12 @@ TEST(ObjectTypeStartUp, WithoutObjectFilesEveryPreloadedIdIsReportedInListOrder)
     copyDemoContent(folder.path());
     std::filesystem::remove_all(folder.file("objects"));
     std::filesystem::create_directories(folder.file("objects"));
-    const GameRun run = runGame(folder.path());
+    const GameRun run = runGame(folder.path(), [] { scriptQuit(0); });
     EXPECT_EQ(run.status, 0) << run.err;
+    // Start-up's lines only: the menu that follows asks for its own three types.
     std::vector<std::string> reported;
     for (const std::string& line : run.logLines()) {
+        if (line.starts_with("Loaded MENU music")) break;
         if (line.starts_with("Tried to load: ")) reported.push_back(line);
     }
     std::vector<std::string> expected;

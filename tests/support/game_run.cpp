@@ -14,6 +14,10 @@
 
 namespace {
 
+// A game that never reaches its end (a script that forgot to quit) dies of the alarm instead of
+// hanging the suite.
+constexpr unsigned kChildSecondsAtMost = 120;
+
 std::string readAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -29,6 +33,7 @@ void redirect(int stream, const std::filesystem::path& path) {
 
 [[noreturn]] void runChild(const std::filesystem::path& folder, const std::filesystem::path& out,
                            const std::filesystem::path& err, const std::function<void()>& script) {
+    alarm(kChildSecondsAtMost);
     redirect(STDOUT_FILENO, out);
     redirect(STDERR_FILENO, err);
     useHeadlessDrivers();
