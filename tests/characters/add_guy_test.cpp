@@ -12,6 +12,7 @@
 #include "characters/character_type_fixture.h"
 #include "characters/character_types.h"
 #include "main/shared_scalars.h"
+#include "support/captured_output.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "characters/skills.h"
 #include "main/main_reset.h"
 #include "main/shared_scalars.h"
+#include "main/table_reset.h"
+#include "support/captured_output.h"
 
 namespace {
 
@@ -34,12 +36,7 @@ class AnimationEngineTest : public testing::Test {
     static void resetAll() {
         resetMainTables();
         resetCharacterTables();
-        clearSkills();
-    }
-
-    static void clearSkills() {
-        for (auto& row : zSkill)
-            std::fill(std::begin(row), std::end(row), 0);
+        clearTable(zSkill);
     }
 
     // Group group of animation ani lasts length + 1 frames; the animation has at least that
@@ -397,21 +394,17 @@ TEST_F(AnimationEngineTest, TheTraceAndAMissingImageArePrinted) {
     groupamount[kSet][2] = 1;
     aniState[kSet][2][1] = 4;
     start(2);
-    testing::internal::CaptureStdout();
-    doAnimation(kGuy);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(printed([] { doAnimation(kGuy); }),
               "     GENERIC BLOW#=1 Guy=0, zcurgroup(n)=1, zgroupSeq(n)=1 zanitype=2\n"
               "groupamount=1 EDani=0, EDframe=0\nlast ani:0, last group:0\nzonPlat:0\n");
     traceAni = 1;
     EDani[kSet][2][1] = 3;
-    testing::internal::CaptureStdout();
-    doAnimation(kGuy);
-    traceAni = 0;
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(printed([] { doAnimation(kGuy); }),
               "#1-anitype=2,curGroup=1,groupSeq=1,zblow=1\nzAniState = MIDAIR\n"
               "zDoingState = DOING_NOTHING\n"
               "#1-anitype=2,curGroup=1,groupSeq=2,zblow=1\nzAniState = MIDAIR\n"
               "zDoingState = DOING_NOTHING\n");
+    traceAni = 0;
 }
 
 }  // namespace

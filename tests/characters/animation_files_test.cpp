@@ -15,6 +15,7 @@
 #include "contentkit/wav_writer.h"
 #include "main/frame_image_cache.h"
 #include "main/sound_tables.h"
+#include "support/captured_output.h"
 
 namespace {
 

@@ -6,33 +6,25 @@
 
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
-#include "characters/characters_reset.h"
-#include "gameobjects/gameobjects_reset.h"
-#include "main/main_reset.h"
 #include "main/shared_scalars.h"
-#include "world/world_reset.h"
+#include "support/game_tables.h"
 
 class BlowTest : public testing::Test {
   protected:
+    static constexpr int kA = 1;  // the striker, when a test has one
+    static constexpr int kV = 2;  // its victim
     static constexpr int kSet = 1;
     static constexpr float kGround = 500.0f;
     static constexpr int kReactAni = 20;
     static constexpr int kLightHitAni = 21;
 
     void SetUp() override {
-        resetAll();
+        resetGameTables();
         knockRule = 2;
         teamAttack = 0;
         zzamount = 4;
     }
-    void TearDown() override { resetAll(); }
-
-    static void resetAll() {
-        resetMainTables();
-        resetWorldTables();
-        resetCharacterTables();
-        resetObjectTables();
-    }
+    void TearDown() override { resetGameTables(); }
 
     // A fighter of its own team at x, body circle of diameter 60 centred 50 px above its feet.
     static void placeFighter(int slot, float x) {
@@ -54,6 +46,13 @@ class BlowTest : public testing::Test {
         zBodyCircleX[slot][1] = 0;
         zBodyCircleY[slot][1] = 50;
         zBodyCircleD[slot][1] = 60;
+    }
+
+    // Striker kA at x 100 with a live 10-damage blow to the right; victim kV at x 160 in reach.
+    static void placeStrikerAndVictim() {
+        placeFighter(kA, 100.0f);
+        placeFighter(kV, 160.0f);
+        armBlow(kA, 10);
     }
 
     // Group 1 of animation ani of the fighters' set: one image, held, nothing else.

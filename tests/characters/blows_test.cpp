@@ -11,17 +11,12 @@
 
 namespace {
 
-constexpr int kA = 1;  // the striker
-constexpr int kV = 2;  // its victim
-
 // Striker 1 at x 100 with a live 10-damage blow to the right; victim 2 at x 160 in reach.
 class ResolveBlowsTest : public BlowTest {
   protected:
     void SetUp() override {
         BlowTest::SetUp();
-        placeFighter(kA, 100.0f);
-        placeFighter(kV, 160.0f);
-        armBlow(kA, 10);
+        placeStrikerAndVictim();
     }
     static bool struck(int victim) { return zHitBy[victim][kA] == 1; }
 };

@@ -6,15 +6,13 @@
 
 #include "characters/character_slots.h"
 #include "characters/character_types.h"
-#include "characters/characters_reset.h"
-#include "gameobjects/gameobjects_reset.h"
 #include "gameobjects/object_types.h"
-#include "main/main_reset.h"
 #include "main/shared_scalars.h"
+#include "support/captured_output.h"
+#include "support/game_tables.h"
 #include "world/flags.h"
 #include "world/scenery_layers.h"
 #include "world/trigger_areas.h"
-#include "world/world_reset.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ constexpr int kVersusBattle = 3;
 class CharacterDeathTest : public testing::Test {
   protected:
     void SetUp() override {
-        resetAll();
+        resetGameTables();
         gameMode = kArcade;
         playerAmount = 1;
         endlessLives = 1;
@@ -39,20 +37,11 @@ class CharacterDeathTest : public testing::Test {
             zy[guy] = 400.0f;
         }
     }
-    void TearDown() override { resetAll(); }
-
-    static void resetAll() {
-        resetMainTables();
-        resetWorldTables();
-        resetCharacterTables();
-        resetObjectTables();
-    }
+    void TearDown() override { resetGameTables(); }
 
     // Lets guy die and gives what was printed.
     static std::string die(int guy) {
-        testing::internal::CaptureStdout();
-        charDied(guy, 1);
-        return testing::internal::GetCapturedStdout();
+        return printed([guy] { charDied(guy, 1); });
     }
 };
 

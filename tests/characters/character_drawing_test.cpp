@@ -14,6 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "support/captured_output.h"
 #include "tests/main/render_fixture.h"
 
 namespace {
@@ -65,9 +66,7 @@ class CharacterDrawingTest : public RenderTest {
 
     // Draws the character and gives what it printed.
     static std::string render() {
-        testing::internal::CaptureStdout();
-        renderz(kGuy);
-        return testing::internal::GetCapturedStdout();
+        return printed([] { renderz(kGuy); });
     }
 
     // The one draw of the picture.

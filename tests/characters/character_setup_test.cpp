@@ -8,6 +8,7 @@
 #include "characters/character_slots.h"
 #include "characters/character_types.h"
 #include "characters/characters_reset.h"
+#include "support/captured_output.h"
 #include "world/flags.h"
 #include "world/world_reset.h"
 
@@ -199,10 +200,7 @@ TEST_F(CharacterSetupTest, TypeOutsideTheTypeTablesCopiesNothingButStillResets) 
     dirty();
     zWidth[kGuy] = 30;
     for (int type : {-1, kMaxCharTypes + 1, 100000}) {
-        testing::internal::CaptureStdout();
-        setUp(type);
-        const std::string printed = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(printed,
+        EXPECT_EQ(printed([type] { setUp(type); }),
                   "initGuy: type " + std::to_string(type) + " of #7 is not a character type\n");
         EXPECT_EQ(zWidth[kGuy], 30);
         EXPECT_EQ(zLife[kGuy], 100);

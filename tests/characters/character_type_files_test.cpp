@@ -6,6 +6,7 @@
 #include "characters/character_type_fixture.h"
 #include "characters/character_types.h"
 #include "frontend/menu_tables.h"
+#include "support/captured_output.h"
 
 namespace {
 

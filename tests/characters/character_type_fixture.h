@@ -3,10 +3,6 @@
 // character types are loaded.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
-#include <string>
-
 #include "characters/animation_tables.h"
 #include "characters/character_types.h"
 #include "characters/characters_reset.h"
@@ -17,7 +13,6 @@
 #include "main/sound_loader.h"
 #include "main/sound_tables.h"
 #include "main/table_reset.h"
-#include "platform/test_seams.h"
 #include "support/program_folder.h"
 
 class CharacterTypeTest : public testing::Test {
@@ -52,29 +47,6 @@ class CharacterTypeTest : public testing::Test {
         type.otherAnimations.reset();
         type.stats.reset();
         return type;
-    }
-
-    // Runs `action` and gives what it printed.
-    static std::string printed(const std::function<void()>& action) {
-        testing::internal::CaptureStdout();
-        action();
-        return testing::internal::GetCapturedStdout();
-    }
-
-    // Runs `action` and gives the runtime error's message, or nothing when it ran through.
-    static std::optional<std::string> runtimeError(const std::function<void()>& action) {
-        throwOnRuntimeError(true);
-        testing::internal::CaptureStdout();
-        std::optional<std::string> message;
-        try {
-            action();
-        } catch (const RuntimeErrorThrown& error) {
-            closeAllStreams();
-            message = error.message;
-        }
-        testing::internal::GetCapturedStdout();
-        throwOnRuntimeError(false);
-        return message;
     }
 
     ProgramFolder folder;

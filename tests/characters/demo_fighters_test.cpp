@@ -9,6 +9,7 @@
 #include "characters/character_types.h"
 #include "characters/frame_image_files.h"
 #include "platform/images.h"
+#include "support/captured_output.h"
 #include "support/game_run.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/test_seams.h"
+#include "support/captured_output.h"
 #include "world/platforms.h"
 
 namespace {

@@ -13,17 +13,12 @@
 
 namespace {
 
-constexpr int kA = 1;
-constexpr int kV = 2;
-
 // Launch power shows as the x speed of a launch at angle 0.
 class LaunchTest : public BlowTest {
   protected:
     void SetUp() override {
         BlowTest::SetUp();
-        placeFighter(kA, 100.0f);
-        placeFighter(kV, 160.0f);
-        armBlow(kA, 10);
+        placeStrikerAndVictim();
         zBlowAngle[kA] = 0.0f;
         zFallDir[kV] = 2;
     }

@@ -8,7 +8,6 @@
 
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
-#include "characters/characters_reset.h"
 #include "characters/skills.h"
 #include "contentkit/wav_writer.h"
 #include "frontend/settings_files.h"
@@ -16,15 +15,15 @@
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "main/camera.h"
-#include "main/main_reset.h"
 #include "main/shared_scalars.h"
 #include "main/sound_tables.h"
 #include "main/table_reset.h"
 #include "platform/audio.h"
+#include "support/captured_output.h"
+#include "support/game_tables.h"
 #include "support/object_type_stand_in.h"
 #include "support/program_folder.h"
 #include "world/platforms.h"
-#include "world/world_reset.h"
 
 namespace {
 
@@ -69,10 +68,7 @@ class MovementPhysicsTest : public testing::Test {
     void TearDown() override { resetAll(); }
 
     static void resetAll() {
-        resetMainTables();
-        resetWorldTables();
-        resetCharacterTables();
-        resetObjectTables();
+        resetGameTables();
         clearTable(zSkill);
         clearTable(zIgnoreBounds);
         cfgSfx = 0;
@@ -112,12 +108,6 @@ class MovementPhysicsTest : public testing::Test {
         action();
         const int after = PlaySound(sfxHandle[kBumpSound]);
         return after - before - 1;
-    }
-
-    static std::string printed(const std::function<void()>& action) {
-        testing::internal::CaptureStdout();
-        action();
-        return testing::internal::GetCapturedStdout();
     }
 
     // Whether spawnObject takes pool slots in this build.

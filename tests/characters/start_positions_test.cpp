@@ -5,39 +5,30 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "characters/characters_reset.h"
 #include "contentkit/map_writer.h"
-#include "main/main_reset.h"
 #include "main/shared_scalars.h"
+#include "support/captured_output.h"
+#include "support/game_tables.h"
 #include "support/program_folder.h"
 #include "world/flags.h"
-#include "world/world_reset.h"
 
 namespace {
 
 class StartPositionsTest : public testing::Test {
   protected:
     void SetUp() override {
-        resetAll();
+        resetGameTables();
         curMap = 7;
         map.startPoints = {{10, 500, 15, 480}, {60, 510, 65, 490}, {110, 520, 115, 470}};
         map.flags = {contentkit::MapPoint{-300, 450}, contentkit::MapPoint{900, 460}};
     }
-    void TearDown() override { resetAll(); }
-
-    static void resetAll() {
-        resetMainTables();
-        resetWorldTables();
-        resetCharacterTables();
-    }
+    void TearDown() override { resetGameTables(); }
 
     // Writes the map and runs `place`, giving what was printed.
     template <typename Place>
     std::string run(const std::string& file, Place place) {
         contentkit::writeMapData(folder.file(file), map);
-        testing::internal::CaptureStdout();
-        place();
-        return testing::internal::GetCapturedStdout();
+        return printed(place);
     }
 
     ProgramFolder folder;

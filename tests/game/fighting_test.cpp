@@ -10,13 +10,11 @@
 #include "main/shared_scalars.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
-#include "support/level_run.h"
+#include "support/captured_output.h"
+#include "support/demo_level_fixture.h"
 
 namespace {
 
-constexpr int kNormal = 2;
-constexpr int kRightArrow = 39;  // player 1's keys in the demo's keys.cfg
-constexpr int kAttackKey = 65;
 constexpr int kWalkAni = 15;
 constexpr int kStandGroup = 15;  // the walk animation's standing groups start here
 constexpr int kFaceRight = 2;
@@ -57,13 +55,13 @@ double brightness(const Pixmap& frame, const ScreenBox& box) {
 
 // Player 1 on demo map 1 with a brute of the other team standing on the ground to its right,
 // played by the real level loop with scripted keys.
-class FightingTest : public testing::Test {
+class FightingTest : public DemoLevelTest {
   protected:
     void SetUp() override {
-        testing::internal::CaptureStdout();
-        runLevel(1, kNormal, 30);
-        brute = addGuy(demo::kBruteType, kBruteX, kGroundFeet, 0, 0);
-        testing::internal::GetCapturedStdout();
+        printed([this] {
+            runLevel(1, kNormal, 30);
+            brute = addGuy(demo::kBruteType, kBruteX, kGroundFeet, 0, 0);
+        });
         ASSERT_NE(brute, 0);
         zTeam[brute] = kEnemyTeam;
         playFrames(10);
@@ -71,18 +69,6 @@ class FightingTest : public testing::Test {
 
     void TearDown() override { setCaptureOnFlip(false); }
 
-    static void key(int code, bool down) { scriptKey(flippedFrames(), code, down); }
-
-    template <typename Done>
-    static bool playUntil(int frames, Done done) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (done()) return true;
-            playFrames(1);
-        }
-        return done();
-    }
-
-    DemoFolder folder;
     int brute = 0;
 };
 

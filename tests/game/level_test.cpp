@@ -4,7 +4,6 @@
 #include <cmath>
 #include <filesystem>
 #include <list>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "main/shared_scalars.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "support/captured_output.h"
 #include "support/level_run.h"
 #include "world/scenery_layers.h"
 #include "world/spawners.h"
@@ -38,14 +38,6 @@ constexpr int kFixtureMap = 9;
 constexpr int kHubMap = 800;
 constexpr int kParked = -50000;
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The lines of `expected` appear in `log` in this order, others between them.
 ::testing::AssertionResult inOrder(const std::vector<std::string>& log,
                                    const std::vector<std::string>& expected) {
@@ -59,9 +51,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 std::vector<std::string> captureLog(const std::function<void()>& run) {
-    testing::internal::CaptureStdout();
-    run();
-    return linesOf(testing::internal::GetCapturedStdout());
+    return linesOf(printed(run));
 }
 
 class LevelTest : public testing::Test {

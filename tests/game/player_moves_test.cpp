@@ -3,14 +3,11 @@
 #include "characters/animation_engine.h"
 #include "characters/character_slots.h"
 #include "main/shared_scalars.h"
-#include "platform/test_seams.h"
-#include "support/level_run.h"
+#include "support/captured_output.h"
+#include "support/demo_level_fixture.h"
 
 namespace {
 
-constexpr int kNormal = 2;
-constexpr int kRightArrow = 39;  // player 1's keys in the demo's keys.cfg
-constexpr int kLeftArrow = 37;
 constexpr int kWalkAni = 15;
 constexpr int kStandGroup = 15;  // the walk animation's standing groups start here
 constexpr int kStateWalk = 3;
@@ -20,20 +17,14 @@ constexpr int kFaceLeft = 4;
 // Player 1 of demo map 1 standing in its guard, played by the real level loop with scripted
 // arrow keys. Stood up by hand after the first frames, so the test holds whether or not the
 // fighter has landed on its own.
-class PlayerMovesTest : public testing::Test {
+class PlayerMovesTest : public DemoLevelTest {
   protected:
     void SetUp() override {
-        testing::internal::CaptureStdout();
-        runLevel(1, kNormal, 30);
-        testing::internal::GetCapturedStdout();
+        printed([] { runLevel(1, kNormal, 30); });
         setAnimation(1, kWalkAni, kStandGroup);
         zSpeedX[1] = 0.0f;
         playFrames(1);
     }
-
-    static void key(int code, bool down) { scriptKey(flippedFrames(), code, down); }
-
-    DemoFolder folder;
 };
 
 TEST_F(PlayerMovesTest, HoldingRightWalksRightAndReleasingItSlowsToAStop) {

@@ -4,27 +4,20 @@
 
 #include "characters/character_slots.h"
 #include "main/shared_scalars.h"
-#include "platform/test_seams.h"
-#include "support/level_run.h"
+#include "support/captured_output.h"
+#include "support/demo_level_fixture.h"
 #include "world/platforms.h"
 
 namespace {
 
-constexpr int kNormal = 2;
-constexpr int kRightArrow = 39;  // player 1's keys in the demo's keys.cfg
-constexpr int kLeftArrow = 37;
 constexpr float kGroundTop = 600.0f;  // demo map 1's ground under the belt
 
 // Player 1 on demo map 1, played by the real level loop with scripted arrow keys.
-class RidingTest : public testing::Test {
+class RidingTest : public DemoLevelTest {
   protected:
     void SetUp() override {
-        testing::internal::CaptureStdout();
-        runLevel(1, kNormal, 30);
-        testing::internal::GetCapturedStdout();
+        printed([] { runLevel(1, kNormal, 30); });
     }
-
-    static void key(int code, bool down) { scriptKey(flippedFrames(), code, down); }
 
     // Player 1 appears at (x, y), standing still, as if it had been there the frame before.
     static void place(float x, float y) {
@@ -34,18 +27,6 @@ class RidingTest : public testing::Test {
         zSpeedX[1] = 0.0f;
         zHit[1] = 0;
     }
-
-    // Plays frame by frame until `done` holds, at most `frames` frames; whether it came to hold.
-    template <typename Done>
-    static bool playUntil(int frames, Done done) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (done()) return true;
-            playFrames(1);
-        }
-        return done();
-    }
-
-    DemoFolder folder;
 };
 
 // The plate that circles over the belt: the one platform with a route of three points.

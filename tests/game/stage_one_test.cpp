@@ -4,22 +4,20 @@
 
 #include "characters/character_slots.h"
 #include "main/shared_scalars.h"
-#include "support/level_run.h"
+#include "support/captured_output.h"
+#include "support/demo_level_fixture.h"
 #include "world/platform_collision.h"
 #include "world/platform_motion.h"
 #include "world/platforms.h"
 
 namespace {
 
-constexpr int kNormal = 2;
 constexpr int kHangAni = 19;
 
-class StageOneTest : public testing::Test {
+class StageOneTest : public DemoLevelTest {
   protected:
     void SetUp() override {
-        testing::internal::CaptureStdout();
-        runLevel(1, kNormal, 0);
-        testing::internal::GetCapturedStdout();
+        printed([] { runLevel(1, kNormal, 0); });
     }
 
     // Player 1 comes to (x, y) this frame from straight above, as if falling.
@@ -33,8 +31,6 @@ class StageOneTest : public testing::Test {
         platFiredThisFrame = 0;
         collideCharactersWithPlatforms();
     }
-
-    DemoFolder folder;
 };
 
 TEST_F(StageOneTest, WalkingRightThePlayerMeetsEachKindOfPlatform) {

@@ -14,6 +14,7 @@
 #include "main/main_reset.h"
 #include "main/shared_scalars.h"
 #include "platform/numbers.h"
+#include "support/object_type_stand_in.h"
 #include "world/world_reset.h"
 
 namespace {
@@ -30,8 +31,8 @@ class EmissionTest : public testing::Test {
   protected:
     void SetUp() override {
         resetAll();
-        loadType(kSpark, 1);
-        loadType(kSmoke, 2);
+        standInObjectType(kSpark, 1);
+        standInObjectType(kSmoke, 2);
         objTypeHeight[1] = 10;
         objOn[kEmitter] = 1;
         objAmount = 1;
@@ -49,12 +50,6 @@ class EmissionTest : public testing::Test {
         resetWorldTables();
         resetCharacterTables();
         resetObjectTables();
-    }
-
-    static void loadType(int typeId, int spot) {
-        objTypeLoaded[typeId] = 1;
-        objSpot[typeId] = spot;
-        objSpotUsed[spot] = 1;
     }
 
     // A burst of sparks from the emitter at (500, 300).

@@ -15,6 +15,7 @@
 #include "main/resource_images.h"
 #include "main/shared_scalars.h"
 #include "platform/audio.h"
+#include "support/object_type_stand_in.h"
 #include "support/program_folder.h"
 #include "world/trigger_areas.h"
 #include "world/world_reset.h"
@@ -28,8 +29,8 @@ class ObjectPoolTest : public testing::Test {
   protected:
     void SetUp() override {
         resetAll();
-        loadType(kSpark, 1);
-        loadType(kSmoke, 2);
+        standInObjectType(kSpark, 1);
+        standInObjectType(kSmoke, 2);
     }
     void TearDown() override { resetAll(); }
 
@@ -38,13 +39,6 @@ class ObjectPoolTest : public testing::Test {
         resetWorldTables();
         resetCharacterTables();
         resetObjectTables();
-    }
-
-    // The type loaded into the spot, every field 0 until the test sets it.
-    static void loadType(int typeId, int spot) {
-        objTypeLoaded[typeId] = 1;
-        objSpot[typeId] = spot;
-        objSpotUsed[spot] = 1;
     }
 
     // Every slot live with an object that neither passes through platforms nor characters.
@@ -105,7 +99,7 @@ TEST_F(ObjectPoolTest, AFullPoolTakesOverAGhostSlotSilentlyOrSpawnsNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         resetAll();
-        loadType(kSpark, 1);
+        standInObjectType(kSpark, 1);
         fillPool();
         objGhostToPlat[c.ghostToPlat] = c.ghostToPlat > 0 ? 1 : 0;
         objGhostToPlayer[c.ghostToPlayer] = c.ghostToPlayer > 0 ? 1 : 0;
@@ -244,7 +238,7 @@ TEST_F(ObjectPoolTest, ColourLayerAndFacingAtSpawn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         resetAll();
-        loadType(kSpark, 1);
+        standInObjectType(kSpark, 1);
         objTypeColorR[1] = c.red;
         objTypeColorG[1] = 20;
         objTypeColorB[1] = 30;
@@ -304,8 +298,8 @@ TEST_F(ObjectPoolTest, ABurstOnSpawnEmitsAtOnceAndARingOfTypesStopsEightDeep) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         resetAll();
-        loadType(kSpark, 1);
-        loadType(kSmoke, 2);
+        standInObjectType(kSpark, 1);
+        standInObjectType(kSmoke, 2);
         objTypeBurstOnSpawn[1] = 1;
         objTypeBurstType[1] = c.burstType;
         objTypeBurstOnSpawn[2] = c.smokeBurst > 0 ? 1 : 0;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "characters/characters_reset.h"
 #include "frontend/menu_tables.h"
 #include "main/camera_shake.h"
 #include "main/camera_targets.h"
@@ -16,28 +15,23 @@
 #include "main/slow_motion.h"
 #include "main/super_cut_in.h"
 #include "platform/numbers.h"
+#include "support/captured_output.h"
+#include "support/game_tables.h"
 #include "tests/main/drawing_fixture.h"
 #include "world/scenery_layers.h"
-#include "world/world_reset.h"
 
 namespace {
-
-void resetAll() {
-    resetMainTables();
-    resetWorldTables();
-    resetCharacterTables();
-}
 
 // Arcade play with the camera on player 1's point, and no other target in play.
 class CameraTest : public testing::Test {
   protected:
     void SetUp() override {
-        resetAll();
+        resetGameTables();
         gameMode = 1;
         zzamount = 4;
         camTargets = {"1", "2", "3", "4"};
     }
-    void TearDown() override { resetAll(); }
+    void TearDown() override { resetGameTables(); }
 
     // A character in play whose camera point already sits on its feet.
     static void place(int guy, float x, float y) {
@@ -145,12 +139,10 @@ TEST_F(CameraTest, FixedCameraKeepsAPlayerInsideThePreviousView) {
         viewLeft = 0;
         viewRight = 1024;
         viewBottom = 768;
-        testing::internal::CaptureStdout();
-        updateCamera();
-        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string log = printed(updateCamera);
         EXPECT_FLOAT_EQ(zx[1], c.heldX);
         EXPECT_EQ(zOn[1], c.inPlay);
-        EXPECT_EQ(printed.find("#1 died!!") != std::string::npos, c.inPlay == 0);
+        EXPECT_EQ(log.find("#1 died!!") != std::string::npos, c.inPlay == 0);
     }
 }
 
@@ -179,14 +171,12 @@ TEST_F(CameraTest, DeadTargetHandsItsPointToTheFirstLivingCharacter) {
         zCamIgnore[2] = 1;
         zCamX[2] = 1000 + c.offset;
         zCamY[2] = 500;
-        testing::internal::CaptureStdout();
-        updateCamera();
-        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string log = printed(updateCamera);
         const std::list<std::string> kept = {"1", "2", "3", "4"};
         const std::list<std::string> dropped = {"1", "3", "4"};
         EXPECT_EQ(camTargets, c.removed ? dropped : kept);
         EXPECT_EQ(zCamIgnore[2], c.removed ? 0 : 1);
-        EXPECT_EQ(printed, c.removed ? "Removed CAM from dead# 2\n" : "");
+        EXPECT_EQ(log, c.removed ? "Removed CAM from dead# 2\n" : "");
         EXPECT_FLOAT_EQ(camBoxRight, c.boxRight);
     }
 }
@@ -294,20 +284,19 @@ TEST_F(CameraTest, ShakeMovesThePictureAndEndsAfterItsLengthAndOneFrame) {
 TEST_F(CameraTest, SlowMotionPacesByTheSlowTimerUntilItsCountRunsOut) {
     frameTimer = curFrameTimer = 7;
     slowMotionTimer = 8;
-    testing::internal::CaptureStdout();
-    startSlowMotion(20);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "start slow motion!\n");
+    EXPECT_EQ(printed([] { startSlowMotion(20); }), "start slow motion!\n");
     EXPECT_EQ(curFrameTimer, 8);
-    testing::internal::CaptureStdout();
-    for (int frame = 1; frame <= 20; ++frame)
-        advanceSlowMotion();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(printed([] {
+                  for (int frame = 1; frame <= 20; ++frame)
+                      advanceSlowMotion();
+              }),
+              "");
     EXPECT_EQ(slowMotionOn, 1);
     EXPECT_EQ(curFrameTimer, 8);
-    testing::internal::CaptureStdout();
-    advanceSlowMotion();
-    advanceSlowMotion();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(printed([] {
+                  advanceSlowMotion();
+                  advanceSlowMotion();
+              }),
               "finished slowMotionTime!\ncurFrameTimer = frameTimer!\n");
     EXPECT_EQ(slowMotionOn, 0);
     EXPECT_EQ(curFrameTimer, 7);
@@ -387,13 +376,13 @@ class SuperCutInTest : public DrawingTest {
   protected:
     void SetUp() override {
         DrawingTest::SetUp();
-        resetAll();
+        resetGameTables();
         curGuy[1] = 3;
         typeAvatar[3] = stuffImage("avatar.png", 100, 80);
     }
     void TearDown() override {
         typeAvatar[3] = 0;
-        resetAll();
+        resetGameTables();
         DrawingTest::TearDown();
     }
 };

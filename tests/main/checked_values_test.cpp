@@ -7,21 +7,13 @@
 #include <string>
 
 #include "platform/runtime.h"
-#include "platform/test_seams.h"
+#include "support/captured_output.h"
 
 namespace {
 
 // The runtime error's message, or nothing when the check let the value through.
 std::optional<std::string> errorOf(const std::function<int()>& check) {
-    throwOnRuntimeError(true);
-    std::optional<std::string> message;
-    try {
-        check();
-    } catch (const RuntimeErrorThrown& error) {
-        message = error.message;
-    }
-    throwOnRuntimeError(false);
-    return message;
+    return runtimeError([&check] { check(); });
 }
 
 struct CheckCase {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main/resource_images.h"
+#include "support/captured_output.h"
 #include "tests/main/drawing_fixture.h"
 
 namespace {
@@ -120,9 +121,7 @@ TEST_F(DrawHelpersTest, ImagesFitTheBoxKeepingTheirProportions) {
 
 TEST_F(DrawHelpersTest, FadeStepsByTheSpeedAndASpeedOfZeroCoversAtOnce) {
     boxImage = stuffImage("box.png", 40, 40);
-    testing::internal::CaptureStdout();
-    fadeScreen(1, 4);
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = printed([] { fadeScreen(1, 4); });
     EXPECT_NE(log.find("speed="), std::string::npos);
     EXPECT_NE(log.find("alpha add: "), std::string::npos);
     EXPECT_NE(log.find("start transparent"), std::string::npos);
@@ -133,14 +132,12 @@ TEST_F(DrawHelpersTest, FadeStepsByTheSpeedAndASpeedOfZeroCoversAtOnce) {
     EXPECT_EQ(tiles.back().x, 1000);
     EXPECT_EQ(tiles.back().y, 760);
 
-    testing::internal::CaptureStdout();
-    fadeScreen(1, 0);
-    fadeScreen(1, 0);
-    testing::internal::GetCapturedStdout();
+    printed([] {
+        fadeScreen(1, 0);
+        fadeScreen(1, 0);
+    });
     EXPECT_FLOAT_EQ(fadeAlpha, 1.0f);
-    testing::internal::CaptureStdout();
-    fadeScreen(0, -3);
-    testing::internal::GetCapturedStdout();
+    printed([] { fadeScreen(0, -3); });
     EXPECT_FLOAT_EQ(fadeAlpha, 0.0f);
 }
 

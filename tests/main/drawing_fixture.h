@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "contentkit/png_writer.h"
 #include "main/draw_helpers.h"
@@ -15,6 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "support/draw_log.h"
 #include "support/program_folder.h"
 
 class DrawingTest : public testing::Test {
@@ -51,14 +51,6 @@ class DrawingTest : public testing::Test {
         lineVImage = stuffImage("lineV.png", 1, 1);
         ASSERT_NE(lineHImage, 0);
         ASSERT_NE(lineVImage, 0);
-    }
-
-    static std::vector<DrawRecord> calls(const std::string& name) {
-        std::vector<DrawRecord> found;
-        for (const DrawRecord& record : drawLog()) {
-            if (record.call == name) found.push_back(record);
-        }
-        return found;
     }
 
     ProgramFolder folder;

@@ -8,21 +8,19 @@
 
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
-#include "characters/characters_reset.h"
-#include "gameobjects/gameobjects_reset.h"
 #include "gameobjects/object_pool.h"
 #include "main/camera.h"
 #include "main/camera_targets.h"
-#include "main/main_reset.h"
 #include "main/moving_screen.h"
 #include "main/shared_scalars.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "support/captured_output.h"
+#include "support/game_tables.h"
 #include "world/map_file.h"
 #include "world/platforms.h"
 #include "world/scenery_layers.h"
 #include "world/trigger_areas.h"
-#include "world/world_reset.h"
 #include "world/zones.h"
 
 namespace {
@@ -30,22 +28,15 @@ namespace {
 constexpr int kStateAttack = 0;
 constexpr int kStateWalk = 3;
 
-void resetAll() {
-    resetMainTables();
-    resetWorldTables();
-    resetCharacterTables();
-    resetObjectTables();
-}
-
 class FrameUpdateTest : public testing::Test {
   protected:
     void SetUp() override {
-        resetAll();
+        resetGameTables();
         gameMode = 1;
         framePhase3 = 1;
         framePhase9 = 1;
     }
-    void TearDown() override { resetAll(); }
+    void TearDown() override { resetGameTables(); }
 
     // A fighter in play, standing, of its own team. Animation 1 of set 0 is one group that never
     // runs out, so the animation step keeps the character in that group's state, the walk.
@@ -161,7 +152,7 @@ TEST_F(FrameUpdateTest, StatusEffectLastsUntilAThirdFramePastThirtyFrames) {
         int frames;
     } cases[] = {{1, 31}, {2, 33}, {3, 32}};
     for (const auto& c : cases) {
-        resetAll();
+        resetGameTables();
         place(1, 100.0f, 500.0f);
         framePhase3 = c.firstPhase;
         zEffectOn[1] = 1;
@@ -203,7 +194,7 @@ TEST_F(FrameUpdateTest, PushingApartMovesTheUpperOne1AndTheLowerOne4) {
         {"side by side", 100.0f, 500.0f, 120.0f, 100.0f, 120.0f},
     };
     for (const auto& c : cases) {
-        resetAll();
+        resetGameTables();
         place(1, c.x1, c.y1);
         place(2, c.x2, 500.0f);
         updateGame();
@@ -233,7 +224,7 @@ TEST_F(FrameUpdateTest, SomeCharactersAreNeverPushed) {
         {"not in play", [] { zOn[2] = 0; }},
     };
     for (const auto& c : cases) {
-        resetAll();
+        resetGameTables();
         place(1, 100.0f, 500.0f);
         place(2, 100.0f, 500.0f);
         c.prepare();
@@ -366,7 +357,7 @@ TEST_F(FrameUpdateTest, MovingScreenEdgesMoveFastOnlyOutward) {
         {&levelTop, &moveScreenTop, -100, 1, -499997},
     };
     for (const auto& c : cases) {
-        resetAll();
+        resetGameTables();
         moveScreen = 1;
         moveScreenDir = c.dir;
         *c.target = c.goal;
@@ -415,7 +406,7 @@ TEST_F(FrameUpdateTest, MovingScreenRespawnStaysInsideTheLevelBox) {
         int y;
     } cases[] = {{3, -500000, 555}, {2, 0, 600}, {0, 0, 400}};
     for (const auto& c : cases) {
-        resetAll();
+        resetGameTables();
         playerAmount = 1;
         viewRight = 1000.0f;
         viewBottom = 800.0f;
@@ -433,9 +424,7 @@ TEST_F(FrameUpdateTest, MovingScreenWithoutTargetsArrivesAtOnceAndTogglesItsEven
     moveScreen = 1;
     movingScreenEvent = 3;
     EventN[3] = 5;
-    testing::internal::CaptureStdout();
-    updateGame();
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = printed(updateGame);
     EXPECT_EQ(moveScreen, 0);
     EXPECT_EQ(EventN[3], 0);
     EXPECT_NE(log.find("movingScreenEvent=3\nBEFORE EventN(movingScreenEvent)=5\n"
@@ -481,7 +470,7 @@ TEST_F(FrameUpdateTest, PiecesInTheirWrapZoneArePutBack) {
         {"depth pair, not moved by speed", 2, 0, 0, 0, 5.0f, -50.0f, -50.0f},
     };
     for (const auto& c : cases) {
-        resetAll();
+        resetGameTables();
         layerOn[3] = 1;
         tileAmount[3] = 2;
         tileX[3][1] = 150.0f;

@@ -8,19 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "characters/characters_reset.h"
 #include "contentkit/png_writer.h"
 #include "frontend/bitmap_font.h"
 #include "frontend/frontend_reset.h"
-#include "gameobjects/gameobjects_reset.h"
-#include "main/main_reset.h"
 #include "main/shared_scalars.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "support/draw_log.h"
+#include "support/game_tables.h"
 #include "support/program_folder.h"
-#include "world/world_reset.h"
 
 class RenderTest : public testing::Test {
   protected:
@@ -39,10 +37,7 @@ class RenderTest : public testing::Test {
     }
 
     static void resetAll() {
-        resetMainTables();
-        resetWorldTables();
-        resetCharacterTables();
-        resetObjectTables();
+        resetGameTables();
         resetFrontendTables();
     }
 
@@ -81,14 +76,6 @@ class RenderTest : public testing::Test {
             drawn.text += glyph->second;
         }
         return drawn;
-    }
-
-    static std::vector<DrawRecord> calls(const std::string& name) {
-        std::vector<DrawRecord> found;
-        for (const DrawRecord& record : drawLog()) {
-            if (record.call == name) found.push_back(record);
-        }
-        return found;
     }
 
     // The image draws of one picture.

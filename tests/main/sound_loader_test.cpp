@@ -11,6 +11,7 @@
 #include "gameobjects/object_types.h"
 #include "main/sound_tables.h"
 #include "platform/audio.h"
+#include "support/captured_output.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -34,11 +35,7 @@ class SoundLoaderTest : public testing::Test {
     }
 
     // scanSoundDir's log lines.
-    std::string scan() {
-        testing::internal::CaptureStdout();
-        scanSoundDir();
-        return testing::internal::GetCapturedStdout();
-    }
+    static std::string scan() { return printed(scanSoundDir); }
 
     ProgramFolder folder;
 };
@@ -102,12 +99,12 @@ TEST_F(SoundLoaderTest, TheFirstLoadDecidesWhetherASoundLoops) {
 TEST_F(SoundLoaderTest, IdsAndSpotsBeyondTheTablesAreRefused) {
     sound("sfx20-step.wav");
     scan();
-    testing::internal::CaptureStdout();
-    loadObjSound(-1, 0);
-    loadObjSound(kMaxSoundHandles + 1, 0);
-    loadObjSound(kMaxSoundHandles, 0);  // beyond the names: no file to find
-    loadObjSound(20, kMaxObjTypeSpots + 1);
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = printed([] {
+        loadObjSound(-1, 0);
+        loadObjSound(kMaxSoundHandles + 1, 0);
+        loadObjSound(kMaxSoundHandles, 0);  // beyond the names: no file to find
+        loadObjSound(20, kMaxObjTypeSpots + 1);
+    });
     EXPECT_NE(log.find("sound id -1"), std::string::npos);
     EXPECT_NE(log.find("sound id 150"), std::string::npos);
     EXPECT_EQ(sfxHandle[kMaxSoundHandles], 0);

@@ -11,6 +11,7 @@
 #include "main/start_up.h"
 #include "platform/runtime.h"
 #include "platform/test_seams.h"
+#include "support/captured_output.h"
 
 namespace {
 
@@ -46,11 +47,7 @@ void redirect(int stream, const std::filesystem::path& path) {
 }  // namespace
 
 std::vector<std::string> GameRun::logLines() const {
-    std::vector<std::string> lines;
-    std::istringstream text(out);
-    for (std::string line; std::getline(text, line);)
-        lines.push_back(line);
-    return lines;
+    return linesOf(out);
 }
 
 GameRun runGame(const std::filesystem::path& folder, const std::function<void()>& script) {

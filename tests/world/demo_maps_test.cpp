@@ -3,17 +3,16 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "characters/characters_reset.h"
-#include "main/main_reset.h"
 #include "main/resource_images.h"
 #include "main/shared_scalars.h"
+#include "support/captured_output.h"
 #include "support/game_run.h"
+#include "support/game_tables.h"
 #include "support/program_folder.h"
 #include "world/map_file.h"
 #include "world/platform_queries.h"
 #include "world/scenery_layers.h"
 #include "world/scenery_tiles.h"
-#include "world/world_reset.h"
 
 namespace {
 
@@ -25,20 +24,14 @@ constexpr int kPlayers = 4;
 class DemoMapsTest : public testing::Test {
   protected:
     void SetUp() override {
-        resetAll();
+        resetGameTables();
         gameMode = 1;
         DIFFICULTY = 2;
         zHalfWidth[1] = 10;
         noImage = kNoImage;
         copyDemoContent(folder_.path());
     }
-    void TearDown() override { resetAll(); }
-
-    static void resetAll() {
-        resetCharacterTables();
-        resetWorldTables();
-        resetMainTables();
-    }
+    void TearDown() override { resetGameTables(); }
 
     ProgramFolder folder_;
 };
@@ -47,11 +40,11 @@ TEST_F(DemoMapsTest, EveryStageLoadsWithItsTilesAndStartsThePlayersOnAFloor) {
     for (int map = 1; map <= kStages; ++map) {
         SCOPED_TRACE("map " + std::to_string(map));
         curMap = map;
-        testing::internal::CaptureStdout();
-        loadMap(map);
-        buildPlatformGrid();
-        prepareTiles();
-        testing::internal::GetCapturedStdout();
+        printed([map] {
+            loadMap(map);
+            buildPlatformGrid();
+            prepareTiles();
+        });
 
         for (int slot = 1; slot <= kPlayers; ++slot) {
             EXPECT_NE(floorUnder(1, zStartX[slot], zStartY[slot]), 0) << "start point " << slot;

@@ -20,7 +20,7 @@
 #include "main/sound_loader.h"
 #include "main/sound_tables.h"
 #include "platform/runtime.h"
-#include "platform/test_seams.h"
+#include "support/captured_output.h"
 #include "support/program_folder.h"
 #include "world/flags.h"
 #include "world/platforms.h"
@@ -55,25 +55,12 @@ class MapFileTest : public testing::Test {
 
     // Loads map n and gives what it printed.
     static std::string load(int n = 7) {
-        testing::internal::CaptureStdout();
-        loadMap(n);
-        return testing::internal::GetCapturedStdout();
+        return printed([n] { loadMap(n); });
     }
 
     // Loads map n and gives the runtime error's message, or nothing when it loaded.
     static std::optional<std::string> loadError(int n = 7) {
-        throwOnRuntimeError(true);
-        testing::internal::CaptureStdout();
-        std::optional<std::string> message;
-        try {
-            loadMap(n);
-        } catch (const RuntimeErrorThrown& error) {
-            closeAllStreams();
-            message = error.message;
-        }
-        testing::internal::GetCapturedStdout();
-        throwOnRuntimeError(false);
-        return message;
+        return runtimeError([n] { loadMap(n); });
     }
 
     ProgramFolder folder;

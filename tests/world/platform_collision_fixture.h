@@ -9,19 +9,18 @@
 
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
-#include "characters/characters_reset.h"
 #include "contentkit/map_writer.h"
 #include "main/camera.h"
-#include "main/main_reset.h"
 #include "main/shared_scalars.h"
 #include "main/table_reset.h"
+#include "support/captured_output.h"
+#include "support/game_tables.h"
 #include "support/program_folder.h"
 #include "world/map_file.h"
 #include "world/platform_collision.h"
 #include "world/platform_motion.h"
 #include "world/platform_queries.h"
 #include "world/platforms.h"
-#include "world/world_reset.h"
 
 class PlatformCollisionTest : public testing::Test {
   protected:
@@ -39,9 +38,7 @@ class PlatformCollisionTest : public testing::Test {
     void TearDown() override { resetAll(); }
 
     static void resetAll() {
-        resetCharacterTables();
-        resetWorldTables();
-        resetMainTables();
+        resetGameTables();
         clearTable(aniAtkCircleAmount);
         clearTable(aniAtkCircleX);
         clearTable(aniAtkCircleY);
@@ -56,10 +53,10 @@ class PlatformCollisionTest : public testing::Test {
         contentkit::MapData map;
         map.platforms = platforms;
         contentkit::writeMapData(folder_.file("maps/amap4.dat"), map);
-        testing::internal::CaptureStdout();
-        loadMap(4);
-        buildPlatformGrid();
-        testing::internal::GetCapturedStdout();
+        printed([] {
+            loadMap(4);
+            buildPlatformGrid();
+        });
     }
 
     static contentkit::MapPlatform box(float x, float y, int w, int h) {

@@ -1,34 +1,26 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_slots.h"
-#include "characters/characters_reset.h"
 #include "contentkit/map_writer.h"
-#include "main/main_reset.h"
 #include "main/shared_scalars.h"
+#include "support/game_tables.h"
 #include "support/program_folder.h"
 #include "world/map_file.h"
 #include "world/platform_grid.h"
 #include "world/platform_queries.h"
 #include "world/platforms.h"
-#include "world/world_reset.h"
 
 namespace {
 
 class PlatformGridMapTest : public testing::Test {
   protected:
     void SetUp() override {
-        resetMainTables();
-        resetWorldTables();
-        resetCharacterTables();
+        resetGameTables();
         DIFFICULTY = 2;
         gameMode = 1;
         zHalfWidth[1] = 10;
     }
-    void TearDown() override {
-        resetCharacterTables();
-        resetWorldTables();
-        resetMainTables();
-    }
+    void TearDown() override { resetGameTables(); }
 
     ProgramFolder folder_;
 };

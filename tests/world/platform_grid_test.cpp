@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "characters/character_slots.h"
-#include "characters/characters_reset.h"
-#include "main/main_reset.h"
 #include "main/shared_scalars.h"
-#include "platform/test_seams.h"
+#include "support/captured_output.h"
+#include "support/game_tables.h"
 #include "world/platform_grid.h"
 #include "world/platform_queries.h"
 #include "world/platforms.h"
-#include "world/world_reset.h"
 
 namespace {
 
@@ -20,20 +18,14 @@ constexpr int kGuy = 1;
 class PlatformGridTest : public testing::Test {
   protected:
     void SetUp() override {
-        resetMainTables();
-        resetWorldTables();
-        resetCharacterTables();
+        resetGameTables();
         DIFFICULTY = 2;
         levelBox(-400, 1000, -400, 600);
         gridCellWidth = gridCellHeight = 200;
         zHalfWidth[kGuy] = 10;
         zBaseHeight[kGuy] = 80;
     }
-    void TearDown() override {
-        resetWorldTables();
-        resetCharacterTables();
-        resetMainTables();
-    }
+    void TearDown() override { resetGameTables(); }
 
     static void levelBox(int left, int right, int top, int bottom) {
         levelLeft = left;
@@ -58,17 +50,7 @@ class PlatformGridTest : public testing::Test {
         return plats;
     }
 
-    static std::string gridErrorOf() {
-        throwOnRuntimeError(true);
-        std::string message;
-        try {
-            buildPlatformGrid();
-        } catch (const RuntimeErrorThrown& error) {
-            message = error.message;
-        }
-        throwOnRuntimeError(false);
-        return message;
-    }
+    static std::string gridErrorOf() { return runtimeError(buildPlatformGrid).value_or(""); }
 };
 
 TEST_F(PlatformGridTest, CutsTheLevelBoxIntoCellsRowByRow) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/captured_output.h"
 #include "world/platform_collision_fixture.h"
 
 namespace {
@@ -62,9 +63,7 @@ TEST_F(PlatformWallsTest, AWallJumpTurnsAwayWithTheDirectionIntoTheWallHeld) {
 
     walkInto(true);
     zRightHold[kGuy] = 1;
-    testing::internal::CaptureStdout();  // the jump's group is not in the tables
-    collide();
-    testing::internal::GetCapturedStdout();
+    printed(collide);  // the jump's group is not in the tables
     EXPECT_EQ(zAniType[kGuy], 9);
     EXPECT_EQ(zLastAniType[kGuy], 1);
     EXPECT_EQ(zface[kGuy], 4);
