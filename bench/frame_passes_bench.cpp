@@ -11,6 +11,7 @@
 #include "frontend/frontend_reset.h"
 #include "gameobjects/gameobjects_reset.h"
 #include "gameobjects/object_pool.h"
+#include "gameobjects/object_types.h"
 #include "main/camera_targets.h"
 #include "main/frame_render.h"
 #include "main/frame_update.h"
@@ -60,10 +61,27 @@ void fillCharacters() {
     camTargets = {"1", "2", "3", "4"};
 }
 
-void fillObjects() {
+// Every slot holds a live object of one loaded type, drawn with the given image, with one hit
+// circle, hurting the fighters of the other team.
+void fillObjects(int image) {
+    constexpr int kType = 1;
+    objTypeLoaded[kType] = 1;
+    objSpot[kType] = 1;
+    objSpotUsed[1] = 1;
     objAmount = kMaxObjects;
     for (int obj = 1; obj <= kMaxObjects; ++obj) {
         objOn[obj] = 1;
+        objType[obj] = kType;
+        objTeam[obj] = obj % 2 + 1;
+        objHurt[obj] = obj % 7 == 0 ? 1 : 0;
+        objDamage[obj] = 1;
+        objAlpha[obj] = 1.0f;
+        objScaleX[obj] = objScaleY[obj] = 1.0f;
+        objHeight[obj] = objHitWidth[obj] = 16;
+        objHalfWidth[obj] = 8;
+        objCircleAmount[obj] = 1;
+        objCircleSize[obj][1] = 16;
+        objPic[obj][1] = objPic[obj][2] = objPic[obj][3] = image;
         objLayer[obj] = obj % 4 == 0 ? 99 : obj % 4;
         xobj[obj] = static_cast<float>(obj % 1000);
         yobj[obj] = static_cast<float>(400 + obj % 200);
@@ -127,9 +145,9 @@ class FullWorld {
         gameMode = 1;
         mapCamOn = 1;
         fillCharacters();
-        fillObjects();
-        fillPlatforms();
         image_ = CreateImage(64, 64, 0);
+        fillObjects(image_);
+        fillPlatforms();
         fillScenery(image_);
     }
     ~FullWorld() {

@@ -1,9 +1,19 @@
 #pragma once
 // Numbers and text the way the game converts them, and its seeded random generator.
+#include <cmath>
+#include <limits>
 #include <string>
 
-// Truncates toward zero and saturates at the Int range; NaN gives 0.
-int toInt(double value);
+// Truncates toward zero and saturates at the Int range; NaN gives 0. Inline: the frame passes
+// convert positions in their innermost loops.
+inline int toInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
 // Leading blanks, a sign, "$" hexadecimal or "%" binary, stopping at the first other character.
 int intFromText(const std::string& text);
 double floatFromText(const std::string& text);
