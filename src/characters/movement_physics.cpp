@@ -95,8 +95,8 @@ void walkOrStop(int guy) {
             zGroupSeq[guy] = 1;
         }
     } else if (zCurGroup[guy] < kFirstStopGroup) {
+        // The frame count runs on from the walk, so the stop may start part-way through.
         zCurGroup[guy] = kFirstStopGroup;
-        zGroupSeq[guy] = 0;
         doAnimation(guy);
     }
 }

@@ -511,7 +511,7 @@ TEST_F(MovementPhysicsTest, AWalkerThatStopsGoesToGroup15AndIsAnimatedAtOnce) {
     zAniFace[kGuy] = kRight;
     checkCharAnimation(kGuy);
     EXPECT_EQ(zCurGroup[kGuy], 15);
-    EXPECT_EQ(zGroupSeq[kGuy], 1);
+    EXPECT_EQ(zGroupSeq[kGuy], 4);  // the walk's frame count runs on into the stop
     EXPECT_EQ(zDrawAni[kGuy], 1);
 }
 
