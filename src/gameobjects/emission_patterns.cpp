@@ -90,9 +90,9 @@ void handDown(const Burst& burst, int obj) {
     if (sourceValue(objChildAttach, burst.source) > 0) aimEmittedObject(burst.source, obj);
 }
 
-// Its middle sits on the spot it was spawned at.
+// Lowered by half its height, y growing downward: its middle sits on the spot it was spawned at.
 void launch(const Burst& burst, int obj, float xSpeed, float ySpeed) {
-    yobj[obj] -= static_cast<float>(objHeight[obj] / 2);
+    yobj[obj] += static_cast<float>(objHeight[obj] / 2);
     objXspeed[obj] = xSpeed;
     objYspeed[obj] = ySpeed;
     objOwner[obj] = sourceValue(objOwner, burst.source);

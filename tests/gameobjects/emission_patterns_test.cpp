@@ -119,10 +119,11 @@ TEST_F(EmissionTest, EachObjectStartsAtItsOffsetWithItsMiddleOnItAndTheEmittersS
     emit(0, 2, 0, 90);
     const auto slots = emitted();
     ASSERT_EQ(slots.size(), 2u);
+    // 10 px high, so the bottom lies 5 px below the spot, y growing downward.
     EXPECT_EQ(xobj[slots[0]], 600.0f);
-    EXPECT_EQ(yobj[slots[0]], 295.0f);
+    EXPECT_EQ(yobj[slots[0]], 305.0f);
     EXPECT_EQ(xobj[slots[1]], 500.0f);
-    EXPECT_EQ(yobj[slots[1]], 395.0f);
+    EXPECT_EQ(yobj[slots[1]], 405.0f);
     EXPECT_FLOAT_EQ(objXspeed[slots[0]], kSpeed);
     EXPECT_NEAR(objYspeed[slots[0]], 0.0f, 1e-5);
     for (int obj : slots) {
@@ -193,9 +194,9 @@ TEST_F(EmissionTest, ASpotFollowsTheEndAngleOverTheFacing) {
         int to, facing;
         int x, y, dir, heading;
     } cases[] = {
-        {"given facing right", 0, 2, 540, 320, 2, 30},
-        {"given facing left", 0, 4, 460, 320, 4, 150},
-        {"end angle 4 faces left", 4, 2, 460, 320, 4, 150},
+        {"given facing right", 0, 2, 540, 330, 2, 30},
+        {"given facing left", 0, 4, 460, 330, 4, 150},
+        {"end angle 4 faces left", 4, 2, 460, 330, 4, 150},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -283,11 +284,11 @@ TEST_F(EmissionTest, AttachedChildrenKeepTheirOffsetAndOrbitersTheirAngle) {
     const int obj = emitted().at(0);
     EXPECT_EQ(objParent[obj], kEmitter);
     EXPECT_EQ(objAttachX[obj], 30);
-    EXPECT_EQ(objAttachY[obj], 35);
+    EXPECT_EQ(objAttachY[obj], 45);
     EXPECT_EQ(objChildAttach[obj], 3);
-    // Middles: the spark's at (530, 330), the emitter's at (500, 280).
-    EXPECT_EQ(objOrbitAngle[obj], 59);
-    EXPECT_NEAR(objOrbitDist[obj], std::hypot(30.0, 50.0), 1e-3);
+    // Middles: the spark's on its spot (530, 340), the emitter's at (500, 280).
+    EXPECT_EQ(objOrbitAngle[obj], 63);
+    EXPECT_NEAR(objOrbitDist[obj], std::hypot(30.0, 60.0), 1e-3);
 }
 
 TEST_F(EmissionTest, AFullPoolEmitsWhatFitsAndWritesNothingIntoSlotZero) {

@@ -98,6 +98,9 @@ constexpr FrameRef kPalmBack{11, 3};
 constexpr FrameRef kDragonDip{12, 1};
 constexpr FrameRef kDragon{12, 2};
 constexpr FrameRef kDragonTop{12, 3};
+constexpr FrameRef kThrowWindUp{20, 1};  // a rock hefted back over the shoulder
+constexpr FrameRef kThrow{20, 2};        // let go, the arm out in front
+constexpr FrameRef kThrowFollow{20, 3};
 
 }  // namespace frames
 

@@ -11,6 +11,7 @@
 
 #include "contentkit/character_writer.h"
 #include "demo/fighter_poses.h"
+#include "demo/objects.h"
 #include "demo/palette.h"
 
 namespace demo {
@@ -21,6 +22,7 @@ using contentkit::AniCircle;
 using contentkit::AniGroup;
 using contentkit::AniInputGoto;
 using contentkit::AnimationFile;
+using contentkit::AniSpawn;
 using contentkit::CharacterStats;
 using contentkit::CharacterTypeFiles;
 
@@ -72,6 +74,7 @@ constexpr int kDiveKickAni = 8;
 constexpr int kPalmAni = 11;
 constexpr int kDragonAni = 12;
 constexpr int kBlockAni = 14;
+constexpr int kThrowAni = 20;  // the brute's only
 
 // Groups with a role.
 constexpr int kStopGroup = 15;        // walk: standing from here on
@@ -195,6 +198,7 @@ CharacterStats bruteStats() {
     s.guardMax = 140;
     s.canGrabLedge = 0;
     s.noDoubleJump = 1;
+    s.aniSpecialStill = kThrowAni;
     return s;
 }
 
@@ -520,6 +524,20 @@ constexpr Blow kDragonBlow{.striker = Striker::FrontFist,
                            .stillTime = 6,
                            .hitSound = kHeavyHitSound};
 
+// The swing of the throwing arm, for whoever stands too close.
+constexpr Blow kThrowSwingBlow{.striker = Striker::FrontFist,
+                               .damage = 4,
+                               .angle = 30,
+                               .fixedPower = 12,
+                               .stun = 14,
+                               .hitStop = 5,
+                               .stillTime = 3};
+
+// The rock leaves the hand of the release frame, its middle on the fist, flying forward and a
+// little up so that gravity bends it down into a fighter's body some way off.
+constexpr float kRockSpeed = 11;
+constexpr float kRockRise = 4;
+
 // ---- The animations ----
 
 // Walking (groups 1 to 14, round and round) and standing (from group 15, breathing); both let
@@ -730,6 +748,24 @@ AnimationFile diveKick(const Fighter& f) {
     return file;
 }
 
+AniSpawn rockFromHand(const Fighter& f) {
+    const Posed p = posed(f, kThrow);
+    const AniCircle hand = circleAt(p, p.joints.frontFist, 0);
+    return {.type = kBruteRockType,
+            .x = hand.x,
+            .y = kBruteRockSize / 2 - hand.y,
+            .xSpeed = kRockSpeed,
+            .ySpeed = -kRockRise};
+}
+
+// The rock hefted back over the shoulder, then hurled from the hand as the arm comes through.
+AnimationFile rockThrow(const Fighter& f) {
+    AnimationFile file =
+        groundMove(f, {{kThrowWindUp, 10}, {kThrow, 3, kThrowSwingBlow, 1.0f}, {kThrowFollow, 10}});
+    file.groups[1].spawns = {rockFromHand(f)};
+    return file;
+}
+
 // The numbers no rule or move starts: a moment of standing.
 AnimationFile standing(const Fighter& f) {
     return fileOf({shown(f, breath(0), 1, kStateNothing, kDoingNothing)});
@@ -761,6 +797,7 @@ CharacterTypeFiles typeFiles(const Fighter& f) {
         {kSidestepAni, sidestep(f)},
         {kTumbleAni, tumble(f)},
     };
+    if (f.type == kBruteType) files.animations[kThrowAni] = rockThrow(f);
     files.otherAnimations = standing(f);
     files.stats = f.stats;
     for (const FrameImage& frame : fighterFrames()) {

@@ -391,11 +391,14 @@ std::vector<RgbaImage> boulder() {
     });
 }
 
-// What every shown object starts with: its size, full scale and alpha, and its draw layer.
+// What every shown object starts with: its size, its first picture, full scale and alpha, and
+// its draw layer. Frame 0 has no picture: an object spawned after the frame step of its pass
+// would show nothing, and log it, until the next one.
 ObjectTypeValues shown(int width, int height, int layer) {
     ObjectTypeValues v;
     v.width = width;
     v.height = height;
+    v.curFrame = 1;
     v.scaleX = 1;
     v.scaleY = 1;
     v.alpha = 1;
@@ -591,7 +594,7 @@ DemoObject menuObject(int type, int width, int height, int frameTime,
 }
 
 DemoObject bruteRock() {
-    ObjectTypeValues v = shown(28, 28, kInFront);
+    ObjectTypeValues v = shown(kBruteRockSize, kBruteRockSize, kInFront);
     v.hurt = 1;
     v.damage = 8;
     v.knockAngle = 45;
@@ -616,7 +619,7 @@ DemoObject bruteRock() {
     v.durationSeq = 150;
     v.fadeSpeed = 0.2;
     v.offScreenDie = 200;
-    return {kBruteRockType, v, 3, boulder(), {{0, 0, 28}}};
+    return {kBruteRockType, v, 3, boulder(), {{0, 0, kBruteRockSize}}};
 }
 
 std::vector<DemoObject> demoObjects() {

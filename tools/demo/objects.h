@@ -20,6 +20,7 @@ inline constexpr int kMenuPointerType = 179;  // the menu cursor
 inline constexpr int kMenuEmblemType = 180;   // the emblem over the menu
 // The rock the brute throws: it hurts, breaks on its first hit and can be blocked.
 inline constexpr int kBruteRockType = 30;
+inline constexpr int kBruteRockSize = 28;  // its width and height in pixels
 
 void writeObjects(const std::filesystem::path& gameFolder);
 
