@@ -100,12 +100,15 @@ void launch(const Burst& burst, int obj, float xSpeed, float ySpeed) {
     handDown(burst, obj);
 }
 
-// One object at its offset along angle, flying along it at speed.
-int launchAlong(Burst& burst, long long angle, float speed, int facing) {
+// One object at its offset along angle, flying along it at the burst's speed or at a random one.
+// The speed is drawn after the spawn (and its type draw), even when nothing was spawned, so a
+// seed gives the same burst whatever the pool holds.
+int launchAlong(Burst& burst, long long angle, bool random, int facing) {
     const double degrees = static_cast<double>(angle);
     const int x = offsetBy(burst.x, Cos(degrees) * burst.distance);
     const int y = offsetBy(burst.y, Sin(degrees) * burst.distance);
     const int obj = spawnOne(burst, x, y, facing);
+    const float speed = random ? randomSpeed(burst.speed) : burst.speed;
     if (obj == 0) return 0;
     launch(burst, obj, static_cast<float>(Cos(degrees) * speed),
            static_cast<float>(Sin(degrees) * speed));
@@ -127,8 +130,7 @@ void emitFan(Burst& burst, bool turned, bool random) {
     }
     const int count = objectLimit(burst.count);
     for (int k = 1; k <= count; ++k) {
-        const float speed = random ? randomSpeed(burst.speed) : burst.speed;
-        const int obj = launchAlong(burst, angle, speed, burst.facing);
+        const int obj = launchAlong(burst, angle, random, burst.facing);
         if (obj != 0 && turned) objRotation[obj] = static_cast<float>(turn);
         angle += direction * step;
         turn += direction * step;
@@ -148,11 +150,9 @@ void emitRing(Burst& burst, bool random) {
         const int x = offsetBy(burst.x, Cos(degrees) * burst.distance);
         const int y = offsetBy(burst.y, Sin(degrees) * burst.distance);
         const int obj = spawnOne(burst, x, y, burst.facing);
+        const float xSpeed = random ? burst.speed + static_cast<float>(Rand(0, 2)) : burst.speed;
+        const float ySpeed = random ? burst.speed + static_cast<float>(Rand(0, 2)) : burst.speed;
         if (obj != 0) {
-            const float xSpeed =
-                random ? burst.speed + static_cast<float>(Rand(0, 2)) : burst.speed;
-            const float ySpeed =
-                random ? burst.speed + static_cast<float>(Rand(0, 2)) : burst.speed;
             launch(burst, obj, static_cast<float>(Cos(degrees) * xSpeed),
                    static_cast<float>(Sin(degrees) * ySpeed));
         }
@@ -216,7 +216,7 @@ void emitRandomFan(Burst& burst) {
     for (int k = 1; k <= count; ++k) {
         const int drawn = Rand(burst.angleFrom, burst.angleTo);
         const long long angle = burst.facing == kFacingLeft ? 180LL - drawn : drawn;
-        const int obj = launchAlong(burst, angle, randomSpeed(burst.speed), kFacingRight);
+        const int obj = launchAlong(burst, angle, true, kFacingRight);
         if (obj != 0) objRotation[obj] = static_cast<float>(narrowed(angle));
     }
 }

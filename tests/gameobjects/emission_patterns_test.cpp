@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -260,6 +261,53 @@ TEST_F(EmissionTest, AnEmitterOfRandomTypesDrawsEachAndLeavesOutTheGaps) {
     EXPECT_LT(slots.size(), 50u);
     for (int obj : slots)
         EXPECT_EQ(objType[obj], kSmoke);
+}
+
+// The random draws of each object come in the order it is made: its angle (pattern 7), its type,
+// then its speed; an object left out still draws its speed. The same seed replays the burst.
+TEST_F(EmissionTest, RandomDrawsFollowTheMakingOfEachObject) {
+    const int types[] = {kSpark, kSmoke, 0, kSpark, kSmoke};
+    constexpr int kCount = 8;
+    for (int pattern : {3, 4, 7}) {
+        SCOPED_TRACE(pattern);
+        SetUp();  // a fresh emitter
+        objAiKind[kEmitter] = 16;
+        objBurstType[kEmitter] = types[0];
+        objAiParam1[kEmitter] = types[1];
+        objAiParam2[kEmitter] = static_cast<float>(types[2]);
+        objAiParam3[kEmitter] = types[3];
+        objAiParam4[kEmitter] = static_cast<float>(types[4]);
+        struct Made {
+            int type;
+            double xSpeed, ySpeed;
+        };
+        std::vector<Made> expected;
+        SeedRnd(3);
+        for (int k = 0; k < kCount; ++k) {
+            double angle = pattern == 3 ? 45.0 * k : 0.0;
+            if (pattern == 7) angle = Rand(0, 90);
+            const int type = types[Rand(1, 5) - 1];
+            double xSpeed = kSpeed;
+            double ySpeed = kSpeed;
+            if (pattern == 3) {
+                xSpeed += Rand(0, 2);
+                ySpeed += Rand(0, 2);
+            } else {
+                xSpeed = ySpeed = Rand(10, 12);  // from the speed to two above it
+            }
+            if (type != 0) expected.push_back({type, Cos(angle) * xSpeed, Sin(angle) * ySpeed});
+        }
+        SeedRnd(3);
+        emit(pattern, kCount, 0, pattern == 7 ? 90 : 0);
+        const auto slots = emitted();
+        EXPECT_EQ(slots.size(), expected.size());
+        for (size_t k = 0; k < std::min(slots.size(), expected.size()); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(objType[slots[k]], expected[k].type);
+            EXPECT_NEAR(objXspeed[slots[k]], expected[k].xSpeed, 1e-4);
+            EXPECT_NEAR(objYspeed[slots[k]], expected[k].ySpeed, 1e-4);
+        }
+    }
 }
 
 TEST_F(EmissionTest, AForcedColourIsHandedDownOnlyWhenAsked) {
