@@ -253,7 +253,9 @@ void walk(int guy) {
             zSpeedX[guy] = std::min(zSpeedX[guy] + accel, 0.0f);
         }
     }
-    zSpeedX[guy] = std::clamp(zSpeedX[guy], -zWalkMaxSpeed[guy], zWalkMaxSpeed[guy]);
+    // A negative top speed from a type file would leave no range at all: it holds the speed at 0.
+    const float limit = std::max(zWalkMaxSpeed[guy], 0.0f);
+    zSpeedX[guy] = std::clamp(zSpeedX[guy], -limit, limit);
     if (zNoTurn[guy] == 1 || zBlowStill[guy] == 1) return;
     if (walked == kFaceRight && zRightHold[guy] == 1) zface[guy] = kFaceRight;
     if (walked == kFaceLeft && zLeftHold[guy] == 1) zface[guy] = kFaceLeft;
@@ -379,6 +381,7 @@ void controlCharacter(int guy) {
     countBuffersDown(guy);
     if (skipShown == 1) return;
     zBoxHeight[guy] = zBaseHeight[guy];
+    if (showAI == 1) updatePathAgent(guy);
     walk(guy);
     if (pickUpObject(guy)) return;
     if (crouchOrDrop(guy)) return;
@@ -445,9 +448,9 @@ void injectKey(int guy, int code) {
 
 int enemyInFront(int guy, int range) {
     if (!validGuy(guy)) return 0;
-    const int gx = static_cast<int>(zx[guy]);
-    const int top = static_cast<int>(zy[guy]) - 50;
-    const int left = zface[guy] == kFaceRight ? gx : gx - range;
+    const int top = static_cast<int>(zy[guy] - 50.0f);
+    const int left =
+        static_cast<int>(zface[guy] == kFaceRight ? zx[guy] : zx[guy] - static_cast<float>(range));
     for (int other = 1; other <= zzamount && validGuy(other); ++other) {
         if (other == guy || zOn[other] == 0 || zLife[other] <= 0 || zTeam[other] == zTeam[guy])
             continue;

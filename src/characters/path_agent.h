@@ -31,3 +31,7 @@ inline int agentTimeMin = 0;
 inline int agentSubTargetCount = 0;  // sub-targets pushed
 
 inline int showAI = 0;  // 1 = the path agent runs; nothing sets it
+
+// One frame of the agent for a character in play: presses the keys that bring it toward the
+// first target of agentTargets.
+void updatePathAgent(int guy);

@@ -299,3 +299,51 @@ TEST_F(CharacterInputTest, AttackWithUpOrDownHeldPicksNothingUp) {
         EXPECT_EQ(zGotObj[1], 0) << static_cast<char>(direction);
     }
 }
+
+// The front rectangle starts at the guy's position less 50 up and, facing left, less the range;
+// those coordinates are truncated after the subtraction, which matters left of and above 0.
+TEST_F(CharacterInputTest, EnemyInFrontTruncatesTheFrontRectangle) {
+    struct Case {
+        const char* name;
+        int face;
+        float x, y;
+        int team, life, on;
+        int expected;
+    };
+    const Case cases[] = {
+        {"ahead", 2, 120.0f, 30.0f, 2, 100, 1, 1},
+        {"past the range", 2, 151.0f, 30.0f, 2, 100, 1, 0},
+        {"behind", 2, 40.0f, 30.0f, 2, 100, 1, 0},
+        {"same team", 2, 120.0f, 30.0f, 1, 100, 1, 0},
+        {"no life", 2, 120.0f, 30.0f, 2, 0, 1, 0},
+        {"not in play", 2, 120.0f, 30.0f, 2, 100, 0, 0},
+        {"left edge, facing left", 4, -51.0f, 30.0f, 2, 100, 1, 1},
+        {"past the left edge", 4, -52.0f, 30.0f, 2, 100, 1, 0},
+        {"top edge", 2, 100.0f, -21.0f, 2, 100, 1, 1},
+        {"above the top edge", 2, 100.0f, -22.0f, 2, 100, 1, 0},
+        {"bottom edge", 2, 100.0f, 131.0f, 2, 100, 1, 1},
+        {"below the bottom edge", 2, 100.0f, 132.0f, 2, 100, 1, 0},
+    };
+    zx[1] = 50.5f;
+    zy[1] = 30.5f;
+    for (const Case& c : cases) {
+        zface[1] = c.face;
+        zx[2] = c.x;
+        zy[2] = c.y;
+        zTeam[2] = c.team;
+        zLife[2] = c.life;
+        zOn[2] = c.on;
+        EXPECT_EQ(enemyInFront(1, 100), c.expected) << c.name;
+    }
+}
+
+// A type file may give a negative walking speed; the speed limit then holds the character still.
+TEST_F(CharacterInputTest, NegativeTopSpeedHoldsTheCharacterStill) {
+    zWalkMaxSpeed[1] = -2.0f;
+    zWalkAccel[1] = 1.0f;
+    zSpeedX[1] = 3.0f;
+    setKeys({'D'}, true);
+    updateControls();
+    EXPECT_FLOAT_EQ(zSpeedX[1], 0.0f);
+    setKeys({'D'}, false);
+}
