@@ -138,17 +138,17 @@ void movePointer(int p) {
     pointerY[p] = std::clamp(pointerY[p], kPointerMin, float(kPointerMaxY));
 }
 
+// Items past the count are looked at too: a cursor left below the list by another screen
+// climbs over the off-screen item back into it.
 bool skipped(int item) {
-    return menuItemX[item] >= kSkippedItemX;
+    return item >= 1 && item <= kMaxMenuItems && menuItemX[item] >= kSkippedItemX;
 }
 
-// Items beyond the count are never looked at, so the stale items of another screen cannot hold
-// the cursor.
 void cursorDown() {
     const int count = itemCount();
     do {
         menuCursor += 1;
-    } while (menuCursor >= 1 && menuCursor <= count && skipped(menuCursor));
+    } while (skipped(menuCursor));
     if (menuCursor > count || menuCursor < 1) menuCursor = 1;
 }
 
@@ -157,7 +157,7 @@ void cursorUp() {
     const int count = itemCount();
     do {
         menuCursor -= 1;
-    } while (menuCursor >= 1 && menuCursor <= count && skipped(menuCursor));
+    } while (skipped(menuCursor));
     if (menuCursor < 1) menuCursor = count;
 }
 

@@ -100,15 +100,15 @@ bool musicSlot(int slot) {
 }
 
 // Music comes back on a new channel from the start of the music playing before, the menu music
-// while no level has started.
+// while no level has started. A slot past the music tables has nothing to play or stop.
 void switchMusic() {
     const int wasOn = cfgMusic;
     cfgMusic = 1 - cfgMusic;
-    if (!musicSlot(curStageMusic)) return;
     if (wasOn == 0) {
         Print("curStageMusic>> " + intText(curStageMusic));
-        musicChannel[curStageMusic] = PlaySound(musicSound[curStageMusic]);
-    } else {
+        if (musicSlot(curStageMusic))
+            musicChannel[curStageMusic] = PlaySound(musicSound[curStageMusic]);
+    } else if (musicSlot(curStageMusic)) {
         StopChannel(musicChannel[curStageMusic]);
     }
 }

@@ -97,6 +97,12 @@ TEST_F(MenuInputTest, TheCursorPassesOverItemsOffTheScreen) {
     tap(kDownArrow);
     frame();
     EXPECT_EQ(menuCursor, 1);
+    // A click on "ARCADE" leaves the cursor where the main menu had it, on "EXIT": Up climbs
+    // over the locked stage onto the last open one.
+    menuCursor = 4;
+    tap(kUpArrow);
+    frame();
+    EXPECT_EQ(menuCursor, 2);
 
     // Inside the list an item far right is passed over both ways.
     menuItemAmount = 4;

@@ -13,6 +13,8 @@
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
 #include "gameobjects/object_pool.h"
+#include "main/music_tables.h"
+#include "main/shared_scalars.h"
 #include "platform/input.h"
 #include "tests/main/render_fixture.h"
 
@@ -210,6 +212,24 @@ TEST_F(MenuScreensTest, TheSettingScreensShowTheirValuesAndFlipThem) {
     frame(soundMenu);
     EXPECT_EQ(textAt(400).text, "SFX: OFF");
     EXPECT_EQ(menuOption, kMenuSounds);
+}
+
+// A level's "Next Music" triggers can count the playing slot past the music tables; switching
+// music still logs the slot, with nothing to play or stop.
+TEST_F(MenuScreensTest, SwitchingMusicOnLogsThePlayingSlotEvenPastTheMusicTables) {
+    menuOption = kMenuSounds;
+    curStageMusic = kMaxMusicSlots + 1;
+    cfgMusic = 0;
+    testing::internal::CaptureStdout();
+    choose(soundMenu, 2);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "curStageMusic>> " + std::to_string(kMaxMusicSlots + 1) + "\n");
+    EXPECT_EQ(cfgMusic, 1);
+    testing::internal::CaptureStdout();
+    choose(soundMenu, 2);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // switching off logs nothing
+    EXPECT_EQ(cfgMusic, 0);
+    EXPECT_EQ(menuCursor, 2);
 }
 
 TEST_F(MenuScreensTest, TheCursorMovesItsObjectOrDrawsAnArrowBesideTheItem) {
