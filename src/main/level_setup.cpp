@@ -301,15 +301,6 @@ void setLevelBox() {
     }
 }
 
-void clearRound() {
-    bannerOn = 0;
-    bannerSeq = 0;
-    roundOver = 0;
-    roundWinner = 0;
-    teamScore[1] = 0;
-    teamScore[2] = 0;
-}
-
 void startScroll() {
     xScr = float(mapCamStartX);
     camX = float(mapCamStartX);
@@ -504,7 +495,7 @@ void startLevel() {
     startLevelMusic();
     setLevelBox();
     SetClsColor(clsColorR, clsColorG, clsColorB);
-    clearRound();
+    clearRoundResults();
     startScroll();
     resetLevelFlags();
     giveArcadeLives();

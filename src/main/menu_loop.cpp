@@ -14,6 +14,7 @@
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_type_files.h"
 #include "gameobjects/object_update.h"
+#include "main/front_end_frame.h"
 #include "main/level_loop.h"
 #include "main/map_cleanup.h"
 #include "main/music_tables.h"
@@ -33,7 +34,6 @@
 namespace {
 
 constexpr int kKeyEscape = 27;
-constexpr int kSuspendedSleep = 100;
 constexpr int kMenuItemsAtEntry = 80;
 constexpr int kMenuLives = 3;
 constexpr int kFaceRight = 2;
@@ -75,15 +75,6 @@ void startMenuMusic() {
         musicChannel[slot] = 0;
     }
     if (cfgMusic == 1) musicChannel[1] = PlaySound(musicSound[1]);
-}
-
-void clearMatchState() {
-    bannerOn = 0;
-    bannerSeq = 0;
-    roundOver = 0;
-    roundWinner = 0;
-    teamScore[1] = 0;
-    teamScore[2] = 0;
 }
 
 // In arcade play only player 1 is chosen, so players 2 to 4 leave play here.
@@ -195,11 +186,7 @@ void placeVersusPointers() {
 void readProgressAgain() {
     menuOption = kSavingProgress;
     while (menuOption != kProgressRead) {
-        if (AppTerminate() == 1) End();
-        if (AppSuspended() == 1) {
-            Delay(kSuspendedSleep);
-            continue;
-        }
+        if (!frontEndAwake()) continue;
         readProgress();
         menuOption = kProgressRead;
     }
@@ -212,7 +199,7 @@ void enterMenus() {
     FlushKeys();
     FlushMouse();
     FlushJoy();
-    clearMatchState();
+    clearRoundResults();
     menuItemAmount = kMenuItemsAtEntry;
     takeMenuPlayers();
     stuffDir = "gfx\\stuff\\";
@@ -232,13 +219,7 @@ void enterMenus() {
 }
 
 void menuPass() {
-    if (AppTerminate() == 1) End();
-    if (AppSuspended() == 1) {
-        Delay(kSuspendedSleep);
-        return;
-    }
-    WaitTimer(curFrameTimer);
-    Cls();
+    if (!beginFrontEndFrame()) return;
     if (KeyHit(kKeyEscape) > 0) menuEscape();
     runMenuScreen();
     if (bannerOn == 1) {

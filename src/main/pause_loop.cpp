@@ -6,6 +6,7 @@
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "main/frame_render.h"
+#include "main/front_end_frame.h"
 #include "main/level_exit_wipe.h"
 #include "main/map_cleanup.h"
 #include "main/message_box.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr int kKeyEscape = 27;
-constexpr int kSuspendedSleep = 100;
 constexpr int kExitGameItem = 5;
 constexpr int kDefaultPacing = -1;
 
@@ -105,13 +105,7 @@ void leavePause() {
 // The world stands still; the frame waits on the timer of play, so a pause opened in slow
 // motion runs slowly too.
 void pauseFrame() {
-    if (AppTerminate() == 1) End();
-    if (AppSuspended() == 1) {
-        Delay(kSuspendedSleep);
-        return;
-    }
-    WaitTimer(curFrameTimer);
-    Cls();
+    if (!beginFrontEndFrame()) return;
     if (KeyHit(kKeyEscape) > 0) pauseEscape();
     runPauseScreen();
     drawMessage();

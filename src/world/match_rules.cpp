@@ -1,5 +1,17 @@
 #include "world/match_rules.h"
 
+#include "frontend/menu_tables.h"
+#include "main/shared_scalars.h"
+
+void clearRoundResults() {
+    bannerOn = 0;
+    bannerSeq = 0;
+    roundOver = 0;
+    roundWinner = 0;
+    teamScore[1] = 0;
+    teamScore[2] = 0;
+}
+
 // The versus match rules arrive with the versus modes; until then a level starts as it is.
 void vsSetup() {}
 

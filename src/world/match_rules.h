@@ -17,6 +17,9 @@ void vsItemDrop();
 
 inline constexpr int kScoringTeams = 2;  // teams 1 and 2 score flag captures
 inline int teamScore[kScoringTeams + 1] = {};
+// No banner up, no round over or won, both team scores 0.
+void clearRoundResults();
+
 inline int roundStartOn = 0;   // 1 while the round-start banner runs
 inline int roundStartSeq = 0;  // its frames
 
