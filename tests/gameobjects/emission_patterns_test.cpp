@@ -7,16 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "characters/characters_reset.h"
-#include "gameobjects/gameobjects_reset.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_types.h"
-#include "main/main_reset.h"
 #include "main/shared_scalars.h"
 #include "platform/numbers.h"
+#include "support/game_tables.h"
 #include "support/object_type_stand_in.h"
-#include "world/world_reset.h"
 
 namespace {
 
@@ -31,7 +28,7 @@ constexpr int kDistance = 100;
 class EmissionTest : public testing::Test {
   protected:
     void SetUp() override {
-        resetAll();
+        resetGameTables();
         standInObjectType(kSpark, 1);
         standInObjectType(kSmoke, 2);
         objTypeHeight[1] = 10;
@@ -44,14 +41,7 @@ class EmissionTest : public testing::Test {
         objXspeed[kEmitter] = 1.5f;
         objYspeed[kEmitter] = -2.0f;
     }
-    void TearDown() override { resetAll(); }
-
-    static void resetAll() {
-        resetMainTables();
-        resetWorldTables();
-        resetCharacterTables();
-        resetObjectTables();
-    }
+    void TearDown() override { resetGameTables(); }
 
     // A burst of sparks from the emitter at (500, 300).
     static void emit(int pattern, int count, int from, int to, int facing = 2,

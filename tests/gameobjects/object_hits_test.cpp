@@ -3,38 +3,28 @@
 #include <algorithm>
 
 #include "characters/character_slots.h"
-#include "characters/characters_reset.h"
-#include "gameobjects/gameobjects_reset.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_update.h"
-#include "main/main_reset.h"
 #include "main/shared_scalars.h"
+#include "support/game_tables.h"
 #include "world/collision_geometry.h"
 #include "world/platform_grid.h"
 #include "world/platform_queries.h"
 #include "world/platforms.h"
-#include "world/world_reset.h"
 
 namespace {
 
 constexpr int kObj = 1;
 constexpr int kDamage = 9;
 
-void resetAll() {
-    resetMainTables();
-    resetWorldTables();
-    resetCharacterTables();
-    resetObjectTables();
-}
-
 class ObjectHitsTest : public testing::Test {
   protected:
     void SetUp() override {
-        resetAll();
+        resetGameTables();
         framePhase3 = 2;
         DIFFICULTY = 2;
     }
-    void TearDown() override { resetAll(); }
+    void TearDown() override { resetGameTables(); }
 
     // A standing fighter of team 2 with full life and one body circle 40 px across, centred
     // 50 px above its feet.
@@ -96,7 +86,7 @@ TEST_F(ObjectHitsTest, WhoAnObjectCanTouch) {
         {"just beyond it", 0, 1, 0, 0, 0, 0, 0, 30.5f, false},
     };
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         teamAttack = c.teamAttack;
         placeGuy(1, 300.0f + c.dx, 400.0f);
         zImmuneClass[1] = c.immuneClass;
@@ -118,7 +108,7 @@ TEST_F(ObjectHitsTest, OnEasyTheFirstPlayerTakesHalfTheDamage) {
     };
     const Case cases[] = {{1, 1, 4}, {1, 2, 9}, {2, 1, 9}};
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         DIFFICULTY = c.difficulty;
         placeGuy(c.guy, 300.0f, 400.0f);
         placeObject(kObj, 300.0f, 400.0f);
@@ -151,7 +141,7 @@ TEST_F(ObjectHitsTest, OnlyAnIndestructibleObjectThatDoesNotBounceKeepsFallingTh
     };
     const Case cases[] = {{0, 1, 3.0f}, {1, 1, 0.0f}, {0, 0, 0.0f}};
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         placeGuy(1, 300.0f, 400.0f);
         placeObject(kObj, 300.0f, 397.0f);
         objYspeed[kObj] = 3.0f;
@@ -165,7 +155,7 @@ TEST_F(ObjectHitsTest, OnlyAnIndestructibleObjectThatDoesNotBounceKeepsFallingTh
 
 TEST_F(ObjectHitsTest, ADestructibleObjectStopsAtItsFirstVictimAndAnIndestructibleGoesOn) {
     for (const int indestructible : {0, 1}) {
-        resetAll();
+        resetGameTables();
         for (const int guy : {1, 2}) {
             placeGuy(guy, 300.0f, 400.0f);
             zInvincible[guy] = 1;
@@ -207,7 +197,7 @@ TEST_F(ObjectHitsTest, ABlockerTurnsToTheObjectOrAlongAFastOneAndLosesGuard) {
         {290.0f, -5.0f, 2, 4},  // fast to the left
     };
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         placeGuy(1, 300.0f, 400.0f);
         zBlocking[1] = 1;
         zGuard[1] = 50.0f;
@@ -242,7 +232,7 @@ TEST_F(ObjectHitsTest, WhatABlockStopsAndWhatGetsThrough) {
         {"neither blockable nor unblockable: no block, no damage", 50.0f, 0, 0, 1, 0},
     };
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         placeGuy(1, 300.0f, 400.0f);
         zBlocking[1] = 1;
         zGuard[1] = c.guard;
@@ -274,7 +264,7 @@ TEST_F(ObjectHitsTest, KnockBackFollowsAFastObjectAndOtherwiseLeadsAway) {
         {"unless the object knocks through it", 5.0f, 0, 1, 1, 2, 4, 5.0f},
     };
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         placeGuy(1, 305.0f, 400.0f);
         zSuperArmor[1] = c.superArmor;
         zNoLedgeGrab[1] = 1;
@@ -302,7 +292,7 @@ TEST_F(ObjectHitsTest, AReelingCharacterIsNotHitAgainByTheSameObjectUnlessItIsOn
     const Case cases[] = {
         {kObj, 2, 0, false}, {kObj, 2, 1, true}, {kObj, 0, 0, true}, {7, 2, 0, true}};
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         placeGuy(1, 300.0f, 400.0f);
         zLastHitObj[1] = c.lastHitObj;
         zAniState[1] = c.aniState;
@@ -329,7 +319,7 @@ TEST_F(ObjectHitsTest, ARiderComingDownOnACharacterKeepsPaceInsteadOfStriking) {
         {61, 430.0f, 0.0f, false},
     };
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         placeGuy(1, 300.0f, 400.0f);
         zFallYspeed[1] = -4.0f;
         placeObject(kObj, 300.0f, c.objectY);
@@ -345,7 +335,7 @@ TEST_F(ObjectHitsTest, ARiderComingDownOnACharacterKeepsPaceInsteadOfStriking) {
 
 TEST_F(ObjectHitsTest, AnObjectWithAnOutlineTouchesThroughItsCirclesNotItsBox) {
     for (const int circleDistance : {0, 70}) {
-        resetAll();
+        resetGameTables();
         placeGuy(1, 300.0f, 400.0f);
         placeObject(kObj, 300.0f, 350.0f);  // at the height of the body circle's centre
         objPolyAmount[kObj] = 4;
@@ -408,7 +398,7 @@ TEST_F(BeamHitsTest, AWideBeamHurtsAlongLinesEveryTwentyPixelsBesideItsMiddle) {
         {20, 20.0f, true},  {20, -20.0f, true}, {40, 40.0f, true}, {40, 30.0f, false},
     };
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         placeTarget(1, 200.0f, 300.0f + c.offset);
         placeBeam(kObj, 0.0f, 300.0f);
         objAiParam1[kObj] = c.width;
@@ -451,7 +441,7 @@ TEST_F(BeamHitsTest, PlatformsStopABeamButLiquidsAndPassedOneWaysDoNot) {
         {"a one-way ledge the beam passes", 5, 0, 1, false},
     };
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         // The ray runs along y = 300 and meets the platform's left side at x = 100.
         const int plat = addBox(100.0f, 302.0f - static_cast<float>(c.height) / 2.0f, 20, c.height);
         platLiquid[plat] = c.liquid;

@@ -5,20 +5,17 @@
 #include <vector>
 
 #include "characters/character_slots.h"
-#include "characters/characters_reset.h"
 #include "contentkit/wav_writer.h"
-#include "gameobjects/gameobjects_reset.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_types.h"
-#include "main/main_reset.h"
 #include "main/resource_images.h"
 #include "main/shared_scalars.h"
 #include "platform/audio.h"
+#include "support/game_tables.h"
 #include "support/object_type_stand_in.h"
 #include "support/program_folder.h"
 #include "world/trigger_areas.h"
-#include "world/world_reset.h"
 
 namespace {
 
@@ -28,18 +25,11 @@ constexpr int kSmoke = 13;
 class ObjectPoolTest : public testing::Test {
   protected:
     void SetUp() override {
-        resetAll();
+        resetGameTables();
         standInObjectType(kSpark, 1);
         standInObjectType(kSmoke, 2);
     }
-    void TearDown() override { resetAll(); }
-
-    static void resetAll() {
-        resetMainTables();
-        resetWorldTables();
-        resetCharacterTables();
-        resetObjectTables();
-    }
+    void TearDown() override { resetGameTables(); }
 
     // Every slot live with an object that neither passes through platforms nor characters.
     static void fillPool() {
@@ -98,7 +88,7 @@ TEST_F(ObjectPoolTest, AFullPoolTakesOverAGhostSlotSilentlyOrSpawnsNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        resetAll();
+        resetGameTables();
         standInObjectType(kSpark, 1);
         fillPool();
         objGhostToPlat[c.ghostToPlat] = c.ghostToPlat > 0 ? 1 : 0;
@@ -237,7 +227,7 @@ TEST_F(ObjectPoolTest, ColourLayerAndFacingAtSpawn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        resetAll();
+        resetGameTables();
         standInObjectType(kSpark, 1);
         objTypeColorR[1] = c.red;
         objTypeColorG[1] = 20;
@@ -297,7 +287,7 @@ TEST_F(ObjectPoolTest, ABurstOnSpawnEmitsAtOnceAndARingOfTypesStopsEightDeep) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        resetAll();
+        resetGameTables();
         standInObjectType(kSpark, 1);
         standInObjectType(kSmoke, 2);
         objTypeBurstOnSpawn[1] = 1;

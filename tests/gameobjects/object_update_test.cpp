@@ -6,34 +6,24 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "characters/characters_reset.h"
 #include "frontend/settings_files.h"
-#include "gameobjects/gameobjects_reset.h"
 #include "gameobjects/object_pool.h"
-#include "main/main_reset.h"
 #include "main/shared_scalars.h"
+#include "support/game_tables.h"
 #include "world/collision_geometry.h"
 #include "world/platforms.h"
-#include "world/world_reset.h"
 
 namespace {
-
-void resetAll() {
-    resetMainTables();
-    resetWorldTables();
-    resetCharacterTables();
-    resetObjectTables();
-}
 
 class ObjectUpdateTest : public testing::Test {
   protected:
     void SetUp() override {
-        resetAll();
+        resetGameTables();
         // Off the frame of three on which trails and looping sounds do their work.
         framePhase3 = 2;
         framePhase9 = 1;
     }
-    void TearDown() override { resetAll(); }
+    void TearDown() override { resetGameTables(); }
 
     // A live object of no type at (x, y) that has stood there since its last update: no
     // gravity, friction, circles or life limit, in no one's hands.
@@ -82,7 +72,7 @@ TEST_F(ObjectUpdateTest, FrictionSlowsTowardZeroAndFlatGroundStopsSlowObjects) {
         {0, 0.0f, 1, 0.19f, 0.0f, 0.19f, 0.0f},    // slides on a slope
     };
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         const int obj = place(1, 100.0f, 300.0f);
         objFloating[obj] = c.floating;
         objFriction[obj] = c.friction;
@@ -116,7 +106,7 @@ TEST_F(ObjectUpdateTest, VerticalSpeedTakesTheMovingPlatformGravityAndTheFallCap
         {0, 0.0f, 0, 0.0f, 0.0f, 0, 8.0f, 8.0f, 8.0f},     // not capped otherwise
     };
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         const int obj = place(1, 100.0f, 300.0f);
         objOnGround[obj] = c.onGround;
         objPlatUnder[obj] = 1;
@@ -149,7 +139,7 @@ TEST_F(ObjectUpdateTest, RestingObjectsSnapFlatOnTheGroundAndMovingOnesRollOrSpi
         {0, 0, 0.0f, 10.0f, 0.0f, 4, 0, 20.0f, 7},  // spinning the other way when facing left
     };
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         const int obj = place(1, 100.0f, 300.0f);
         objOnGround[obj] = c.onGround;
         objTouching[obj] = c.touching;
@@ -170,7 +160,7 @@ TEST_F(ObjectUpdateTest, RestingObjectsSnapFlatOnTheGroundAndMovingOnesRollOrSpi
 
 TEST_F(ObjectUpdateTest, RotationAlongTheMotionFacesTheWayTheObjectLooks) {
     for (const int facing : {2, 4}) {
-        resetAll();
+        resetGameTables();
         const int obj = place(1, 110.0f, 310.0f);
         objOldX[obj] = 100.0f;  // it came 10 px down and 10 px right in its last frame
         objOldY[obj] = 300.0f;
@@ -216,7 +206,7 @@ TEST_F(ObjectUpdateTest, AnObjectThatHurtsWhileMovingIsHarmlessOnceStuck) {
     };
     const Case cases[] = {{3.0f, false, 1}, {3.0f, true, 1}, {0.5f, true, 0}, {0.0f, false, 1}};
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         const int obj = place(1, 100.0f, 300.0f);
         giveCircle(obj, 20);
         objHurtWhileMoving[obj] = 1;
@@ -274,7 +264,7 @@ TEST_F(ObjectUpdateTest, ChildrenFollowTheirParent) {
         {0, 150.0f, 150.0f},
     };
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         const int parent = place(1, 200.0f, 100.0f);
         objXspeed[parent] = 3.0f;
         objYspeed[parent] = -2.0f;
@@ -292,7 +282,7 @@ TEST_F(ObjectUpdateTest, ChildrenFollowTheirParent) {
 
 TEST_F(ObjectUpdateTest, ABeamGoesOutWithItsSourceAtOnceUnlessItOrbits) {
     for (const int behaviour : {0, 5}) {
-        resetAll();
+        resetGameTables();
         const int parent = 1;  // a free slot: the source is gone
         const int beam = place(2, 150.0f, 150.0f);
         objParent[beam] = parent;
@@ -349,7 +339,7 @@ TEST_F(ObjectUpdateTest, ALoopingSoundFadesWithDistanceFromTheScreenCentre) {
         {1, 2, 50.0f, 0.7f},                        // only every third frame
     };
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         cfgSfx = c.sfx;
         framePhase3 = c.phase;
         viewLeft = 100.0f;  // the screen centre is (612, 434)
@@ -437,7 +427,7 @@ TEST_F(ObjectUpdateTest, OnlyOtherTeamsOrTwoSameTeamCollidersTouch) {
     };
     const Case cases[] = {{1, 2, 0, 0, 1}, {1, 1, 0, 0, 0}, {1, 1, 1, 1, 1}, {1, 1, 1, 0, 0}};
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         const int obj = place(1, 100.0f, 300.0f);
         const int other = place(2, 110.0f, 300.0f);
         giveCircle(obj, 20);
@@ -455,7 +445,7 @@ TEST_F(ObjectUpdateTest, OnlyOtherTeamsOrTwoSameTeamCollidersTouch) {
 
 TEST_F(ObjectUpdateTest, TouchingObjectsAreSentApartFasterInTheAirThanOnTheGround) {
     for (const int onGround : {0, 1}) {
-        resetAll();
+        resetGameTables();
         const int obj = place(1, 100.0f, 300.0f);
         const int other = place(2, 110.0f, 300.0f);
         giveCircle(obj, 20);
@@ -484,7 +474,7 @@ TEST_F(ObjectUpdateTest, PushingApartStepsTheHigherObjectOutAtMostAHundredPixels
         {290.0f, 20, 0.0f, 280.0f},      // the other is higher and steps up instead
     };
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         const int obj = place(1, 100.0f, 300.0f);
         const int other = place(2, 100.0f, c.otherY);
         giveCircle(obj, c.diameter);
@@ -510,7 +500,7 @@ TEST_F(ObjectUpdateTest, ASolidToStandOnLiftsWhatLandsOnIt) {
         {1, -1.0f, 0.0f, -30.0f, 2},
     };
     for (const Case& c : cases) {
-        resetAll();
+        resetGameTables();
         const int mover = place(1, 100.0f, 305.0f);
         const int solid = place(2, 100.0f, 300.0f);
         giveCircle(mover, 20);
@@ -532,7 +522,7 @@ TEST_F(ObjectUpdateTest, ASolidToStandOnLiftsWhatLandsOnIt) {
 
 TEST_F(ObjectUpdateTest, ASolidThatPushesAsideTurnsTheMoverBackUnlessItJustBounced) {
     for (const int cooldown : {0, 2}) {
-        resetAll();
+        resetGameTables();
         const int mover = place(1, 95.0f, 300.0f);
         const int solid = place(2, 100.0f, 300.0f);
         giveCircle(mover, 20);
@@ -561,7 +551,7 @@ TEST_F(ObjectUpdateTest, ASolidThatPushesAsideTurnsTheMoverBackUnlessItJustBounc
 
 TEST_F(ObjectUpdateTest, ObjectsOfDifferentOwnersWearEachOtherDownWhenOneBurstsOnContact) {
     for (const int otherOwner : {4, 3}) {
-        resetAll();
+        resetGameTables();
         cfgSfx = 1;
         const int obj = place(1, 100.0f, 300.0f);
         const int other = place(2, 110.0f, 300.0f);
