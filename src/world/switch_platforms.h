@@ -8,3 +8,13 @@ int charHitsSwitch(int plat, int guy, int contact);
 // The object strikes the platform with contact 3 (from above) or 1 (side); spare has no effect.
 // 1 when the platform fired.
 int objectHitsSwitch(int plat, int obj, int contact, int spare);
+// The platform breaks: its pieces vanish or fall as debris, its drops come out, hanging
+// characters let go, chained platforms start their delay, its event toggles and it leaves play.
+// hitterKind 1: hitter is a character slot (0 for the platform itself); 2: an object slot.
+void fireSwitchPlatform(int plat, int hitter, int hitterKind);
+
+// The strike rules a character must meet, shared with the touch that starts a delayed firing:
+// it moved at least the platform's minimum impact this frame (a mostly vertical move must exceed
+// twice that), and it plays the animation, group and state the platform asks for.
+bool strikeImpactHolds(int plat, int guy);
+bool strikeAnimationHolds(int plat, int guy);
