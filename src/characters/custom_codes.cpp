@@ -59,8 +59,9 @@ bool conditionHolds(int guy, int code, int b) {
 
 }  // namespace
 
-// The custom codes arrive with the characters' special actions; until then no code acts.
+// The custom codes and leaps arrive with the characters' special actions; until then none acts.
 void doCustomCode(int) {}
+void leapWithAngle(int, int, int, int) {}
 
 int checkInputCondition(int guy, int code, int b) {
     if (guy < 0 || guy > kMaxCharacters) return 0;
