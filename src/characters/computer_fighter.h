@@ -6,6 +6,8 @@ void fighterAI(int guy, int target);
 // One frame of the type's own behaviour against target.
 void specialAI(int guy, int target);
 
-// The nearest character in play of another team than who, of type guyType (0 = any), never who
-// itself; when whoIsObject is 1, who is an object slot and its owner is left out. 0 when none.
+// The living character nearest to (x, y) on another team than who, measured to its middle; ties
+// go to the lower slot, and characters that are never targets are skipped. A guyType above 0
+// accepts only that character type. When whoIsObject is 1, who is an object: its team counts
+// and its owner is skipped; otherwise who is a character and never its own enemy. 0 when none.
 int nearestEnemy(int who, int x, int y, int guyType, int whoIsObject);

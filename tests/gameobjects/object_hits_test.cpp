@@ -178,10 +178,12 @@ TEST_F(ObjectHitsTest, APickUpGoesToTheLowestSlotOnly) {
     placeObject(kObj, 300.0f, 400.0f);
     objHurt[kObj] = 0;
     objPickUp[kObj] = 1;
+    objItem[kObj] = 2;  // health: the taker keeps its hold on the item
     updateObject(kObj);
     EXPECT_EQ(zGotObj[1], kObj);
     EXPECT_EQ(zGotObj[2], 0);
-    EXPECT_EQ(zLife[1], 100);
+    EXPECT_EQ(zLife[1], 150) << "healed once";
+    EXPECT_EQ(zLife[2], 100);
     EXPECT_EQ(objLife[kObj], 20) << "taking it is no contact";
 }
 
