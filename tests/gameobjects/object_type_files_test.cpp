@@ -597,9 +597,9 @@ class DemoObjectTypesTest : public ObjectTypeFileTest {
     }
 };
 
-// The types start-up preloads, the menu's three and the brute's rock.
-constexpr int kDemoTypes[] = {1,   2,   4,   7,   16,  39,  44,  62,  64,  75,  76,
-                              127, 131, 164, 165, 174, 175, 176, 178, 179, 180, 30};
+// The types start-up preloads, the menu's three, the brute's rock and the bounce dust.
+constexpr int kDemoTypes[] = {1,   2,   4,   7,   16,  39,  44,  62,  64,  75, 76, 127,
+                              131, 164, 165, 174, 175, 176, 178, 179, 180, 30, 21};
 
 TEST_F(DemoObjectTypesTest, EveryTypeLoadsQuietlyWithAPictureForEveryFrame) {
     EXPECT_EQ(printed([] {
@@ -646,6 +646,16 @@ TEST_F(DemoObjectTypesTest, EachTypeIsBuiltForItsPart) {
     const int heart = objSpot[64];
     EXPECT_EQ(objTypePickUp[heart], 1);
     EXPECT_EQ(objTypeItem[heart], 2);
+}
+
+// Sparks, dust, the impact ring, the blow's hit object and the hard bounce's dust: spawned by
+// number on every map, where nothing but the preload list has loaded them.
+TEST_F(DemoObjectTypesTest, EveryTypeTheFightingRulesSpawnByNumberComesWithThePreloadList) {
+    printed(reloadObjectTypes);
+    for (int type : {1, 2, 4, 7, 16, 21, 127}) {
+        EXPECT_EQ(objTypeLoaded[type], 1) << type;
+        EXPECT_GE(objTypeFrameAmount[objSpot[type]], 1) << type;
+    }
 }
 
 TEST(ObjectTypeStartUp, WithoutObjectFilesEveryPreloadedIdIsReportedInListOrder) {

@@ -30,8 +30,10 @@ constexpr int kObjectFolder = 82;
 constexpr int kBehindFighters = 3;
 constexpr int kInFront = 99;
 
-// Behaviour 3 sways along a sine wave; pick-up effect 2 heals.
+// Behaviour 3 sways along a sine wave; behaviour 15 moves nothing and names types loaded with
+// its own; pick-up effect 2 heals.
 constexpr int kSineWave = 3;
+constexpr int kLoadsOtherTypes = 15;
 constexpr int kRecoverHealth = 2;
 // Burst patterns: 0 a fan between two angles, 3 a ring with random speeds.
 constexpr int kFan = 0;
@@ -478,7 +480,18 @@ DemoObject landing() {
     v.burstSpeed = 2.5;
     v.burstAngleFrom = 200;
     v.burstAngleTo = 340;
+    // Only the preloaded types are there on every map, and the bounce dust is not among them:
+    // the landing ring, which is, brings it along.
+    v.aiKind = kLoadsOtherTypes;
+    v.aiParam1 = kBounceDustType;
     return {kLandingType, v, 1, groundRing(112, 28, 4, {222, 206, 176}), {}};
+}
+
+DemoObject bounceDust() {
+    ObjectTypeValues v = particle(72, 40, 12, 0.12);
+    v.friction = 0.08;
+    v.scaleXSpeed = 0.015;
+    return {kBounceDustType, v, 2, puff(72, 40, 5, {206, 188, 158}, 0xb0c5u), {}};
 }
 
 // Never seen: its picture is clear. The animation engine sizes it and sets its weight and life.
@@ -644,7 +657,8 @@ std::vector<DemoObject> demoObjects() {
             menuObject(kMenuCrestType, 160, 96, 6, menuCrest()),
             menuObject(kMenuPointerType, 40, 32, 4, menuPointer()),
             menuObject(kMenuEmblemType, 128, 128, 5, menuEmblem()),
-            bruteRock()};
+            bruteRock(),
+            bounceDust()};
 }
 
 // The type file with its frame list, the polygon's vertex 0 spanning the picture so that the

@@ -10,6 +10,7 @@ inline constexpr int kSmallSparkType = 1;     // a blow or a blocked object meet
 inline constexpr int kBigSparkType = 2;       // where a thrown rock lands its hit
 inline constexpr int kDustType = 4;           // a fighter slides off a wall or a ledge
 inline constexpr int kLandingType = 7;        // a tumbling fighter lands hard
+inline constexpr int kBounceDustType = 21;    // a tumbling fighter bounces hard off the ground
 inline constexpr int kHitObjectType = 16;     // carries a blow's attack circle against objects
 inline constexpr int kConfettiType = 39;      // the flag's bursts
 inline constexpr int kBonusStarType = 62;     // a secret found, a right answer
