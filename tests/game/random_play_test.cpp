@@ -3,8 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -26,7 +24,7 @@
 namespace {
 
 constexpr int kNormal = 2;
-constexpr int kFramesPerMap = 600;
+constexpr int kFramesPerMap = 1500;
 constexpr int kEnemyTeam = 2;
 constexpr int kBrutes = 3;
 constexpr int kBruteSpacing = 150;  // the brutes stand this far apart, starting beside player 1
@@ -259,10 +257,6 @@ std::string faultsOf(const std::function<void()>& part) {
         }
     });
     throwOnRuntimeError(false);
-    if (std::FILE* f = std::fopen("/tmp/monkey_out.log", "a")) {
-        std::fputs(out.c_str(), f);
-        std::fclose(f);
-    }
     return fault.empty() ? errorLinesOf(out) : fault;
 }
 
@@ -274,12 +268,7 @@ std::string faultsOf(const std::function<void()>& part) {
 // while the update pass, which the random keys shake, takes a fraction of a millisecond.
 class RandomPlay {
   public:
-    explicit RandomPlay(int map)
-        : map_(map),
-          dice_(kSeed + static_cast<std::uint32_t>(map) +
-                (std::getenv("MONKEY_SEED")
-                     ? 1000u * static_cast<std::uint32_t>(std::atoi(std::getenv("MONKEY_SEED")))
-                     : 0u)) {}
+    explicit RandomPlay(int map) : map_(map), dice_(kSeed + static_cast<std::uint32_t>(map)) {}
 
     // What went wrong first, with the frame, or nothing.
     std::string play() {
@@ -289,9 +278,7 @@ class RandomPlay {
             topUpBrutes(dice_);
         });
         if (!start.empty()) return "at the start: " + start;
-        const int frames =
-            std::getenv("MONKEY_FRAMES") ? std::atoi(std::getenv("MONKEY_FRAMES")) : kFramesPerMap;
-        for (int frame = 1; frame <= frames && stageCleared == 0; ++frame) {
+        for (int frame = 1; frame <= kFramesPerMap && stageCleared == 0; ++frame) {
             const std::string fault = playFrame(frame);
             if (!fault.empty()) return "frame " + std::to_string(frame) + ": " + fault;
         }

@@ -487,6 +487,7 @@ DemoObject landing() {
     return {kLandingType, v, 1, groundRing(112, 28, 4, {222, 206, 176}), {}};
 }
 
+// Thrown up where a tumbling fighter bounces hard off the ground.
 DemoObject bounceDust() {
     ObjectTypeValues v = particle(72, 40, 12, 0.12);
     v.friction = 0.08;
