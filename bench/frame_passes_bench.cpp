@@ -6,39 +6,28 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "characters/characters_reset.h"
 #include "contentkit/temp_folder.h"
-#include "frontend/frontend_reset.h"
-#include "gameobjects/gameobjects_reset.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
 #include "main/camera_targets.h"
 #include "main/frame_render.h"
 #include "main/frame_update.h"
 #include "main/main_reset.h"
-#include "main/shared_scalars.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/runtime.h"
 #include "platform/test_seams.h"
+#include "shared/frame_timing.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "world/map_file.h"
 #include "world/platforms.h"
 #include "world/scenery_layers.h"
-#include "world/world_reset.h"
 
 namespace {
 
 constexpr int kTileAnimations = 200;
-
-void resetAll() {
-    resetMainTables();
-    resetWorldTables();
-    resetCharacterTables();
-    resetObjectTables();
-    resetFrontendTables();
-    resetFrameRender();
-}
 
 // Fighters in pairs of different teams, close enough to be pushed apart.
 void fillCharacters() {
@@ -140,7 +129,7 @@ class FullWorld {
         useProgramFolder(folder_.path().string());
         startPlatform();
         Graphics(1024, 768, 0);
-        resetAll();
+        resetAllTables();
         frameTimer = curFrameTimer = CreateTimer(fps);
         gameMode = 1;
         mapCamOn = 1;
@@ -151,7 +140,7 @@ class FullWorld {
         fillScenery(image_);
     }
     ~FullWorld() {
-        resetAll();
+        resetAllTables();
         stopPlatform();
     }
     FullWorld(const FullWorld&) = delete;

@@ -3,9 +3,9 @@
 
 #include "contentkit/map_writer.h"
 #include "contentkit/temp_folder.h"
-#include "main/shared_scalars.h"
 #include "platform/runtime.h"
 #include "platform/test_seams.h"
+#include "shared/game_state.h"
 #include "world/map_file.h"
 #include "world/world_reset.h"
 

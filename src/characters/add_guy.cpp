@@ -5,9 +5,9 @@
 #include "characters/character_slots.h"
 #include "characters/character_type_files.h"
 #include "characters/character_types.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/slot_counts.h"
 
 namespace {
 

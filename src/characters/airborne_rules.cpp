@@ -6,13 +6,13 @@
 #include "characters/animation_engine.h"
 #include "characters/character_slots.h"
 #include "characters/movement_physics.h"
-#include "frontend/settings_files.h"
 #include "gameobjects/object_spawn.h"
-#include "main/camera_shake.h"
-#include "main/shared_scalars.h"
-#include "main/sound_tables.h"
 #include "platform/audio.h"
 #include "platform/numbers.h"
+#include "shared/camera_shake.h"
+#include "shared/frame_timing.h"
+#include "shared/game_settings.h"
+#include "shared/sound_tables.h"
 #include "world/platforms.h"
 
 namespace {

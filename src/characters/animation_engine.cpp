@@ -11,16 +11,19 @@
 #include "characters/custom_codes.h"
 #include "characters/movement_physics.h"
 #include "characters/skills.h"
-#include "frontend/settings_files.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
+#include "gameobjects/object_types.h"
 #include "gameobjects/object_update.h"
-#include "main/camera.h"
-#include "main/shared_scalars.h"
-#include "main/sound_tables.h"
 #include "platform/audio.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/camera_state.h"
+#include "shared/frame_timing.h"
+#include "shared/game_settings.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
+#include "shared/sound_tables.h"
 #include "world/platform_queries.h"
 #include "world/platforms.h"
 
@@ -805,21 +808,6 @@ int loadGroupBoxes(int guy, int ani, int group) {
         zAtkCircleExtra[guy][k] = aniAtkCircleExtra[s][ani][group][k];
     }
     return amount >= 1 ? 1 : 0;
-}
-
-void launchObjectAtAngle(int obj, float angle, float speed, int direction) {
-    if (obj < 1 || obj > kMaxObjects) return;
-    const float xSpeed = static_cast<float>(speed * Cos(angle));
-    if (direction <= 0) {
-        objXspeed[obj] = objXspeed[obj] > 0.0f ? std::fabs(xSpeed) : -std::fabs(xSpeed);
-    } else if (direction == 2) {
-        objXspeed[obj] = xSpeed;
-    } else {
-        objXspeed[obj] = -std::fabs(xSpeed);
-    }
-    objYspeed[obj] = static_cast<float>(speed * Sin(angle) * -1.0);
-    objOnGround[obj] = 0;
-    updateObject(obj);
 }
 
 void printAniState(int guy) {

@@ -1,3 +1,4 @@
+#include "gameobjects/object_sounds.h"
 #include "characters/animation_files.h"
 
 #include <limits>
@@ -10,14 +11,14 @@
 #include "characters/frame_image_files.h"
 #include "gameobjects/object_type_files.h"
 #include "gameobjects/object_types.h"
-#include "main/checked_values.h"
-#include "main/lstring.h"
-#include "main/shared_scalars.h"
-#include "main/sound_loader.h"
-#include "main/sound_tables.h"
-#include "main/table_reset.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "shared/checked_values.h"
+#include "shared/content_folders.h"
+#include "shared/lstring.h"
+#include "shared/sound_loader.h"
+#include "shared/sound_tables.h"
+#include "shared/table_reset.h"
 
 namespace {
 

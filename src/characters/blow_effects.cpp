@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "characters/character_slots.h"
-#include "frontend/settings_files.h"
-#include "main/shared_scalars.h"
-#include "main/sound_tables.h"
 #include "platform/audio.h"
+#include "shared/frame_timing.h"
+#include "shared/game_settings.h"
+#include "shared/sound_tables.h"
 
 void playSoundId(int id) {
     if (cfgSfx == 1 && id >= 1 && id <= kMaxSoundHandles) PlaySound(sfxHandle[id]);

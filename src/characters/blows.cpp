@@ -10,8 +10,9 @@
 #include "characters/character_slots.h"
 #include "characters/hit_links.h"
 #include "gameobjects/object_spawn.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "world/collision_geometry.h"
 
 namespace {

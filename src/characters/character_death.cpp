@@ -8,18 +8,16 @@
 #include "characters/character_setup.h"
 #include "characters/character_slots.h"
 #include "gameobjects/object_spawn.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "world/flags.h"
 #include "world/scenery_layers.h"
 #include "world/trigger_areas.h"
 
 namespace {
 
-constexpr int kArcadeMode = 1;
-constexpr int kCaptureTheFlagMode = 2;
-constexpr int kVersusBattleMode = 3;
 constexpr int kFacingRight = 2;
 constexpr int kStartAnimation = 17;
 constexpr int kKillPoints = 50;

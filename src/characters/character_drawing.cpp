@@ -8,11 +8,12 @@
 #include "characters/character_draw_reports.h"
 #include "characters/character_slots.h"
 #include "characters/frame_image_files.h"
-#include "main/shared_scalars.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/camera_state.h"
+#include "shared/slot_counts.h"
 
 namespace {
 

@@ -3,9 +3,7 @@
 // 1 to 54 (slot 0 stays empty). Players use slots 1 to 4. Facing and direction fields hold 2 for
 // right and 4 for left. The skills of a slot are kept in skills.h.
 
-inline constexpr int kMaxCharacters = 54;
-inline constexpr int kCharacterSlots = kMaxCharacters + 1;
-inline constexpr int kMaxPlayers = 4;  // slots 1 to 4
+#include "shared/slot_counts.h"
 
 inline constexpr int kMaxPatrolPoints = 9;        // patrol points 1 to 9 per character
 inline constexpr int kMaxCharTrailImages = 20;    // trail and extra-image lists, 1 to 20

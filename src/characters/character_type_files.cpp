@@ -6,11 +6,11 @@
 #include "characters/animation_tables.h"
 #include "characters/character_types.h"
 #include "frontend/menu_tables.h"
-#include "main/shared_scalars.h"
-#include "main/table_reset.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/content_folders.h"
+#include "shared/table_reset.h"
 
 namespace {
 

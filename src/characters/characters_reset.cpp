@@ -4,7 +4,7 @@
 #include "characters/character_slots.h"
 #include "characters/character_type_files.h"
 #include "characters/path_agent.h"
-#include "main/table_reset.h"
+#include "shared/table_reset.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
-#include "main/overlap_tests.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
+#include "shared/overlap_tests.h"
+#include "shared/slot_counts.h"
 
 namespace {
 

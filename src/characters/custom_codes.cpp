@@ -12,12 +12,13 @@
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/pickup_effects.h"
-#include "main/camera_shake.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/camera_shake.h"
+#include "shared/slot_counts.h"
 #include "world/scenery_layers.h"
 #include "world/trigger_areas.h"
+#include "gameobjects/object_launch.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "characters/frame_image_files.h"
 
-#include "main/constant_tables.h"
-#include "main/frame_image_cache.h"
-#include "main/shared_scalars.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
+#include "shared/constant_tables.h"
+#include "shared/content_folders.h"
+#include "shared/frame_image_cache.h"
 
 namespace {
 

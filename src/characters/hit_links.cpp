@@ -4,7 +4,7 @@
 
 #include "characters/blows.h"
 #include "characters/character_slots.h"
-#include "main/shared_scalars.h"
+#include "shared/slot_counts.h"
 
 int lastCharacterSlot() {
     return std::clamp(zzamount, 0, kMaxCharacters);

@@ -9,9 +9,10 @@
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
-#include "main/camera_shake.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
+#include "shared/camera_shake.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "world/collision_geometry.h"
 #include "world/platforms.h"
 
@@ -31,7 +32,6 @@ constexpr int kHitFlashFrames = 10;
 constexpr int kSuperShakeFrames = 15;
 constexpr int kSuperHitStop = 12;
 constexpr int kSuperRehitTime = 22;
-constexpr int kEasy = 1;
 constexpr int kHazardCooldown = 10;
 constexpr int kHazardLiftAngle = 70;  // a flat hazard throws a character standing on it upward
 constexpr int kHazardLiftReach = 10;  // px below the top that still count as standing on it

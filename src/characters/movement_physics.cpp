@@ -8,9 +8,10 @@
 #include "characters/character_death.h"
 #include "characters/character_slots.h"
 #include "characters/skills.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/level_box.h"
+#include "shared/slot_counts.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "characters/animation_engine.h"
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
-#include "main/shared_scalars.h"
+#include "shared/slot_counts.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "characters/start_positions.h"
 
 #include "characters/character_slots.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "world/flags.h"
 #include "world/map_file.h"
 #include "world/match_rules.h"

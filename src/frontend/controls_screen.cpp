@@ -1,7 +1,7 @@
 #include "frontend/controls_screen.h"
 
 #include "frontend/menu_tables.h"
-#include "main/shared_scalars.h"
+#include "shared/game_state.h"
 
 namespace {
 constexpr int kOptionsMenu = 3;

@@ -5,7 +5,7 @@
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
-#include "main/table_reset.h"
+#include "shared/table_reset.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "characters/character_slots.h"
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
-#include "main/level_exit_wipe.h"
-#include "main/message_box.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/level_exit_wipe.h"
+#include "shared/message_box.h"
 
 namespace {
 

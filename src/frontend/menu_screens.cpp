@@ -5,25 +5,22 @@
 #include "characters/character_input.h"
 #include "characters/character_slots.h"
 #include "frontend/bitmap_font.h"
+#include "frontend/exit_game.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_tables.h"
 #include "frontend/progress_file.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
 #include "gameobjects/object_pool.h"
-#include "main/map_cleanup.h"
-#include "main/shared_scalars.h"
-#include "main/sound_tables.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/game_state.h"
+#include "shared/sound_tables.h"
 
 namespace {
 
-constexpr int kArcadeMode = 1;
-constexpr int kEasy = 1;
-constexpr int kNormal = 2;
 constexpr int kCreditsMap = 700;
 constexpr int kStages = 5;
 constexpr int kMenuFont = 2;

@@ -6,14 +6,16 @@
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
-#include "main/graphics_mode.h"
-#include "main/music_tables.h"
-#include "main/shared_scalars.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/frame_timing.h"
+#include "shared/game_state.h"
+#include "shared/graphics_mode.h"
+#include "shared/music_tables.h"
 #include "world/spawners.h"
+#include "gameobjects/object_sounds.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "characters/skills.h"
 #include "frontend/settings_files.h"
-#include "main/lstring.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/lstring.h"
 
 namespace {
 

@@ -4,17 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "characters/character_slots.h"
+#include "shared/game_settings.h"
+#include "shared/slot_counts.h"
 
 inline constexpr int kControlPlayers = 4;  // players 1 to 4 have controls in keys.cfg
 inline constexpr int kHighestJoyButton = 15;
-
-inline int cfgWindowed = 0;    // 1 window, 0 full screen
-inline int cfgColorDepth = 0;  // colour depth of the full screen mode
-inline int cfgSfx = 0;         // 1 = sound effects on
-inline int cfgMusic = 0;       // 1 = music on
-inline int cfgLanguage = 0;    // language of the text table, 1 English
-inline int cfgVsync = 0;       // sync argument of every flip
 
 // Controls by player number 1 to 4; the rows above belong to the other character slots.
 inline int inputDevice[kCharacterSlots] = {};  // 0 keyboard, 1 game controller

@@ -5,8 +5,8 @@
 
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
-#include "main/overlap_tests.h"
 #include "platform/numbers.h"
+#include "shared/overlap_tests.h"
 
 namespace {
 

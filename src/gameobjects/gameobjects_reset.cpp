@@ -4,7 +4,7 @@
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
 #include "gameobjects/quiz_questions.h"
-#include "main/table_reset.h"
+#include "shared/table_reset.h"
 
 namespace {
 
@@ -356,6 +356,8 @@ void resetRecords() {
 }  // namespace
 
 void resetObjectTables() {
+    maxObjects = kMaxObjects;
+    maxObjTypes = kMaxObjTypeIds;
     resetOwnershipAndMotion();
     resetContactsSizeAndShapes();
     resetHitEffectsBurstsAndBeams();

@@ -9,10 +9,11 @@
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_types.h"
 #include "gameobjects/steered_movement.h"
-#include "main/camera_shake.h"
-#include "main/overlap_tests.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
+#include "shared/camera_shake.h"
+#include "shared/camera_state.h"
+#include "shared/overlap_tests.h"
+#include "shared/slot_counts.h"
 #include "world/platforms.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_update.h"
-#include "main/overlap_tests.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
+#include "shared/overlap_tests.h"
+#include "shared/slot_counts.h"
 #include "world/collision_geometry.h"
 
 namespace {

@@ -4,10 +4,11 @@
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/quiz_questions.h"
-#include "main/shared_scalars.h"
 #include "platform/audio.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "world/trigger_areas.h"
 
 namespace {

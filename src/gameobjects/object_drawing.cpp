@@ -7,12 +7,15 @@
 #include "frontend/bitmap_font.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_texts.h"
+#include "gameobjects/object_types.h"
 #include "gameobjects/quiz_questions.h"
-#include "main/shared_scalars.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/camera_state.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 
 namespace {
 

@@ -6,16 +6,18 @@
 
 #include "characters/blows.h"
 #include "characters/character_slots.h"
-#include "frontend/settings_files.h"
 #include "gameobjects/emission_patterns.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_update.h"
 #include "gameobjects/pickup_effects.h"
-#include "main/shared_scalars.h"
-#include "main/sound_tables.h"
 #include "platform/audio.h"
 #include "platform/numbers.h"
+#include "shared/frame_timing.h"
+#include "shared/game_settings.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
+#include "shared/sound_tables.h"
 #include "world/collision_geometry.h"
 
 namespace {
@@ -34,7 +36,6 @@ constexpr int kGuardBreakSparks = 3;
 constexpr float kGuardBreakSpeed = 8.0f;
 constexpr int kGuardBreakFrom = 1;
 constexpr int kGuardBreakTo = 360;
-constexpr int kEasy = 1;
 constexpr int kHitFlashFrames = 10;
 
 enum class Touch { None, PickedUp, Hit };

@@ -7,10 +7,11 @@
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_types.h"
 #include "gameobjects/quiz_questions.h"
-#include "main/resource_images.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/game_state.h"
+#include "shared/resource_images.h"
+#include "shared/slot_counts.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 inline constexpr int kMaxObjects = 2000;
 inline constexpr int kObjectSlots = kMaxObjects + 1;
+inline int maxObjects = kMaxObjects;  // size of the object pool; never changed
 
 // Slot and ownership.
 inline int objOn[kObjectSlots] = {};     // 1 = slot in use

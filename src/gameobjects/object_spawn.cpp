@@ -2,9 +2,9 @@
 
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/slot_counts.h"
 
 namespace {
 

@@ -6,3 +6,6 @@
 inline constexpr int kMaxObjTexts = 199;
 
 inline std::string objText[kMaxObjTexts + 1] = {};
+
+// The credit lines 1 to 8; entries 9 to 14 empty.
+void fillObjectTexts();

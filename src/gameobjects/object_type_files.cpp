@@ -1,3 +1,4 @@
+#include "gameobjects/object_sounds.h"
 #include "gameobjects/object_type_files.h"
 
 #include <algorithm>
@@ -11,17 +12,18 @@
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_texts.h"
 #include "gameobjects/object_types.h"
-#include "main/checked_values.h"
-#include "main/constant_tables.h"
-#include "main/lstring.h"
-#include "main/shared_scalars.h"
-#include "main/sound_loader.h"
-#include "main/sound_tables.h"
-#include "main/table_reset.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/checked_values.h"
+#include "shared/constant_tables.h"
+#include "shared/content_folders.h"
+#include "shared/lstring.h"
+#include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
+#include "shared/sound_tables.h"
+#include "shared/table_reset.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 inline constexpr int kMaxObjTypeSpots = 200;
 inline constexpr int kMaxObjTypeIds = 300;
+inline int maxObjTypes = kMaxObjTypeIds;   // highest object type id
 inline constexpr int kMaxObjCircles = 20;  // hit circles 1 to 20
 inline constexpr int kMaxObjFrames = 19;   // frames 1 to 19
 inline constexpr int kObjPolyPoints = 30;  // polygon vertices 0 to 29

@@ -12,10 +12,11 @@
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_update.h"
-#include "main/camera.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/camera_state.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "world/platforms.h"
 
 namespace {
@@ -29,7 +30,6 @@ constexpr int kReleasedLife = 50;
 constexpr int kHelperAiLevel = 5;
 constexpr int kHeal = 50;
 constexpr int kVersusHeal = 20;
-constexpr int kVersusMode = 3;
 constexpr int kInvulnerableTime = 600;
 constexpr int kFullSuperBar = 100;
 constexpr int kReleaseLeapAngle = 90;
@@ -86,7 +86,7 @@ void releaseRandomHelper(int item, int guy) {
 void recoverHealth(int item, int guy) {
     objHeld[item] = 0;
     objOn[item] = 0;
-    const int amount = gameMode == kVersusMode ? kVersusHeal : kHeal;
+    const int amount = gameMode == kVersusBattleMode ? kVersusHeal : kHeal;
     zLife[guy] += amount;
     zDamage[guy] = std::max(zDamage[guy] - static_cast<float>(amount), 0.0f);
 }

@@ -7,12 +7,14 @@
 
 #include "characters/character_death.h"
 #include "characters/character_slots.h"
-#include "main/camera_shake.h"
 #include "main/camera_targets.h"
-#include "main/overlap_tests.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/camera_shake.h"
+#include "shared/camera_state.h"
+#include "shared/level_box.h"
+#include "shared/overlap_tests.h"
+#include "shared/slot_counts.h"
 #include "world/scenery_layers.h"
 
 namespace {
@@ -316,29 +318,10 @@ void updateParallax() {
     }
 }
 
-int onScreen(int x, int y, int margin) {
-    const auto m = static_cast<float>(margin);
-    const auto fx = static_cast<float>(x);
-    const auto fy = static_cast<float>(y);
-    const bool inX = viewLeft - m < fx && fx < viewRight + m;
-    const bool inY = viewTop - m < fy && fy < viewBottom + m;
-    return inX && inY ? 1 : 0;
-}
-
 int camBoxCentreX() {
     return toInt(boxCentreX());
 }
 
 int camBoxCentreY() {
     return toInt(boxCentreY());
-}
-
-void resetCameraState() {
-    camCentreSlot = kCamCentreSlot;
-    camBoxLeft = camBoxRight = camBoxTop = camBoxBottom = 0.0f;
-    camExtraH = 0.0f;
-    camX = camY = camOldX = camOldY = 0.0f;
-    camDX = camDY = 0.0f;
-    shakeOn = shakeSeq = shakeTime = 0;
-    slowMotionSeq = slowMotionTime = slowMotionSaved = 0;
 }

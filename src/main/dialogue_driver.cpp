@@ -4,8 +4,9 @@
 
 #include "characters/character_slots.h"
 #include "frontend/settings_files.h"
-#include "main/shared_scalars.h"
 #include "platform/input.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "world/dialogue.h"
 #include "world/trigger_areas.h"
 

@@ -4,23 +4,26 @@
 
 #include "characters/character_drawing.h"
 #include "characters/character_slots.h"
+#include "frontend/developer_overlays.h"
 #include "frontend/settings_files.h"
 #include "gameobjects/object_drawing.h"
 #include "gameobjects/object_pool.h"
-#include "main/camera_shake.h"
-#include "main/developer_overlays.h"
 #include "main/dialogue_driver.h"
 #include "main/hud.h"
-#include "main/message_box.h"
 #include "main/pause_loop.h"
-#include "main/shared_scalars.h"
 #include "main/super_cut_in.h"
 #include "main/versus_banners.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
+#include "shared/camera_shake.h"
+#include "shared/camera_state.h"
+#include "shared/frame_timing.h"
+#include "shared/message_box.h"
+#include "shared/slot_counts.h"
 #include "world/flags.h"
 #include "world/scenery_drawing.h"
+#include "shared/game_state.h"
 
 namespace {
 
@@ -142,7 +145,6 @@ void renderFrame() {
 }
 
 void resetFrameRender() {
-    bgColorR = bgColorG = bgColorB = 0;
     renderSkip = 0;
     debugOverlay = 0;
     hitBoxOverlay = 0;

@@ -14,11 +14,13 @@
 #include "main/camera.h"
 #include "main/moving_screen.h"
 #include "main/scenery_motion.h"
-#include "main/shared_scalars.h"
-#include "main/slow_motion.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/frame_timing.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
+#include "shared/slow_motion.h"
 #include "world/map_file.h"
 #include "world/match_rules.h"
 #include "world/platform_motion.h"
@@ -42,7 +44,6 @@ constexpr int kPushLight = 1;           // the upper character moves this far
 constexpr int kPushHeavy = 4;           // and the lower one this far
 constexpr int kLedgeFreeTop = 99999;
 constexpr int kLedgeFreeWrap = 10;
-constexpr int kVersusBattle = 3;
 constexpr int kDraw = 1000;
 
 // Slot counts as loop bounds, kept within the tables.
@@ -262,7 +263,7 @@ void moveCharacters() {
 }
 
 void dropVersusItem() {
-    if (framePhase9 == 1 && gameMode == kVersusBattle && vsItemsOff == 0 && roundOver == 0)
+    if (framePhase9 == 1 && gameMode == kVersusBattleMode && vsItemsOff == 0 && roundOver == 0)
         vsItemDrop();
 }
 
@@ -359,7 +360,7 @@ bool aloneInBattle(int p) {
 }
 
 void testLastTeam() {
-    if (framePhase3 != 1 || gameMode != kVersusBattle || roundOver != 0) return;
+    if (framePhase3 != 1 || gameMode != kVersusBattleMode || roundOver != 0) return;
     if (zzamount == 0) {
         roundWinner = kDraw;
         roundOver = 1;

@@ -1,10 +1,10 @@
 #include "main/front_end_frame.h"
 
-#include "main/shared_scalars.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
+#include "shared/frame_timing.h"
 
 namespace {
 

@@ -8,21 +8,22 @@
 #include "frontend/settings_files.h"
 #include "main/frame_render.h"
 #include "main/frame_update.h"
-#include "main/level_exit_wipe.h"
 #include "main/level_setup.h"
 #include "main/map_cleanup.h"
-#include "main/music_tables.h"
-#include "main/shared_scalars.h"
-#include "main/sound_tables.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
+#include "shared/frame_timing.h"
+#include "shared/game_state.h"
+#include "shared/level_exit_wipe.h"
+#include "shared/music_tables.h"
+#include "shared/slot_counts.h"
+#include "shared/sound_tables.h"
 #include "world/trigger_kinds.h"
 
 namespace {
 
-constexpr int kVersusBattleMode = 3;
 constexpr int kStageClearSound = 0;
 constexpr int kPlayerSelectMenu = 1;
 constexpr int kVersusReturnCursor = 2;

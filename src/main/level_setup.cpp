@@ -21,18 +21,24 @@
 #include "main/camera.h"
 #include "main/camera_targets.h"
 #include "main/frame_render.h"
-#include "main/level_exit_wipe.h"
 #include "main/level_loop.h"
-#include "main/music_tables.h"
-#include "main/resource_images.h"
-#include "main/shared_scalars.h"
-#include "main/text_helpers.h"
 #include "main/versus_banners.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/camera_state.h"
+#include "shared/content_folders.h"
+#include "shared/frame_timing.h"
+#include "shared/game_state.h"
+#include "shared/level_box.h"
+#include "shared/level_exit_wipe.h"
+#include "shared/music_tables.h"
+#include "shared/resource_images.h"
+#include "shared/slot_counts.h"
+#include "shared/slow_motion.h"
+#include "shared/text_helpers.h"
 #include "world/dialogue.h"
 #include "world/flags.h"
 #include "world/map_file.h"
@@ -45,12 +51,10 @@
 #include "world/trigger_areas.h"
 #include "world/trigger_kinds.h"
 #include "world/zones.h"
+#include "shared/camera_shake.h"
 
 namespace {
 
-constexpr int kArcadeMode = 1;
-constexpr int kCaptureTheFlagMode = 2;
-constexpr int kVersusBattleMode = 3;
 constexpr int kHubMap = 800;
 
 // Every level loads these types, and the helpers a pick-up may summon.

@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "characters/character_slots.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/camera_state.h"
+#include "shared/level_box.h"
+#include "shared/slot_counts.h"
 #include "world/trigger_areas.h"
 
 namespace {

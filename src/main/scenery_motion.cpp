@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "main/camera.h"
-#include "main/shared_scalars.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
+#include "shared/camera_state.h"
 #include "world/scenery_layers.h"
 
 namespace {

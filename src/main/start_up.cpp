@@ -1,40 +1,41 @@
+#include "gameobjects/object_sounds.h"
 #include "main/start_up.h"
 
 #include "characters/character_slots.h"
-#include "characters/characters_reset.h"
 #include "frontend/bitmap_font.h"
-#include "frontend/frontend_reset.h"
 #include "frontend/menu_tables.h"
 #include "frontend/progress_file.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
-#include "gameobjects/gameobjects_reset.h"
 #include "gameobjects/helper_records.h"
 #include "gameobjects/object_type_files.h"
 #include "gameobjects/quiz_questions.h"
 #include "main/camera_targets.h"
 #include "main/class_registry.h"
-#include "main/constant_tables.h"
-#include "main/graphics_mode.h"
 #include "main/main_reset.h"
 #include "main/menu_loop.h"
-#include "main/music_tables.h"
-#include "main/resource_images.h"
-#include "main/shared_scalars.h"
-#include "main/sound_loader.h"
-#include "main/sound_tables.h"
-#include "main/table_reset.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/constant_tables.h"
+#include "shared/content_folders.h"
+#include "shared/frame_timing.h"
+#include "shared/game_state.h"
+#include "shared/graphics_mode.h"
+#include "shared/music_tables.h"
+#include "shared/resource_images.h"
+#include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
+#include "shared/sound_tables.h"
+#include "shared/table_reset.h"
 #include "world/dialogue.h"
 #include "world/match_rules.h"
 #include "world/platform_grid.h"
 #include "world/trigger_areas.h"
-#include "world/world_reset.h"
+#include "gameobjects/object_texts.h"
 
 namespace {
 
@@ -62,16 +63,6 @@ void emptyGridLists() {
     camTargets.clear();
     specialEvents.clear();
     helperList.clear();
-}
-
-// Every table back at its start value, before anything is read into one: the settings of
-// game.cfg are read before the rest of the tables are filled.
-void resetAllTables() {
-    resetMainTables();
-    resetWorldTables();
-    resetCharacterTables();
-    resetObjectTables();
-    resetFrontendTables();
 }
 
 void fillTables() {

@@ -3,10 +3,11 @@
 #include "characters/character_slots.h"
 #include "frontend/menu_tables.h"
 #include "main/camera.h"
-#include "main/shared_scalars.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
+#include "shared/camera_state.h"
+#include "shared/slow_motion.h"
 
 namespace {
 

@@ -3,12 +3,15 @@
 #include "characters/character_slots.h"
 #include "frontend/settings_files.h"
 #include "gameobjects/object_spawn.h"
-#include "main/music_tables.h"
-#include "main/shared_scalars.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
+#include "shared/camera_state.h"
+#include "shared/content_folders.h"
+#include "shared/game_state.h"
+#include "shared/music_tables.h"
+#include "shared/slot_counts.h"
 #include "world/match_rules.h"
 
 namespace {
@@ -18,8 +21,6 @@ constexpr int kRoundStartBannerType = 195;
 constexpr int kRoundStartBannerFrame = 2;
 constexpr int kRoundStartFrames = 70;
 
-constexpr int kVersusMode = 3;
-constexpr int kDrawWinner = 1000;
 constexpr int kResultBannerX = 500;
 constexpr int kResultBannerY = 500;
 constexpr int kResultFrames = 300;
@@ -87,7 +88,7 @@ void runRoundStartBanner() {
 }
 
 void runVersusResult() {
-    if (roundOver != 1 || gameMode != kVersusMode) return;
+    if (roundOver != 1 || gameMode != kVersusBattleMode) return;
     ++vsResultSeq;
     if (vsResultSeq == 1) startResult();
     if (vsResultSeq == 2 && roundWinner == kDrawWinner) {

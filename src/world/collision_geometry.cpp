@@ -7,9 +7,10 @@
 
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
-#include "main/overlap_tests.h"
-#include "main/shared_scalars.h"
+#include "gameobjects/object_types.h"
 #include "platform/numbers.h"
+#include "shared/level_box.h"
+#include "shared/overlap_tests.h"
 #include "world/platform_grid.h"
 #include "world/platform_queries.h"
 #include "world/platforms.h"

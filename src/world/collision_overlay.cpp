@@ -4,10 +4,11 @@
 
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
-#include "main/draw_helpers.h"
-#include "main/shared_scalars.h"
+#include "gameobjects/object_types.h"
 #include "platform/graphics.h"
 #include "platform/numbers.h"
+#include "shared/camera_state.h"
+#include "shared/draw_helpers.h"
 #include "world/platforms.h"
 
 namespace {

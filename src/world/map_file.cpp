@@ -1,3 +1,4 @@
+#include "gameobjects/object_sounds.h"
 #include "world/map_file.h"
 
 #include <algorithm>
@@ -11,15 +12,18 @@
 #include "characters/character_type_files.h"
 #include "frontend/progress_file.h"
 #include "gameobjects/object_type_files.h"
-#include "main/checked_values.h"
-#include "main/lstring.h"
-#include "main/music_tables.h"
-#include "main/shared_scalars.h"
-#include "main/sound_loader.h"
-#include "main/sound_tables.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/checked_values.h"
+#include "shared/content_folders.h"
+#include "shared/game_state.h"
+#include "shared/level_box.h"
+#include "shared/lstring.h"
+#include "shared/music_tables.h"
+#include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
+#include "shared/sound_tables.h"
 #include "world/flags.h"
 #include "world/platform_grid.h"
 #include "world/platforms.h"
@@ -31,7 +35,6 @@
 namespace {
 
 constexpr int kFirstMenuMap = 900;      // maps from here on are menu and versus layouts
-constexpr int kCaptureTheFlagMode = 2;  // gameMode of capture the flag
 constexpr int kLastRecountedMap = 100;  // maps whose secret count starts again at every load
 constexpr int kSecretAreaKind = 14;     // trigger kind "Secret area"
 // Trigger kinds whose fifth parameter is an object type.

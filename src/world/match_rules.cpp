@@ -1,7 +1,7 @@
 #include "world/match_rules.h"
 
 #include "frontend/menu_tables.h"
-#include "main/shared_scalars.h"
+#include "shared/game_state.h"
 
 void clearRoundResults() {
     bannerOn = 0;

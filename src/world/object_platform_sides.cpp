@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "frontend/settings_files.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_update.h"
-#include "main/camera.h"
 #include "platform/numbers.h"
+#include "shared/camera_state.h"
+#include "shared/game_settings.h"
 #include "world/collision_geometry.h"
 #include "world/platform_contact.h"
 #include "world/platform_motion.h"

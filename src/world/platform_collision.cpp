@@ -5,8 +5,8 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
+#include "shared/slot_counts.h"
 #include "world/flags.h"
 #include "world/ledge_grab.h"
 #include "world/platform_contact.h"

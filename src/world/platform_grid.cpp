@@ -6,10 +6,12 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "main/overlap_tests.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/game_state.h"
+#include "shared/level_box.h"
+#include "shared/overlap_tests.h"
+#include "shared/slot_counts.h"
 #include "world/collision_geometry.h"
 #include "world/platform_grid.h"
 #include "world/platform_queries.h"

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
+#include "shared/overlap_tests.h"
+#include "shared/slot_counts.h"
 #include "world/collision_geometry.h"
 #include "world/platform_collision.h"
 #include "world/platform_conditions.h"

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "frontend/settings_files.h"
-#include "main/camera.h"
-#include "main/overlap_tests.h"
-#include "main/shared_scalars.h"
-#include "main/sound_tables.h"
 #include "platform/audio.h"
 #include "platform/numbers.h"
+#include "shared/camera_state.h"
+#include "shared/frame_timing.h"
+#include "shared/game_settings.h"
+#include "shared/overlap_tests.h"
+#include "shared/slot_counts.h"
+#include "shared/sound_tables.h"
 #include "world/platform_collision.h"
 #include "world/platforms.h"
 #include "world/scenery_layers.h"

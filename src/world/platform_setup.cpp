@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "main/text_helpers.h"
 #include "platform/numbers.h"
+#include "shared/text_helpers.h"
 #include "world/platforms.h"
 #include "world/scenery_layers.h"
 

@@ -4,10 +4,11 @@
 
 #include "characters/character_drawing.h"
 #include "characters/character_slots.h"
-#include "main/shared_scalars.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
+#include "shared/camera_state.h"
+#include "shared/slot_counts.h"
 #include "world/scenery_layers.h"
 #include "world/scenery_tiles.h"
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "main/resource_images.h"
-#include "main/shared_scalars.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/content_folders.h"
+#include "shared/frame_timing.h"
+#include "shared/resource_images.h"
 #include "world/platforms.h"
 #include "world/scenery_layers.h"
 #include "world/trigger_areas.h"

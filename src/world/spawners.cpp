@@ -2,7 +2,3 @@
 
 // Spawners arrive with their steps; until then nothing is spawned by the map.
 void updateSpawners() {}
-
-void pauseObjectSounds() {}
-
-void resumeObjectSounds() {}

@@ -58,11 +58,6 @@ inline int spawnerStepColorB[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
 // One frame of every spawner of the map.
 void updateSpawners();
 
-// The looping sounds of the live objects, paused while the pause menu is open or sound effects
-// are switched off, and resumed.
-void pauseObjectSounds();
-void resumeObjectSounds();
-
 // Run-time fields of the spawner record, armed at level setup.
 inline int spawnerOn[kSpawnerSlots] = {};           // 1 = the spawner runs
 inline int spawnerRepeatCount[kSpawnerSlots] = {};  // sequences completed

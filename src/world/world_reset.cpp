@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "main/table_reset.h"
+#include "shared/table_reset.h"
 #include "world/dialogue.h"
 #include "world/flags.h"
 #include "world/map_file.h"

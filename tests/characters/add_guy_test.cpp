@@ -11,7 +11,7 @@
 #include "characters/character_slots.h"
 #include "characters/character_type_fixture.h"
 #include "characters/character_types.h"
-#include "main/shared_scalars.h"
+#include "shared/slot_counts.h"
 #include "support/captured_output.h"
 
 namespace {

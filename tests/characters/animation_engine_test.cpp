@@ -10,8 +10,8 @@
 #include "characters/characters_reset.h"
 #include "characters/skills.h"
 #include "main/main_reset.h"
-#include "main/shared_scalars.h"
-#include "main/table_reset.h"
+#include "shared/game_state.h"
+#include "shared/table_reset.h"
 #include "support/captured_output.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "contentkit/animation_writer.h"
 #include "contentkit/file_output.h"
 #include "contentkit/wav_writer.h"
-#include "main/frame_image_cache.h"
-#include "main/sound_tables.h"
+#include "shared/frame_image_cache.h"
+#include "shared/sound_tables.h"
 #include "support/captured_output.h"
 
 namespace {

@@ -6,8 +6,9 @@
 #include "characters/character_input.h"
 #include "characters/character_slots.h"
 #include "characters/characters_reset.h"
-#include "main/shared_scalars.h"
 #include "platform/graphics.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "support/program_folder.h"
 
 namespace {

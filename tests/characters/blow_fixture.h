@@ -6,7 +6,8 @@
 
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
-#include "main/shared_scalars.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "support/game_tables.h"
 
 class BlowTest : public testing::Test {

@@ -7,7 +7,8 @@
 #include "characters/animation_tables.h"
 #include "characters/blow_fixture.h"
 #include "characters/character_slots.h"
-#include "main/shared_scalars.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "characters/character_slots.h"
 #include "characters/character_types.h"
 #include "gameobjects/object_types.h"
-#include "main/shared_scalars.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/game_tables.h"
 #include "world/flags.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kArcade = 1;
 constexpr int kCaptureTheFlag = 2;
-constexpr int kVersusBattle = 3;
 
 // Arcade play as the menus start it: player 1 alone, lives endless, an enemy in slot 5.
 class CharacterDeathTest : public testing::Test {
@@ -174,7 +174,7 @@ TEST_F(CharacterDeathTest, DeathUnbindsTheCharacterFromItsSceneryPiece) {
 }
 
 TEST_F(CharacterDeathTest, VersusBattleRespawnsWithLivesAndRetiresWithout) {
-    gameMode = kVersusBattle;
+    gameMode = kVersusBattleMode;
     guyWidth[2] = 30;
     zRespawnX[5] = -200;
     zRespawnY[5] = 150;

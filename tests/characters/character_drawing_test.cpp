@@ -8,12 +8,13 @@
 
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
-#include "main/frame_image_cache.h"
 #include "main/frame_render.h"
-#include "main/shared_scalars.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "shared/camera_state.h"
+#include "shared/frame_image_cache.h"
+#include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "tests/main/render_fixture.h"
 

@@ -6,10 +6,12 @@
 #include "characters/characters_reset.h"
 #include "frontend/settings_files.h"
 #include "gameobjects/object_pool.h"
-#include "main/shared_scalars.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/test_seams.h"
+#include "shared/frame_timing.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "support/program_folder.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "characters/characters_reset.h"
 #include "contentkit/character_writer.h"
 #include "frontend/menu_tables.h"
-#include "main/constant_tables.h"
-#include "main/frame_image_cache.h"
-#include "main/sound_loader.h"
-#include "main/sound_tables.h"
-#include "main/table_reset.h"
+#include "shared/constant_tables.h"
+#include "shared/frame_image_cache.h"
+#include "shared/sound_loader.h"
+#include "shared/sound_tables.h"
+#include "shared/table_reset.h"
 #include "support/program_folder.h"
 
 class CharacterTypeTest : public testing::Test {

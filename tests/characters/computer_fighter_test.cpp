@@ -6,7 +6,7 @@
 
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
-#include "main/shared_scalars.h"
+#include "shared/slot_counts.h"
 #include "support/game_tables.h"
 
 namespace {

@@ -13,13 +13,14 @@
 #include "characters/character_types.h"
 #include "gameobjects/object_pool.h"
 #include "main/camera.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
+#include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/game_tables.h"
 #include "support/object_type_stand_in.h"
 #include "world/scenery_layers.h"
 #include "world/trigger_areas.h"
+#include "shared/camera_shake.h"
 
 namespace {
 

@@ -15,15 +15,17 @@
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "main/camera.h"
-#include "main/shared_scalars.h"
-#include "main/sound_tables.h"
-#include "main/table_reset.h"
 #include "platform/audio.h"
+#include "shared/frame_timing.h"
+#include "shared/level_box.h"
+#include "shared/sound_tables.h"
+#include "shared/table_reset.h"
 #include "support/captured_output.h"
 #include "support/game_tables.h"
 #include "support/object_type_stand_in.h"
 #include "support/program_folder.h"
 #include "world/platforms.h"
+#include "shared/camera_shake.h"
 
 namespace {
 

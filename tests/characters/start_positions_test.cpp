@@ -6,7 +6,8 @@
 
 #include "characters/character_slots.h"
 #include "contentkit/map_writer.h"
-#include "main/shared_scalars.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/game_tables.h"
 #include "support/program_folder.h"

@@ -9,10 +9,10 @@
 #include "frontend/frontend_reset.h"
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
-#include "main/level_exit_wipe.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/test_seams.h"
+#include "shared/level_exit_wipe.h"
 #include "support/program_folder.h"
 
 namespace {

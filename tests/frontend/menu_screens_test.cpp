@@ -13,9 +13,9 @@
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
 #include "gameobjects/object_pool.h"
-#include "main/music_tables.h"
-#include "main/shared_scalars.h"
 #include "platform/input.h"
+#include "shared/game_state.h"
+#include "shared/music_tables.h"
 #include "tests/main/render_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "characters/character_type_files.h"
 #include "characters/character_types.h"
 #include "fuzz/fuzz_support.h"
-#include "main/constant_tables.h"
-#include "main/table_reset.h"
+#include "shared/constant_tables.h"
+#include "shared/table_reset.h"
 
 namespace {
 

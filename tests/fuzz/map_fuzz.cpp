@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_support.h"
-#include "main/shared_scalars.h"
+#include "shared/game_state.h"
 #include "world/map_file.h"
 #include "world/world_reset.h"
 

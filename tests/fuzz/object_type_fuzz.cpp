@@ -6,8 +6,8 @@
 #include "fuzz/fuzz_support.h"
 #include "gameobjects/object_type_files.h"
 #include "gameobjects/object_types.h"
-#include "main/constant_tables.h"
-#include "main/table_reset.h"
+#include "shared/constant_tables.h"
+#include "shared/table_reset.h"
 
 namespace {
 

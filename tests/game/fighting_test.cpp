@@ -7,9 +7,10 @@
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "demo/fighters.h"
-#include "main/shared_scalars.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "shared/camera_state.h"
+#include "shared/game_state.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
 

@@ -18,11 +18,15 @@
 #include "main/frame_render.h"
 #include "main/level_loop.h"
 #include "main/level_setup.h"
-#include "main/music_tables.h"
-#include "main/resource_images.h"
-#include "main/shared_scalars.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "shared/camera_state.h"
+#include "shared/frame_timing.h"
+#include "shared/game_state.h"
+#include "shared/level_box.h"
+#include "shared/music_tables.h"
+#include "shared/resource_images.h"
+#include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/level_run.h"
 #include "world/scenery_layers.h"
@@ -33,7 +37,6 @@
 
 namespace {
 
-constexpr int kNormal = 2;
 constexpr int kFixtureMap = 9;
 constexpr int kHubMap = 800;
 constexpr int kParked = -50000;

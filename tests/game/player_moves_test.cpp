@@ -2,7 +2,7 @@
 
 #include "characters/animation_engine.h"
 #include "characters/character_slots.h"
-#include "main/shared_scalars.h"
+#include "shared/game_state.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
 

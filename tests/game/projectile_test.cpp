@@ -13,14 +13,15 @@
 #include "demo/objects.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
-#include "main/shared_scalars.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "shared/camera_state.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "support/level_run.h"
 
 namespace {
 
-constexpr int kNormal = 2;
 constexpr int kSpecialPressed = 14;  // the input condition a scripted key presses
 constexpr int kFaceLeft = 4;
 constexpr int kEnemyTeam = 2;

@@ -16,14 +16,16 @@
 #include "main/level_loop.h"
 #include "main/level_setup.h"
 #include "main/map_cleanup.h"
-#include "main/shared_scalars.h"
 #include "platform/test_seams.h"
+#include "shared/game_state.h"
+#include "shared/level_box.h"
+#include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/level_run.h"
+#include "frontend/developer_overlays.h"
 
 namespace {
 
-constexpr int kNormal = 2;
 constexpr int kFramesPerMap = 1500;
 constexpr int kEnemyTeam = 2;
 constexpr int kBrutes = 3;

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "characters/character_slots.h"
-#include "main/shared_scalars.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
 #include "world/platforms.h"

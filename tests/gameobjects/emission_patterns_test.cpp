@@ -10,8 +10,8 @@
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_types.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
+#include "shared/slot_counts.h"
 #include "support/game_tables.h"
 #include "support/object_type_stand_in.h"
 

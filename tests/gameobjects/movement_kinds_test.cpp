@@ -11,11 +11,13 @@
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
 #include "main/camera.h"
-#include "main/shared_scalars.h"
 #include "platform/numbers.h"
+#include "shared/camera_state.h"
+#include "shared/slot_counts.h"
 #include "support/game_tables.h"
 #include "support/object_type_stand_in.h"
 #include "world/platforms.h"
+#include "shared/camera_shake.h"
 
 namespace {
 

@@ -10,10 +10,12 @@
 #include "frontend/bitmap_font.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_texts.h"
-#include "main/shared_scalars.h"
+#include "gameobjects/object_types.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "shared/camera_state.h"
+#include "shared/slot_counts.h"
 #include "tests/main/render_fixture.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "contentkit/png_writer.h"
-#include "main/draw_helpers.h"
-#include "main/message_box.h"
-#include "main/overlay_shapes.h"
-#include "main/resource_images.h"
-#include "main/shared_scalars.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "shared/camera_state.h"
+#include "shared/draw_helpers.h"
+#include "shared/message_box.h"
+#include "shared/overlay_shapes.h"
+#include "shared/resource_images.h"
 #include "support/draw_log.h"
 #include "support/program_folder.h"
 

@@ -7,20 +7,24 @@
 #include <vector>
 
 #include "characters/character_slots.h"
+#include "frontend/developer_overlays.h"
 #include "frontend/settings_files.h"
 #include "gameobjects/object_pool.h"
 #include "main/camera.h"
-#include "main/developer_overlays.h"
-#include "main/overlay_shapes.h"
-#include "main/resource_images.h"
-#include "main/shared_scalars.h"
 #include "platform/input.h"
+#include "shared/camera_state.h"
+#include "shared/frame_timing.h"
+#include "shared/game_state.h"
+#include "shared/overlay_shapes.h"
+#include "shared/resource_images.h"
+#include "shared/slot_counts.h"
 #include "tests/main/render_fixture.h"
 #include "world/dialogue.h"
 #include "world/flags.h"
 #include "world/scenery_drawing.h"
 #include "world/scenery_layers.h"
 #include "world/trigger_areas.h"
+#include "shared/camera_shake.h"
 
 namespace {
 

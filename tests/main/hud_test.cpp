@@ -4,8 +4,10 @@
 
 #include "characters/character_slots.h"
 #include "frontend/progress_file.h"
-#include "main/resource_images.h"
-#include "main/shared_scalars.h"
+#include "shared/camera_state.h"
+#include "shared/game_state.h"
+#include "shared/resource_images.h"
+#include "shared/slot_counts.h"
 #include "tests/main/render_fixture.h"
 #include "world/match_rules.h"
 #include "world/platforms.h"

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "gameobjects/object_pool.h"
+#include "gameobjects/object_types.h"
 #include "main/camera_targets.h"
-#include "main/frame_image_cache.h"
-#include "main/music_tables.h"
-#include "main/shared_scalars.h"
+#include "shared/camera_state.h"
+#include "shared/content_folders.h"
+#include "shared/frame_image_cache.h"
+#include "shared/frame_timing.h"
+#include "shared/game_state.h"
+#include "shared/level_box.h"
+#include "shared/music_tables.h"
+#include "shared/slot_counts.h"
 
 namespace {
 
@@ -34,7 +41,7 @@ TEST(MainReset, PutsTablesAndScalarsBackToTheirStartValues) {
     musicSound[5] = 3;
     camTargets.push_back("1");
 
-    resetMainTables();
+    resetAllTables();
 
     EXPECT_EQ(zzamount, 0);
     EXPECT_EQ(objAmount, 0);

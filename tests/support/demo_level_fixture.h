@@ -4,10 +4,10 @@
 
 #include "platform/test_seams.h"
 #include "support/level_run.h"
+#include "shared/game_state.h"
 
 class DemoLevelTest : public testing::Test {
   protected:
-    static constexpr int kNormal = 2;
     static constexpr int kRightArrow = 39;  // player 1's keys in the demo's keys.cfg
     static constexpr int kLeftArrow = 37;
     static constexpr int kAttackKey = 65;

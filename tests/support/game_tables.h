@@ -1,5 +1,4 @@
 #pragma once
-// A fresh world for a test: the tables of play back to their start values.
+// A fresh game for a test: every table back at its start value, as start-up leaves them.
 
-// Resets the main, world, character and object tables, in start-up's order.
 void resetGameTables();

@@ -4,13 +4,13 @@
 #include "frontend/menu_tables.h"
 #include "main/level_loop.h"
 #include "main/level_setup.h"
-#include "main/shared_scalars.h"
 #include "main/start_up.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "support/game_run.h"
 
 namespace {
 
-constexpr int kArcadeMode = 1;
 constexpr int kMenuLives = 3;
 
 // What the menus leave behind when an arcade game starts.

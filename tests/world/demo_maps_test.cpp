@@ -3,8 +3,8 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "main/resource_images.h"
-#include "main/shared_scalars.h"
+#include "shared/game_state.h"
+#include "shared/resource_images.h"
 #include "support/captured_output.h"
 #include "support/game_run.h"
 #include "support/game_tables.h"

@@ -10,9 +10,10 @@
 #include "contentkit/wav_writer.h"
 #include "frontend/settings_files.h"
 #include "gameobjects/object_pool.h"
-#include "main/shared_scalars.h"
-#include "main/sound_tables.h"
 #include "platform/audio.h"
+#include "shared/camera_state.h"
+#include "shared/slot_counts.h"
+#include "shared/sound_tables.h"
 #include "support/object_type_stand_in.h"
 #include "world/platform_collision_fixture.h"
 

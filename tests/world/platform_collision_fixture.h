@@ -11,8 +11,9 @@
 #include "characters/character_slots.h"
 #include "contentkit/map_writer.h"
 #include "main/camera.h"
-#include "main/shared_scalars.h"
-#include "main/table_reset.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
+#include "shared/table_reset.h"
 #include "support/captured_output.h"
 #include "support/game_tables.h"
 #include "support/program_folder.h"
@@ -21,6 +22,7 @@
 #include "world/platform_motion.h"
 #include "world/platform_queries.h"
 #include "world/platforms.h"
+#include "shared/camera_shake.h"
 
 class PlatformCollisionTest : public testing::Test {
   protected:

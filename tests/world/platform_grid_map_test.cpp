@@ -2,7 +2,7 @@
 
 #include "characters/character_slots.h"
 #include "contentkit/map_writer.h"
-#include "main/shared_scalars.h"
+#include "shared/game_state.h"
 #include "support/game_tables.h"
 #include "support/program_folder.h"
 #include "world/map_file.h"

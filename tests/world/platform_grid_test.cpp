@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "characters/character_slots.h"
-#include "main/shared_scalars.h"
+#include "shared/game_state.h"
+#include "shared/level_box.h"
+#include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/game_tables.h"
 #include "world/platform_grid.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "world/platform_collision_fixture.h"
+#include "shared/overlap_tests.h"
 
 namespace {
 

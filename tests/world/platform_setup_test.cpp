@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "main/shared_scalars.h"
+#include "shared/game_state.h"
 #include "world/platforms.h"
 #include "world/scenery_layers.h"
 #include "world/world_reset.h"

@@ -4,6 +4,7 @@
 
 #include "support/captured_output.h"
 #include "world/platform_collision_fixture.h"
+#include "shared/camera_shake.h"
 
 namespace {
 

@@ -8,9 +8,10 @@
 
 #include "contentkit/png_writer.h"
 #include "main/main_reset.h"
-#include "main/resource_images.h"
-#include "main/shared_scalars.h"
 #include "platform/images.h"
+#include "shared/content_folders.h"
+#include "shared/frame_timing.h"
+#include "shared/resource_images.h"
 #include "support/program_folder.h"
 #include "world/platforms.h"
 #include "world/scenery_layers.h"

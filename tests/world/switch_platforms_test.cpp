@@ -8,10 +8,12 @@
 
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
+#include "gameobjects/object_types.h"
 #include "main/camera.h"
-#include "main/resource_images.h"
-#include "main/shared_scalars.h"
 #include "platform/images.h"
+#include "shared/resource_images.h"
+#include "shared/slot_counts.h"
+#include "shared/slow_motion.h"
 #include "support/captured_output.h"
 #include "support/game_tables.h"
 #include "support/object_type_stand_in.h"
@@ -20,6 +22,7 @@
 #include "world/platforms.h"
 #include "world/scenery_layers.h"
 #include "world/trigger_areas.h"
+#include "shared/camera_shake.h"
 
 namespace {
 

@@ -1,0 +1,39 @@
+#include "gameobjects/object_sounds.h"
+
+#include <string>
+
+#include "gameobjects/object_types.h"
+#include "platform/audio.h"
+#include "platform/numbers.h"
+#include "platform/runtime.h"
+#include "shared/content_folders.h"
+#include "shared/sound_tables.h"
+
+namespace {
+
+bool typeHasHearRange(int typeSpot) {
+    if (typeSpot < 1) return false;
+    if (typeSpot > kMaxObjTypeSpots) {
+        Print("object type spot " + intText(typeSpot) +
+              " is out of range; its sound will not loop");
+        return false;
+    }
+    return objTypeHearRange[typeSpot] > 0;
+}
+
+}  // namespace
+
+void loadObjSound(int soundId, int typeSpot) {
+    if (soundId < 0 || soundId > kMaxSoundHandles) {
+        Print("sound id " + intText(soundId) + " is out of range");
+        return;
+    }
+    if (sfxHandle[soundId] != 0) return;
+    const std::string name = soundId <= kMaxSoundNames ? sfxName[soundId] : std::string();
+    const int options = typeHasHearRange(typeSpot) ? kSoundLoop : 0;
+    sfxHandle[soundId] = LoadSound(soundsDir + "sfx" + intText(soundId) + "-" + name, options);
+}
+
+void pauseObjectSounds() {}
+
+void resumeObjectSounds() {}
