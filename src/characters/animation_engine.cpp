@@ -19,6 +19,7 @@
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/game_settings.h"
 #include "shared/game_state.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-constexpr int kFacingRight = 2;
-constexpr int kFacingLeft = 4;
 constexpr int kDeathAni = 24;
 constexpr int kDeathGroup = 30;
 constexpr int kHeldAni = 13;
@@ -68,12 +67,8 @@ bool inTables(const GroupKey& key) {
     return inTables(key.set, key.ani, key.group);
 }
 
-bool isCharacter(int slot) {
-    return slot >= 1 && slot <= kMaxCharacters;
-}
-
 int opposite(int facing) {
-    return facing == kFacingRight ? kFacingLeft : kFacingRight;
+    return facing == kFaceRight ? kFaceLeft : kFaceRight;
 }
 
 bool hasSkill(int guy, int skill) {
@@ -243,7 +238,7 @@ void setUpSpawnedObject(int obj, const GroupKey& key, int k, int facing) {
     const auto [s, a, g] = key;
     const int rotation = aniSpawnRotation[s][a][g][k];
     if (rotation != 0) {
-        if (facing == kFacingRight) {
+        if (facing == kFaceRight) {
             objRotation[obj] = static_cast<float>(rotation);
         } else {
             objRotation[obj] =
@@ -266,9 +261,9 @@ void spawnEntry(int guy, const GroupKey& key, int k) {
     if (skill > 0 && !hasSkill(guy, skill)) return;
     const int type = aniSpawnType[s][a][g][k];
     if (type <= 0 || zBlowStill[guy] == 1) return;
-    const bool right = zAniFace[guy] == kFacingRight;
+    const bool right = zAniFace[guy] == kFaceRight;
     const bool flipped = aniSpawnFace[s][a][g][k] == 1;
-    const int facing = right != flipped ? kFacingRight : kFacingLeft;
+    const int facing = right != flipped ? kFaceRight : kFaceLeft;
     const float dx = static_cast<float>(aniSpawnX[s][a][g][k]);
     const int x = toInt(right ? zx[guy] + dx : zx[guy] - dx);
     const int y = toInt(zy[guy] + static_cast<float>(aniSpawnY[s][a][g][k]));
@@ -293,10 +288,10 @@ void turnTo(int guy, int facing) {
 }
 
 void turnTowardHeld(int guy) {
-    if (zLeftHold[guy] == 1 && zAniFace[guy] == kFacingRight) {
-        turnTo(guy, kFacingLeft);
-    } else if (zRightHold[guy] == 1 && zAniFace[guy] == kFacingLeft) {
-        turnTo(guy, kFacingRight);
+    if (zLeftHold[guy] == 1 && zAniFace[guy] == kFaceRight) {
+        turnTo(guy, kFaceLeft);
+    } else if (zRightHold[guy] == 1 && zAniFace[guy] == kFaceLeft) {
+        turnTo(guy, kFaceRight);
     }
 }
 
@@ -386,7 +381,7 @@ void faceVictim(int guy, int v, int holdFace) {
 void placeVictimX(int guy, int v) {
     const auto [s, a, g] = groupOf(guy);
     const float holdX = static_cast<float>(aniHoldX[s][a][g]);
-    zx[v] = zface[guy] == kFacingRight ? zx[guy] + holdX : zx[guy] - holdX;
+    zx[v] = zface[guy] == kFaceRight ? zx[guy] + holdX : zx[guy] - holdX;
 }
 
 bool runHolding(int guy, int v) {
@@ -472,7 +467,7 @@ void spawnHitObjects(int guy) {
     for (int j = 1; j <= zAtkCircleAmount[guy]; ++j) {
         const int d = zAtkCircleD[guy][j];
         const float cx = static_cast<float>(zAtkCircleX[guy][j]);
-        const float x = zAniFace[guy] == kFacingRight ? zx[guy] + cx : zx[guy] - cx;
+        const float x = zAniFace[guy] == kFaceRight ? zx[guy] + cx : zx[guy] - cx;
         const float y =
             zy[guy] - static_cast<float>(zAtkCircleY[guy][j]) + static_cast<float>(d / 2);
         const int obj = spawnObject(guy, toInt(x), toInt(y), zAniFace[guy], kHitObjType, 0);
@@ -602,9 +597,9 @@ void throwVictim(int guy, int v, const GroupKey& key) {
     zBlowStill[v] = 0;
     const bool rightOfHolder = zx[v] > zx[guy];
     if (aniGrabDir[s][a][g] == 2) {
-        zFallDir[v] = rightOfHolder ? kFacingRight : kFacingLeft;
+        zFallDir[v] = rightOfHolder ? kFaceRight : kFaceLeft;
     } else {
-        zFallDir[v] = rightOfHolder ? kFacingLeft : kFacingRight;
+        zFallDir[v] = rightOfHolder ? kFaceLeft : kFaceRight;
     }
     faceVictim(guy, v, aniHoldFace[s][a][g]);
     keepOutOfCeiling(guy, v);
@@ -667,9 +662,8 @@ void runWormTrail(int guy) {
     const float backX = static_cast<float>(zTrailX[guy][2]);
     const float backY = static_cast<float>(zTrailY[guy][2]);
     if (zWormHead[guy] == 1) {
-        zRotation[guy] = zface[guy] == kFacingRight
-                             ? toInt(ATan2(zy[guy] - backY, zx[guy] - backX))
-                             : toInt(-ATan2(backY - zy[guy], backX - zx[guy]));
+        zRotation[guy] = zface[guy] == kFaceRight ? toInt(ATan2(zy[guy] - backY, zx[guy] - backX))
+                                                  : toInt(-ATan2(backY - zy[guy], backX - zx[guy]));
     }
     if (zWormLeader[guy] > 0) followLeader(guy);
 }

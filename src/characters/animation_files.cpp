@@ -1,5 +1,5 @@
-#include "gameobjects/object_sounds.h"
 #include "characters/animation_files.h"
+#include "gameobjects/object_sounds.h"
 
 #include <limits>
 #include <string>

@@ -310,3 +310,10 @@ void forEachGroupTable(Visit&& visit) {
     for (auto* table : {&aniAtkCircleX, &aniAtkCircleY, &aniAtkCircleD, &aniAtkCircleExtra})
         visit(*table);
 }
+
+// A (set, animation, group) that the animation tables hold: set 0 to kMaxAniSets, animation 1 to
+// kMaxAnimations, group 1 to kMaxAniGroups.
+inline bool inAnimationTables(int set, int ani, int group) {
+    return set >= 0 && set <= kMaxAniSets && ani >= 1 && ani <= kMaxAnimations && group >= 1 &&
+           group <= kMaxAniGroups;
+}

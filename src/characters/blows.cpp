@@ -11,26 +11,21 @@
 #include "characters/hit_links.h"
 #include "gameobjects/object_spawn.h"
 #include "platform/numbers.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "world/collision_geometry.h"
 
 namespace {
 
-constexpr int kFacingRight = 2;
-constexpr int kFacingLeft = 4;
 constexpr int kStateNothing = 1;
 constexpr int kMetalBody = 2;
 constexpr int kBehindReach = 20;  // px behind the striker a one-sided blow still reaches
 constexpr int kFullBar = 100;
 constexpr float kGuardPerHit = 10.0f;
 
-bool isCharacter(int slot) {
-    return slot >= 1 && slot <= kMaxCharacters;
-}
-
 int opposite(int facing) {
-    return facing == kFacingRight ? kFacingLeft : kFacingRight;
+    return facing == kFaceRight ? kFaceLeft : kFaceRight;
 }
 
 // The super bar after a gain, kept from 0 to 100.
@@ -57,7 +52,7 @@ int connectedFrames(int a) {
 // The side the attacker's blow strikes this frame: 2 or 4, 0 when it strikes nothing.
 int blowDirection(int a) {
     if (zOn[a] != 1 || zBlowActive[a] != 1 || zAniState[a] == kStateNothing) return 0;
-    return zBlowFace[a] == kFacingRight || zBlowFace[a] == kFacingLeft ? zBlowFace[a] : 0;
+    return zBlowFace[a] == kFaceRight || zBlowFace[a] == kFaceLeft ? zBlowFace[a] : 0;
 }
 
 bool outOfReach(int a, int i, int d) {
@@ -67,8 +62,8 @@ bool outOfReach(int a, int i, int d) {
     if (zGrabbed[i] == 1 && zGrabbedBy[i] == a) return true;
     if (zBlowBothSides[a] == 0) {
         const float reach = static_cast<float>(kBehindReach);
-        if (d == kFacingRight && zx[i] < zx[a] - reach) return true;
-        if (d == kFacingLeft && zx[i] > zx[a] + reach) return true;
+        if (d == kFaceRight && zx[i] < zx[a] - reach) return true;
+        if (d == kFaceLeft && zx[i] > zx[a] + reach) return true;
     }
     return hitByCurrentLink(i, a);
 }
@@ -123,11 +118,11 @@ bool guardHolds(int a, int i, int d) {
 // A both-sides blow turns the victim toward the attacker and knocks it away from it.
 void knockAwayFromAttacker(int a, int i) {
     if (zx[a] >= zx[i]) {
-        zface[i] = kFacingRight;
-        zFallDir[i] = kFacingLeft;
+        zface[i] = kFaceRight;
+        zFallDir[i] = kFaceLeft;
     } else {
-        zface[i] = kFacingLeft;
-        zFallDir[i] = kFacingRight;
+        zface[i] = kFaceLeft;
+        zFallDir[i] = kFaceRight;
     }
 }
 

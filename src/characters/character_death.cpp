@@ -10,6 +10,7 @@
 #include "gameobjects/object_spawn.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "world/flags.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kFacingRight = 2;
 constexpr int kStartAnimation = 17;
 constexpr int kKillPoints = 50;
 constexpr int kRespawnInvulnerableSeq = 120;
@@ -48,7 +48,7 @@ void placeBesideOtherPlayer(int guy) {
         if (i == guy || zOn[i] != 1) continue;
         zx[guy] = zx[i];
         zy[guy] = zy[i] - 30.0f;
-        spawnObject(guy, toInt(zx[guy]), toInt(zy[guy]), kFacingRight, kPointsModeMoveObject, 0);
+        spawnObject(guy, toInt(zx[guy]), toInt(zy[guy]), kFaceRight, kPointsModeMoveObject, 0);
         return;
     }
 }
@@ -80,7 +80,7 @@ void printPoints() {
 }
 
 void spawnScoreObject(int guy, int objectType) {
-    spawnObject(guy, toInt(zx[guy]), toInt(zy[guy] - kScoreObjectHeight), kFacingRight, objectType,
+    spawnObject(guy, toInt(zx[guy]), toInt(zy[guy] - kScoreObjectHeight), kFaceRight, objectType,
                 0);
 }
 

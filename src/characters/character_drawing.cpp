@@ -13,12 +13,11 @@
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/slot_counts.h"
 
 namespace {
 
-constexpr int kFaceRight = 2;
-constexpr int kFaceLeft = 4;
 constexpr int kAirborneAni = 17;
 constexpr int kBehindBody = 1;
 constexpr int kInFrontOfBody = 0;

@@ -15,6 +15,7 @@
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "shared/constant_tables.h"
+#include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/level_exit_wipe.h"
@@ -26,9 +27,6 @@ namespace {
 
 constexpr int kKeyEscape = 27;
 constexpr int kKeyBackspace = 8;
-
-constexpr int kFaceRight = 2;
-constexpr int kFaceLeft = 4;
 
 constexpr int kStateHit = 2;
 constexpr int kStateWalk = 3;

@@ -4,12 +4,12 @@
 #include "characters/character_types.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/facing.h"
 #include "world/flags.h"
 
 namespace {
 
 constexpr int kStartAnimation = 17;  // airborne idle, where every character starts
-constexpr int kFacingRight = 2;
 constexpr int kFullLife = 100;
 constexpr int kWhiteTalkType = 1;   // the one type whose dialogue boxes are white
 constexpr int kLastVoicedType = 4;  // types 1 to 4 have the hurt voice
@@ -132,7 +132,7 @@ void resetHoldsAndBindings(int guy) {
 void resetAnimationAndBody(int guy) {
     zDrawAni[guy] = 1;
     zBlow[guy] = 1;
-    zAniFace[guy] = kFacingRight;
+    zAniFace[guy] = kFaceRight;
     zonPlat[guy] = 0;
     zAniType[guy] = kStartAnimation;
     zCurGroup[guy] = 1;
@@ -142,7 +142,7 @@ void resetAnimationAndBody(int guy) {
     zWormMember[guy] = 0;
     zWormLeader[guy] = 0;
     aiTarget[guy] = 0;
-    zface[guy] = kFacingRight;
+    zface[guy] = kFaceRight;
     zLife[guy] = kFullLife;
     zBoxHeight[guy] = zBaseHeight[guy];
     zHalfWidth[guy] = zWidth[guy] / 2;

@@ -415,3 +415,8 @@ inline int zWormMember[kCharacterSlots] = {};
 inline int zWormDelay[kCharacterSlots] = {};  // trail entry of the leader copied
 inline int zTrailX[kCharacterSlots][kMaxCharTrailImages + 1] = {};  // last positions
 inline int zTrailY[kCharacterSlots][kMaxCharTrailImages + 1] = {};
+
+// A character slot of the tables: 1 to kMaxCharacters.
+inline bool isCharacter(int slot) {
+    return slot >= 1 && slot <= kMaxCharacters;
+}

@@ -9,21 +9,20 @@
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "characters/computer_fighter.h"
+#include "gameobjects/object_launch.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/pickup_effects.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/camera_shake.h"
+#include "shared/facing.h"
 #include "shared/slot_counts.h"
 #include "world/scenery_layers.h"
 #include "world/trigger_areas.h"
-#include "gameobjects/object_launch.h"
 
 namespace {
 
-constexpr int kFacingRight = 2;
-constexpr int kFacingLeft = 4;
 constexpr int kNoCode = 0;
 constexpr int kLastCode = 17;
 constexpr int kWallPushBackCode = 11;  // acts every frame
@@ -41,18 +40,14 @@ struct CustomParams {
     int p5;
 };
 
-bool isCharacter(int slot) {
-    return slot >= 1 && slot <= kMaxCharacters;
-}
-
 int opposite(int facing) {
-    return facing == kFacingRight ? kFacingLeft : kFacingRight;
+    return facing == kFaceRight ? kFaceLeft : kFaceRight;
 }
 
 // The x offset ahead of the character's facing, truncated to a pixel.
 int aheadX(int guy, int offset) {
     const float x = static_cast<float>(offset);
-    return toInt(zface[guy] == kFacingRight ? zx[guy] + x : zx[guy] - x);
+    return toInt(zface[guy] == kFaceRight ? zx[guy] + x : zx[guy] - x);
 }
 
 // Sums of content values stay in the Int range instead of wrapping.
@@ -74,13 +69,13 @@ bool sideBuffered(int guy, int b) {
 }
 
 bool backHeld(int guy) {
-    return (zLeftHold[guy] == 1 && zface[guy] == kFacingRight) ||
-           (zRightHold[guy] == 1 && zface[guy] == kFacingLeft);
+    return (zLeftHold[guy] == 1 && zface[guy] == kFaceRight) ||
+           (zRightHold[guy] == 1 && zface[guy] == kFaceLeft);
 }
 
 bool forwardHeld(int guy) {
-    return (zRightHold[guy] == 1 && zface[guy] == kFacingRight) ||
-           (zLeftHold[guy] == 1 && zface[guy] == kFacingLeft);
+    return (zRightHold[guy] == 1 && zface[guy] == kFaceRight) ||
+           (zLeftHold[guy] == 1 && zface[guy] == kFaceLeft);
 }
 
 // Holding down is used up by the condition that sees it.
@@ -135,7 +130,7 @@ void stopLeap(int guy, const CustomParams& p) {
     if (p.p1 == 1) zHit[guy] = 0;
     if (p.p2 != 1) return;
     zFallXspeed[guy] = 0.0f;
-    zSpeedX[guy] = zAniFace[guy] == kFacingRight ? zWalkBaseSpeed[guy] : -zWalkBaseSpeed[guy];
+    zSpeedX[guy] = zAniFace[guy] == kFaceRight ? zWalkBaseSpeed[guy] : -zWalkBaseSpeed[guy];
 }
 
 // Code 7.

@@ -16,10 +16,6 @@ constexpr int kTumbleAni = 24;
 constexpr int kTumbleGroup = 0;
 constexpr float kReleaseFallTime = 20.0f;
 
-bool isCharacter(int slot) {
-    return slot >= 1 && slot <= kMaxCharacters;
-}
-
 bool grabbable(int grabber, int i) {
     return zOn[i] == 1 && zInvincible[i] == 0 && zInvulnerable[i] == 0 && i != grabber &&
            zDying[i] == 0 && zGrabbed[i] == 0 && zNoGrab[i] == 0 && zWormMember[i] == 0;

@@ -11,6 +11,7 @@
 #include "gameobjects/object_spawn.h"
 #include "platform/numbers.h"
 #include "shared/camera_shake.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "world/collision_geometry.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int kFacingRight = 2;
-constexpr int kFacingLeft = 4;
 constexpr int kKnockRuleInPlay = 2;
 constexpr float kBaseKnockPower = 30.0f;  // every blow of knock rule 2 before the victim's factor
 constexpr float kLeastDamageCounted = 20.0f;  // other knock rules: damage below counts as 20
@@ -38,12 +37,8 @@ constexpr int kHazardLiftReach = 10;  // px below the top that still count as st
 constexpr int kPointsModePlayers = 4;
 constexpr int kPointsObjectHeight = 120;
 
-bool isCharacter(int slot) {
-    return slot >= 1 && slot <= kMaxCharacters;
-}
-
 int opposite(int facing) {
-    return facing == kFacingRight ? kFacingLeft : kFacingRight;
+    return facing == kFaceRight ? kFaceLeft : kFaceRight;
 }
 
 // What every launch takes away: a ledge hang, a spike, a hold and a block.
@@ -85,7 +80,7 @@ void losePoint(int guy) {
     if (quizMode != 1 || guy > kPointsModePlayers) return;
     points[guy] -= 1;
     spawnObject(guy, toInt(zx[guy]), toInt(zy[guy] - static_cast<float>(kPointsObjectHeight)),
-                kFacingRight, kPointsLostObject, 0);
+                kFaceRight, kPointsLostObject, 0);
 }
 
 // A super blow during power-up 1: a flash, a shake, a longer hit-stop for both and extra life
@@ -231,7 +226,7 @@ void hazardLaunch(int guy, int plat) {
     zFallTime[guy] = stunOfPower(power);
     doAnimation(guy);
     const float middle = platX[plat] + static_cast<float>(platW[plat] / 2);
-    zFallDir[guy] = zx[guy] >= middle ? kFacingRight : kFacingLeft;
+    zFallDir[guy] = zx[guy] >= middle ? kFaceRight : kFaceLeft;
     if (platHazardSpawn[plat] > 0) spawnHazardObject(guy, plat);
     losePoint(guy);
 }

@@ -10,13 +10,12 @@
 #include "characters/skills.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/facing.h"
 #include "shared/level_box.h"
 #include "shared/slot_counts.h"
 
 namespace {
 
-constexpr int kFacingRight = 2;
-constexpr int kFacingLeft = 4;
 constexpr int kBlockPushStill = 2;  // frames of a block push-back before it moves
 constexpr int kAirBlockPushLeft = 5;
 constexpr int kOffLevelCause = 1;
@@ -30,10 +29,6 @@ constexpr int kDoingMove = 1;
 constexpr int kWalkAni = 15;
 constexpr int kFirstStopGroup = 15;  // groups of the walk from here on stop it
 constexpr int kAirborneAni = 17;
-
-bool isCharacter(int guy) {
-    return guy >= 1 && guy <= kMaxCharacters;
-}
 
 // Pushed back after a block; in the air the push-back is cut to its last frames.
 void pushBackFromBlock(int guy) {
@@ -166,9 +161,9 @@ void moveCharY(int guy, float amount) {
 
 void moveCharXAlways(int guy, int direction, float amount) {
     if (!isCharacter(guy)) return;
-    if (direction == kFacingRight) {
+    if (direction == kFaceRight) {
         zx[guy] += amount;
-    } else if (direction == kFacingLeft) {
+    } else if (direction == kFaceLeft) {
         zx[guy] -= amount;
     }
 }

@@ -6,6 +6,7 @@
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
+#include "gameobjects/object_sounds.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/numbers.h"
@@ -15,7 +16,6 @@
 #include "shared/graphics_mode.h"
 #include "shared/music_tables.h"
 #include "world/spawners.h"
-#include "gameobjects/object_sounds.h"
 
 namespace {
 

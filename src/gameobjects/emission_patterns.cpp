@@ -6,12 +6,11 @@
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "platform/numbers.h"
+#include "shared/facing.h"
 #include "shared/overlap_tests.h"
 
 namespace {
 
-constexpr int kFacingRight = 2;
-constexpr int kFacingLeft = 4;
 constexpr int kOrbitBehaviour = 5;         // "orbit around parent"
 constexpr int kMoreTypesBehaviour = 15;    // "other objects to spawn"
 constexpr int kRandomTypesBehaviour = 16;  // "random itens on explosion"
@@ -46,10 +45,6 @@ struct Burst {
     int ownerObj = 0;
     int flag = 0;
 };
-
-bool isObject(int obj) {
-    return obj >= 1 && obj <= kMaxObjects;
-}
 
 // A burst without an emitter reads every emitter field as 0.
 template <typename T>
@@ -123,8 +118,8 @@ void emitFan(Burst& burst, bool turned, bool random) {
     long long angle = burst.angleFrom;
     long long turn = burst.angleFrom;
     long long direction = -1;
-    if (burst.facing == kFacingRight) direction = 1;
-    if (burst.facing == kFacingLeft) {
+    if (burst.facing == kFaceRight) direction = 1;
+    if (burst.facing == kFaceLeft) {
         angle = 180 - angle;
         turn = -turn;
     }
@@ -135,15 +130,15 @@ void emitFan(Burst& burst, bool turned, bool random) {
         angle += direction * step;
         turn += direction * step;
     }
-    if (burst.facing == kFacingLeft) burst.angleTo = narrowed(180LL - burst.angleTo);
+    if (burst.facing == kFaceLeft) burst.angleTo = narrowed(180LL - burst.angleTo);
 }
 
 // Patterns 1 and 3: a full circle, from 0 degrees (180 facing left).
 void emitRing(Burst& burst, bool random) {
     if (burst.count < 1) return;
     const long long step = 360 / burst.count;
-    const long long direction = burst.facing == kFacingRight ? 1 : -1;
-    long long angle = burst.facing == kFacingLeft ? 180 : 0;
+    const long long direction = burst.facing == kFaceRight ? 1 : -1;
+    long long angle = burst.facing == kFaceLeft ? 180 : 0;
     const int count = objectLimit(burst.count);
     for (int k = 1; k <= count && angle <= 360; ++k) {
         const double degrees = static_cast<double>(angle);
@@ -162,7 +157,7 @@ void emitRing(Burst& burst, bool random) {
 
 // A rectangle object moves with its emitter and stays where it was put.
 void placeOnEdge(Burst& burst, long long x, long long y) {
-    const int obj = spawnOne(burst, narrowed(x), narrowed(y), kFacingRight);
+    const int obj = spawnOne(burst, narrowed(x), narrowed(y), kFaceRight);
     if (obj == 0) return;
     objOwner[obj] = sourceValue(objOwner, burst.source);
     objTeam[obj] = sourceValue(objTeam, burst.source);
@@ -173,7 +168,7 @@ void placeOnEdge(Burst& burst, long long x, long long y) {
 
 // Each side holds at most as many objects as the rectangle is wide.
 void emitRectangle(Burst& burst) {
-    burst.facing = kFacingRight;
+    burst.facing = kFaceRight;
     if (burst.distance == 0) return;
     const long long width = burst.angleFrom;
     const long long left = burst.x - width / 2;
@@ -199,7 +194,7 @@ void emitRectangle(Burst& burst) {
 // Pattern 6: one object at (distance, count) from the point, the end angle overriding the facing.
 void emitAtSpot(Burst& burst) {
     const int facing = burst.angleTo != 0 ? burst.angleTo : burst.facing;
-    const bool left = facing == kFacingLeft;
+    const bool left = facing == kFaceLeft;
     const long long x = left ? static_cast<long long>(burst.x) - burst.distance
                              : static_cast<long long>(burst.x) + burst.distance;
     const long long y = static_cast<long long>(burst.y) + burst.count;
@@ -215,8 +210,8 @@ void emitRandomFan(Burst& burst) {
     const int count = objectLimit(burst.count);
     for (int k = 1; k <= count; ++k) {
         const int drawn = Rand(burst.angleFrom, burst.angleTo);
-        const long long angle = burst.facing == kFacingLeft ? 180LL - drawn : drawn;
-        const int obj = launchAlong(burst, angle, true, kFacingRight);
+        const long long angle = burst.facing == kFaceLeft ? 180LL - drawn : drawn;
+        const int obj = launchAlong(burst, angle, true, kFaceRight);
         if (obj != 0) objRotation[obj] = static_cast<float>(narrowed(angle));
     }
 }

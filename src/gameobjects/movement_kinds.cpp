@@ -12,14 +12,14 @@
 #include "platform/numbers.h"
 #include "shared/camera_shake.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/overlap_tests.h"
 #include "shared/slot_counts.h"
 #include "world/platforms.h"
 
 namespace {
 
-constexpr int kHitState = 2;  // the animation state of a character that was hit
-constexpr int kFacingLeft = 4;
+constexpr int kHitState = 2;      // the animation state of a character that was hit
 constexpr int kRailMaterial = 6;  // platforms whose path objects can follow
 constexpr int kPictureFrameTime = 99;
 constexpr int kPictureExtraLife = 2;  // frames the picture outlasts the owner's group
@@ -101,8 +101,8 @@ void orbitParent(int obj) {
     const int parent = objectAt(objParent[obj]);
     const auto offsetX = static_cast<float>(Cos(objOrbitAngle[obj]) * objOrbitDist[obj]);
     const auto offsetY = static_cast<float>(Sin(objOrbitAngle[obj]) * objOrbitDist[obj]);
-    objOrbitAngle[obj] = turned(objOrbitAngle[obj],
-                                objDir[obj] == kFacingLeft ? -objAiParam3[obj] : objAiParam3[obj]);
+    objOrbitAngle[obj] =
+        turned(objOrbitAngle[obj], objDir[obj] == kFaceLeft ? -objAiParam3[obj] : objAiParam3[obj]);
     const float parentMiddleY = yobj[parent] - static_cast<float>(halfHeight(parent));
     xobj[obj] = xobj[parent] + offsetX;
     yobj[obj] = parentMiddleY + offsetY + static_cast<float>(halfHeight(obj));

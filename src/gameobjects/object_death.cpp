@@ -13,10 +13,6 @@
 
 namespace {
 
-bool isObject(int obj) {
-    return obj >= 1 && obj <= kMaxObjects;
-}
-
 void toggleLinkedEvent(int obj) {
     const int event = objLinkedEvent[obj];
     if (event < 1 || event > kMaxEvents) return;

@@ -14,12 +14,12 @@
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 
 namespace {
 
-constexpr int kFacingLeft = 4;
 constexpr int kTopLayer = 99;
 constexpr int kScreenLabelBehaviour = 3;  // the label keeps its place on the screen
 constexpr int kLabelLineHeight = 34;
@@ -95,7 +95,7 @@ void drawBeam(int obj, int image, float sx, float sy) {
 
 // The frame's handle offset is mirrored with the image when the object faces left.
 void drawFrame(int obj, int image, float sx, float sy) {
-    const bool left = objDir[obj] == kFacingLeft;
+    const bool left = objDir[obj] == kFaceLeft;
     SetScale(left ? -sx : sx, sy);
     const float handleX = static_cast<float>(currentHandleX(obj));
     const float x = left ? xobj[obj] - handleX : xobj[obj] + handleX;

@@ -9,14 +9,13 @@
 #include "gameobjects/quiz_questions.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/resource_images.h"
 #include "shared/slot_counts.h"
 
 namespace {
 
-constexpr int kFacingLeft = 4;
-constexpr int kFacingRight = 2;
 constexpr int kNoLayer = 99;
 constexpr int kQuizQuestionType = 41;
 // A type that bursts on spawn into its own type, or into a ring of types that lead back to it,
@@ -34,10 +33,6 @@ int spotOf(int typeId) {
 
 int ownerSlot(int guy) {
     return guy >= 0 && guy <= kMaxCharacters ? guy : 0;
-}
-
-bool isObject(int obj) {
-    return obj >= 1 && obj <= kMaxObjects;
 }
 
 void clearPerLife(int obj) {
@@ -218,14 +213,14 @@ void copyTypeFields(int obj, int spot) {
 
 void face(int obj, int spot) {
     const float rotation = static_cast<float>(objTypeRotation[spot]);
-    if (objDir[obj] == kFacingLeft) {
+    if (objDir[obj] == kFaceLeft) {
         objRotation[obj] = -rotation;
         objAiPhase[obj] = objAiParam4[obj] + 180.0f;
-        objStartDir[obj] = kFacingLeft;
+        objStartDir[obj] = kFaceLeft;
     } else {
         objRotation[obj] = rotation;
         objAiPhase[obj] = objAiParam4[obj];
-        objStartDir[obj] = kFacingRight;
+        objStartDir[obj] = kFaceRight;
     }
     objStartRotation[obj] = toInt(objRotation[obj]);
 }

@@ -229,3 +229,8 @@ inline int objLayerMax3 = 0;
 // of them dies of it.
 inline int objHitPair[3] = {};
 inline int objHitPairDies[3] = {};
+
+// An object slot of the pool: 1 to kMaxObjects.
+inline bool isObject(int obj) {
+    return obj >= 1 && obj <= kMaxObjects;
+}

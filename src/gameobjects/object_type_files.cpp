@@ -1,5 +1,5 @@
-#include "gameobjects/object_sounds.h"
 #include "gameobjects/object_type_files.h"
+#include "gameobjects/object_sounds.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -15,13 +15,13 @@
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "world/platforms.h"
 
 namespace {
 
-constexpr int kFacingLeft = 4;
 constexpr int kHelperDraws = 5;   // draws to avoid summoning the same helper twice in a row
 constexpr int kHelperRise = 100;  // a helper appears this far above its summoner's feet
 constexpr int kHelperLifeTime = 600;
@@ -138,7 +138,7 @@ Offset firstSpawnOffset(int guy) {
         group > kMaxAniGroups)
         return {};
     const int x = aniSpawnX[set][ani][group][1];
-    return {zface[guy] == kFacingLeft ? -x : x, aniSpawnY[set][ani][group][1]};
+    return {zface[guy] == kFaceLeft ? -x : x, aniSpawnY[set][ani][group][1]};
 }
 
 void releaseCharacter(int item, int guy) {

@@ -6,10 +6,10 @@
 #include "characters/computer_fighter.h"
 #include "gameobjects/object_pool.h"
 #include "platform/numbers.h"
+#include "shared/facing.h"
 
 namespace {
 
-constexpr int kFacingRight = 2;
 constexpr float kNoEnemyOffset = 100.0f;  // homing without an enemy heads this far right and down
 constexpr float kRandomTurnStep = 0.2f;   // speed step of the directional random movement
 constexpr int kDoneKind = -1;             // a kind that has run once
@@ -79,7 +79,7 @@ void moveHoming(int obj) {
         enemy > 0 ? middleOf(enemy)
                   : Point{toInt(xobj[obj] + kNoEnemyOffset), toInt(yobj[obj] + kNoEnemyOffset)};
     const int heading = normalised(headingTo(obj, target));
-    objRotation[obj] = static_cast<float>(objDir[obj] == kFacingRight ? heading : heading + 180);
+    objRotation[obj] = static_cast<float>(objDir[obj] == kFaceRight ? heading : heading + 180);
     normaliseRotation(obj);
     steer(obj, heading, static_cast<float>(objAiParam3[obj]), objAiParam2[obj]);
 }
@@ -94,7 +94,7 @@ void aimAtNearestEnemy(int obj) {
     objXspeed[obj] = static_cast<float>(Cos(heading) * speed);
     objYspeed[obj] = static_cast<float>(Sin(heading) * speed);
     objRotation[obj] = static_cast<float>(heading);
-    objDir[obj] = kFacingRight;
+    objDir[obj] = kFaceRight;
 }
 
 void moveButterfly(int obj) {
@@ -116,7 +116,7 @@ void moveDirectionalRandom(int obj) {
         objAiTimer[obj] = 1;
         objAiParam1[obj] = toInt(static_cast<float>(objAiParam1[obj]) * objAiParam2[obj]);
         const int drawn = randomAround(objRotation[obj], objAiParam3[obj]);
-        objAiAngle[obj] = objDir[obj] == kFacingRight ? drawn : toInt(drawn + 180.0);
+        objAiAngle[obj] = objDir[obj] == kFaceRight ? drawn : toInt(drawn + 180.0);
     }
     objAiAngle[obj] = normalised(objAiAngle[obj]);
     normaliseRotation(obj);

@@ -19,11 +19,11 @@
 #include "shared/camera_shake.h"
 #include "shared/camera_state.h"
 #include "shared/frame_timing.h"
+#include "shared/game_state.h"
 #include "shared/message_box.h"
 #include "shared/slot_counts.h"
 #include "world/flags.h"
 #include "world/scenery_drawing.h"
-#include "shared/game_state.h"
 
 namespace {
 

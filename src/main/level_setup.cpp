@@ -28,6 +28,7 @@
 #include "platform/images.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/camera_shake.h"
 #include "shared/camera_state.h"
 #include "shared/content_folders.h"
 #include "shared/frame_timing.h"
@@ -51,7 +52,6 @@
 #include "world/trigger_areas.h"
 #include "world/trigger_kinds.h"
 #include "world/zones.h"
-#include "shared/camera_shake.h"
 
 namespace {
 

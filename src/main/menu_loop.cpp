@@ -26,6 +26,7 @@
 #include "platform/runtime.h"
 #include "shared/camera_state.h"
 #include "shared/content_folders.h"
+#include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/level_box.h"
@@ -41,7 +42,6 @@ namespace {
 constexpr int kKeyEscape = 27;
 constexpr int kMenuItemsAtEntry = 80;
 constexpr int kMenuLives = 3;
-constexpr int kFaceRight = 2;
 constexpr int kMenuKeyCode = 20;  // player 1's special, block and change in the menus' games
 constexpr int kMenuLevelBox = 5000;
 constexpr int kSavingProgress = 5;

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/level_box.h"
 #include "shared/slot_counts.h"
 #include "world/trigger_areas.h"
@@ -21,9 +22,7 @@ constexpr int kArrivalReach = 20;
 constexpr int kEdges = 4;
 constexpr int kRunning = 2;
 constexpr int kTop = 1;
-constexpr int kRight = 2;
 constexpr int kBottom = 3;
-constexpr int kLeft = 4;
 constexpr int kPlayerSpacing = 50;  // between the players' respawn points at the target centre
 constexpr int kLeadX = 500;         // respawn ahead of the view while the screen moves right
 constexpr int kLeadY = 500;         // and above or below it while it moves down or right
@@ -46,10 +45,10 @@ void stepEdge(int& edge, int target, int up, int down) {
 }
 
 void moveEdges() {
-    stepEdge(levelRight, moveScreenRight, moveScreenDir == kRight ? kFastSideStep : kEdgeStep,
+    stepEdge(levelRight, moveScreenRight, moveScreenDir == kFaceRight ? kFastSideStep : kEdgeStep,
              kEdgeStep);
     stepEdge(levelLeft, moveScreenLeft, kEdgeStep,
-             moveScreenDir == kLeft ? kFastSideStep : kEdgeStep);
+             moveScreenDir == kFaceLeft ? kFastSideStep : kEdgeStep);
     stepEdge(levelBottom, moveScreenBottom, moveScreenDir == kBottom ? kFastBottomStep : kEdgeStep,
              kEdgeStep);
     stepEdge(levelTop, moveScreenTop, kEdgeStep, moveScreenDir == kTop ? kFastSideStep : kEdgeStep);
@@ -74,9 +73,9 @@ void noteArrival(Arrivals& arrivals, int edge, int target, int number) {
 Arrivals noteArrivals() {
     Arrivals arrivals;
     noteArrival(arrivals, levelTop, moveScreenTop, kTop);
-    noteArrival(arrivals, levelRight, moveScreenRight, kRight);
+    noteArrival(arrivals, levelRight, moveScreenRight, kFaceRight);
     noteArrival(arrivals, levelBottom, moveScreenBottom, kBottom);
-    noteArrival(arrivals, levelLeft, moveScreenLeft, kLeft);
+    noteArrival(arrivals, levelLeft, moveScreenLeft, kFaceLeft);
     return arrivals;
 }
 
@@ -97,7 +96,7 @@ void respawnAtTargetCentre() {
 void respawnAtView() {
     float leadX = 0.0f;
     float leadY = 0.0f;
-    if (moveScreenDir == kRight) {
+    if (moveScreenDir == kFaceRight) {
         leadX = kLeadX;
         leadY = -kLeadY;
     } else if (moveScreenDir == kBottom) {

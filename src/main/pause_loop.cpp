@@ -6,6 +6,7 @@
 #include "frontend/menu_screens.h"
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
+#include "gameobjects/object_sounds.h"
 #include "main/frame_render.h"
 #include "main/front_end_frame.h"
 #include "platform/audio.h"
@@ -20,7 +21,6 @@
 #include "shared/sound_tables.h"
 #include "world/scenery_layers.h"
 #include "world/spawners.h"
-#include "gameobjects/object_sounds.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "gameobjects/object_sounds.h"
 #include "main/start_up.h"
+#include "gameobjects/object_sounds.h"
 
 #include "characters/character_slots.h"
 #include "frontend/bitmap_font.h"
@@ -8,6 +8,7 @@
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
 #include "gameobjects/helper_records.h"
+#include "gameobjects/object_texts.h"
 #include "gameobjects/object_type_files.h"
 #include "gameobjects/quiz_questions.h"
 #include "main/camera_targets.h"
@@ -35,7 +36,6 @@
 #include "world/match_rules.h"
 #include "world/platform_grid.h"
 #include "world/trigger_areas.h"
-#include "gameobjects/object_texts.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "platform/images.h"
 #include "platform/numbers.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/slow_motion.h"
 
 namespace {
 
-constexpr int kFacingRight = 2;
 constexpr int kFromLeft = 2;
 constexpr int kFromRight = 4;
 constexpr int kSlideIn = 15;   // last frame of the slide in
@@ -31,7 +31,7 @@ int portrait(int player) {
 }
 
 void placePortrait(int player) {
-    if (zface[player] == kFacingRight) {
+    if (zface[player] == kFaceRight) {
         superCutInX[player] = -ImageWidth(portrait(player));
         superCutInDir[player] = kFromLeft;
     } else {

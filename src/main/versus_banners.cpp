@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "shared/camera_state.h"
 #include "shared/content_folders.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/music_tables.h"
 #include "shared/slot_counts.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kFacingRight = 2;
 constexpr int kRoundStartBannerType = 195;
 constexpr int kRoundStartBannerFrame = 2;
 constexpr int kRoundStartFrames = 70;
@@ -67,7 +67,7 @@ void playResultMusic() {
 void startResult() {
     playResultMusic();
     const int banner = resultBannerType();
-    if (banner != 0) spawnObject(0, kResultBannerX, kResultBannerY, kFacingRight, banner, 0);
+    if (banner != 0) spawnObject(0, kResultBannerX, kResultBannerY, kFaceRight, banner, 0);
     inputLocked = 1;
 }
 
@@ -78,7 +78,7 @@ void runRoundStartBanner() {
     ++roundStartSeq;
     if (roundStartSeq == kRoundStartBannerFrame)
         spawnObject(0, toInt((viewLeft + viewRight) / 2), toInt((viewTop + viewBottom) / 2),
-                    kFacingRight, kRoundStartBannerType, 0);
+                    kFaceRight, kRoundStartBannerType, 0);
     if (roundStartSeq <= kRoundStartFrames) return;
     inputLocked = 0;
     roundStartOn = 0;

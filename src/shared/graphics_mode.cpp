@@ -1,9 +1,9 @@
 #include "shared/graphics_mode.h"
 
-#include "shared/game_settings.h"
 #include "platform/graphics.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/game_settings.h"
 
 namespace {
 constexpr int kVirtualWidth = 1024;

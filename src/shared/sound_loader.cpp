@@ -10,8 +10,8 @@
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/content_folders.h"
-#include "shared/sound_tables.h"
 #include "shared/game_settings.h"
+#include "shared/sound_tables.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "platform/numbers.h"
+#include "shared/facing.h"
 #include "world/platform_contact.h"
 #include "world/platform_motion.h"
 #include "world/platform_queries.h"

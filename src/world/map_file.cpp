@@ -1,5 +1,5 @@
-#include "gameobjects/object_sounds.h"
 #include "world/map_file.h"
+#include "gameobjects/object_sounds.h"
 
 #include <algorithm>
 #include <cmath>

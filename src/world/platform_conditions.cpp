@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/content_folders.h"
+#include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/overlap_tests.h"
@@ -26,16 +27,11 @@ enum Operator { kEqual = 1, kAtLeast, kAbove, kAtMost, kBelow };
 enum ActionKind { kSpawnObject = 1, kToggleEvent, kSetEvent, kSetSpecial, kAddCharacter };
 
 constexpr int kActionOwner = 1;  // spawned objects belong to player 1
-constexpr int kFaceRight = 2;
 constexpr int kHubGuy = 1;
 
 constexpr int kPreviewWidth = 600;
 constexpr int kPreviewHeight = 338;
 constexpr int kPreviewCompression = 5;
-
-bool isPlatform(int p) {
-    return p >= 1 && p <= kMaxPlatforms;
-}
 
 bool isAction(int n) {
     return n >= 1 && n <= kMaxPlatActions;

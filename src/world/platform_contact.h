@@ -1,11 +1,10 @@
 #pragma once
+#include "shared/facing.h"
 // What the platform pass keeps for the character it is resolving, and the small rules its steps
 // share: the x ranges of a platform, switches, conveyors, hazards, splashes and the landing
 // sound.
 #include <string>
 
-inline constexpr int kFaceRight = 2;
-inline constexpr int kFaceLeft = 4;
 inline constexpr int kHitState = 2;  // zAniState of a character knocked back by a blow
 
 // One character's pass over the platforms of its grid cell.

@@ -42,10 +42,6 @@ bool isPathPoint(int p) {
     return p >= 0 && p <= kMaxPlatPathPoints;
 }
 
-bool isPlatform(int p) {
-    return p >= 1 && p <= kMaxPlatforms;
-}
-
 // Events outside the table read as 0 and take no value.
 int eventValue(int e) {
     return e >= 0 && e <= kMaxEvents ? EventN[e] : 0;

@@ -11,6 +11,7 @@
 #include "gameobjects/object_spawn.h"
 #include "platform/numbers.h"
 #include "shared/camera_shake.h"
+#include "shared/facing.h"
 #include "shared/overlap_tests.h"
 #include "world/collision_geometry.h"
 #include "world/platform_motion.h"

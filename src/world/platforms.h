@@ -169,3 +169,8 @@ inline int zStageDoor[kPlatformSlots] = {};
 inline std::list<std::string> platRemoved;      // broken this level
 inline std::list<std::string> platLandedList;   // landed on this frame
 inline std::list<std::string> platTouchedList;  // touched this frame
+
+// A platform slot of the tables: 1 to kMaxPlatforms.
+inline bool isPlatform(int p) {
+    return p >= 1 && p <= kMaxPlatforms;
+}

@@ -11,6 +11,7 @@
 #include "platform/images.h"
 #include "platform/numbers.h"
 #include "shared/camera_shake.h"
+#include "shared/facing.h"
 #include "shared/game_settings.h"
 #include "shared/overlap_tests.h"
 #include "shared/resource_images.h"
@@ -35,8 +36,6 @@ constexpr int kFireReady = 1;     // platFireState: a strike starts the delay
 constexpr int kFireCounting = 2;  // the delay runs
 constexpr int kChainDelay = 5;    // frames a linked platform waits after its link fired
 
-constexpr int kFaceRight = 2;
-constexpr int kFaceLeft = 4;
 constexpr int kDustType = 4;
 constexpr float kFeetBounce = 0.7f;
 
@@ -57,16 +56,9 @@ constexpr int kNeutralOnDrop = 2;  // objGoNeutral of a drop that comes out with
 constexpr int kDropAnimation = 17;  // a hanging character drops
 constexpr int kDropGroup = 0;
 
-bool isPlatform(int p) {
-    return p >= 1 && p <= kMaxPlatforms;
-}
-
-bool isCharacter(int guy) {
-    return guy >= 0 && guy <= kMaxCharacters;
-}
-
-bool isObject(int obj) {
-    return obj >= 1 && obj <= kMaxObjects;
+// Slot 0 stands for "no character": a timed strike has no hitter.
+bool isCharacterOrNone(int guy) {
+    return guy == 0 || isCharacter(guy);
 }
 
 void playPlatformSound(int plat) {
@@ -166,7 +158,7 @@ struct Hitter {
 
 Hitter characterHitter(int guy) {
     Hitter h;
-    if (!isCharacter(guy)) return h;
+    if (!isCharacterOrNone(guy)) return h;
     h.x = toInt(zx[guy]);
     h.oldX = toInt(zOldX[guy]);
     h.y = toInt(zy[guy]);
@@ -323,7 +315,7 @@ bool strikeAnimationHolds(int plat, int guy) {
 }
 
 int charHitsSwitch(int plat, int guy, int contact) {
-    if (!isPlatform(plat) || !isCharacter(guy) || platOn[plat] == 0) return 0;
+    if (!isPlatform(plat) || !isCharacterOrNone(guy) || platOn[plat] == 0) return 0;
     if (contact != kTimedStrike && !characterStrikes(plat, guy, contact)) return 0;
     playPlatformSound(plat);
     fireSwitchPlatform(plat, guy, kByCharacter);

@@ -14,13 +14,14 @@
 #include "gameobjects/object_pool.h"
 #include "main/camera.h"
 #include "platform/numbers.h"
+#include "shared/camera_shake.h"
+#include "shared/facing.h"
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/game_tables.h"
 #include "support/object_type_stand_in.h"
 #include "world/scenery_layers.h"
 #include "world/trigger_areas.h"
-#include "shared/camera_shake.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ constexpr int kGuy = 1;
 constexpr int kSet = 1;
 constexpr int kAni = 3;
 constexpr int kGroup = 2;
-constexpr int kRight = 2;
-constexpr int kLeft = 4;
 
 struct Params {
     int p1 = 0;
@@ -50,7 +49,7 @@ class CustomCodeTest : public testing::Test {
         zCurGroup[kGuy] = kGroup;
         zGroupSeq[kGuy] = 1;
         zLife[kGuy] = 100;
-        face(kRight);
+        face(kFaceRight);
     }
     void TearDown() override { resetGameTables(); }
 
@@ -75,18 +74,18 @@ class CustomCodeTest : public testing::Test {
 };
 
 TEST_F(CustomCodeTest, LeapCodeLaunchesAtTheAngleAndPowerOfItsParameters) {
-    face(kLeft);
+    face(kFaceLeft);
     run(2, {45, 10, 0});
     EXPECT_EQ(zHit[kGuy], 1);
     EXPECT_NEAR(zFallXspeed[kGuy], 7.07f, 0.01f);
     EXPECT_NEAR(zFallYspeed[kGuy], 7.07f, 0.01f);
-    EXPECT_EQ(zFallDir[kGuy], kLeft);
+    EXPECT_EQ(zFallDir[kGuy], kFaceLeft);
 
     zGroupSeq[kGuy] = 1;
     run(2, {135, 10, 0});
     EXPECT_NEAR(zFallXspeed[kGuy], 7.07f, 0.01f) << "the x speed is a size; the side is apart";
     EXPECT_NEAR(zFallYspeed[kGuy], 7.07f, 0.01f);
-    EXPECT_EQ(zFallDir[kGuy], kRight) << "an angle past straight up leaps backward";
+    EXPECT_EQ(zFallDir[kGuy], kFaceRight) << "an angle past straight up leaps backward";
 }
 
 struct LeapCase {
@@ -98,10 +97,12 @@ struct LeapCase {
 
 TEST_F(CustomCodeTest, LeapSideComesFromTheDirectionOrElseTheFacingAndAngle) {
     const LeapCase cases[] = {
-        {30, 0, kRight, kRight}, {30, -1, kLeft, kLeft},   {91, 0, kRight, kLeft},
-        {269, 0, kLeft, kRight}, {90, 0, kRight, kRight},  {270, 0, kLeft, kLeft},
-        {30, 4, kRight, kLeft},  {135, 4, kRight, kLeft},  {135, 4, kLeft, kLeft},
-        {135, 2, kLeft, kRight}, {-90, 0, kRight, kRight},
+        {30, 0, kFaceRight, kFaceRight},  {30, -1, kFaceLeft, kFaceLeft},
+        {91, 0, kFaceRight, kFaceLeft},   {269, 0, kFaceLeft, kFaceRight},
+        {90, 0, kFaceRight, kFaceRight},  {270, 0, kFaceLeft, kFaceLeft},
+        {30, 4, kFaceRight, kFaceLeft},   {135, 4, kFaceRight, kFaceLeft},
+        {135, 4, kFaceLeft, kFaceLeft},   {135, 2, kFaceLeft, kFaceRight},
+        {-90, 0, kFaceRight, kFaceRight},
     };
     for (const LeapCase& c : cases) {
         zAniFace[kGuy] = c.aniFace;
@@ -175,19 +176,19 @@ TEST_F(CustomCodeTest, PushBackFiresEveryFrameOncePerVictimOnAWall) {
     doCustomCode(kGuy);
     EXPECT_EQ(zHit[kGuy], 1);
     EXPECT_NEAR(zFallXspeed[kGuy], 8.0f, 1e-4f);
-    EXPECT_EQ(zFallDir[kGuy], kLeft);
+    EXPECT_EQ(zFallDir[kGuy], kFaceLeft);
     EXPECT_EQ(zLastVictim[kGuy], 0);
 
     zHit[kGuy] = 0;
     doCustomCode(kGuy);
     EXPECT_EQ(zHit[kGuy], 0) << "once per launch";
 
-    face(kLeft);
+    face(kFaceLeft);
     zLastVictim[kGuy] = kVictim;
     zWallRight[kVictim] = 0;
     zWallLeft[kVictim] = 2;
     doCustomCode(kGuy);
-    EXPECT_EQ(zFallDir[kGuy], kRight);
+    EXPECT_EQ(zFallDir[kGuy], kFaceRight);
 
     zHit[kGuy] = 0;
     zLastVictim[kGuy] = 999;
@@ -347,7 +348,7 @@ TEST_F(CustomCodeTest, SceneryToggleReturnsABoundCharacterToTheCharacterPasses) 
 }
 
 TEST_F(CustomCodeTest, StopLeapEndsTheFlightAndWalksOnTowardTheFacing) {
-    face(kLeft);
+    face(kFaceLeft);
     zHit[kGuy] = 1;
     zFallXspeed[kGuy] = 9.0f;
     zWalkBaseSpeed[kGuy] = 3.5f;
@@ -357,7 +358,7 @@ TEST_F(CustomCodeTest, StopLeapEndsTheFlightAndWalksOnTowardTheFacing) {
     EXPECT_EQ(zSpeedX[kGuy], -3.5f);
 
     zGroupSeq[kGuy] = 1;
-    face(kRight);
+    face(kFaceRight);
     zFallXspeed[kGuy] = 9.0f;
     run(6, {1, 0});
     EXPECT_EQ(zHit[kGuy], 0);
@@ -402,7 +403,7 @@ TEST_F(CustomCodeTest, SpawnCodesPlaceTheNewcomerAheadOfTheFacing) {
     constexpr int kType = 7;
     typeLoaded[kType] = 1;
     typeAniSet[kType] = 2;
-    face(kLeft);
+    face(kFaceLeft);
     zx[kGuy] = 300.6f;
     zy[kGuy] = 200.0f;
     printed([] { run(7, {kType, 40, -10, 135, 6}); });
@@ -410,20 +411,20 @@ TEST_F(CustomCodeTest, SpawnCodesPlaceTheNewcomerAheadOfTheFacing) {
     ASSERT_LE(spawned, kMaxCharacters);
     EXPECT_EQ(zx[spawned], 260.0f);
     EXPECT_EQ(zy[spawned], 190.0f);
-    EXPECT_EQ(zAniFace[spawned], kLeft);
+    EXPECT_EQ(zAniFace[spawned], kFaceLeft);
     EXPECT_EQ(zHit[spawned], 1);
-    EXPECT_EQ(zFallDir[spawned], kRight) << "its leap at 135 degrees goes back from its facing";
+    EXPECT_EQ(zFallDir[spawned], kFaceRight) << "its leap at 135 degrees goes back from its facing";
 
     constexpr int kSpark = 9;
     standInObjectType(kSpark, 1);
     zTriggerObjType[kGuy] = kSpark;
     zGroupSeq[kGuy] = 1;
-    face(kRight);
+    face(kFaceRight);
     run(17, {25, -30, 0, 0});
     ASSERT_EQ(objOn[1], 1);
     EXPECT_EQ(objType[1], kSpark);
     EXPECT_EQ(objOwner[1], kGuy);
-    EXPECT_EQ(objDir[1], kRight);
+    EXPECT_EQ(objDir[1], kFaceRight);
     EXPECT_NEAR(xobj[1], 325.0f, 0.5f);
 }
 
@@ -508,8 +509,8 @@ struct SideCase {
 
 TEST_F(InputConditionTest, BackAndForwardNeedASideBufferAndTheSideHeldNowAgainstTheFacing) {
     const SideCase cases[] = {
-        {kRight, 1, 0, 1, 0}, {kRight, 0, 1, 0, 1}, {kLeft, 1, 0, 0, 1},
-        {kLeft, 0, 1, 1, 0},  {kLeft, 0, 0, 0, 0},
+        {kFaceRight, 1, 0, 1, 0}, {kFaceRight, 0, 1, 0, 1}, {kFaceLeft, 1, 0, 0, 1},
+        {kFaceLeft, 0, 1, 1, 0},  {kFaceLeft, 0, 0, 0, 0},
     };
     for (const SideCase& c : cases) {
         face(c.facing);

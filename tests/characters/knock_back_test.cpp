@@ -8,9 +8,9 @@
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
 #include "main/camera.h"
+#include "shared/camera_shake.h"
 #include "shared/game_state.h"
 #include "world/platforms.h"
-#include "shared/camera_shake.h"
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include "gameobjects/object_spawn.h"
 #include "main/camera.h"
 #include "platform/audio.h"
+#include "shared/camera_shake.h"
+#include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/level_box.h"
 #include "shared/sound_tables.h"
@@ -25,15 +27,12 @@
 #include "support/object_type_stand_in.h"
 #include "support/program_folder.h"
 #include "world/platforms.h"
-#include "shared/camera_shake.h"
 
 namespace {
 
 constexpr int kGuy = 5;
 constexpr int kSet = 1;
 constexpr int kPlat = 1;
-constexpr int kRight = 2;
-constexpr int kLeft = 4;
 constexpr int kStateHit = 2;
 constexpr int kStateWalk = 3;
 constexpr int kStateMidair = 4;
@@ -56,7 +55,7 @@ class MovementPhysicsTest : public testing::Test {
         levelBottom = 500;
         zOn[kGuy] = 1;
         zAniSet[kGuy] = kSet;
-        zface[kGuy] = kRight;
+        zface[kGuy] = kFaceRight;
         zx[kGuy] = 100.0f;
         zy[kGuy] = 300.0f;
         zBoxHeight[kGuy] = 60;
@@ -87,7 +86,7 @@ class MovementPhysicsTest : public testing::Test {
 
     // Tumbling in the hit state, standing on platform 1 as the last collision step found it.
     static void tumbleOntoPlatform(float xSpeed, float ySpeed) {
-        launch(xSpeed, ySpeed, kRight, 5);
+        launch(xSpeed, ySpeed, kFaceRight, 5);
         zAniType[kGuy] = kTumble;
         zCurGroup[kGuy] = 3;
         zAniState[kGuy] = kStateHit;
@@ -254,7 +253,7 @@ TEST_F(MovementPhysicsTest, FlightEffectsSpawnTheirObjects) {
 }
 
 TEST_F(MovementPhysicsTest, ALightHitSlidesOnTheGroundUntilItsStunIsOver) {
-    launch(5.0f, -1.0f, kRight);
+    launch(5.0f, -1.0f, kFaceRight);
     zAniType[kGuy] = kLightHit;
     zCurGroup[kGuy] = 1;
     zAniState[kGuy] = kStateHit;
@@ -276,7 +275,7 @@ TEST_F(MovementPhysicsTest, ALightHitSlidesOnTheGroundUntilItsStunIsOver) {
 }
 
 TEST_F(MovementPhysicsTest, ALeapLeavesTheGroundForTwoFramesThenLandsAtOnce) {
-    launch(3.0f, 5.0f, kLeft);
+    launch(3.0f, 5.0f, kFaceLeft);
     zAniType[kGuy] = kJump;
     zAniState[kGuy] = kStateJumping;
     zFallTime[kGuy] = 999.0f;
@@ -312,7 +311,7 @@ TEST_F(MovementPhysicsTest, AKeyAfterTheStunRecoversAHitCharacterInTheAir) {
     };
     for (const auto& c : cases) {
         SetUp();
-        launch(c.xSpeed, 2.0f, kRight, 5);
+        launch(c.xSpeed, 2.0f, kFaceRight, 5);
         zAniType[kGuy] = kTumble;
         zCurGroup[kGuy] = 3;
         zAniState[kGuy] = kStateHit;
@@ -330,18 +329,18 @@ TEST_F(MovementPhysicsTest, AKeyAfterTheStunRecoversAHitCharacterInTheAir) {
 TEST_F(MovementPhysicsTest, HitStopFreezesFlightFallingAndGroupMovement) {
     zBlowStill[kGuy] = 1;
     for (int flying : {1, 0}) {
-        launch(4.0f, 3.0f, kRight, 5);
+        launch(4.0f, 3.0f, kFaceRight, 5);
         zHit[kGuy] = flying;
         zman(kGuy);
         EXPECT_FLOAT_EQ(zx[kGuy], 100.0f) << "flying " << flying;
         EXPECT_FLOAT_EQ(zy[kGuy], 300.0f) << "flying " << flying;
         EXPECT_EQ(zLeapSeq[kGuy], 5) << "flying " << flying;
     }
-    moveCharX(kGuy, kRight, 3.0f);
+    moveCharX(kGuy, kFaceRight, 3.0f);
     moveCharY(kGuy, 3.0f);
     EXPECT_FLOAT_EQ(zx[kGuy], 100.0f);
     EXPECT_FLOAT_EQ(zy[kGuy], 300.0f);
-    moveCharXAlways(kGuy, kLeft, 3.0f);
+    moveCharXAlways(kGuy, kFaceLeft, 3.0f);
     EXPECT_FLOAT_EQ(zx[kGuy], 97.0f);
 }
 
@@ -349,7 +348,7 @@ TEST_F(MovementPhysicsTest, GroupMovementGoesByDirection) {
     const struct {
         int direction;
         float x;
-    } cases[] = {{kRight, 103.0f}, {kLeft, 97.0f}, {0, 100.0f}, {3, 100.0f}};
+    } cases[] = {{kFaceRight, 103.0f}, {kFaceLeft, 97.0f}, {0, 100.0f}, {3, 100.0f}};
     for (const auto& c : cases) {
         zx[kGuy] = 100.0f;
         moveCharX(kGuy, c.direction, 3.0f);
@@ -385,7 +384,7 @@ TEST_F(MovementPhysicsTest, ABlockPushBackWaitsTwoFramesAndIsCutShortInTheAir) {
         zonPlat[kGuy] = c.standing;
         zBlocked[kGuy] = 1;
         zBlockPushTime[kGuy] = 10;
-        zBlockPushDir[kGuy] = kLeft;
+        zBlockPushDir[kGuy] = kFaceLeft;
         zBlockPushSpeed[kGuy] = 2.0f;
         zBlowStill[kGuy] = 1;
         zAniSeq[kGuy] = 4;
@@ -490,14 +489,14 @@ TEST_F(MovementPhysicsTest, CheckCharAnimationFitsTheAnimationToTheSituation) {
         zAniState[kGuy] = c.state;
         zDoingState[kGuy] = c.doing;
         zSpeedX[kGuy] = c.speed;
-        zface[kGuy] = kLeft;
+        zface[kGuy] = kFaceLeft;
         checkCharAnimation(kGuy);
         EXPECT_EQ(zAniType[kGuy], c.ani) << c.name;
         EXPECT_EQ(zCurGroup[kGuy], c.groupAfter) << c.name;
         EXPECT_EQ(zGroupSeq[kGuy], c.seqAfter) << c.name;
         if (c.ani == 15) {
             EXPECT_EQ(zAniState[kGuy], kStateWalk) << c.name;
-            EXPECT_EQ(zAniFace[kGuy], kLeft) << c.name;
+            EXPECT_EQ(zAniFace[kGuy], kFaceLeft) << c.name;
             EXPECT_EQ(zAniSeq[kGuy], 0) << c.name;
         }
     }
@@ -510,7 +509,7 @@ TEST_F(MovementPhysicsTest, AWalkerThatStopsGoesToGroup15AndIsAnimatedAtOnce) {
     zCurGroup[kGuy] = 4;
     zGroupSeq[kGuy] = 3;
     zAniState[kGuy] = kStateWalk;
-    zAniFace[kGuy] = kRight;
+    zAniFace[kGuy] = kFaceRight;
     checkCharAnimation(kGuy);
     EXPECT_EQ(zCurGroup[kGuy], 15);
     EXPECT_EQ(zGroupSeq[kGuy], 4);  // the walk's frame count runs on into the stop

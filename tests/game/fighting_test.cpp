@@ -10,6 +10,7 @@
 #include "platform/images.h"
 #include "platform/test_seams.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kWalkAni = 15;
 constexpr int kStandGroup = 15;  // the walk animation's standing groups start here
-constexpr int kFaceRight = 2;
 constexpr int kEnemyTeam = 2;
 constexpr int kBruteX = 600;      // on the ground, right of the start deck of demo map 1
 constexpr int kGroundFeet = 599;  // feet on the ground, whose top is at 600

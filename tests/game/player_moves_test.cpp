@@ -2,6 +2,7 @@
 
 #include "characters/animation_engine.h"
 #include "characters/character_slots.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
@@ -11,8 +12,6 @@ namespace {
 constexpr int kWalkAni = 15;
 constexpr int kStandGroup = 15;  // the walk animation's standing groups start here
 constexpr int kStateWalk = 3;
-constexpr int kFaceRight = 2;
-constexpr int kFaceLeft = 4;
 
 // Player 1 of demo map 1 standing in its guard, played by the real level loop with scripted
 // arrow keys. Stood up by hand after the first frames, so the test holds whether or not the

@@ -16,6 +16,7 @@
 #include "platform/images.h"
 #include "platform/test_seams.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "support/level_run.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr int kSpecialPressed = 14;  // the input condition a scripted key presses
-constexpr int kFaceLeft = 4;
 constexpr int kEnemyTeam = 2;
 constexpr int kBruteDistance = 300;  // right of player 1, along the start deck of demo map 1
 constexpr int kLifeBarLeft = 151;    // where the HUD shows player 1's life

@@ -11,6 +11,7 @@
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "demo/fighters.h"
+#include "frontend/developer_overlays.h"
 #include "gameobjects/object_pool.h"
 #include "main/frame_render.h"
 #include "main/level_loop.h"
@@ -22,7 +23,6 @@
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/level_run.h"
-#include "frontend/developer_overlays.h"
 
 namespace {
 

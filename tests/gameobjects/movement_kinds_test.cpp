@@ -12,12 +12,12 @@
 #include "gameobjects/object_types.h"
 #include "main/camera.h"
 #include "platform/numbers.h"
+#include "shared/camera_shake.h"
 #include "shared/camera_state.h"
 #include "shared/slot_counts.h"
 #include "support/game_tables.h"
 #include "support/object_type_stand_in.h"
 #include "world/platforms.h"
-#include "shared/camera_shake.h"
 
 namespace {
 

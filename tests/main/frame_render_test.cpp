@@ -12,6 +12,7 @@
 #include "gameobjects/object_pool.h"
 #include "main/camera.h"
 #include "platform/input.h"
+#include "shared/camera_shake.h"
 #include "shared/camera_state.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
@@ -24,7 +25,6 @@
 #include "world/scenery_drawing.h"
 #include "world/scenery_layers.h"
 #include "world/trigger_areas.h"
-#include "shared/camera_shake.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "gameobjects/object_sounds.h"
 #include "shared/sound_loader.h"
+#include "gameobjects/object_sounds.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/test_seams.h"
-#include "support/level_run.h"
 #include "shared/game_state.h"
+#include "support/level_run.h"
 
 class DemoLevelTest : public testing::Test {
   protected:

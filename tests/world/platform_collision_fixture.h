@@ -11,6 +11,7 @@
 #include "characters/character_slots.h"
 #include "contentkit/map_writer.h"
 #include "main/camera.h"
+#include "shared/camera_shake.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "shared/table_reset.h"
@@ -22,7 +23,6 @@
 #include "world/platform_motion.h"
 #include "world/platform_queries.h"
 #include "world/platforms.h"
-#include "shared/camera_shake.h"
 
 class PlatformCollisionTest : public testing::Test {
   protected:

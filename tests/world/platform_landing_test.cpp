@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "world/platform_collision_fixture.h"
 #include "shared/overlap_tests.h"
+#include "world/platform_collision_fixture.h"
 
 namespace {
 

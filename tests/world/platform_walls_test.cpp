@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "shared/camera_shake.h"
 #include "support/captured_output.h"
 #include "world/platform_collision_fixture.h"
-#include "shared/camera_shake.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "gameobjects/object_types.h"
 #include "main/camera.h"
 #include "platform/images.h"
+#include "shared/camera_shake.h"
 #include "shared/resource_images.h"
 #include "shared/slot_counts.h"
 #include "shared/slow_motion.h"
@@ -22,7 +23,6 @@
 #include "world/platforms.h"
 #include "world/scenery_layers.h"
 #include "world/trigger_areas.h"
-#include "shared/camera_shake.h"
 
 namespace {
 
