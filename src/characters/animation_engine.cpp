@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/blows.h"
 #include "characters/character_death.h"
@@ -30,16 +31,9 @@
 
 namespace {
 
-constexpr int kDeathAni = 24;
-constexpr int kDeathGroup = 30;
-constexpr int kHeldAni = 13;
 constexpr int kHitObjType = 16;
 constexpr int kHoldGroupSeq = 9999;  // group frame and length of a group that never runs out
 constexpr int kHoldRestartSeq = 2;
-constexpr int kAniStateEnded = 999;
-constexpr int kAniStateHit = 2;
-constexpr int kAniStateBlockHigh = 5;
-constexpr int kAniStateBlockLow = 6;
 constexpr int kBufferFull = 12;  // an input's buffer in the frame it happens
 constexpr int kSelfDestruct = 3;
 constexpr int kKnockRuleInPlay = 2;
@@ -77,7 +71,7 @@ bool hasSkill(int guy, int skill) {
 
 // The character is left where the character control picks its next animation.
 void endAnimation(int guy) {
-    zAniState[guy] = kAniStateEnded;
+    zAniState[guy] = kStateEnded;
     zDoingState[guy] = 0;
     zCurGroup[guy] = 1;
     zGroupSeq[guy] = 1;
@@ -112,7 +106,7 @@ void startDeath(int guy) {
     if (zLife[guy] >= 1 || (knockRule != kKnockRuleInPlay && zIsHelper[guy] != 1)) return;
     zIntangible[guy] = 1;
     zDying[guy] = 1;
-    if (zAniType[guy] != kDeathAni) setAnimation(guy, kDeathAni, kDeathGroup);
+    if (zAniType[guy] != kAniTumble) setAnimation(guy, kAniTumble, kDeathGroup);
 }
 
 void countHitStop(int guy) {
@@ -336,7 +330,7 @@ bool runGrab(int guy) {
     holdVictim(v);
     zHolding[v] = 0;
     zHoldVictim[v] = 0;
-    zAniType[v] = kHeldAni;
+    zAniType[v] = kAniHeld;
     zCurGroup[v] = 1;
     const auto [ns, na, ng] = groupOf(guy);
     zHoldHurtTime[guy] = aniHoldHurtTime[ns][na][ng];
@@ -592,7 +586,7 @@ void throwVictim(int guy, int v, const GroupKey& key) {
     const auto [s, a, g] = key;
     zDamage[v] += aniGrabDamage[s][a][g];
     zLife[v] = toInt(static_cast<float>(zLife[v]) - aniGrabDamage[s][a][g]);
-    zAniState[v] = kAniStateHit;
+    zAniState[v] = kStateHit;
     launchFromBlow(v, guy, aniGrabFallTime[s][a][g]);
     zBlowStill[v] = 0;
     const bool rightOfHolder = zx[v] > zx[guy];
@@ -644,7 +638,7 @@ void followLeader(int guy) {
     if (!isCharacter(leader) || zOn[leader] != 1) {
         zWormLeader[guy] = 0;
         zLife[guy] = 0;
-        setAnimation(guy, kDeathAni, kDeathGroup);
+        setAnimation(guy, kAniTumble, kDeathGroup);
         return;
     }
     const int d = zWormDelay[guy];
@@ -673,8 +667,7 @@ bool runTiming(int guy) {
     zface[guy] = zAniFace[guy];
     zBlowActive[guy] = 0;
     countHitStop(guy);
-    zBlocking[guy] =
-        zAniState[guy] == kAniStateBlockHigh || zAniState[guy] == kAniStateBlockLow ? 1 : 0;
+    zBlocking[guy] = zAniState[guy] == kStateBlockHigh || zAniState[guy] == kStateBlockLow ? 1 : 0;
     zDrawAni[guy] = 1;
     startDeath(guy);
     if (!groupStillInTables(guy)) return false;
@@ -749,7 +742,7 @@ std::string aniStateName(int state) {
             return "BLOCK_LOW";
         case 7:
             return "JUMPING";
-        case kAniStateEnded:
+        case kStateEnded:
             return "ENDED";
         default:
             return intText(state);

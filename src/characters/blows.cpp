@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/blow_effects.h"
 #include "characters/character_slots.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kStateNothing = 1;
 constexpr int kMetalBody = 2;
 constexpr int kBehindReach = 20;  // px behind the striker a one-sided blow still reaches
 constexpr int kFullBar = 100;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/blows.h"
 #include "characters/character_slots.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kTumbleAni = 24;
 constexpr int kTumbleGroup = 0;
 constexpr float kReleaseFallTime = 20.0f;
 
@@ -53,7 +53,7 @@ void letGo(int victim) {
     zGrabbed[victim] = 0;
     zHit[victim] = 1;
     zLeapSeq[victim] = 0;
-    setAnimation(victim, kTumbleAni, kTumbleGroup);
+    setAnimation(victim, kAniTumble, kTumbleGroup);
     zFallTime[victim] = kReleaseFallTime;
     zBlowStill[victim] = 0;
     zFallXspeed[victim] = 0.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kHitState = 2;      // the animation state of a character that was hit
 constexpr int kRailMaterial = 6;  // platforms whose path objects can follow
 constexpr int kPictureFrameTime = 99;
 constexpr int kPictureExtraLife = 2;  // frames the picture outlasts the owner's group
@@ -56,7 +56,7 @@ int halfHeight(int obj) {
 // --- The kinds ------------------------------------------------------------------------------
 
 void dieIfOwnerHit(int obj) {
-    if (zAniState[characterAt(objOwner[obj])] == kHitState) killObject(obj);
+    if (zAniState[characterAt(objOwner[obj])] == kStateHit) killObject(obj);
 }
 
 void moveSineWave(int obj) {

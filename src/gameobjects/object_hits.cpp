@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "characters/animation_states.h"
 #include "characters/blows.h"
 #include "characters/character_slots.h"
 #include "gameobjects/emission_patterns.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int kPolygonTouchVertices = 4;  // fewer vertices: the box alone decides a touch
 constexpr int kRiderType = 62;            // rides on the characters it lands on
 constexpr float kRiderSpeedGap = 20.0f;
-constexpr int kHitState = 2;  // the animation state of a character reeling from a hit
 constexpr int kClearsInvincibility = 2;
 constexpr int kContactWear = 5;          // life an object loses on every character it touches
 constexpr float kBlockSideSpeed = 2.0f;  // faster objects push a blocker along their way
@@ -76,7 +76,7 @@ bool ridesOn(int obj, int guy) {
 }
 
 bool alreadyReeling(int obj, int guy) {
-    return zLastHitObj[guy] == obj && zAniState[guy] == kHitState && objOneShot[obj] <= 0;
+    return zLastHitObj[guy] == obj && zAniState[guy] == kStateHit && objOneShot[obj] <= 0;
 }
 
 void pickUp(int obj, int guy) {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/blows.h"
 #include "characters/character_slots.h"
 #include "gameobjects/pickup_effects.h"
@@ -22,9 +23,6 @@ constexpr int kSplashCooldown = 5;  // frames between two splashes of one charac
 constexpr int kFireReady = 1;       // platFireState of a delayed firing waiting for a touch
 constexpr int kFireCounting = 2;
 constexpr int kEventSwitch = 3;  // platSwitchKind of a switch that follows an event
-constexpr int kCrushedAni = 24;
-constexpr int kCrushedGroup = 30;
-constexpr int kWallBounceAni = 22;
 constexpr int kWallBounceGroup = 10;
 
 }  // namespace
@@ -95,11 +93,11 @@ int listedPlatform(const std::string& entry) {
 }
 
 void crushCharacter(int guy) {
-    setAnimation(guy, kCrushedAni, kCrushedGroup);
+    setAnimation(guy, kAniTumble, kDeathGroup);
     zLife[guy] = 0;
 }
 
 void bounceOffWall(int guy) {
-    setAnimation(guy, kWallBounceAni, kWallBounceGroup);
+    setAnimation(guy, kAniWallBounce, kWallBounceGroup);
     doAnimation(guy);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
@@ -53,7 +54,6 @@ constexpr int kTintBehaviour =
 constexpr int kTintParam = 1;
 constexpr int kNeutralOnDrop = 2;  // objGoNeutral of a drop that comes out without owner and team
 
-constexpr int kDropAnimation = 17;  // a hanging character drops
 constexpr int kDropGroup = 0;
 
 // Slot 0 stands for "no character": a timed strike has no hitter.
@@ -276,7 +276,7 @@ void dropHangingCharacters(int plat) {
     for (int guy = 1; guy <= std::min(zzamount, kMaxCharacters); ++guy) {
         if (zOn[guy] == 0 || zLedgePlat[guy] != plat) continue;
         zLedgePlat[guy] = 0;
-        setAnimation(guy, kDropAnimation, kDropGroup);
+        setAnimation(guy, kAniAirborne, kDropGroup);
     }
 }
 

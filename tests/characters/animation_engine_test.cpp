@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "characters/characters_reset.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kGuy = 1;
 constexpr int kSet = 1;
-constexpr int kEnded = 999;
 constexpr int kAttackKey = 2;
 
 // Character 1 in play with animation set 1; every group the test defines has an image.
@@ -50,7 +50,7 @@ class AnimationEngineTest : public testing::Test {
 
     static void start(int ani, int group = 0) { setAnimation(kGuy, ani, group); }
 
-    static bool ended() { return zAniState[kGuy] == kEnded; }
+    static bool ended() { return zAniState[kGuy] == kStateEnded; }
 
     // Steps the animation until it leaves group group or ends; gives the frames it stayed.
     static int framesInGroup(int group, int limit = 100) {
@@ -64,7 +64,7 @@ class AnimationEngineTest : public testing::Test {
     }
 
     static void expectFinished(int ani) {
-        EXPECT_EQ(zAniState[kGuy], kEnded);
+        EXPECT_EQ(zAniState[kGuy], kStateEnded);
         EXPECT_EQ(zDoingState[kGuy], 0);
         EXPECT_EQ(zCurGroup[kGuy], 1);
         EXPECT_EQ(zGroupSeq[kGuy], 1);

@@ -4,6 +4,7 @@
 // knock rule of play.
 #include <gtest/gtest.h>
 
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "shared/game_state.h"
@@ -17,7 +18,6 @@ class BlowTest : public testing::Test {
     static constexpr int kSet = 1;
     static constexpr float kGround = 500.0f;
     static constexpr int kReactAni = 20;
-    static constexpr int kLightHitAni = 21;
 
     void SetUp() override {
         resetGameTables();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/animation_states.h"
 #include "characters/character_slots.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
@@ -12,8 +13,6 @@
 #include "world/platforms.h"
 
 namespace {
-
-constexpr int kHangAni = 19;
 
 class StageOneTest : public DemoLevelTest {
   protected:
@@ -40,7 +39,7 @@ TEST_F(StageOneTest, WalkingRightThePlayerMeetsEachKindOfPlatform) {
     zLedgeFreeSeq[1] = 100;
     arrive(1068, 430, 440);
     EXPECT_NE(zLedgePlat[1], 0);
-    EXPECT_EQ(zAniType[1], kHangAni);
+    EXPECT_EQ(zAniType[1], kAniLedgeHang);
     zLedgePlat[1] = 0;
 
     // Walking on the ground, the feet sink 13 px into it each frame before a top catches them.

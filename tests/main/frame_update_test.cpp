@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
@@ -29,9 +30,6 @@
 #include "world/zones.h"
 
 namespace {
-
-constexpr int kStateAttack = 0;
-constexpr int kStateWalk = 3;
 
 class FrameUpdateTest : public testing::Test {
   protected:
