@@ -8,12 +8,10 @@
 #include "characters/character_slots.h"
 #include "characters/movement_physics.h"
 #include "gameobjects/object_spawn.h"
-#include "platform/audio.h"
 #include "platform/numbers.h"
 #include "shared/camera_shake.h"
 #include "shared/frame_timing.h"
-#include "shared/game_settings.h"
-#include "shared/sound_tables.h"
+#include "shared/sound_loader.h"
 #include "world/platforms.h"
 
 namespace {
@@ -127,7 +125,7 @@ void takePlatformSpeed(int guy, int plat) {
 }
 
 void hardBounce(int guy) {
-    if (cfgSfx == 1) PlaySound(sfxHandle[kHardBounceSound]);
+    playSfx(kHardBounceSound);
     spawnAtFeet(guy, kHardBounceObject);
     setAnimation(guy, kAniTumble, zBounceLandGroup[guy]);
 }

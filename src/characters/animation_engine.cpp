@@ -16,7 +16,6 @@
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_types.h"
 #include "gameobjects/object_update.h"
-#include "platform/audio.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/camera_state.h"
@@ -25,7 +24,7 @@
 #include "shared/game_settings.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
-#include "shared/sound_tables.h"
+#include "shared/sound_loader.h"
 #include "world/platform_queries.h"
 #include "world/platforms.h"
 
@@ -420,17 +419,13 @@ void runLeap(int guy) {
     zFallDir[guy] = angle > 90 && angle < 270 ? opposite(zAniFace[guy]) : zAniFace[guy];
 }
 
-void playGroupSound(int id) {
-    if (id >= 1 && id <= kMaxSoundHandles) PlaySound(sfxHandle[id]);
-}
-
 void runSound(int guy) {
     const auto [s, a, g] = groupOf(guy);
     if (aniSound[s][a][g] == 0 || zGroupSeq[guy] != aniSoundFrame[s][a][g]) return;
     if (cfgSfx != 1 || zBlowStill[guy] == 1) return;
     if (onScreen(toInt(zx[guy]), toInt(zy[guy]), kSoundMargin) != 1) return;
     const int alt = aniSoundAlt[s][a][g];
-    playGroupSound(alt > 0 && framePhase3 == 1 ? alt : aniSound[s][a][g]);
+    playSfx(alt > 0 && framePhase3 == 1 ? alt : aniSound[s][a][g]);
 }
 
 void copyAttackCircles(int guy) {

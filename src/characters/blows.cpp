@@ -15,6 +15,7 @@
 #include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
 #include "world/collision_geometry.h"
 
 namespace {
@@ -140,7 +141,7 @@ void hit(int a, int i, int d) {
     }
     spawnObject(0, hitPointX, hitPointY, d, kHitSparkObject, 0);
     if (zBlowObjType[a] > 0) spawnObject(0, hitPointX, hitPointY, d, zBlowObjType[a], 0);
-    playSoundId(zBlowSound[a]);
+    playSfx(zBlowSound[a]);
 }
 
 void freezeAfterClash(int guy, int other) {

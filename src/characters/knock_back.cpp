@@ -15,6 +15,7 @@
 #include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
 #include "world/collision_geometry.h"
 #include "world/platforms.h"
 
@@ -218,7 +219,7 @@ void hazardLaunch(int guy, int plat) {
     clearHangHoldAndBlock(guy);
     startFlight(guy);
     takeDamage(guy, platHazardDamage[plat]);
-    playSoundId(platHazardSound[plat]);
+    playSfx(platHazardSound[plat]);
     setAnimation(guy, platHazardAni[plat], platHazardGroup[plat]);
 
     const float power = hazardPower(guy, plat);

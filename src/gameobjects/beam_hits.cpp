@@ -15,6 +15,7 @@
 #include "shared/level_box.h"
 #include "shared/overlap_tests.h"
 #include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
 #include "world/collision_geometry.h"
 #include "world/platform_grid.h"
 #include "world/platform_queries.h"
@@ -153,7 +154,7 @@ void hurtByBeam(int obj, int guy) {
     if (knockBackAllowed(guy, obj) && objKnockPower[obj] > 0) objectTouchesChar(guy, obj);
     if (objHitSpawnType[obj] > 0)
         spawnObject(0, nearX, nearY, objDir[obj], objHitSpawnType[obj], 0);
-    if (objHitSound[obj] > 0) playObjectSound(objHitSound[obj]);
+    if (objHitSound[obj] > 0) playSfx(objHitSound[obj]);
 }
 
 bool beamTarget(int obj, int guy) {

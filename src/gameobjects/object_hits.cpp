@@ -18,6 +18,7 @@
 #include "shared/game_settings.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
 #include "shared/sound_tables.h"
 #include "world/collision_geometry.h"
 
@@ -162,7 +163,7 @@ void takeHit(int obj, int guy) {
     } else if (objCarryFactor[obj] > 0.0f) {
         objectTouchesChar(guy, obj);
     }
-    if (objOneShot[obj] > 0 || framePhase3 == 1) playObjectSound(objHitSound[obj]);
+    if (objOneShot[obj] > 0 || framePhase3 == 1) playSfx(objHitSound[obj]);
     if (objHitSpawnType[obj] > 0)
         spawnObject(0, hitPointX, hitPointY, objDir[obj], objHitSpawnType[obj], 0);
     zHitFlash[guy] = kHitFlashFrames;

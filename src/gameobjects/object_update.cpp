@@ -24,7 +24,7 @@
 #include "shared/level_box.h"
 #include "shared/overlap_tests.h"
 #include "shared/slot_counts.h"
-#include "shared/sound_tables.h"
+#include "shared/sound_loader.h"
 #include "world/object_platform_collision.h"
 #include "world/platforms.h"
 #include "world/trigger_areas.h"
@@ -306,7 +306,7 @@ void spawnEndObject(int obj) {
     const int x = toInt(xobj[obj] + static_cast<float>(objEndOffsetX[obj]));
     const int y = toInt(centreY(obj) + static_cast<float>(objEndOffsetY[obj]));
     spawnObject(ownerOf(obj), x, y, objDir[obj], objEndType[obj], obj);
-    if (objHitSound[obj] > 0) playObjectSound(objHitSound[obj]);
+    if (objHitSound[obj] > 0) playSfx(objHitSound[obj]);
 }
 
 void endLife(int obj) {
@@ -429,10 +429,6 @@ void moveAndCollide(int obj, Start previous) {
 }
 
 }  // namespace
-
-void playObjectSound(int soundId) {
-    if (cfgSfx == 1 && soundId >= 1 && soundId <= kMaxSoundHandles) PlaySound(sfxHandle[soundId]);
-}
 
 void burstObject(int obj) {
     burstObjectAt(obj, toInt(xobj[obj]), toInt(centreY(obj)));

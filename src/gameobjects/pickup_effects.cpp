@@ -18,6 +18,7 @@
 #include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
 #include "world/platforms.h"
 
 namespace {
@@ -201,7 +202,7 @@ void useItem(int itemKind, int guy) {
         spawnObject(0, toInt(xobj[item]), toInt(yobj[item]), objDir[item], objHitSpawnType[item],
                     0);
     }
-    if (objHitSound[item] > 0) playObjectSound(objHitSound[item]);
+    if (objHitSound[item] > 0) playSfx(objHitSound[item]);
     applyEffect(itemKind, item, guy);
 }
 
@@ -217,5 +218,5 @@ void liquidSplash(int plat, int x, int y, int width, int, int splashObjType) {
         if (spawnObject(0, splashX, y, 2, splashObjType, 0) > 0) splashed = true;
     }
     if (splashed && onScreen(x, y, kSplashHearMargin) == 1 && platHazardSound[plat] > 0)
-        playObjectSound(platHazardSound[plat]);
+        playSfx(platHazardSound[plat]);
 }

@@ -8,11 +8,9 @@
 #include "characters/blows.h"
 #include "characters/character_slots.h"
 #include "gameobjects/pickup_effects.h"
-#include "platform/audio.h"
 #include "platform/numbers.h"
-#include "shared/game_settings.h"
 #include "shared/slot_counts.h"
-#include "shared/sound_tables.h"
+#include "shared/sound_loader.h"
 #include "world/platform_motion.h"
 #include "world/platforms.h"
 #include "world/switch_platforms.h"
@@ -80,7 +78,7 @@ void playLandingSound(int plat, bool fromAbove) {
     if (sound <= 0 || switchArmed(plat) || platFireState[plat] != 0) return;
     if (platPresser[plat] != 1 && platPresser[plat] != 2) return;
     if (fromAbove && platSwitchKind[plat] == kEventSwitch) return;
-    if (cfgSfx == 1 && sound <= kMaxSoundHandles) PlaySound(sfxHandle[sound]);
+    playSfx(sound);
     platSound[plat] = 0;
 }
 
