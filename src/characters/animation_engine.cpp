@@ -51,13 +51,8 @@ GroupKey groupOf(int guy) {
     return {zAniSet[guy], zAniType[guy], zCurGroup[guy]};
 }
 
-bool inTables(int set, int ani, int group) {
-    return set >= 0 && set <= kMaxAniSets && ani >= 1 && ani <= kMaxAnimations && group >= 1 &&
-           group <= kMaxAniGroups;
-}
-
 bool inTables(const GroupKey& key) {
-    return inTables(key.set, key.ani, key.group);
+    return inAnimationTables(key.set, key.ani, key.group);
 }
 
 int opposite(int facing) {
@@ -84,7 +79,7 @@ void endAnimation(int guy) {
 // ends the animation instead; false then.
 bool jumpTo(int guy, int ani, int group) {
     const int target = ani > 0 ? ani : zAniType[guy];
-    if (!inTables(zAniSet[guy], target, group)) {
+    if (!inAnimationTables(zAniSet[guy], target, group)) {
         endAnimation(guy);
         return false;
     }
@@ -345,7 +340,7 @@ bool runStruggle(int guy, int v) {
     zHoldHurtSeq[v] = 0;
     const int ani = toInt(aniHoldHurtAni[s][a][g]);
     const int group = std::max(toInt(aniHoldHurtGroup[s][a][g]), 1);
-    if (!inTables(zAniSet[guy], ani, group)) {
+    if (!inAnimationTables(zAniSet[guy], ani, group)) {
         endAnimation(guy);
         return false;
     }
@@ -386,7 +381,7 @@ bool runHolding(int guy, int v) {
     holdVictim(v);
     const int ani = aniHoldVictimAni[s][a][g];
     const int group = aniHoldVictimGroup[s][a][g];
-    if (inTables(zAniSet[v], ani, group)) {
+    if (inAnimationTables(zAniSet[v], ani, group)) {
         zAniType[v] = ani;
         zCurGroup[v] = group;
         copyVictimImages(v, aniHoldRotation[s][a][g]);
@@ -780,7 +775,7 @@ void doAnimation(int guy) {
 }
 
 int loadGroupBoxes(int guy, int ani, int group) {
-    if (!isCharacter(guy) || !inTables(zAniSet[guy], ani, group)) return 0;
+    if (!isCharacter(guy) || !inAnimationTables(zAniSet[guy], ani, group)) return 0;
     const int s = zAniSet[guy];
     const int amount = std::clamp(aniAtkCircleAmount[s][ani][group], 0, kMaxAniAttackCircles);
     for (int k = 1; k <= amount; ++k) {

@@ -39,9 +39,7 @@ int groupLength(int guy) {
     const int s = zAniSet[guy];
     const int a = zAniType[guy];
     const int g = zCurGroup[guy];
-    if (s < 0 || s > kMaxAniSets || a < 1 || a > kMaxAnimations || g < 1 || g > kMaxAniGroups)
-        return 0;
-    return aniGroupLength[s][a][g];
+    return inAnimationTables(s, a, g) ? aniGroupLength[s][a][g] : 0;
 }
 
 // How long the blow counts as connected: the rest of its group and its hit-stop.

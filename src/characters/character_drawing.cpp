@@ -31,9 +31,7 @@ struct Side {
 };
 
 bool inGroupTables(int guy) {
-    return zAniSet[guy] >= 0 && zAniSet[guy] <= kMaxAniSets && zAniType[guy] >= 0 &&
-           zAniType[guy] <= kMaxAnimations && zCurGroup[guy] >= 0 &&
-           zCurGroup[guy] <= kMaxAniGroups;
+    return inAnimationTables(zAniSet[guy], zAniType[guy], zCurGroup[guy]);
 }
 
 // A value of the character's current group record; a group outside the tables reads as empty.

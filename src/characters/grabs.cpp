@@ -26,10 +26,9 @@ void loadGrabCircles(int grabber) {
     const int s = zAniSet[grabber];
     const int a = zAniType[grabber];
     const int g = zCurGroup[grabber];
-    const bool inTables =
-        s >= 0 && s <= kMaxAniSets && a >= 1 && a <= kMaxAnimations && g >= 1 && g <= kMaxAniGroups;
-    zAtkCircleAmount[grabber] =
-        inTables ? std::clamp(aniAtkCircleAmount[s][a][g], 0, kMaxAniAttackCircles) : 0;
+    zAtkCircleAmount[grabber] = inAnimationTables(s, a, g) ? std::clamp(aniAtkCircleAmount[s][a][g],
+                                                                        0, kMaxAniAttackCircles)
+                                                           : 0;
     loadGroupBoxes(grabber, a, g);
 }
 

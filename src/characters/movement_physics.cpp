@@ -97,9 +97,7 @@ int groupImageField(const AniGroupInts& table, int guy) {
     const int s = zAniSet[guy];
     const int a = zAniType[guy];
     const int g = zCurGroup[guy];
-    const bool inTables =
-        s >= 0 && s <= kMaxAniSets && a >= 0 && a <= kMaxAnimations && g >= 0 && g <= kMaxAniGroups;
-    return inTables ? table[s][a][g] : 0;
+    return inAnimationTables(s, a, g) ? table[s][a][g] : 0;
 }
 
 void printNoAnimation(int guy) {

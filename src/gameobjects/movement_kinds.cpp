@@ -43,10 +43,7 @@ int spotOfObject(int obj) {
 
 int currentGroupLength(int guy) {
     const int set = zAniSet[guy], ani = zAniType[guy], group = zCurGroup[guy];
-    if (set < 0 || set > kMaxAniSets || ani < 0 || ani > kMaxAnimations || group < 0 ||
-        group > kMaxAniGroups)
-        return 0;
-    return aniGroupLength[set][ani][group];
+    return inAnimationTables(set, ani, group) ? aniGroupLength[set][ani][group] : 0;
 }
 
 int halfHeight(int obj) {

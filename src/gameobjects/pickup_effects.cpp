@@ -135,9 +135,7 @@ struct Offset {
 
 Offset firstSpawnOffset(int guy) {
     const int set = zAniSet[guy], ani = zAniType[guy], group = zCurGroup[guy];
-    if (set < 0 || set > kMaxAniSets || ani < 0 || ani > kMaxAnimations || group < 0 ||
-        group > kMaxAniGroups)
-        return {};
+    if (!inAnimationTables(set, ani, group)) return {};
     const int x = aniSpawnX[set][ani][group][1];
     return {zface[guy] == kFaceLeft ? -x : x, aniSpawnY[set][ani][group][1]};
 }

@@ -96,7 +96,7 @@ void letGo(int guy) {
 bool hangRanOut(int guy) {
     const int set = zAniSet[guy];
     const int group = zCurGroup[guy];
-    if (set < 0 || set > kMaxAniSets || group < 0 || group > kMaxAniGroups) return false;
+    if (!inAnimationTables(set, kAniLedgeHang, group)) return false;
     return aniEndAfterGroup[set][kAniLedgeHang][group] == 1 &&
            aniGroupLength[set][kAniLedgeHang][group] < zGroupSeq[guy];
 }
