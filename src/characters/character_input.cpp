@@ -72,7 +72,7 @@ void startFrame(int guy) {
 }
 
 bool simpleVersus() {
-    return gameMode == 3 && vsSimple == 1;
+    return gameMode == kVersusBattleMode && vsSimple == 1;
 }
 
 void readSimpleVersus() {

@@ -25,7 +25,7 @@ class ObjectHitsTest : public testing::Test {
     void SetUp() override {
         resetGameTables();
         framePhase3 = 2;
-        DIFFICULTY = 2;
+        DIFFICULTY = kNormal;
     }
     void TearDown() override { resetGameTables(); }
 
@@ -413,7 +413,7 @@ TEST_F(BeamHitsTest, AWideBeamHurtsAlongLinesEveryTwentyPixelsBesideItsMiddle) {
 }
 
 TEST_F(BeamHitsTest, ABeamHurtsEveryFrameWithoutBlockHalvingFlashOrInvincibility) {
-    DIFFICULTY = 1;
+    DIFFICULTY = kEasy;
     placeTarget(1, 200.0f, 300.0f);
     zBlocking[1] = 1;
     zInvincible[1] = 1;

@@ -35,7 +35,7 @@ class FrameUpdateTest : public testing::Test {
   protected:
     void SetUp() override {
         resetGameTables();
-        gameMode = 1;
+        gameMode = kArcadeMode;
         framePhase3 = 1;
         framePhase9 = 1;
     }
@@ -529,7 +529,7 @@ TEST_F(FrameUpdateTest, SceneryFollowsTheCameraOfTheSameFrame) {
 }
 
 TEST_F(FrameUpdateTest, VersusBattleWithNobodyLeftIsADraw) {
-    gameMode = 3;
+    gameMode = kVersusBattleMode;
     for (int phase : {2, 1}) {
         framePhase3 = phase;
         updateGame();

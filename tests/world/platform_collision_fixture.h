@@ -34,8 +34,8 @@ class PlatformCollisionTest : public testing::Test {
 
     void SetUp() override {
         resetAll();
-        DIFFICULTY = 2;
-        gameMode = 1;
+        DIFFICULTY = kNormal;
+        gameMode = kArcadeMode;
     }
     void TearDown() override { resetAll(); }
 
