@@ -12,6 +12,7 @@
 #include "gameobjects/object_update.h"
 #include "platform/numbers.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/level_box.h"
 #include "shared/overlap_tests.h"
 #include "shared/slot_counts.h"
@@ -98,7 +99,7 @@ struct BodyCircle {
 BodyCircle bodyCircleOf(int guy, int i) {
     const int offset = zBodyCircleX[guy][i];
     BodyCircle circle;
-    circle.x = zx[guy] + static_cast<float>(zAniFace[guy] == 2 ? offset : -offset);
+    circle.x = zx[guy] + static_cast<float>(zAniFace[guy] == kFaceRight ? offset : -offset);
     circle.y = zy[guy] - static_cast<float>(zBodyCircleY[guy][i]);
     circle.r = static_cast<float>(zBodyCircleD[guy][i] / 2);
     return circle;

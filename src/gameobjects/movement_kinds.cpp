@@ -59,7 +59,7 @@ void dieIfOwnerHit(int obj) {
 void moveSineWave(int obj) {
     float angle = static_cast<float>(Sin(objAiPhase[obj])) * static_cast<float>(objAiParam1[obj]) +
                   static_cast<float>(objStartRotation[obj]);
-    if (objDir[obj] != 2) angle += 180.0f;
+    if (objDir[obj] != kFaceRight) angle += 180.0f;
     const auto speed = static_cast<float>(objAiParam3[obj]);
     objXspeed[obj] = static_cast<float>(Cos(angle)) * speed;
     objYspeed[obj] = static_cast<float>(Sin(angle)) * speed;
@@ -68,7 +68,7 @@ void moveSineWave(int obj) {
     const int heading = toInt(ATan2(yobj[obj] - objPrevY[obj], xobj[obj] - objPrevX[obj]));
     objPrevX[obj] = xobj[obj];
     objPrevY[obj] = yobj[obj];
-    objRotation[obj] = static_cast<float>(objDir[obj] == 2 ? heading : heading + 180);
+    objRotation[obj] = static_cast<float>(objDir[obj] == kFaceRight ? heading : heading + 180);
 }
 
 // The object shows the first frame of what its owner picked up, for as long as the owner's

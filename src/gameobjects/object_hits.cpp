@@ -14,6 +14,7 @@
 #include "gameobjects/pickup_effects.h"
 #include "platform/audio.h"
 #include "platform/numbers.h"
+#include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/game_settings.h"
 #include "shared/game_state.h"
@@ -134,10 +135,10 @@ void knockBack(int obj, int guy) {
     bool right = zx[guy] > xobj[obj];
     if (speed > kKnockSideSpeed) {
         right = true;
-        zface[guy] = 4;
+        zface[guy] = kFaceLeft;
     } else if (speed < -kKnockSideSpeed) {
         right = false;
-        zface[guy] = 2;
+        zface[guy] = kFaceRight;
     }
     zFallDir[guy] = right ? 2 : 4;
     if (objBounce[obj] == 1 && objIndestructible[obj] <= 0)

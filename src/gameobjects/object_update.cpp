@@ -18,6 +18,7 @@
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/frame_image_cache.h"
 #include "shared/frame_timing.h"
 #include "shared/game_settings.h"
@@ -145,7 +146,7 @@ bool resting(int obj, Start previous) {
 
 void turnObject(int obj, Start previous) {
     if (objSpin[obj] != 0.0f) {
-        objRotation[obj] += objDir[obj] == 4 ? -objSpin[obj] : objSpin[obj];
+        objRotation[obj] += objDir[obj] == kFaceLeft ? -objSpin[obj] : objSpin[obj];
     } else if (resting(obj, previous)) {
         if (objKeepRotation[obj] == 0 && objOnGround[obj] == 1) objRotation[obj] = 0.0f;
         if (objGoNeutral[obj] == 1) {
@@ -157,7 +158,7 @@ void turnObject(int obj, Start previous) {
     }
     if (objRotateToMotion[obj] != 1) return;
     const auto angle = static_cast<float>(ATan2(yobj[obj] - previous.y, xobj[obj] - previous.x));
-    objRotation[obj] = objDir[obj] == 2 ? angle : 180.0f + angle;
+    objRotation[obj] = objDir[obj] == kFaceRight ? angle : 180.0f + angle;
 }
 
 // The collisions that follow set the contact flags again for this frame.
@@ -207,7 +208,7 @@ int spawnChildAtCentre(int obj) {
 
 void turnAlongMotion(int child, int obj) {
     const float angle = motionAngle(obj);
-    objRotation[child] = objDir[child] == 2 ? angle : angle + 180.0f;
+    objRotation[child] = objDir[child] == kFaceRight ? angle : angle + 180.0f;
 }
 
 // Backwards along this frame's motion.
@@ -236,7 +237,7 @@ void leaveShadow(int obj) {
     lowerByHalfHeight(child);
     objPic[child][1] = ownerBodyImage(owner);
     const auto rotation = static_cast<float>(zRotation[owner]);
-    objRotation[child] = zface[owner] == 4 ? -rotation : rotation;
+    objRotation[child] = zface[owner] == kFaceLeft ? -rotation : rotation;
     objColorR[child] = objColorR[obj];
     objColorG[child] = objColorG[obj];
     objColorB[child] = objColorB[obj];

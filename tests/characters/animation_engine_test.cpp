@@ -11,6 +11,7 @@
 #include "characters/characters_reset.h"
 #include "characters/skills.h"
 #include "main/main_reset.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/table_reset.h"
 #include "support/captured_output.h"
@@ -29,7 +30,7 @@ class AnimationEngineTest : public testing::Test {
         zOn[kGuy] = 1;
         zAniSet[kGuy] = kSet;
         zLife[kGuy] = 100;
-        zface[kGuy] = 2;
+        zface[kGuy] = kFaceRight;
     }
     void TearDown() override { resetAll(); }
 
@@ -79,7 +80,7 @@ TEST_F(AnimationEngineTest, SetAnimationStartsAtTheGroupsStart) {
     zGroupSeq[kGuy] = 7;
     zAniSeq[kGuy] = 9;
     zBlowStill[kGuy] = 1;
-    zface[kGuy] = 4;
+    zface[kGuy] = kFaceLeft;
     start(8);
     EXPECT_EQ(zAniType[kGuy], 8);
     EXPECT_EQ(zCurGroup[kGuy], 1);  // group 0 means 1

@@ -9,6 +9,7 @@
 #include "gameobjects/object_pool.h"
 #include "main/camera.h"
 #include "shared/camera_shake.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "world/platforms.h"
 
@@ -21,7 +22,7 @@ class LaunchTest : public BlowTest {
         BlowTest::SetUp();
         placeStrikerAndVictim();
         zBlowAngle[kA] = 0.0f;
-        zFallDir[kV] = 2;
+        zFallDir[kV] = kFaceRight;
     }
     static float power() { return zFallXspeed[kV]; }
 };

@@ -512,7 +512,7 @@ TEST_F(MovementPhysicsTest, AWalkerThatStopsGoesToGroup15AndIsAnimatedAtOnce) {
 
 TEST_F(MovementPhysicsTest, ACharacterWithoutABodyFrameIsReported) {
     zonPlat[kGuy] = 1;
-    zAniState[kGuy] = 1;
+    zAniState[kGuy] = kStateNothing;
     zAniType[kGuy] = kAniJump;
     zCurGroup[kGuy] = 2;
     zGroupSeq[kGuy] = 4;

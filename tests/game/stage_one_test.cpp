@@ -4,6 +4,7 @@
 
 #include "characters/animation_states.h"
 #include "characters/character_slots.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
@@ -35,7 +36,7 @@ class StageOneTest : public DemoLevelTest {
 
 TEST_F(StageOneTest, WalkingRightThePlayerMeetsEachKindOfPlatform) {
     // Falling past the end of the high ledge, the hands find its edge.
-    zface[1] = 2;
+    zface[1] = kFaceRight;
     zLedgeFreeSeq[1] = 100;
     arrive(1068, 430, 440);
     EXPECT_NE(zLedgePlat[1], 0);

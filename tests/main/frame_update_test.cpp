@@ -16,6 +16,7 @@
 #include "platform/images.h"
 #include "platform/test_seams.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/level_box.h"
@@ -107,7 +108,7 @@ TEST_F(FrameUpdateTest, EverySlotCountsDownAndRemembersWhereItWas) {
     for (int guy : {1, 2}) {
         zBlowConnected[guy] = 1;
         zBlowConnectedSeq[guy] = 2;
-        zAniFace[guy] = 4;
+        zAniFace[guy] = kFaceLeft;
         zonPlat[guy] = zPlatUnder[guy] = zOnSolidPlat[guy] = zOnWall[guy] = 1;
         zx[guy] = 100.0f;
         zy[guy] = 500.0f;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/animation_states.h"
+#include "shared/facing.h"
 #include "world/platform_collision_fixture.h"
 
 namespace {
@@ -76,13 +77,13 @@ TEST_F(LedgeGrabTest, NoEdgeIsGrabbedThatCannotBeHeld) {
 
     loadLedge(1);
     fallPast(Edge::Left);
-    zface[kGuy] = 4;
+    zface[kGuy] = kFaceLeft;
     collide();
     EXPECT_EQ(zLedgePlat[kGuy], 0) << "facing away from the edge";
 
     fallPast(Edge::Left);
     zRightHold[kGuy] = 1;
-    zface[kGuy] = 4;
+    zface[kGuy] = kFaceLeft;
     collide();
     EXPECT_TRUE(hangsFrom(Edge::Left)) << "turned to it by the held direction";
 

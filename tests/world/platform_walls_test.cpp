@@ -4,6 +4,7 @@
 
 #include "characters/animation_states.h"
 #include "shared/camera_shake.h"
+#include "shared/facing.h"
 #include "support/captured_output.h"
 #include "world/platform_collision_fixture.h"
 
@@ -83,7 +84,7 @@ TEST_F(PlatformWallsTest, AHardKnockIntoAWallShakesTheScreen) {
         walkInto(true);
         zAniState[kGuy] = kStateHit;
         zFallXspeed[kGuy] = c.speed;
-        zFallDir[kGuy] = 2;
+        zFallDir[kGuy] = kFaceRight;
         zBlowStill[kGuy] = 0;
         collide();
         EXPECT_EQ(zFallDir[kGuy], 4) << "bounced back";
