@@ -279,17 +279,20 @@ void translateController(const SDL_Event& event) {
     }
 }
 
-// Window coordinates to the virtual screen, whatever the window's size.
+// Window coordinates to the virtual screen, whatever the window's size and shape. A position in
+// the black bars around the picture is taken to the nearest edge of the screen.
 void mouseToVirtual(int wx, int wy, float& vx, float& vy) {
     const auto& w = platform_internal::window();
-    const SDL_Rect shown = platform_internal::presentedRect();
+    const SDL_Rect shown = platform_internal::screenInWindow();
     if (shown.w <= 0 || shown.h <= 0) {
         vx = static_cast<float>(wx);
         vy = static_cast<float>(wy);
         return;
     }
-    vx = static_cast<float>(wx - shown.x) * w.virtualWidth / shown.w;
-    vy = static_cast<float>(wy - shown.y) * w.virtualHeight / shown.h;
+    vx = std::clamp(static_cast<float>(wx - shown.x) * w.virtualWidth / shown.w, 0.0f,
+                    static_cast<float>(w.virtualWidth - 1));
+    vy = std::clamp(static_cast<float>(wy - shown.y) * w.virtualHeight / shown.h, 0.0f,
+                    static_cast<float>(w.virtualHeight - 1));
 }
 
 void translateText(const char* text) {

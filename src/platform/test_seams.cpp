@@ -13,6 +13,7 @@ bool logOn = false;
 std::vector<DrawRecord> records;
 bool captureOnFlip = false;
 Pixmap flippedFrame;
+Pixmap shownWindow;
 int flips = 0;
 std::multimap<int, InputEvent> scripted;
 
@@ -26,6 +27,18 @@ InputEvent event(InputEventKind kind, int code, int device = 0, float x = 0.0f, 
     return e;
 }
 
+// The game counts 1 left, 2 right, 3 middle; SDL numbers the middle button 2 and the right 3.
+Uint8 sdlMouseButton(int button) {
+    if (button == 2) return SDL_BUTTON_RIGHT;
+    if (button == 3) return SDL_BUTTON_MIDDLE;
+    return static_cast<Uint8>(button);
+}
+
+Uint32 windowId() {
+    SDL_Window* shown = platform_internal::window().window;
+    return shown != nullptr ? SDL_GetWindowID(shown) : 0;
+}
+
 }  // namespace
 
 namespace platform_internal {
@@ -34,6 +47,7 @@ void resetSeams() {
     records.clear();
     scripted.clear();
     flippedFrame = Pixmap{};
+    shownWindow = Pixmap{};
     flips = 0;
 }
 
@@ -47,6 +61,14 @@ bool drawLogOn() {
 void noteFlip() {
     if (captureOnFlip) flippedFrame = captureFrame();
     ++flips;
+}
+
+void noteWindowShown() {
+    if (!captureOnFlip) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(window().renderer, &width, &height);
+    shownWindow = GrabPixmap(0, 0, width, height);
 }
 
 void deliverScriptedInput() {
@@ -123,4 +145,33 @@ void setCaptureOnFlip(bool on) {
 }
 const Pixmap& lastFlippedFrame() {
     return flippedFrame;
+}
+const Pixmap& lastShownWindow() {
+    return shownWindow;
+}
+
+void resizeWindow(int width, int height) {
+    SDL_Window* shown = platform_internal::window().window;
+    if (shown != nullptr) SDL_SetWindowSize(shown, width, height);
+}
+
+void pushMouseMotion(int windowX, int windowY) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = windowId();
+    motion.motion.x = windowX;
+    motion.motion.y = windowY;
+    SDL_PushEvent(&motion);
+}
+
+void pushMouseButton(int button, bool down, int windowX, int windowY) {
+    SDL_Event click{};
+    click.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    click.button.windowID = windowId();
+    click.button.button = sdlMouseButton(button);
+    click.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    click.button.clicks = 1;
+    click.button.x = windowX;
+    click.button.y = windowY;
+    SDL_PushEvent(&click);
 }

@@ -87,7 +87,15 @@ const std::vector<DrawRecord>& drawLog();
 void clearDrawLog();
 
 // Frame capture: the virtual screen as drawn so far, and the one shown by the last Flip when
-// capture on flip is on.
+// capture on flip is on, also as the whole window showed it, bars included.
 Pixmap captureFrame();
 void setCaptureOnFlip(bool on);
 const Pixmap& lastFlippedFrame();
+const Pixmap& lastShownWindow();
+
+// The window as a player sizes it by dragging its edges; the virtual screen keeps its size.
+void resizeWindow(int width, int height);
+// Mouse events in window coordinates, pushed into SDL's own event queue as the system would
+// send them. Buttons 1 left, 2 right, 3 middle.
+void pushMouseMotion(int windowX, int windowY);
+void pushMouseButton(int button, bool down, int windowX, int windowY);
