@@ -67,6 +67,50 @@ void scriptMouseButton(int frame, int button, bool down);
 void scriptQuit(int frame);
 int flippedFrames();
 
+// Virtual controllers: devices attached to SDL's own joystick layer, which SDL reports exactly
+// like real ones, so that what they do passes through SDL's queue and the platform's own
+// translation. Their input is let through although a headless window never has the focus.
+// The controls of a game controller, as SDL names and numbers them:
+enum class PadButton {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Misc,
+    Paddle1,
+    Paddle2,
+    Paddle3,
+    Paddle4,
+};
+enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
+
+// Plugs in a game controller SDL knows, or a device it has no mapping for (16 buttons, two axes
+// and a hat); gives its SDL instance id, -1 when SDL refuses.
+int plugVirtualController();
+int plugVirtualJoystick();
+void unplugVirtualDevice(int device);
+// Sticks -1 to 1, y down; triggers 0 (at rest) to 1.
+void setVirtualButton(int device, PadButton button, bool down);
+void setVirtualAxis(int device, PadAxis axis, float value);
+// The raw controls of a device with no mapping: buttons and axes by number, the hat as x and y
+// of -1, 0 or 1 (y down).
+void setVirtualButton(int device, int button, bool down);
+void setVirtualAxis(int device, int axis, float value);
+void setVirtualHat(int device, int x, int y);
+// The device's GUID as a line of gamecontrollerdb.txt names it.
+std::string virtualDeviceGuid(int device);
+
 // Draw log: every draw call with the drawing state it used.
 struct DrawRecord {
     std::string call;  // "DrawRect", "DrawLine", "DrawImage", "DrawText", ...
