@@ -191,8 +191,8 @@ bool rawJoystick(int device) {
 ControllerPort* openDevice(int index, bool asController) {
     const int device = SDL_JoystickGetDeviceInstanceID(index);
     if (device < 0 || portOfDevice(device) != nullptr) return nullptr;
-    if (!asController && SDL_IsGameController(index))
-        return nullptr;  // its controller event follows
+    // A device SDL has a mapping for is opened by its controller event, which follows.
+    if (!asController && SDL_IsGameController(index)) return nullptr;
     SDL_GameController* controller = asController ? SDL_GameControllerOpen(index) : nullptr;
     SDL_Joystick* joystick = asController ? nullptr : SDL_JoystickOpen(index);
     if (controller == nullptr && joystick == nullptr) return nullptr;
