@@ -121,6 +121,24 @@ TEST_F(WindowMouseTest, AClickChoosesTheMainMenuItemDrawnUnderThePointerInAnyWin
     }
 }
 
+// The bars beside a picture narrower than the window lie outside the screen: a click there, level
+// with an item, chooses nothing.
+TEST_F(WindowMouseTest, AClickInTheBlackBarsChoosesNothing) {
+    runStartUpSteps();
+    enterMenus();
+    resizeWindow(1400, 900);
+    const Pixmap window = shownFrame(menuPass);
+    const Shown shown = Shown::in(window);
+    ASSERT_GT(shown.left, 50.0);
+    const int y = shown.y(menuItemY[1] + menuItemH[1] / 2.0);
+    pushMouseMotion(20, y);
+    pushMouseButton(kLeftButton, true, 20, y);
+    pushMouseButton(kLeftButton, false, 20, y);
+    menuPass();
+    EXPECT_EQ(menuOption, kMenuMain);
+    EXPECT_EQ(pointerX[1], 1.0f) << "at the screen's left edge";
+}
+
 TEST_F(WindowMouseTest, AClickChoosesThePauseMenuItemDrawnUnderThePointer) {
     struct Case {
         int width, height;
