@@ -470,25 +470,22 @@ void layTrees(std::vector<MapPiece>& world, const Stage& stage) {
     }
 }
 
-MapPlatform liftPlatform(const Lift& lift, int plateLayer, int plateIndex) {
+MapPlatform liftPlatform(const Lift& lift) {
     MapPlatform platform = box(lift.x, lift.y, kLiftWidth, kOneWayHeight);
     platform.curPoint = 1;
     // It waits a second at each end.
     platform.points = {{.x = lift.x, .y = lift.y, .speed = 2.0f, .wait = 1, .waitMax = 60},
                        {.x = lift.toX, .y = lift.toY, .speed = 2.0f, .wait = 1, .waitMax = 60}};
-    platform.pieces = {{plateLayer, plateIndex}};
     return platform;
 }
 
 // The plate that travels the stage's route, starting at its first point.
-MapPlatform routePlatform(const std::vector<contentkit::MapPoint>& route, int plateLayer,
-                          int plateIndex) {
+MapPlatform routePlatform(const std::vector<contentkit::MapPoint>& route) {
     MapPlatform platform = box(route.front().x, route.front().y, kLiftWidth, kOneWayHeight);
     platform.curPoint = 1;
     for (const contentkit::MapPoint& point : route) {
         platform.points.push_back({.x = point.x, .y = point.y, .speed = 2.0f});
     }
-    platform.pieces = {{plateLayer, plateIndex}};
     return platform;
 }
 
@@ -647,14 +644,34 @@ int nextPlatform(const MapData& map) {
     return static_cast<int32_t>(map.platforms.size()) + 1;
 }
 
+// A piece that rides a platform is put onto it only by a tile animation, each frame after the
+// platforms have moved; a still picture's animation of one frame, the plate itself, keeps it
+// there for good.
+contentkit::MapTileAnim followingPlate(int piece) {
+    constexpr int kForever = 1000000;
+    contentkit::MapTileAnim anim;
+    anim.layer = kWorldLayer;
+    anim.tile = piece;
+    anim.frame = 1;
+    anim.frames = {{.srcLayer = kWorldLayer, .srcTile = piece, .time = kForever}};
+    return anim;
+}
+
+// The plate's piece goes last in the world layer so far, and its platform next in the map.
+void addPlate(std::vector<MapPiece>& world, MapData& map, MapPlatform platform, MapPiece plate) {
+    world.push_back(plate);
+    const int piece = static_cast<int32_t>(world.size());
+    platform.pieces = {{kWorldLayer, piece}};
+    map.platforms.push_back(std::move(platform));
+    map.tileAnims.push_back(followingPlate(piece));
+}
+
 void layPlates(std::vector<MapPiece>& world, MapData& map, const Stage& stage) {
-    world.push_back(ridingPlate(stage.lift.x, stage.lift.y, nextPlatform(map)));
-    map.platforms.push_back(
-        liftPlatform(stage.lift, kWorldLayer, static_cast<int32_t>(world.size())));
+    addPlate(world, map, liftPlatform(stage.lift),
+             ridingPlate(stage.lift.x, stage.lift.y, nextPlatform(map)));
     if (stage.route.empty()) return;
-    world.push_back(ridingPlate(stage.route.front().x, stage.route.front().y, nextPlatform(map)));
-    map.platforms.push_back(
-        routePlatform(stage.route, kWorldLayer, static_cast<int32_t>(world.size())));
+    addPlate(world, map, routePlatform(stage.route),
+             ridingPlate(stage.route.front().x, stage.route.front().y, nextPlatform(map)));
 }
 
 // The ground with what lies on it, the ledges with the start deck and the plates: their
