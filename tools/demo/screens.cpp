@@ -163,50 +163,107 @@ void paintTitle(RgbaImage& image, const FontFiles& fonts) {
     fillShape(image, aroundDiamond, diamond, bevelled(diamond, solid(kGold), 4, 0.5f));
 }
 
-// The demo's controls, as keys.cfg sets them for player 1.
-void paintControlsPanel(RgbaImage& image, const FontFiles& fonts) {
-    struct Control {
-        std::u32string_view key;
-        std::u32string_view action;
-    };
-    constexpr Control kControls[] = {
-        {U"\u2190 \u2191 \u2192 \u2193", U"move"},
-        {U"A", U"attack"},
-        {U"S", U"jump"},
-        {U"D", U"special"},
-        {U"F", U"block"},
-        {U"W", U"pick up"},
-    };
-    const Typeface keyFace(fonts.bold, 16);
-    const Typeface actionFace(fonts.regular, 17);
-    constexpr int kCapPadding = 9;
-    constexpr int kLabelGap = 8;
-    constexpr int kItemGap = 26;
-    int total = 0;
-    for (const Control& c : kControls) {
-        total += textWidth(keyFace, c.key) + 2 * kCapPadding + kLabelGap +
-                 textWidth(actionFace, c.action) + kItemGap;
-    }
-    total -= kItemGap;
+struct Control {
+    std::u32string_view key;
+    std::u32string_view action;
+};
 
-    const float panelLeft = 512 - total / 2.0f - 24;
-    const Sdf panel = roundedBox(panelLeft, 620, total + 48, 58, 14);
-    const Box aroundPanel = boxAround(panelLeft, 620, total + 48, 58);
+// A row of the controls panel: a heading, then key caps, each with what it does.
+struct ControlRow {
+    std::u32string_view heading;
+    std::vector<Control> controls;
+};
+
+// The keys that work in play: player 1's keyboard as the game sets it up (the menus put his
+// special, block and throw on Caps Lock), and the controllers of players 2 to 4.
+const std::vector<ControlRow>& controlRows() {
+    static const std::vector<ControlRow> rows = {
+        {U"Keyboard",
+         {{U"\u2190 \u2192", U"walk"},
+          {U"\u2193", U"crouch"},
+          {U"A", U"attack"},
+          {U"\u2191 A  \u2193 A", U"attack up, down"},
+          {U"S", U"jump"},
+          {U"S in the air", U"double jump"}}},
+        {U"",
+         {{U"Caps Lock", U"special, block, throw"},
+          {U"A", U"pick up"},
+          {U"\u2193 S", U"drop through a ledge"},
+          {U"Esc", U"pause"}}},
+        {U"Controller, players 2 to 4",
+         {{U"stick", U"move"},
+          {U"X", U"attack"},
+          {U"A", U"jump"},
+          {U"Y", U"special"},
+          {U"B", U"block"},
+          {U"RB", U"pick up, throw"}}},
+    };
+    return rows;
+}
+
+struct PanelFaces {
+    Typeface heading;
+    Typeface key;
+    Typeface action;
+};
+
+constexpr int kCapPadding = 8;
+constexpr int kLabelGap = 7;
+constexpr int kItemGap = 22;
+constexpr int kHeadingGap = 14;
+constexpr int kRowHeight = 38;
+constexpr int kCapHeight = 28;
+
+int rowWidth(const PanelFaces& faces, const ControlRow& row) {
+    int total = row.heading.empty() ? 0 : textWidth(faces.heading, row.heading) + kHeadingGap;
+    for (const Control& c : row.controls) {
+        total += textWidth(faces.key, c.key) + 2 * kCapPadding + kLabelGap +
+                 textWidth(faces.action, c.action) + kItemGap;
+    }
+    return total - kItemGap;
+}
+
+void paintControlRow(RgbaImage& image, const PanelFaces& faces, const ControlRow& row, int top) {
+    const int baseline = capsBaseline(faces.key, top + kCapHeight / 2);
+    int x = 512 - rowWidth(faces, row) / 2;
+    if (!row.heading.empty()) {
+        paint(image, textAt(faces.heading, row.heading, x, baseline), solid(kGoldLight));
+        x += textWidth(faces.heading, row.heading) + kHeadingGap;
+    }
+    for (const Control& c : row.controls) {
+        const int keyWidth = textWidth(faces.key, c.key) + 2 * kCapPadding;
+        const Sdf cap = roundedBox(x, top, keyWidth, kCapHeight, 6);
+        fillShape(image, boxAround(x, top, keyWidth, kCapHeight), cap,
+                  bevelled(cap, verticalGradient(top, top + kCapHeight, {{0, kIce}, {1, kSteel}}),
+                           3, 0.45f));
+        paint(image, textAt(faces.key, c.key, x + kCapPadding, baseline), solid(kNight));
+        x += keyWidth + kLabelGap;
+        paint(image, textAt(faces.action, c.action, x, baseline), solid(kIce));
+        x += textWidth(faces.action, c.action) + kItemGap;
+    }
+}
+
+void paintControlsPanel(RgbaImage& image, const FontFiles& fonts) {
+    const PanelFaces faces{Typeface(fonts.bold, 15), Typeface(fonts.bold, 14),
+                           Typeface(fonts.regular, 15)};
+    const std::vector<ControlRow>& rows = controlRows();
+    int widest = 0;
+    for (const ControlRow& row : rows)
+        widest = std::max(widest, rowWidth(faces, row));
+
+    constexpr int kPanelTop = 566;
+    constexpr int kPadding = 14;
+    const int height =
+        static_cast<int>(rows.size()) * kRowHeight - (kRowHeight - kCapHeight) + 2 * kPadding;
+    const float panelLeft = 512 - widest / 2.0f - 24;
+    const Sdf panel = roundedBox(panelLeft, kPanelTop, widest + 48, height, 14);
+    const Box aroundPanel = boxAround(panelLeft, kPanelTop, widest + 48, height);
     paintShadow(image, maskOf(aroundPanel, panel), 0, 4, 6, 0.5f);
     fillShape(image, aroundPanel, panel, solid(withAlpha(kNight, 0.8f)));
     fillShape(image, aroundPanel, outline(panel, 1.5f), solid(kGold), 0.8f);
-
-    const int baseline = capsBaseline(keyFace, 649);
-    int x = 512 - total / 2;
-    for (const Control& c : kControls) {
-        const int keyWidth = textWidth(keyFace, c.key) + 2 * kCapPadding;
-        const Sdf cap = roundedBox(x, 634, keyWidth, 30, 6);
-        fillShape(image, boxAround(x, 634, keyWidth, 30), cap,
-                  bevelled(cap, verticalGradient(634, 664, {{0, kIce}, {1, kSteel}}), 3, 0.45f));
-        paint(image, textAt(keyFace, c.key, x + kCapPadding, baseline), solid(kNight));
-        x += keyWidth + kLabelGap;
-        paint(image, textAt(actionFace, c.action, x, baseline), solid(kIce));
-        x += textWidth(actionFace, c.action) + kItemGap;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        paintControlRow(image, faces, rows[i],
+                        kPanelTop + kPadding + static_cast<int>(i) * kRowHeight);
     }
 }
 
