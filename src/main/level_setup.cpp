@@ -77,10 +77,6 @@ constexpr int kLevelMusicSlots = 4;     // music slots a map may name
 constexpr int kCamTargetCount = 4;      // the camera follows slots 1 to 4
 constexpr int kCamStartAbove = 200;     // a player's camera point starts this far above it
 
-// Trigger kinds that act every frame without anyone inside them.
-constexpr int kCameraZoomTrigger = 8;
-constexpr int kToggleEventTrigger = 18;
-constexpr int kSkipButtonTrigger = 24;
 constexpr int kParkedTrigger = -50000;
 
 // The level box of a map that does not scroll: the fixed screen.
@@ -228,7 +224,7 @@ void armAllowedTrigger(int t, bool& scriptedCamSet) {
     triggerKeptValue[t] = 0;
     triggerAuto[t] = 0;
     switch (triggerKind[t]) {
-        case kCameraZoomTrigger:
+        case kTriggerCameraZoom:
             if (!scriptedCamSet && cameraZoomHoldsAtStart(t)) {
                 scriptedCamSet = true;
                 Print("start scripted cam.");
@@ -238,10 +234,10 @@ void armAllowedTrigger(int t, bool& scriptedCamSet) {
             }
             triggerAuto[t] = 1;
             break;
-        case kToggleEventTrigger:
+        case kTriggerEventsOn:
             triggerAuto[t] = 1;
             break;
-        case kSkipButtonTrigger:
+        case kTriggerSkipButton:
             skipShown = 1;
             triggerAuto[t] = 1;
             break;

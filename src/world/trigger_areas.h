@@ -7,6 +7,40 @@ inline constexpr int kMaxTriggers = 100;
 inline constexpr int kTriggerSlots = kMaxTriggers + 1;
 inline constexpr int kMaxEvents = 100;
 
+// Trigger kinds (triggerKind), in code order; the editor names them in editorTriggerKinds. Any
+// other number does nothing.
+inline constexpr int kTriggerNone = 0;
+inline constexpr int kTriggerOnce = 1;
+inline constexpr int kTriggerToggleSwitch = 2;
+inline constexpr int kTriggerHoldUp = 3;
+inline constexpr int kTriggerNextMusic = 4;
+inline constexpr int kTriggerGoToLevel = 5;
+inline constexpr int kTriggerBuildWorm = 6;
+inline constexpr int kTriggerLeap = 7;
+inline constexpr int kTriggerCameraZoom = 8;
+inline constexpr int kTriggerBehavior = 9;
+inline constexpr int kTriggerManipulate = 10;
+inline constexpr int kTriggerCameraDirection = 11;
+inline constexpr int kTriggerQuake = 12;
+inline constexpr int kTriggerPlatformSwitch = 13;
+inline constexpr int kTriggerSecretArea = 14;
+inline constexpr int kTriggerForceAnimation = 15;
+inline constexpr int kTriggerToggleInput = 16;
+inline constexpr int kTriggerKillAllEnemies = 17;
+inline constexpr int kTriggerEventsOn = 18;
+inline constexpr int kTriggerMoveScreen = 19;
+inline constexpr int kTriggerMidAirSpecials = 20;
+inline constexpr int kTriggerCheckPoint = 21;
+inline constexpr int kTriggerStick = 22;
+inline constexpr int kTriggerDialogScript = 23;
+inline constexpr int kTriggerSkipButton = 24;
+inline constexpr int kTriggerKeyPresses = 25;
+inline constexpr int kTriggerEventConditions = 26;
+inline constexpr int kTriggerCamIds = 27;
+inline constexpr int kTriggerChangeTeam = 28;
+inline constexpr int kTriggerActionPoint = 29;
+inline constexpr int kTriggerKindCount = 30;
+
 inline int triggerAmount = 0;
 inline int EventN[kMaxEvents + 1] = {};  // value of each event of the map
 
