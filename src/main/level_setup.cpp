@@ -19,7 +19,6 @@
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "main/camera.h"
-#include "main/camera_targets.h"
 #include "main/frame_render.h"
 #include "main/level_loop.h"
 #include "main/versus_banners.h"
@@ -30,6 +29,7 @@
 #include "platform/runtime.h"
 #include "shared/camera_shake.h"
 #include "shared/camera_state.h"
+#include "shared/camera_targets.h"
 #include "shared/content_folders.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
@@ -39,6 +39,7 @@
 #include "shared/resource_images.h"
 #include "shared/slot_counts.h"
 #include "shared/slow_motion.h"
+#include "shared/table_reset.h"
 #include "shared/text_helpers.h"
 #include "world/dialogue.h"
 #include "world/flags.h"
@@ -54,8 +55,6 @@
 #include "world/zones.h"
 
 namespace {
-
-constexpr int kHubMap = 800;
 
 // Every level loads these types, and the helpers a pick-up may summon.
 constexpr int kStandardTypes[] = {1, 2, 5};
@@ -337,7 +336,7 @@ void resetFrameState() {
     moveScreen = 0;
     shakeOn = 0;
     camCentreSlot = kCamCentreSlot;
-    scriptCamState = 0;
+    scriptCamState = kScriptCamOff;
     scriptCamSeq = 0;
 }
 
@@ -534,6 +533,9 @@ void armSpawners() {
 }
 
 void armTriggerAreas() {
+    // No kind may act on a character or object of the previous map.
+    clearTable(triggerChar);
+    clearTable(triggerObject);
     bool scriptedCamSet = false;
     for (int t = 1; t <= triggerAmount; ++t) {
         if (triggerUsedUp(t)) {

@@ -2,6 +2,8 @@
 
 void startupStub() {}
 
+void startDialogScript(int, int, int) {}
+
 void Dialog::Update() {}
 
 void Dialog::renderDialog() {}

@@ -94,12 +94,19 @@ struct SpecialEvent {
 
 inline std::list<SpecialEvent> specialEvents;
 
-// One frame of every trigger area: who is inside, and the areas that fire.
+// One frame of every trigger area, in order: it follows its platform, the every-frame kinds fire,
+// then it fires once for each qualifying character inside, each one pressing up inside, and each
+// object inside.
 void updateTriggerAreas();
-// Runs trigger t.
+// Runs trigger t when its event and special-value conditions hold; a number outside 1 to
+// triggerAmount does nothing.
 void fireTrigger(int t);
 
 // Run-time fields of the trigger record, armed at level setup.
 inline int triggerDone[kTriggerSlots] = {};   // 1 = spent until the next level setup
 inline int triggerCount[kTriggerSlots] = {};  // a counter some kinds use
 inline int triggerAuto[kTriggerSlots] = {};   // 1 = fired every frame while not spent
+// Who sets it off now: cleared when each frame's scan of the trigger begins, then the character
+// or object the scan found; a platform that fires the trigger finds the last scan's values.
+inline int triggerChar[kTriggerSlots] = {};
+inline int triggerObject[kTriggerSlots] = {};
