@@ -9,7 +9,7 @@
 #include "contentkit/temp_folder.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
-#include "main/camera_targets.h"
+#include "shared/camera_targets.h"
 #include "main/frame_render.h"
 #include "main/frame_update.h"
 #include "main/main_reset.h"

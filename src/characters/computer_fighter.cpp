@@ -60,3 +60,35 @@ int nearestEnemy(int who, int x, int y, int guyType, int whoIsObject) {
     }
     return nearest;
 }
+
+namespace {
+
+// The nearest candidate to (x, y) that `accept` lets through; ties go to the lower slot.
+template <typename Accept>
+int nearestAccepted(int x, int y, int guyType, Accept accept) {
+    const int count = std::clamp(zzamount, 0, kMaxCharacters);
+    int nearest = 0;
+    int best = kFarAway;
+    for (int guy = 1; guy <= count; ++guy) {
+        if (!accept(guy) || !isCandidate(guy, guyType)) continue;
+        const int distance = distanceToMiddle(guy, x, y);
+        if (distance < best) {
+            best = distance;
+            nearest = guy;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
+
+int nearestPlayerEnemy(int who, int x, int y, int guyType, int whoIsObject) {
+    const Searcher searcher = searcherOf(who, whoIsObject);
+    return nearestAccepted(x, y, guyType, [&searcher](int guy) {
+        return guy != searcher.self && zTeam[guy] != searcher.team && zai[guy] == 0;
+    });
+}
+
+int nearestCharOfType(int x, int y, int guyType, int) {
+    return nearestAccepted(x, y, guyType, [](int) { return true; });
+}

@@ -11,3 +11,8 @@ void specialAI(int guy, int target);
 // accepts only that character type. When whoIsObject is 1, who is an object: its team counts
 // and its owner is skipped; otherwise who is a character and never its own enemy. 0 when none.
 int nearestEnemy(int who, int x, int y, int guyType, int whoIsObject);
+// As nearestEnemy, among the human-controlled characters only (zai 0).
+int nearestPlayerEnemy(int who, int x, int y, int guyType, int whoIsObject);
+// The living character of any team nearest to (x, y), of type guyType when above 0; the last
+// argument is kept for the callers and not read. 0 when none.
+int nearestCharOfType(int x, int y, int guyType, int);

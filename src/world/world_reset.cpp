@@ -319,6 +319,8 @@ void resetTriggers() {
     clearTable(triggerDone);
     clearTable(triggerCount);
     clearTable(triggerAuto);
+    clearTable(triggerChar);
+    clearTable(triggerObject);
     checkPointX = 0;
     checkPointY = 0;
     lastCheckPointTriggerId = 0;

@@ -332,7 +332,7 @@ TEST_P(RandomPlayTest, RandomKeysAgainstBrutesBreakNothingAPlayerWouldNotice) {
     EXPECT_EQ(play.play(), "") << "after " << play.restarts() << " restarts";
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoMaps, RandomPlayTest, testing::Range(1, 6),
+INSTANTIATE_TEST_SUITE_P(DemoMaps, RandomPlayTest, testing::Values(1, 2, 3, 4, 5, 50),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Map" + std::to_string(info.param);
                          });

@@ -252,6 +252,7 @@ void writeImages(const std::filesystem::path& gameFolder, const FontFiles& fonts
     contentkit::writePng(stuff / "lifeBar.png", lifeBar());
     contentkit::writePng(stuff / "back1.png", versusBackdrop());
     contentkit::writePng(stuff / "controls.png", loadingScreen(fonts));
+    contentkit::writePng(stuff / "stats.png", statsScreen());
     contentkit::writePng(stuff / "missing.png", missingPicture(fonts));
 }
 

@@ -4,10 +4,14 @@
 #include <filesystem>
 #include <iostream>
 
+#include "demo/credits_map.h"
 #include "demo/fighters.h"
+#include "demo/final_stage.h"
 #include "demo/font_files.h"
 #include "demo/fonts.h"
+#include "demo/hub_map.h"
 #include "demo/images.h"
+#include "demo/landmarks.h"
 #include "demo/maps.h"
 #include "demo/objects.h"
 #include "demo/settings.h"
@@ -24,7 +28,11 @@ int main(int argc, char** argv) {
     try {
         demo::writeImages(gameFolder, fonts);
         demo::writeTiles(gameFolder);
+        demo::writeLandmarks(gameFolder, fonts);
         demo::writeMaps(gameFolder);
+        demo::writeFinalStage(gameFolder);
+        demo::writeHubMap(gameFolder);
+        demo::writeCreditsMap(gameFolder, fonts);
         demo::writeObjects(gameFolder);
         demo::writeFonts(gameFolder, fonts);
         demo::writeSounds(gameFolder);

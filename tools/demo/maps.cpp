@@ -9,6 +9,7 @@
 #include "contentkit/map_writer.h"
 #include "contentkit/png_writer.h"
 #include "demo/random.h"
+#include "demo/stage_triggers.h"
 #include "demo/tiles.h"
 
 namespace demo {
@@ -746,6 +747,7 @@ MapData buildMap(Stage stage) {
                     static_cast<float>(right - left)};
     setLayers(map, stage, std::move(world), view);
     setLevelValues(map, view, left, right);
+    addStageTriggers(map, stage.map);
     return map;
 }
 

@@ -282,7 +282,46 @@ void paintLoadingCaption(RgbaImage& image, const FontFiles& fonts) {
     }
 }
 
+// The panel the statistics are written on: the game puts its title centred at y 75, the lines
+// from x 100 and y 125 down, and "PRESS ANY KEY" centred at y 390.
+void paintStatsPanel(RgbaImage& image) {
+    const Sdf panel = roundedBox(64, 44, kScreenWidth - 128, 396, 18);
+    const Box aroundPanel = boxAround(64, 44, kScreenWidth - 128, 396);
+    paintShadow(image, maskOf(aroundPanel, panel), 0, 6, 8, 0.55f);
+    fillShape(image, aroundPanel, panel,
+              verticalGradient(44, 440,
+                               {{0, withAlpha(kNight, 0.88f)}, {1, withAlpha(kDeepBlue, 0.8f)}}));
+    fillShape(image, aroundPanel, outline(panel, 2), solid(kGold), 0.9f);
+    fillShape(image, aroundPanel, outline(grow(panel, -7), 1), solid(kGoldDark), 0.8f);
+    const float ruleY = 116;
+    fillShape(
+        image, boxAround(262, ruleY - 1.5f, 500, 3), roundedBox(262, ruleY - 1.5f, 500, 3, 1.5f),
+        linearGradient({262, 0}, {762, 0},
+                       {{0, withAlpha(kGold, 0)}, {0.5f, kGoldLight}, {1, withAlpha(kGold, 0)}}));
+    for (float x : {150.0f, 874.0f}) {
+        const Sdf diamond = polygon({{x, 64}, {x + 10, 76}, {x, 88}, {x - 10, 76}});
+        fillShape(image, boxAround(x - 10, 64, 20, 24, 4), diamond,
+                  bevelled(diamond, solid(kGold), 3, 0.5f));
+    }
+}
+
 }  // namespace
+
+RgbaImage statsScreen() {
+    RgbaImage image(kScreenWidth, kScreenHeight);
+    fillShape(
+        image, kScreen, kEverywhere,
+        verticalGradient(
+            0, 620,
+            {{0, {8, 10, 30}}, {0.5f, {40, 28, 92}}, {0.8f, {170, 72, 90}}, {1, {244, 150, 80}}}));
+    Random random{0x57a7u};
+    scatterStars(image, random, 140, 460);
+    paintSun(image);
+    paintMountains(image);
+    paintStatsPanel(image);
+    fillShape(image, kScreen, kEverywhere, vignette(0.55f));
+    return image;
+}
 
 RgbaImage versusBackdrop() {
     RgbaImage image(kScreenWidth, kScreenHeight);

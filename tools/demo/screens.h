@@ -8,6 +8,8 @@ namespace demo {
 
 // back1.png: the backdrop of the versus setup screen.
 contentkit::RgbaImage versusBackdrop();
+// stats.png: the statistics screen at the end of the arcade run, with room for the game's text.
+contentkit::RgbaImage statsScreen();
 // controls.png: the title card shown while a map loads.
 contentkit::RgbaImage loadingScreen(const FontFiles& fonts);
 

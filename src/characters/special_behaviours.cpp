@@ -1,0 +1,5 @@
+#include "characters/special_behaviours.h"
+
+void patrolAI(int) {}
+
+void flyPatternAI(int) {}

@@ -1,0 +1,226 @@
+#include "demo/credits_map.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contentkit/character_writer.h"
+#include "contentkit/map_writer.h"
+#include "contentkit/object_type_writer.h"
+#include "contentkit/png_writer.h"
+#include "contentkit/trigger_builder.h"
+#include "demo/lettering.h"
+#include "demo/map_parts.h"
+#include "demo/paint.h"
+#include "demo/palette.h"
+#include "demo/stage_marks.h"
+#include "demo/tiles.h"
+#include "demo/typeface.h"
+#include "shared/facing.h"
+
+namespace demo {
+
+namespace {
+
+using contentkit::MapData;
+using contentkit::RgbaImage;
+using namespace palette;
+using namespace tiles;
+
+constexpr int kRoad = 600;
+constexpr int kWall = kRoad - 768;
+constexpr int kBoardFolder = 83;  // gfx/83/<board>_1.png
+constexpr int kFirstBoardType = 281;
+constexpr int kBehindFighters = 3;
+constexpr int kBoardHeight = 200;  // the board and its two legs down to the road
+constexpr int kPanelHeight = 124;
+constexpr int kLeastBoardWidth = 560;
+constexpr int kMargin = 28;
+constexpr int kLineHeight = 34;  // the game's label lines
+constexpr int kLabelFont = 1;
+constexpr int kLetteringSize = 25;  // font 1's size, so painted boards match the labels
+constexpr int kFirstBoardX = 800;
+constexpr int kBoardSpacing = 600;
+constexpr int kSpawnEvent = 1;  // on from the start, so every board is there at once
+
+constexpr Rgba kWoodLight{196, 136, 78};
+constexpr Rgba kWoodDark{82, 46, 30};
+constexpr Rgba kWoodRim{40, 20, 24};
+
+// A board on the road shows two lines: label rows of the game's object text, each of one line
+// or of both, or lettering painted on it.
+struct Board {
+    std::vector<int> labelRows;
+    std::vector<std::u32string_view> lettering;
+};
+
+// The roles and names, then what the game is built on, and the farewell.
+const std::vector<Board> kBoards = {
+    {{3}, {}},
+    {{4}, {}},
+    {{5}, {}},
+    {{6}, {}},
+    {{7}, {}},
+    {{8}, {}},
+    {{}, {U"BUILT WITH", U"SDL2 \u00b7 SDL2_mixer \u00b7 libpng"}},
+    {{}, {U"LETTERED WITH", U"FreeType \u00b7 DejaVu fonts \u00b7 GNU Unifont"}},
+    {{1, 2}, {}},
+};
+
+Box wholeOf(const RgbaImage& image) {
+    return {0, 0, image.width, image.height};
+}
+
+int boardWidth(const Board& board, const Typeface& face) {
+    int width = kLeastBoardWidth;
+    for (std::u32string_view line : board.lettering)
+        width = std::max(width, textWidth(face, line) + 2 * kMargin);
+    return width;
+}
+
+// Where line n of the two starts, from the picture's top.
+constexpr int kGlyphHeight = 30;
+int lineTop(int line) {
+    return (kPanelHeight - kLineHeight - kGlyphHeight) / 2 + line * kLineHeight;
+}
+
+RgbaImage boardPicture(const Board& board, const Typeface& face) {
+    const int width = boardWidth(board, face);
+    RgbaImage image(width, kBoardHeight);
+    const Box all = wholeOf(image);
+    for (float x : {width * 0.22f, width * 0.78f - 14}) {
+        const Sdf leg = roundedBox(x, kPanelHeight - 20, 14, kBoardHeight - kPanelHeight + 20, 3);
+        fillShape(image, all, grow(leg, 1.2f), solid(kWoodRim));
+        fillShape(image, all, leg, bevelled(leg, solid(kWoodDark), 2, 0.4f));
+    }
+    const Sdf panel = roundedBox(3, 3, width - 6.0f, kPanelHeight - 6.0f, 10);
+    paintShadow(image, maskOf(all, panel), 0, 4, 4, 0.5f);
+    fillShape(image, all, grow(panel, 2), solid(kWoodRim));
+    fillShape(image, all, panel,
+              bevelled(panel, verticalGradient(3, kPanelHeight, {{0, kWoodLight}, {1, kWoodDark}}),
+                       5, 0.45f));
+    const Sdf inlay = roundedBox(12, 12, width - 24.0f, kPanelHeight - 24.0f, 6);
+    fillShape(image, all, inlay, solid(withAlpha(kNight, 0.55f)));
+    fillShape(image, all, outline(inlay, 1.5f), solid(kGold), 0.8f);
+    for (size_t line = 0; line < board.lettering.size(); ++line) {
+        const int baseline = lineTop(static_cast<int>(line)) + face.ascender();
+        paint(image, textAt(face, board.lettering[line], kMargin, baseline), solid(kWhite));
+    }
+    return image;
+}
+
+contentkit::ObjectTypeFile boardType(int width, int picture, int labelRow, int line) {
+    contentkit::ObjectTypeFile file;
+    contentkit::ObjectTypeValues& v = file.values;
+    v.width = width;
+    v.height = kBoardHeight;
+    v.curFrame = 1;
+    v.scaleX = 1;
+    v.scaleY = 1;
+    v.alpha = 1;
+    v.layer = kBehindFighters;
+    v.noTrigger = 1;
+    v.floating = 1;
+    v.ghostToPlat = 1;
+    v.ghostToPlayer = 1;
+    v.ghostToObj = 1;
+    if (labelRow > 0) {
+        // The label is placed from the picture's middle.
+        v.labelText = labelRow;
+        v.labelFont = kLabelFont;
+        v.pointX = kMargin - width / 2;
+        v.pointY = lineTop(line) - kBoardHeight / 2;
+    }
+    file.polygon = {{width, kBoardHeight}};
+    file.frames = {{1, kBoardFolder, picture, 1, 0, 0}};
+    return file;
+}
+
+contentkit::MapSpawnerStep boardStep(int type, int x) {
+    contentkit::MapSpawnerStep step;
+    step.kind = 2;  // objects
+    step.type = type;
+    step.x = x;
+    step.y = kRoad;
+    step.aiLevel = kFaceRight;  // an object's facing
+    step.delay = 1;
+    return step;
+}
+
+// Every board gets a type with its picture; a board of two label rows gets a second type with a
+// clear picture, whose label falls on the second line.
+class BoardWriter {
+  public:
+    BoardWriter(const std::filesystem::path& gameFolder, const FontFiles& fonts)
+        : gameFolder_(gameFolder), face_(fonts.bold, kLetteringSize) {
+        spawner_.event = kSpawnEvent;
+    }
+
+    void add(const Board& board, int x) {
+        const RgbaImage image = boardPicture(board, face_);
+        const int first = board.labelRows.empty() ? 0 : board.labelRows.front();
+        addType(image, first, 0, x);
+        for (size_t line = 1; line < board.labelRows.size(); ++line)
+            addType(RgbaImage(image.width, kBoardHeight), board.labelRows[line],
+                    static_cast<int>(line), x);
+    }
+
+    contentkit::MapSpawner spawner() const { return spawner_; }
+
+  private:
+    void addType(const RgbaImage& image, int labelRow, int line, int x) {
+        contentkit::writePng(gameFolder_ / contentkit::frameImagePath(kBoardFolder, picture_, 1),
+                             image);
+        contentkit::writeObjectType(gameFolder_ / contentkit::objectTypePath(type_),
+                                    boardType(image.width, picture_, labelRow, line));
+        spawner_.steps.push_back(boardStep(type_, x));
+        ++picture_;
+        ++type_;
+    }
+
+    std::filesystem::path gameFolder_;
+    Typeface face_;
+    contentkit::MapSpawner spawner_;
+    int picture_ = 1;
+    int type_ = kFirstBoardType;
+};
+
+MapData creditsRoad(const std::filesystem::path& gameFolder, const FontFiles& fonts) {
+    const parts::Layout layout{
+        .groundSet = kGrassSet,
+        .ground = {{-512, 384, kWall}, {-128, 6272, kRoad}, {6144, 384, kWall}},
+        .ledges = {},
+        .startX = 128,
+        .startY = kRoad,
+        .skyStrip = kDawnSky,
+        .stars = false,
+        .skyBody = kSun,
+        .distance = parts::Distance::Hills,
+        .distanceTint = {255, 255, 255},
+        .worldTint = {245, 240, 250},
+    };
+    MapData map = parts::buildMap(layout);
+    map.events[kSpawnEvent - 1] = 1;
+    BoardWriter boards(gameFolder, fonts);
+    for (size_t b = 0; b < kBoards.size(); ++b)
+        boards.add(kBoards[b], kFirstBoardX + static_cast<int>(b) * kBoardSpacing);
+    map.spawners.push_back(boards.spawner());
+    // The game shows its end screens and returns to the main menu when the map a gate leaves is
+    // the final stage. The road's gate holds two areas, taken in the same frame: the first leads
+    // to the final stage, the second on from there, so the road ends as the run does.
+    const Spot end{6000, kRoad};
+    addGate(map, end, kFinalStageMap);
+    map.triggers.push_back(contentkit::trigger(
+        standingArea(end, 80), contentkit::TriggerMode::presence, contentkit::GoToLevel{.map = 1}));
+    return map;
+}
+
+}  // namespace
+
+void writeCreditsMap(const std::filesystem::path& gameFolder, const FontFiles& fonts) {
+    contentkit::writeMapData(gameFolder / "maps" / ("amap" + std::to_string(kCreditsMap) + ".dat"),
+                             creditsRoad(gameFolder, fonts));
+}
+
+}  // namespace demo

@@ -1,0 +1,86 @@
+#include "demo/final_stage.h"
+
+#include <string>
+
+#include "contentkit/map_writer.h"
+#include "demo/fighters.h"
+#include "demo/map_parts.h"
+#include "demo/stage_marks.h"
+#include "demo/tiles.h"
+#include "shared/facing.h"
+
+namespace demo {
+
+namespace {
+
+using contentkit::MapData;
+using contentkit::MapSpawner;
+using contentkit::MapSpawnerStep;
+using namespace tiles;
+
+constexpr int kGround = 600;
+constexpr int kTerrace = kGround - 96;
+constexpr int kWall = kGround - 768;  // the walls that close the summit at each end
+constexpr int kEnemyTeam = 2;
+
+// Two brutes wait on the terrace, facing the way the player comes.
+MapSpawner terraceGuards() {
+    MapSpawner spawner;
+    spawner.margin = 100;
+    for (int x : {2840, 2980}) {
+        MapSpawnerStep step;
+        step.x = x;
+        step.y = kTerrace;
+        step.kind = 1;  // characters
+        step.type = kBruteType;
+        step.life = 60;
+        step.lives = 1;
+        step.aiLevel = 3;
+        step.team = kEnemyTeam;
+        step.dir = kFaceLeft;
+        step.delay = 20;
+        spawner.steps.push_back(step);
+    }
+    return spawner;
+}
+
+MapData summit() {
+    const parts::Layout layout{
+        .groundSet = kStoneSet,
+        .ground = {{-512, 384, kWall},
+                   {-128, 1536, kGround},
+                   {1408, 512, kTerrace},
+                   {2176, 1280, kTerrace},
+                   {3456, 384, kWall}},
+        .ledges = {{640, kGround - 150, 3},
+                   {960, kGround - 280, 3},
+                   {1984, kTerrace - 64, 2},
+                   {2560, kTerrace - 130, 4}},
+        .startX = 128,
+        .startY = kGround,
+        .skyStrip = kNightSky,
+        .stars = true,
+        .skyBody = kMoon,
+        .distance = parts::Distance::Town,
+        .distanceTint = {130, 140, 205},
+        .worldTint = {185, 190, 228},
+    };
+    MapData map = parts::buildMap(layout);
+    map.spawners.push_back(terraceGuards());
+    // Its gate ends the run whatever it names; it names stage 1-1, which is always open.
+    addStageMarks(map, {.checkPoint = {1600, kTerrace},
+                        .secretLedge = {960, kGround - 280, 3},
+                        .clearsEnemiesAt = Spot{3140, kTerrace},
+                        .exit = {3300, kTerrace},
+                        .nextMap = 1});
+    return map;
+}
+
+}  // namespace
+
+void writeFinalStage(const std::filesystem::path& gameFolder) {
+    contentkit::writeMapData(
+        gameFolder / "maps" / ("amap" + std::to_string(kFinalStageMap) + ".dat"), summit());
+}
+
+}  // namespace demo

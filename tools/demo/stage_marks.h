@@ -1,0 +1,46 @@
+#pragma once
+// What every stage of the arcade run holds besides its ground: a check point with its banner, a
+// secret, the gate that leads on, and where enemies are, the place where they all fall. Also
+// the trigger areas and landmarks the stages, the crossroads and the credits road build on.
+
+#include <optional>
+
+#include "contentkit/map_writer.h"
+#include "contentkit/trigger_builder.h"
+#include "demo/map_parts.h"
+
+namespace demo {
+
+inline constexpr int kFinalStageMap = 50;
+inline constexpr int kCreditsMap = 700;
+inline constexpr int kCrossroadsMap = 800;
+inline constexpr int kArcadeStages = 5;
+
+// The exit of stage s sets special value kStageOpenSpecial + s + 1 to 1, and the crossroads
+// opens the door of a stage s above 1 only while special value kStageOpenSpecial + s is 1: the
+// special values are kept in save.dat, so a stage cleared once stays open there.
+inline constexpr int kStageOpenSpecial = 10;
+
+// A place on the ground: x, and the surface there.
+struct Spot {
+    int x;
+    int top;
+};
+
+struct StageMarks {
+    Spot checkPoint;
+    parts::Ledge secretLedge;  // the secret is found standing on this ledge
+    std::optional<Spot> clearsEnemiesAt;
+    Spot exit;
+    int nextMap;
+};
+
+void addStageMarks(contentkit::MapData& map, const StageMarks& marks);
+
+// An area on the ground at `spot`, `width` wide and high enough to catch a jump over it.
+contentkit::TriggerArea standingArea(Spot spot, int width);
+void addLandmark(contentkit::MapData& map, int number, int width, int height, Spot spot);
+// A gate at `spot` and the area in it that leads to `nextMap`.
+void addGate(contentkit::MapData& map, Spot spot, int nextMap);
+
+}  // namespace demo
