@@ -9,6 +9,9 @@
 #include "contentkit/map_writer.h"
 #include "contentkit/png_writer.h"
 #include "demo/random.h"
+#include "demo/stage_hazards.h"
+#include "demo/stage_spawners.h"
+#include "demo/stage_zones.h"
 #include "demo/tiles.h"
 
 namespace demo {
@@ -729,6 +732,9 @@ MapData buildMap(Stage stage) {
                     static_cast<float>(right - left)};
     setLayers(map, stage, std::move(world), view);
     setLevelValues(map, view, left, right);
+    addStageHazards(map, stage.map);
+    addStageSpawners(map, stage.map);
+    addStageZones(map);
     return map;
 }
 
