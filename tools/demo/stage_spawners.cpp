@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "contentkit/spawner_builder.h"
 #include "demo/fighters.h"
 #include "demo/objects.h"
 #include "demo/stage_layout.h"
@@ -18,8 +19,7 @@ using contentkit::MapPlatform;
 using contentkit::MapSpawner;
 using contentkit::MapSpawnerStep;
 
-constexpr int kCharacters = 1;  // the step kind that brings in characters
-constexpr int kEnemyTeam = 2;   // player 1 plays for team 100
+constexpr int kEnemyTeam = 2;  // player 1 plays for team 100
 constexpr int kEveryDifficulty = 0;
 constexpr int kNormalOnly = 2;
 // Between two enemies of one wave, so that they come in one after another.
@@ -104,22 +104,21 @@ const std::vector<StageWaves>& allStages() {
 
 // Each foe comes in one step after the one before, facing back toward player 1, and enters in
 // a puff of dust.
-MapSpawner spawnerOf(const Wave& wave, int y) {
-    MapSpawner spawner;
-    spawner.difficulty = wave.difficulty;
+std::vector<MapSpawnerStep> stepsOf(const Wave& wave, int y) {
+    std::vector<MapSpawnerStep> steps;
     for (const Foe& foe : wave.foes) {
-        spawner.steps.push_back({.x = wave.x,
-                                 .y = y,
-                                 .life = static_cast<float>(foe.life),
-                                 .aiLevel = foe.aiLevel,
-                                 .team = kEnemyTeam,
-                                 .kind = kCharacters,
-                                 .type = foe.type,
-                                 .delay = spawner.steps.empty() ? 1 : kStepDelay,
-                                 .effect = kDustType,
-                                 .dir = kFaceLeft});
+        MapSpawnerStep step = contentkit::fighterStep({.type = foe.type,
+                                                       .x = wave.x,
+                                                       .y = y,
+                                                       .delay = steps.empty() ? 1 : kStepDelay,
+                                                       .life = static_cast<float>(foe.life),
+                                                       .aiLevel = foe.aiLevel,
+                                                       .team = kEnemyTeam,
+                                                       .dir = kFaceLeft});
+        step.effect = kDustType;
+        steps.push_back(step);
     }
-    return spawner;
+    return steps;
 }
 
 // A plate of iron in the ground that sets off the ambush when it is stepped on, once.
@@ -151,12 +150,15 @@ void layTripPlate(MapData& map, int x) {
 void addStageSpawners(MapData& map, int mapNumber) {
     for (const StageWaves& stage : allStages()) {
         if (stage.map != mapNumber) continue;
-        for (const Wave& wave : stage.waves)
-            map.spawners.push_back(spawnerOf(wave, solidGroundAt(map, wave.x) - 1));
-        MapSpawner ambush =
-            spawnerOf(stage.ambush, solidGroundAt(map, stage.ambush.x) - kDropHeight);
-        ambush.event = kAmbushEvent;
-        map.spawners.push_back(ambush);
+        for (const Wave& wave : stage.waves) {
+            MapSpawner spawner =
+                contentkit::spawnerOnScreen(stepsOf(wave, solidGroundAt(map, wave.x) - 1));
+            spawner.difficulty = wave.difficulty;
+            map.spawners.push_back(spawner);
+        }
+        const Wave& ambush = stage.ambush;
+        map.spawners.push_back(contentkit::spawnerOnEvent(
+            kAmbushEvent, stepsOf(ambush, solidGroundAt(map, ambush.x) - kDropHeight)));
         layTripPlate(map, stage.plateX);
     }
 }

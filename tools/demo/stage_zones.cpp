@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "contentkit/zone_builder.h"
 #include "demo/stage_layout.h"
 #include "shared/facing.h"
 
@@ -12,13 +13,6 @@ namespace {
 
 using contentkit::MapAiZone;
 using contentkit::MapData;
-using contentkit::MapJumpZone;
-
-// AI zone states: 0 steers nothing (the fighters fight inside it), 1 makes a fighter jump its
-// way, 2 only while it falls.
-constexpr int kFightHere = 0;
-constexpr int kJumpAway = 1;
-constexpr int kJumpWhileFalling = 2;
 
 // The strip at a lip from which a fighter hops back, and how far above the ground it reaches.
 constexpr int kLipWidth = 24;
@@ -32,15 +26,16 @@ constexpr int kHighestClimb = 180;
 constexpr int kLowestClimb = 40;
 constexpr int kZoneBelowFeet = 20;
 
-MapAiZone aiZone(int left, int top, int right, int bottom, int jumpDir, int on) {
-    return {
-        .x = left, .y = top, .w = right - left, .h = bottom - top, .jumpDir = jumpDir, .on = on};
+// A zone that sends fighters back toward jumpDir, from its corners.
+MapAiZone edge(int left, int top, int right, int bottom, int jumpDir, bool onlyFalling) {
+    return contentkit::edgeZone(left, top, right - left, bottom - top, jumpDir, onlyFalling);
 }
 
 // The arena comes first: where zones overlap, the one listed last steers.
 void addArena(MapData& map) {
-    map.aiZones.push_back(
-        aiZone(map.level.left, map.level.top, map.level.right, map.level.bottom, 0, kFightHere));
+    map.aiZones.push_back(contentkit::arenaZone(map.level.left, map.level.top,
+                                                map.level.right - map.level.left,
+                                                map.level.bottom - map.level.top));
 }
 
 // At each gap in the ground, a fighter at the lip hops back from it, and one that falls in
@@ -51,16 +46,14 @@ void addGaps(MapData& map) {
         const Span& near = ground[i];
         const Span& far = ground[i + 1];
         if (near.right >= far.left) continue;
-        map.aiZones.push_back(aiZone(near.right - kLipWidth, near.top - kLipHeight, near.right,
-                                     near.top + kLipDepth, kFaceLeft, kJumpAway));
-        map.aiZones.push_back(aiZone(far.left, far.top - kLipHeight, far.left + kLipWidth,
-                                     far.top + kLipDepth, kFaceRight, kJumpAway));
+        map.aiZones.push_back(edge(near.right - kLipWidth, near.top - kLipHeight, near.right,
+                                   near.top + kLipDepth, kFaceLeft, false));
+        map.aiZones.push_back(edge(far.left, far.top - kLipHeight, far.left + kLipWidth,
+                                   far.top + kLipDepth, kFaceRight, false));
         const int middle = (near.right + far.left) / 2;
         const int lip = std::max(near.top, far.top);
-        map.aiZones.push_back(
-            aiZone(near.right, lip, middle, map.level.bottom, kFaceLeft, kJumpWhileFalling));
-        map.aiZones.push_back(
-            aiZone(middle, lip, far.left, map.level.bottom, kFaceRight, kJumpWhileFalling));
+        map.aiZones.push_back(edge(near.right, lip, middle, map.level.bottom, kFaceLeft, true));
+        map.aiZones.push_back(edge(middle, lip, far.left, map.level.bottom, kFaceRight, true));
     }
 }
 
@@ -70,12 +63,8 @@ void addLedgeJumps(MapData& map) {
         const int floor = surfaceBelow(map, (ledge.left + ledge.right) / 2, ledge.top);
         const int rise = floor - ledge.top;
         if (rise < kLowestClimb || rise > kHighestClimb) continue;
-        map.jumpZones.push_back({.x = ledge.left,
-                                 .y = ledge.top,
-                                 .w = ledge.right - ledge.left,
-                                 .h = rise + kZoneBelowFeet,
-                                 .dir = kFaceRight,
-                                 .height = kTargetAbove});
+        map.jumpZones.push_back(contentkit::jumpUpZone(
+            ledge.left, ledge.top, ledge.right - ledge.left, rise + kZoneBelowFeet, kTargetAbove));
     }
 }
 
