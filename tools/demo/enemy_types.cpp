@@ -30,6 +30,9 @@ constexpr int kBackflipThrowAni = 23;
 constexpr int kGrabAni = 23;
 constexpr int kGuardAni = 25;
 
+// How far the enemies' blows step in toward their target.
+constexpr float kStepIn = 26;
+
 // ---- The kicker: long legs, quick feet ----
 
 Build kickerBuild() {
@@ -149,6 +152,8 @@ void kickerMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
     moves[kWhirlKickAni] = whirlKick(f);
     moves[kRushKickAni] = rushKick(f);
     moves[kDragonAni] = risingKick(f);
+    for (int ani : {kSnapKickAni, kSideKickAni, kHighKickAni, kSweepAni, kWhirlKickAni})
+        stepInto(moves[ani], kStepIn);
 }
 
 Fighter kicker() {
@@ -265,6 +270,7 @@ void throwerMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
     moves[kTwinKnivesAni] = twinKnives(f);
     moves[kHighThrowAni] = highThrow(f);
     moves[kBackflipThrowAni] = backflipThrow(f);
+    stepInto(moves[kSweepAni], kStepIn);
 }
 
 Fighter thrower() {
@@ -308,11 +314,14 @@ FighterLook heavyLook() {
     return look;
 }
 
-// The guard held a while, whatever comes.
+// The guard, raised once a target comes this close and held a while, whatever comes.
+constexpr int kGuardReach = 110;
+
 AnimationFile guard(const Fighter& f) {
     AniGroup hold = shown(f, kBlock, 40, kStateBlockHigh, kDoingNothing);
     hold.noTurn = 1;
     hold.endAfterGroup = 1;
+    hold.reach = kGuardReach;
     return fileOf({hold});
 }
 
@@ -400,6 +409,8 @@ CharacterStats heavyStats() {
 void heavyMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
     moves[kGrabAni] = grab(f);
     moves[kGuardAni] = guard(f);
+    for (int ani : {kPalmAni, kGrabAni, kUppercutAni, kSweepAni})
+        stepInto(moves[ani], kStepIn);
 }
 
 Fighter heavy() {

@@ -543,6 +543,21 @@ AnimationFile airMove(const Fighter& f, std::initializer_list<Phase> phases) {
     return attackMove(f, phases, true);
 }
 
+void stepInto(AnimationFile& move, float distance) {
+    const auto strikes = [](const AniGroup& g) { return g.attack == 1 || g.grab == 1; };
+    const auto first = std::find_if(move.groups.begin(), move.groups.end(), strikes);
+    if (first == move.groups.end()) return;
+    // The step is spread over the groups before the blow, or over the blow itself.
+    const auto end = first == move.groups.begin() ? first + 1 : first;
+    int frames = 0;
+    for (auto g = move.groups.begin(); g != end; ++g)
+        frames += g->length + 1;
+    for (auto g = move.groups.begin(); g != end; ++g)
+        g->moveX += distance / static_cast<float>(frames);
+    for (AniGroup& g : move.groups)
+        g.reach += static_cast<int32_t>(std::lround(distance));
+}
+
 CharacterTypeFiles fighterTypeFiles(const Fighter& f) {
     CharacterTypeFiles files;
     files.type = f.type;

@@ -110,6 +110,11 @@ contentkit::AnimationFile groundMove(const Fighter& f, std::initializer_list<Pha
 // The same in the air: touching down ends it.
 contentkit::AnimationFile airMove(const Fighter& f, std::initializer_list<Phase> phases);
 
+// A computer fighter stops chasing its target 100 px away and strikes once the target is
+// within the move's reach: the move steps `distance` px forward before its first blow (or grab),
+// and its reach counts that step.
+void stepInto(contentkit::AnimationFile& move, float distance);
+
 inline constexpr Blow kFlyingKickBlow{.striker = Striker::FrontFoot,
                                       .damage = 8,
                                       .angle = 30,

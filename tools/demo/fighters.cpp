@@ -10,6 +10,7 @@ namespace demo {
 namespace {
 
 using contentkit::AniCircle;
+using contentkit::AniGroup;
 using contentkit::AnimationFile;
 using contentkit::AniSpawn;
 using contentkit::CharacterStats;
@@ -107,8 +108,17 @@ AnimationFile rockThrow(const Fighter& f) {
     return file;
 }
 
+// How far off the brute throws its rock at someone.
+constexpr int kRockReach = 240;
+// The brute's blows step in toward its target as the other enemies' do.
+constexpr float kBruteStepIn = 26;
+
 void bruteMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
     moves[kThrowAni] = rockThrow(f);
+    for (AniGroup& g : moves[kThrowAni].groups)
+        g.reach = kRockReach;
+    for (int ani : {kJabAni, kSideKickAni, kUppercutAni, kSweepAni, kPalmAni})
+        stepInto(moves[ani], kBruteStepIn);
 }
 
 // ---- Stats ----

@@ -58,7 +58,7 @@ constexpr int kBrute = kBruteType;
 const std::vector<StageWaves>& allStages() {
     static const std::vector<StageWaves> stages = {
         {1,
-         {{1250, {{kKicker, 2, 60}}},
+         {{860, {{kKicker, 2, 60}}},
           {2200, {{kBrute, 2, 80}, {kKicker, 1, 60}}},
           {2900, {{kThrower, 2, 50}, {kKicker, 2, 60}}},
           {3800, {{kThrower, 2, 50}}, kNormalOnly}},
