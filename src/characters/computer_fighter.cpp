@@ -375,7 +375,7 @@ void chase(const Decision& d) {
 
 int platformStoodOn(int guy) {
     const int plat = zPlatUnder[guy];
-    return plat >= 1 && plat <= kMaxPlatforms ? plat : 0;
+    return isPlatform(plat) ? plat : 0;
 }
 
 // Through a one-way floor to a target below.
@@ -492,11 +492,11 @@ bool targetInReach(const Decision& d) {
     const int g = d.guy;
     const int t = d.target;
     if (!d.gateA || aiCurLevel[g] <= 3 || d.aiZone == 0) return false;
+    if (zface[g] != kFaceRight && zface[g] != kFaceLeft) return false;
     std::optional<int> reach = blowReach(d);
     if (!reach) return false;
     if (aiLevel[g] < kTopLevel) *reach -= kReachSlack;
     const float ahead = zface[g] == kFaceRight ? dx(d) : -dx(d);
-    if (zface[g] != kFaceRight && zface[g] != kFaceLeft) return false;
     if (ahead < 0.0f || ahead > static_cast<float>(*reach)) return false;
     return zy[t] >= zy[g] - static_cast<float>(zBoxHeight[g]) && zy[t] <= zy[g] + kFeetBelow;
 }
@@ -562,8 +562,9 @@ void decide(Decision& d) {
     if (d.target == 0 || throwVictim(g)) return;
     chase(d);
     if (dropToTarget(d) || stepOffToTarget(d) || dodge(d)) return;
+    if (!attackable(d.target)) return;
     reckonReach(d);
-    if (!attackable(d.target) || strikeUpward(d)) return;
+    if (strikeUpward(d)) return;
     const bool inReach = targetInReach(d);
     if (airAttack(d)) return;
     if (inReach) strike(d);
