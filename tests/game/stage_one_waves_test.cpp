@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "characters/add_guy.h"
 #include "characters/character_slots.h"
 #include "demo/fighters.h"
 #include "frontend/developer_overlays.h"
@@ -13,6 +14,8 @@
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
+#include "support/placing.h"
+#include "world/platforms.h"
 #include "world/spawners.h"
 #include "world/trigger_areas.h"
 
@@ -27,6 +30,9 @@ constexpr int kGroundFeet = 599;   // feet on the ground of stage 1-1, whose top
 constexpr int kLedgeLeft = 768;
 constexpr int kLedgeRight = 960;
 constexpr int kLedgeFeet = 449;
+// Where the log's run crosses the ground past the lift, and the feet of whoever stands there.
+constexpr int kLogPathX = 3800;
+constexpr int kLogFeet = 519;
 
 int firstOfType(int type) {
     for (int guy = kMaxPlayers + 1; guy <= kMaxCharacters; ++guy)
@@ -37,6 +43,13 @@ int firstOfType(int type) {
 int ambushSpawner() {
     for (int s = 1; s <= spawnerAmount; ++s)
         if (spawnerEvent[s] == kAmbushEvent) return s;
+    return 0;
+}
+
+// The spiked log that rolls on the higher ground past the lift.
+int rollingLog() {
+    for (int p = 1; p <= platAmount; ++p)
+        if (platHazard[p] == 1 && platPointAmount[p] == 2) return p;
     return 0;
 }
 
@@ -52,12 +65,6 @@ bool firstWavePointOnScreen() {
     const int y = spawnerStepY[kFirstWave][1];
     const int margin = spawnerMargin[kFirstWave];
     return onScreen(x, y, margin) == 1 || onScreen(x, y - 100, margin) == 1;
-}
-
-void stand(int guy, float x, float feet) {
-    zx[guy] = zOldX[guy] = x;
-    zy[guy] = zOldY[guy] = feet;
-    zSpeedX[guy] = 0;
 }
 
 // Stage 1-1 played by the real level loop with the render pass on one frame in three, as the
@@ -85,7 +92,7 @@ class StageOneWavesTest : public DemoLevelTest {
 
     // Player 1 drops onto the trip plate from just above it.
     static void stepOnTripPlate() {
-        stand(1, kTripPlateX + 32, kGroundFeet - 40);
+        placeFighter(1, kTripPlateX + 32, kGroundFeet - 40);
         zonPlat[1] = 0;
         playFrames(10);
     }
@@ -121,7 +128,7 @@ TEST_F(StageOneWavesTest, WalkingRightReleasesTheFirstWaveInTheFrameAfterItsPoin
 }
 
 TEST_F(StageOneWavesTest, OnEasyTheWavesComeInWithHalfTheirLife) {
-    for (const auto& [difficulty, life] : {std::pair{kNormal, 60}, std::pair{1, 30}}) {
+    for (const auto& [difficulty, life] : {std::pair{kNormal, 60}, std::pair{kEasy, 30}}) {
         SCOPED_TRACE("difficulty " + std::to_string(difficulty));
         start(difficulty);
         printed([this] { walkIntoFirstWave(); });
@@ -175,8 +182,8 @@ TEST_F(StageOneWavesTest, TheHeavyGuardsAgainstPlayerOnesPunchesWhenItsLevelSays
         bool struck = false;
         for (int punch = 0; punch < 40 && !blocked; ++punch) {
             // Player 1 stands just in front of the heavy, facing it, and jabs.
-            stand(1, zx[heavy] - static_cast<float>(zface[heavy] == kFaceLeft ? 70 : -70),
-                  zy[heavy]);
+            placeFighter(1, zx[heavy] - static_cast<float>(zface[heavy] == kFaceLeft ? 70 : -70),
+                         zy[heavy]);
             zface[1] = zAniFace[1] = zx[heavy] > zx[1] ? kFaceRight : kFaceLeft;
             const int life = zLife[heavy];
             printed([&] {
@@ -201,8 +208,8 @@ TEST_F(StageOneWavesTest, TheKickerJumpsUpToPlayerOneOnTheLedgeFromTheJumpZoneUn
     start(kNormal);
     printed([this] { walkIntoFirstWave(); });
     const int kicker = firstEnemy();
-    stand(1, (kLedgeLeft + kLedgeRight) / 2.0f, kLedgeFeet);
-    stand(kicker, kLedgeLeft + 40, kGroundFeet);
+    placeFighter(1, (kLedgeLeft + kLedgeRight) / 2.0f, kLedgeFeet);
+    placeFighter(kicker, kLedgeLeft + 40, kGroundFeet);
     bool jumped = false;
     ASSERT_TRUE(playUntil(600, [&] {
         jumped = jumped || zy[kicker] < kGroundFeet - 20;
@@ -211,6 +218,29 @@ TEST_F(StageOneWavesTest, TheKickerJumpsUpToPlayerOneOnTheLedgeFromTheJumpZoneUn
     EXPECT_TRUE(jumped);
     EXPECT_GE(zx[kicker], kLedgeLeft);
     EXPECT_LE(zx[kicker], kLedgeRight);
+}
+
+// With no one to fight, a kicker standing in the rolling log's way jumps it each time it comes.
+TEST_F(StageOneWavesTest, AKickerJumpsTheRollingLogInsteadOfBeingThrownByIt) {
+    start(kNormal);
+    int kicker = 0;
+    printed([&] { kicker = addGuy(demo::kKickerType, kLogPathX, kLogFeet, 0, 0); });
+    ASSERT_NE(kicker, 0);
+    zTeam[kicker] = kEnemyTeam;
+    aiLevel[kicker] = 5;
+    zNotTarget[1] = 1;
+    const int log = rollingLog();
+    ASSERT_NE(log, 0);
+    int jumps = 0;
+    bool wasUp = false;
+    ASSERT_TRUE(playUntil(400, [&] {
+        const bool up = zy[kicker] < kLogFeet - 40;
+        if (up && !wasUp) ++jumps;
+        wasUp = up;
+        return platX[log] > kLogPathX;
+    })) << "the log rolls past the kicker";
+    EXPECT_EQ(zLife[kicker], 100);
+    EXPECT_GE(jumps, 1);
 }
 
 }  // namespace

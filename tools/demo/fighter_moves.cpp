@@ -579,7 +579,7 @@ CharacterTypeFiles fighterTypeFiles(const Fighter& f) {
         {kAniCrouch, crouch(f)},
         {kAniAirborne, airborne(f)},
         {kAniJump, jump(f)},
-        {kAniNoMoves, ledgeHang(f)},
+        {kAniLedgeHang, ledgeHang(f)},
         {kAniLightHit, lightHit(f)},
         {kAniWallBounce, sidestep(f)},
         {kAniTumble, tumble(f)},

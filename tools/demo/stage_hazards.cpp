@@ -22,12 +22,12 @@ using namespace palette;
 constexpr int kWorldLayer = 3;
 
 // The picture: spikes stand kSpikeHeight above the log, whose body is the platform.
-constexpr int kLogWidth = 128;
+constexpr int kLogWidth = 72;
 constexpr int kLogHeight = 36;
 constexpr int kSpikeHeight = 10;
 constexpr int kPictureHeight = kLogHeight + kSpikeHeight;
 
-constexpr float kRollSpeed = 2.5f;
+constexpr float kRollSpeed = 3.5f;
 constexpr int kPause = 45;  // frames at each end of its run
 
 constexpr int kLightHitAni = 21;  // the fighters' reaction to a light blow
@@ -104,7 +104,7 @@ RgbaImage spikedLog() {
         fillShape(image, all, roundedBox(14, y, kLogWidth - 28, 1.6f, 0.8f),
                   solid(darker(bark, 0.35f)), 0.7f);
     }
-    for (float x : {30.0f, kLogWidth - 36.0f}) {
+    for (float x : {18.0f, kLogWidth - 24.0f}) {
         const Sdf band = roundedBox(x, top, 6, kLogHeight, 2);
         fillShape(image, all, band, bevelled(band, solid(iron), 1.5f, 0.6f));
     }
