@@ -19,7 +19,8 @@ using contentkit::MapPiece;
 using contentkit::MapPlatform;
 using namespace palette;
 
-constexpr int kWorldLayer = 3;
+// The log rolls in front of the grass tufts, on the layer drawn after the fighters.
+constexpr int kFrontLayer = 4;
 
 // The picture: spikes stand kSpikeHeight above the log, whose body is the platform.
 constexpr int kLogWidth = 72;
@@ -147,9 +148,9 @@ void addStageHazards(MapData& map, int mapNumber) {
         const int top = solidGroundAt(map, run.fromX) - kLogHeight;
         const int plat = static_cast<int>(map.platforms.size()) + 1;
         map.platforms.push_back(logPlatform(run.fromX, run.toX, top));
-        std::vector<MapPiece>& world = map.layers.at(kWorldLayer).pieces;
-        world.push_back(logPiece(run.fromX, top, plat));
-        map.platforms.back().pieces = {{kWorldLayer, static_cast<int>(world.size())}};
+        std::vector<MapPiece>& front = map.layers.at(kFrontLayer).pieces;
+        front.push_back(logPiece(run.fromX, top, plat));
+        map.platforms.back().pieces = {{kFrontLayer, static_cast<int>(front.size())}};
     }
 }
 

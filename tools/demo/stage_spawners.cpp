@@ -28,7 +28,8 @@ constexpr int kStepDelay = 50;
 constexpr int kDropHeight = 260;
 // The trip plate's event; the stages' own events stay below it.
 constexpr int kAmbushEvent = 90;
-constexpr int kWorldLayer = 3;
+// The plate shows in front of the grass tufts.
+constexpr int kFrontLayer = 4;
 constexpr int kPlateHeight = 4;  // laid on the ground as a strip is, so that walkers press it
 
 struct Foe {
@@ -134,14 +135,14 @@ void layTripPlate(MapData& map, int x) {
     plate.switchKind = kOneShotToggle;
     plate.switchEvent = kAmbushEvent;
     plate.presser = kCharactersPress;
-    std::vector<MapPiece>& world = map.layers.at(kWorldLayer).pieces;
+    std::vector<MapPiece>& front = map.layers.at(kFrontLayer).pieces;
     MapPiece piece;
     piece.imgSet = kDressingSet;
     piece.number = kTripPlateTile;
     piece.x = static_cast<float>(x);
     piece.y = static_cast<float>(top - kTripPlateDrop);
-    world.push_back(piece);
-    plate.pieces = {{kWorldLayer, static_cast<int>(world.size())}};
+    front.push_back(piece);
+    plate.pieces = {{kFrontLayer, static_cast<int>(front.size())}};
     map.platforms.push_back(plate);
 }
 
