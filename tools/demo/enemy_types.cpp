@@ -248,6 +248,7 @@ AnimationFile backflipThrow(const Fighter& f) {
     return thrownWithReach(std::move(groups), kKnifeReach);
 }
 
+// Every move of its table throws, so that it stops wherever a knife reaches its target.
 CharacterStats throwerStats() {
     CharacterStats s = fighterStats();
     s.weight = 9;
@@ -256,11 +257,11 @@ CharacterStats throwerStats() {
     s.aniAttackStill = kKnifeThrowAni;
     s.aniAttackForward = kKnifeThrowAni;
     s.aniAttackUp = kHighThrowAni;
-    s.aniAttackDown = kSweepAni;
+    s.aniAttackDown = kKnifeThrowAni;
     s.aniSpecialStill = kTwinKnivesAni;
     s.aniSpecialForward = kBackflipThrowAni;
-    s.aniSpecialUp = kDragonAni;
-    s.aniSpecialDown = kSweepAni;
+    s.aniSpecialUp = kHighThrowAni;
+    s.aniSpecialDown = kTwinKnivesAni;
     s.aniSpecialSuper = kTwinKnivesAni;
     return s;
 }
@@ -270,7 +271,6 @@ void throwerMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
     moves[kTwinKnivesAni] = twinKnives(f);
     moves[kHighThrowAni] = highThrow(f);
     moves[kBackflipThrowAni] = backflipThrow(f);
-    stepInto(moves[kSweepAni], kStepIn);
 }
 
 Fighter thrower() {
