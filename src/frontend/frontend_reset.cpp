@@ -1,6 +1,7 @@
 #include "frontend/frontend_reset.h"
 
 #include "frontend/credit_text.h"
+#include "frontend/developer_keys.h"
 #include "frontend/editor_tables.h"
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
@@ -12,7 +13,7 @@ namespace {
 void resetMenuTables() {
     menuItemAmount = 0;
     menuCursor = 0;
-    menuTop = 400;
+    menuTop = kFrontEndMenuTop;
     inGameMenu = 0;
     menuCursorObj = 0;
     gamestart = 0;
@@ -30,7 +31,7 @@ void resetMenuTables() {
     clearTable(playerReady);
     clearTable(vsSlotMode);
     clearTable(vsSlotModeSave);
-    pointerMode = 1;
+    pointerMode = kPointerFollowsMouse;
     clearTable(pointerX);
     clearTable(pointerY);
     clearTable(pointerDelay);
@@ -58,4 +59,5 @@ void resetFrontendTables() {
     resetEditorTables();
     resetSettingsAndProgress();
     resetTextAndFonts();
+    resetDeveloperKeys();
 }
