@@ -12,7 +12,11 @@ namespace contentkit {
 inline constexpr int32_t kStepCharacters = 1;  // spawnerStepKind of a step that spawns characters
 inline constexpr int32_t kStepObjects = 2;     // and of one that spawns objects
 
-// A computer fighter (or, with perPlayer, a few of them standing 20 px apart).
+// A computer fighter (or, with perPlayer, a few of them standing 20 px apart). Inside an arena
+// zone it walks up to 100 px of its target and stops there; it strikes only a target that the
+// reach of its next move's first group (aniReach) and the target's half width together cover,
+// less 10 px below aiLevel 5. A type whose blows should find a target standing still gives its
+// attack groups a reach of about 90 px, counting how far each blow carries it.
 struct FighterSpawn {
     int32_t type = 0;  // character type
     int32_t x = 0;     // spawn point: the middle of the feet
