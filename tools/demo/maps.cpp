@@ -9,7 +9,10 @@
 #include "contentkit/map_writer.h"
 #include "contentkit/png_writer.h"
 #include "demo/random.h"
+#include "demo/stage_hazards.h"
+#include "demo/stage_spawners.h"
 #include "demo/stage_triggers.h"
+#include "demo/stage_zones.h"
 #include "demo/tiles.h"
 
 namespace demo {
@@ -748,6 +751,9 @@ MapData buildMap(Stage stage) {
     setLayers(map, stage, std::move(world), view);
     setLevelValues(map, view, left, right);
     addStageTriggers(map, stage.map);
+    addStageHazards(map, stage.map);
+    addStageSpawners(map, stage.map);
+    addStageZones(map);
     return map;
 }
 
