@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "platform/platform_internal.h"
 
@@ -17,6 +18,7 @@ Pixmap flippedFrame;
 Pixmap shownWindow;
 int flips = 0;
 std::multimap<int, InputEvent> scripted;
+std::function<void()> pollHook;
 
 InputEvent event(InputEventKind kind, int code, int device = 0, float x = 0.0f, float y = 0.0f) {
     InputEvent e;
@@ -111,6 +113,7 @@ namespace platform_internal {
 void resetSeams() {
     records.clear();
     scripted.clear();
+    pollHook = {};
     flippedFrame = Pixmap{};
     shownWindow = Pixmap{};
     flips = 0;
@@ -140,6 +143,7 @@ void noteWindowShown() {
 }
 
 void deliverScriptedInput() {
+    if (pollHook) pollHook();
     while (!scripted.empty() && scripted.begin()->first <= flips) {
         const InputEvent next = scripted.begin()->second;
         scripted.erase(scripted.begin());
@@ -189,6 +193,10 @@ void closeAllStreams() {
 
 int flippedFrames() {
     return flips;
+}
+
+void setPollHook(std::function<void()> hook) {
+    pollHook = std::move(hook);
 }
 
 void setDrawLogEnabled(bool on) {

@@ -2,6 +2,7 @@
 // Seams for tests and tools. Nothing in the shipped program's own input reaches them: only code
 // that calls them directly (the test suite, the demo writer) can switch them on.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ void scriptMouseMove(int frame, float x, float y);
 void scriptMouseButton(int frame, int button, bool down);
 void scriptQuit(int frame);
 int flippedFrames();
+// A hook that runs at every poll of the system's input, before the scripted input of the frame
+// enters: a test can watch the game as it plays and script input as it goes, also inside loops
+// that do not flip. An empty function removes it.
+void setPollHook(std::function<void()> hook);
 
 // Virtual controllers: devices attached to SDL's own joystick layer, which SDL reports exactly
 // like real ones, so that what they do passes through SDL's queue and the platform's own
