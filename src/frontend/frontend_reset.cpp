@@ -2,6 +2,7 @@
 
 #include "frontend/credit_text.h"
 #include "frontend/editor_tables.h"
+#include "frontend/end_screens.h"
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
@@ -44,6 +45,9 @@ void resetMenuTables() {
 
 void resetCredits() {
     clearTable(creditText);
+    clearTable(creditGap);
+    clearTable(creditLineY);
+    noticeShown = 0;
 }
 
 void resetEditorTables() {
