@@ -536,6 +536,7 @@ void armTriggerAreas() {
     // No kind may act on a character or object of the previous map.
     clearTable(triggerChar);
     clearTable(triggerObject);
+    clearTable(triggerWarned);
     bool scriptedCamSet = false;
     for (int t = 1; t <= triggerAmount; ++t) {
         if (triggerUsedUp(t)) {

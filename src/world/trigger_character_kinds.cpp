@@ -140,8 +140,8 @@ void playNow(int guy, int ani, int group) {
 void copyPatrolPath(int t, int guy, int plat) {
     int points = platPointAmount[plat];
     if (points > kMaxPatrolPoints) {
-        Print("trigger " + intText(t) + ": patrol keeps " + intText(kMaxPatrolPoints) + " of the " +
-              intText(points) + " points of platform " + intText(plat));
+        warnOnce(t, "patrol keeps " + intText(kMaxPatrolPoints) + " of the " + intText(points) +
+                        " points of platform " + intText(plat));
         points = kMaxPatrolPoints;
     }
     zPatrolPointAmount[guy] = std::max(points, 0);

@@ -293,7 +293,7 @@ TEST_F(TriggerKindsTest, APatrolKeepsAsManyPathPointsAsItsTableHolds) {
         (std::vector<int>{2, 1, 1, 30}));
 }
 
-TEST_F(TriggerKindsTest, AnIndexOutsideItsTableLogsOnceAndThatStepDoesNothing) {
+TEST_F(TriggerKindsTest, AnIndexOutsideItsTableIsLoggedOnceAndThatStepDoesNothing) {
     struct Case {
         const char* name;
         MapTrigger t;
@@ -327,6 +327,8 @@ TEST_F(TriggerKindsTest, AnIndexOutsideItsTableLogsOnceAndThatStepDoesNothing) {
         EXPECT_EQ(std::count(lines.begin(), lines.end(), c.line), 1) << c.name;
         EXPECT_EQ(triggerDone[1], c.spent) << c.name;
         EXPECT_EQ(shakeOn, 0) << c.name;
+        const std::vector<std::string> again = linesOf(frame());
+        EXPECT_EQ(std::count(again.begin(), again.end(), c.line), 0) << c.name << ": logged once";
     }
 }
 
