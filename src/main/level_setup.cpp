@@ -246,7 +246,7 @@ void armAllowedTrigger(int t, bool& scriptedCamSet) {
 }
 
 void disableTrigger(int t) {
-    triggerKind[t] = 0;
+    triggerKind[t] = kTriggerNone;
     triggerDone[t] = 1;
     triggerOnEnter[t] = 0;
     triggerOnObject[t] = 0;
