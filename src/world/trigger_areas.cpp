@@ -16,8 +16,7 @@
 
 namespace {
 
-// Values of triggerWho.
-constexpr int kWhoPlayers = 0;
+// Values of triggerWho besides 0, the player slots.
 constexpr int kWhoEveryone = 1;
 constexpr int kWhoOfType = 2;
 constexpr int kWhoAllPlayers = 3;
