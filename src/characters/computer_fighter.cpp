@@ -89,6 +89,6 @@ int nearestPlayerEnemy(int who, int x, int y, int guyType, int whoIsObject) {
     });
 }
 
-int nearestCharOfType(int x, int y, int guyType, int) {
-    return nearestAccepted(x, y, guyType, [](int) { return true; });
+int nearestCharOfType(int x, int y, int guyType, int skipped) {
+    return nearestAccepted(x, y, guyType, [skipped](int guy) { return guy != skipped; });
 }

@@ -13,6 +13,6 @@ void specialAI(int guy, int target);
 int nearestEnemy(int who, int x, int y, int guyType, int whoIsObject);
 // As nearestEnemy, among the human-controlled characters only (zai 0).
 int nearestPlayerEnemy(int who, int x, int y, int guyType, int whoIsObject);
-// The living character of any team nearest to (x, y), of type guyType when above 0; the last
-// argument is kept for the callers and not read. 0 when none.
-int nearestCharOfType(int x, int y, int guyType, int);
+// The living character of any team nearest to (x, y), of type guyType when above 0, never the
+// slot `skipped` (0 skips none). 0 when none.
+int nearestCharOfType(int x, int y, int guyType, int skipped);

@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/clock.h"
 #include "platform/platform_internal.h"
 
 namespace {
@@ -18,6 +19,7 @@ Pixmap flippedFrame;
 Pixmap shownWindow;
 int flips = 0;
 std::multimap<int, InputEvent> scripted;
+std::multimap<int, InputEvent> timed;  // by the clock's milliseconds
 std::function<void()> pollHook;
 
 InputEvent event(InputEventKind kind, int code, int device = 0, float x = 0.0f, float y = 0.0f) {
@@ -113,6 +115,7 @@ namespace platform_internal {
 void resetSeams() {
     records.clear();
     scripted.clear();
+    timed.clear();
     pollHook = {};
     flippedFrame = Pixmap{};
     shownWindow = Pixmap{};
@@ -149,6 +152,11 @@ void deliverScriptedInput() {
         scripted.erase(scripted.begin());
         applyInputEvent(next);
     }
+    while (!timed.empty() && timed.begin()->first <= MilliSecs()) {
+        const InputEvent next = timed.begin()->second;
+        timed.erase(timed.begin());
+        applyInputEvent(next);
+    }
 }
 
 }  // namespace platform_internal
@@ -159,6 +167,11 @@ void scriptInput(int frame, const InputEvent& e) {
 
 void scriptKey(int frame, int code, bool down) {
     scriptInput(frame, event(down ? InputEventKind::KeyDown : InputEventKind::KeyUp, code));
+}
+
+void scriptKeyAtTime(int milliseconds, int code, bool down) {
+    timed.emplace(milliseconds,
+                  event(down ? InputEventKind::KeyDown : InputEventKind::KeyUp, code));
 }
 
 void scriptControllerAdded(int frame, int device) {
