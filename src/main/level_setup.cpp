@@ -246,7 +246,7 @@ void armAllowedTrigger(int t, bool& scriptedCamSet) {
 }
 
 void disableTrigger(int t) {
-    triggerKind[t] = 0;
+    triggerKind[t] = kTriggerNone;
     triggerDone[t] = 1;
     triggerOnEnter[t] = 0;
     triggerOnObject[t] = 0;
@@ -536,6 +536,7 @@ void armTriggerAreas() {
     // No kind may act on a character or object of the previous map.
     clearTable(triggerChar);
     clearTable(triggerObject);
+    clearTable(triggerWarned);
     bool scriptedCamSet = false;
     for (int t = 1; t <= triggerAmount; ++t) {
         if (triggerUsedUp(t)) {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
+#include "platform/clock.h"
 #include "platform/platform_internal.h"
 
 namespace {
@@ -17,6 +19,8 @@ Pixmap flippedFrame;
 Pixmap shownWindow;
 int flips = 0;
 std::multimap<int, InputEvent> scripted;
+std::multimap<int, InputEvent> timed;  // by the clock's milliseconds
+std::function<void()> pollHook;
 
 InputEvent event(InputEventKind kind, int code, int device = 0, float x = 0.0f, float y = 0.0f) {
     InputEvent e;
@@ -111,6 +115,8 @@ namespace platform_internal {
 void resetSeams() {
     records.clear();
     scripted.clear();
+    timed.clear();
+    pollHook = {};
     flippedFrame = Pixmap{};
     shownWindow = Pixmap{};
     flips = 0;
@@ -140,9 +146,15 @@ void noteWindowShown() {
 }
 
 void deliverScriptedInput() {
+    if (pollHook) pollHook();
     while (!scripted.empty() && scripted.begin()->first <= flips) {
         const InputEvent next = scripted.begin()->second;
         scripted.erase(scripted.begin());
+        applyInputEvent(next);
+    }
+    while (!timed.empty() && timed.begin()->first <= MilliSecs()) {
+        const InputEvent next = timed.begin()->second;
+        timed.erase(timed.begin());
         applyInputEvent(next);
     }
 }
@@ -155,6 +167,11 @@ void scriptInput(int frame, const InputEvent& e) {
 
 void scriptKey(int frame, int code, bool down) {
     scriptInput(frame, event(down ? InputEventKind::KeyDown : InputEventKind::KeyUp, code));
+}
+
+void scriptKeyAtTime(int milliseconds, int code, bool down) {
+    timed.emplace(milliseconds,
+                  event(down ? InputEventKind::KeyDown : InputEventKind::KeyUp, code));
 }
 
 void scriptControllerAdded(int frame, int device) {
@@ -189,6 +206,10 @@ void closeAllStreams() {
 
 int flippedFrames() {
     return flips;
+}
+
+void setPollHook(std::function<void()> hook) {
+    pollHook = std::move(hook);
 }
 
 void setDrawLogEnabled(bool on) {

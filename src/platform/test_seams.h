@@ -2,6 +2,7 @@
 // Seams for tests and tools. Nothing in the shipped program's own input reaches them: only code
 // that calls them directly (the test suite, the demo writer) can switch them on.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ struct InputEvent {
 
 void scriptInput(int frame, const InputEvent& event);
 void scriptKey(int frame, int code, bool down);
+// A key event that enters at the first poll once the clock (MilliSecs) has reached the time: for
+// the screens that wait for a key without showing new frames.
+void scriptKeyAtTime(int milliseconds, int code, bool down);
 void scriptControllerAdded(int frame, int device);
 void scriptJoyButton(int frame, int device, int button, bool down);
 void scriptJoyAxis(int frame, int device, int axis, float value);
@@ -66,6 +70,10 @@ void scriptMouseMove(int frame, float x, float y);
 void scriptMouseButton(int frame, int button, bool down);
 void scriptQuit(int frame);
 int flippedFrames();
+// A hook that runs at every poll of the system's input, before the scripted input of the frame
+// enters: a test can watch the game as it plays and script input as it goes, also inside loops
+// that do not flip. An empty function removes it.
+void setPollHook(std::function<void()> hook);
 
 // Virtual controllers: devices attached to SDL's own joystick layer, which SDL reports exactly
 // like real ones, so that what they do passes through SDL's queue and the platform's own

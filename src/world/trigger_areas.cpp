@@ -16,8 +16,7 @@
 
 namespace {
 
-// Values of triggerWho.
-constexpr int kWhoPlayers = 0;
+// Values of triggerWho besides 0, the player slots.
 constexpr int kWhoEveryone = 1;
 constexpr int kWhoOfType = 2;
 constexpr int kWhoAllPlayers = 3;
@@ -242,10 +241,16 @@ void runTriggerTail(int t) {
     specialEventValue[triggerSetSpecial[t]] = triggerSetSpecialValue[t];
 }
 
+void warnOnce(int t, const std::string& text) {
+    if (triggerWarned[t] == 1) return;
+    triggerWarned[t] = 1;
+    Print("trigger " + intText(t) + ": " + text);
+}
+
 bool triggerValueIn(int t, int value, int low, int high, const char* what) {
     if (value >= low && value <= high) return true;
-    Print("trigger " + intText(t) + ": " + what + " " + intText(value) + " is outside " +
-          intText(low) + " to " + intText(high));
+    warnOnce(t, std::string(what) + " " + intText(value) + " is outside " + intText(low) + " to " +
+                    intText(high));
     return false;
 }
 
@@ -261,8 +266,8 @@ bool triggerEventIs(int t, int event, int value) {
 
 bool triggerAnimationOk(int t, int guy, int ani, int group) {
     if (inAnimationTables(zAniSet[guy], ani, group == 0 ? 1 : group)) return true;
-    Print("trigger " + intText(t) + ": animation " + intText(ani) + " group " + intText(group) +
-          " is outside the animation tables");
+    warnOnce(t, "animation " + intText(ani) + " group " + intText(group) +
+                    " is outside the animation tables");
     return false;
 }
 

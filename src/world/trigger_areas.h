@@ -110,3 +110,6 @@ inline int triggerAuto[kTriggerSlots] = {};   // 1 = fired every frame while not
 // or object the scan found; a platform that fires the trigger finds the last scan's values.
 inline int triggerChar[kTriggerSlots] = {};
 inline int triggerObject[kTriggerSlots] = {};
+// 1 once a value of the trigger outside its table was logged: a trigger that keeps firing with
+// it does not fill the log.
+inline int triggerWarned[kTriggerSlots] = {};

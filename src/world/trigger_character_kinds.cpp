@@ -140,8 +140,8 @@ void playNow(int guy, int ani, int group) {
 void copyPatrolPath(int t, int guy, int plat) {
     int points = platPointAmount[plat];
     if (points > kMaxPatrolPoints) {
-        Print("trigger " + intText(t) + ": patrol keeps " + intText(kMaxPatrolPoints) + " of the " +
-              intText(points) + " points of platform " + intText(plat));
+        warnOnce(t, "patrol keeps " + intText(kMaxPatrolPoints) + " of the " + intText(points) +
+                        " points of platform " + intText(plat));
         points = kMaxPatrolPoints;
     }
     zPatrolPointAmount[guy] = std::max(points, 0);
@@ -275,9 +275,9 @@ void fireStick(int t) {
     const int guy = triggerCharacter(t);
     if (guy == 0) return;
     if (triggerP1[t] == kStickToParent && zStickParent[guy] == 0) {
-        const int parent = nearestCharOfType(toInt(zx[guy]), toInt(zy[guy]), triggerP2[t], 0);
         // A character is never its own parent.
-        if (parent == 0 || parent == guy) return;
+        const int parent = nearestCharOfType(toInt(zx[guy]), toInt(zy[guy]), triggerP2[t], guy);
+        if (parent == 0) return;
         zStickParent[guy] = parent;
         zStickOffsetX[guy] = triggerP5[t];
         zStickOffsetY[guy] = triggerP6[t];

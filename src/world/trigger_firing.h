@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // What the trigger kinds share while a trigger fires: the firing tail, the checks of the values
 // a kind reads from the map, and the kinds, grouped by what they act on.
 
@@ -7,8 +8,10 @@ void runTriggerTail(int t);
 // The first step of the tail alone.
 void playTriggerSound(int t);
 
-// A map gives any number; each one a kind uses as an index is checked first. Out of range is one
-// log line naming the trigger, and the step that needed it does nothing.
+// A map gives any number; each one a kind uses as an index is checked first. Out of range is a
+// log line naming the trigger (the first one of the level for that trigger), and the step that
+// needed it does nothing.
+void warnOnce(int t, const std::string& text);
 bool triggerValueIn(int t, int value, int low, int high, const char* what);
 // "Event n" of a kind: no event (n 0 or below) holds; else event n must be on.
 bool triggerEventOn(int t, int event);

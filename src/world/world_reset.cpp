@@ -321,6 +321,7 @@ void resetTriggers() {
     clearTable(triggerAuto);
     clearTable(triggerChar);
     clearTable(triggerObject);
+    clearTable(triggerWarned);
     checkPointX = 0;
     checkPointY = 0;
     lastCheckPointTriggerId = 0;
