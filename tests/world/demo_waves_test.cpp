@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kStages = 5;
 constexpr int kCharacterStep = 1;
+// Spawned characters take slots 5 to 50, and only 5 to 30 are computer players: a stage's
+// waves, all in play at once, fit below slot 31.
+constexpr int kComputerSlots = 26;
 
 // What the waves of a stage bring: how many enemies, and their mean computer level.
 struct Waves {
@@ -75,7 +78,7 @@ class DemoWavesTest : public testing::Test {
     ProgramFolder folder_;
 };
 
-TEST_F(DemoWavesTest, EveryStageSendsMoreAndSharperEnemiesThanTheOneBefore) {
+TEST_F(DemoWavesTest, EveryStageSendsMoreAndSharperEnemiesThanTheOneBeforeAllComputerPlayed) {
     Waves before;
     for (int map = 1; map <= kStages; ++map) {
         SCOPED_TRACE("map " + std::to_string(map));
@@ -83,6 +86,7 @@ TEST_F(DemoWavesTest, EveryStageSendsMoreAndSharperEnemiesThanTheOneBefore) {
         const Waves waves = wavesOfMap();
         EXPECT_GT(waves.enemies, before.enemies);
         EXPECT_GT(waves.meanLevel, before.meanLevel);
+        EXPECT_LE(waves.enemies, kComputerSlots);
         before = waves;
     }
 }

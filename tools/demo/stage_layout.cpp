@@ -74,6 +74,14 @@ std::vector<Span> ledgesOf(const MapData& map) {
     return ledges;
 }
 
+std::vector<Span> groundHazardsOf(const MapData& map) {
+    std::vector<Span> hazards;
+    for (const MapPlatform& p : map.platforms) {
+        if (standsStill(p) && p.hazard == 1 && p.h < kOneWayHeight) hazards.push_back(spanOf(p));
+    }
+    return hazards;
+}
+
 int surfaceBelow(const MapData& map, int x, int y) {
     int top = groundTopAt(map, x);
     for (const Span& ledge : ledgesOf(map)) {

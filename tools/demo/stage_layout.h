@@ -26,6 +26,8 @@ struct Span {
 std::vector<Span> groundOf(const contentkit::MapData& map);
 // The thin one-way ledges that stand still above the ground, the start deck among them.
 std::vector<Span> ledgesOf(const contentkit::MapData& map);
+// Hazards laid on the ground that stand still: the coals.
+std::vector<Span> groundHazardsOf(const contentkit::MapData& map);
 // The top of the ground under x; the level's bottom over a gap.
 int groundTopAt(const contentkit::MapData& map, int x);
 // The top of the highest ground or ledge under x that lies below y.

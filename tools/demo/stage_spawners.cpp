@@ -26,7 +26,7 @@ constexpr int kNormalOnly = 2;
 constexpr int kStepDelay = 50;
 // The ambush drops in from this high over the ground.
 constexpr int kDropHeight = 260;
-// The trip plate's event; the stages' own events stay below it.
+// The trip plate's event, apart from the events the stages' triggers use.
 constexpr int kAmbushEvent = 90;
 // The plate shows in front of the grass tufts.
 constexpr int kFrontLayer = 4;

@@ -25,6 +25,9 @@ constexpr int kTargetAbove = 40;
 constexpr int kHighestClimb = 180;
 constexpr int kLowestClimb = 40;
 constexpr int kZoneBelowFeet = 20;
+// The run-up before hot coals, where a fighter with a target jumps at once.
+constexpr int kHopRunUp = 36;
+constexpr int kJumpAtOnce = 5;
 
 // A zone that sends fighters back toward jumpDir, from its corners.
 MapAiZone edge(int left, int top, int right, int bottom, int jumpDir, bool onlyFalling) {
@@ -57,6 +60,18 @@ void addGaps(MapData& map) {
     }
 }
 
+// Before hot coals a fighter with a target jumps, and its chase carries it over them.
+void addHazardHops(MapData& map) {
+    for (const Span& coals : groundHazardsOf(map)) {
+        const int top = coals.top - kLipHeight;
+        const int height = kLipHeight + kLipDepth;
+        map.jumpZones.push_back(
+            contentkit::jumpUpZone(coals.left - kHopRunUp, top, kHopRunUp, height, kJumpAtOnce));
+        map.jumpZones.push_back(
+            contentkit::jumpUpZone(coals.right, top, kHopRunUp, height, kJumpAtOnce));
+    }
+}
+
 // Under a ledge, from its surface down past the feet of whoever stands below it.
 void addLedgeJumps(MapData& map) {
     for (const Span& ledge : ledgesOf(map)) {
@@ -73,6 +88,7 @@ void addLedgeJumps(MapData& map) {
 void addStageZones(MapData& map) {
     addArena(map);
     addGaps(map);
+    addHazardHops(map);
     addLedgeJumps(map);
 }
 
