@@ -15,6 +15,7 @@
 #include "support/placing.h"
 #include "world/platforms.h"
 #include "world/scenery_layers.h"
+#include "world/spawners.h"
 
 namespace {
 
@@ -66,18 +67,21 @@ int warmth(std::uint32_t rgba) {
 
 // Whether the shown frame has the plate's picture under player 1's feet, drawn where the
 // platform he stands on lies: the column of the plate's body under his feet shows its gold
-// stripes and the steel between them at the picture's rows, in whatever light falls on the scene.
+// stripes and the steel between them at the picture's rows, through the camera's zoom and in
+// whatever light falls on the scene.
 bool plateShownUnderFeet(const Pixmap& frame, int plat, int image) {
     const Pixmap picture = ImagePixels(image);
-    const int pictureTop = static_cast<int>(platY[plat] - yScr) + tilePlatY[3][pieceOf(plat).index];
+    const float pictureTop =
+        (platY[plat] + float(tilePlatY[3][pieceOf(plat).index])) * camZoom - yScr;
     const int column = static_cast<int>(zx[1] - platX[plat]);
-    const int screenX = static_cast<int>(zx[1] - xScr) + 1;  // everything is drawn 1 px right
-    constexpr int kBodyRows[] = {6, 9, 12, 16, 19};          // steel, gold, steel, gold, steel
-    for (int row : kBodyRows) {
-        const std::uint32_t drawn = picture.pixel(column, row);
-        const std::uint32_t shown = frame.pixel(screenX, pictureTop + row);
-        if ((drawn & 0xFFu) != 0xFFu) return false;
-        if (std::abs(warmth(drawn)) < 25) return false;
+    const int screenX = static_cast<int>(zx[1] * camZoom - xScr) + 1;  // drawn 1 px right
+    // Heights in the picture: steel, the middle of a gold stripe, steel, gold, steel.
+    constexpr float kBodyRows[] = {6.5f, 10.0f, 13.5f, 17.0f, 20.5f};
+    for (float row : kBodyRows) {
+        const std::uint32_t drawn = picture.pixel(column, static_cast<int>(row));
+        const int screenY = static_cast<int>(pictureTop + row * camZoom);
+        const std::uint32_t shown = frame.pixel(screenX, screenY);
+        if ((drawn & 0xFFu) != 0xFFu || std::abs(warmth(drawn)) < 25) return false;
         if ((warmth(shown) > 0) != (warmth(drawn) > 0) || std::abs(warmth(shown)) < 8) return false;
     }
     return true;
@@ -133,6 +137,8 @@ TEST_F(RidingTest, WalkingOntoTheLiftFromTheGroundThePlayerRidesTheDrawnPlateAcr
     const float farX = static_cast<float>(platPointX[plate][2]);
     ASSERT_GT(farX - nearX, 100.0f);
 
+    // The plate alone, without the stage's waves: no blow knocks him off.
+    for (int s = 1; s <= spawnerAmount; ++s) spawnerOn[s] = 0;
     // On the ground before the pit, with the lift waiting at this side.
     placeFighter(1, nearX - 60.0f, platY[plate] - 1.0f);
     ASSERT_TRUE(playUntil(30, [] { return zonPlat[1] == 1; }));
@@ -146,7 +152,6 @@ TEST_F(RidingTest, WalkingOntoTheLiftFromTheGroundThePlayerRidesTheDrawnPlateAcr
     ASSERT_TRUE(playUntil(60, [&] { return zPlatUnder[1] == plate; })) << "walks onto the plate";
     playFrames(20);
     key(kRightArrow, false);
-    ASSERT_EQ(camZoom, 1.0f);
 
     const int image = tilePic[3][piece.index];
     int shown = 0;

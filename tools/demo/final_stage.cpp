@@ -1,8 +1,11 @@
 #include "demo/final_stage.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "contentkit/map_writer.h"
+#include "contentkit/spawner_builder.h"
 #include "demo/fighters.h"
 #include "demo/map_parts.h"
 #include "demo/stage_marks.h"
@@ -25,8 +28,7 @@ constexpr int kEnemyTeam = 2;
 
 // Two brutes wait on the terrace, facing the way the player comes.
 MapSpawner terraceGuards() {
-    MapSpawner spawner;
-    spawner.margin = 100;
+    std::vector<MapSpawnerStep> steps;
     for (int x : {2840, 2980}) {
         MapSpawnerStep step;
         step.x = x;
@@ -39,9 +41,10 @@ MapSpawner terraceGuards() {
         step.team = kEnemyTeam;
         step.dir = kFaceLeft;
         step.delay = 20;
-        spawner.steps.push_back(step);
+        steps.push_back(step);
     }
-    return spawner;
+    // Armed from the start, they come once their points are in view.
+    return contentkit::spawnerOnScreen(std::move(steps), 100);
 }
 
 MapData summit() {
