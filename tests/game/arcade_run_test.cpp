@@ -1,9 +1,12 @@
 // The arcade run's end, played by the real program from its main menu: the stages one after
-// another to the summit, the statistics screen, the credits and the menus again.
+// another to the summit, the statistics screen, the credits and the menus again; and the credits
+// road that CREDITS plays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +136,35 @@ TEST_F(ArcadeRunTest, TheRunLeadsFromStageOneOverTheSummitToTheEndScreensAndBack
     const auto [first, last] = whiteColumns(shown, 75, 110);
     EXPECT_NEAR(first, (1024 - width) / 2, 4);
     EXPECT_NEAR(last, (1024 - width) / 2 + width - 2, 8);
+}
+
+// "CREDITS" on the main menu, and player 1 put beside the gate at the end of the road.
+TEST_F(ArcadeRunTest, TheCreditsRoadEndsAsTheRunDoesAndTheMainMenuReturns) {
+    const fs::path stats = beside("credits-stats.png");
+    const GameRun run = runGame(folder.path(), [&stats] {
+        press(1, {kDownArrowKey, kDownArrowKey, kDownArrowKey, kEnterKey});
+        auto walking = std::make_shared<bool>(false);
+        auto statsScreen = std::make_shared<StatsScreenWatch>(stats);
+        auto mainMenu = std::make_shared<ScreenWatch>(kMenuMain);
+        setPollHook([=] {
+            if (!*walking && playing()) {
+                walkInto(exitTrigger());
+                *walking = true;
+            }
+            if (stageCleared == 1) statsScreen->poll();
+            if (statsScreen->closed() && mainMenu->settled()) {
+                scriptQuit(flippedFrames() + 1);
+                setPollHook({});
+            }
+        });
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    fs::remove(stats);
+    const std::vector<std::string> log = run.logLines();
+    EXPECT_TRUE(
+        inOrder(log, {"file Adv: maps/amap700.dat", "SAVE FILE OK!", "go to menu select player"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "file Adv: maps/amap50.dat"), 0)
+        << "the road's gate does not load the summit";
 }
 
 }  // namespace
