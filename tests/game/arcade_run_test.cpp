@@ -136,6 +136,13 @@ TEST_F(ArcadeRunTest, TheRunLeadsFromStageOneOverTheSummitToTheEndScreensAndBack
     const auto [first, last] = whiteColumns(shown, 75, 110);
     EXPECT_NEAR(first, (1024 - width) / 2, 4);
     EXPECT_NEAR(last, (1024 - width) / 2 + width - 2, 8);
+    // Under the text lies gfx/stuff/stats.png: below the panel the picture shows as it is.
+    const Pixmap backdrop = picture(folder.file("gfx/stuff/stats.png"));
+    ASSERT_GT(backdrop.width, 0);
+    int alike = 0;
+    for (int x = 0; x < 1024; x += 16)
+        alike += shown.pixel(x, 600) == backdrop.pixel(x, 600) ? 1 : 0;
+    EXPECT_GT(alike, 48) << "of 64 pixels of a row across the mountains";
 }
 
 // "CREDITS" on the main menu, and player 1 put beside the gate at the end of the road.
