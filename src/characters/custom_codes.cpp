@@ -303,8 +303,7 @@ void doCustomCode(int guy) {
     const int s = zAniSet[guy];
     const int a = zAniType[guy];
     const int g = zCurGroup[guy];
-    if (s < 0 || s > kMaxAniSets || a < 1 || a > kMaxAnimations || g < 1 || g > kMaxAniGroups)
-        return;
+    if (!inAnimationTables(s, a, g)) return;
     const CustomParams p{customP1[s][a][g], customP2[s][a][g], customP3[s][a][g], customP4[s][a][g],
                          customP5[s][a][g]};
     runCode(guy, customCode[s][a][g], p);

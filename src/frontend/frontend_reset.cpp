@@ -1,6 +1,7 @@
 #include "frontend/frontend_reset.h"
 
 #include "frontend/credit_text.h"
+#include "frontend/developer_keys.h"
 #include "frontend/editor_tables.h"
 #include "frontend/end_screens.h"
 #include "frontend/menu_tables.h"
@@ -13,7 +14,7 @@ namespace {
 void resetMenuTables() {
     menuItemAmount = 0;
     menuCursor = 0;
-    menuTop = 400;
+    menuTop = kFrontEndMenuTop;
     inGameMenu = 0;
     menuCursorObj = 0;
     gamestart = 0;
@@ -31,7 +32,7 @@ void resetMenuTables() {
     clearTable(playerReady);
     clearTable(vsSlotMode);
     clearTable(vsSlotModeSave);
-    pointerMode = 1;
+    pointerMode = kPointerFollowsMouse;
     clearTable(pointerX);
     clearTable(pointerY);
     clearTable(pointerDelay);
@@ -62,4 +63,5 @@ void resetFrontendTables() {
     resetEditorTables();
     resetSettingsAndProgress();
     resetTextAndFonts();
+    resetDeveloperKeys();
 }

@@ -164,7 +164,6 @@ void resetSettingsAndProgress() {
         *field = 0;
     for (const ControlField& field : kControlFields)
         std::fill_n(field.table, kCharacterSlots, 0);
-    std::fill_n(&zSkill[0][0], std::size(zSkill) * std::size(zSkill[0]), 0);
     saveCharList = {"1", "2"};
     saveName.clear();
     saveSpecialAmount = kDefaultSpecialAmount;

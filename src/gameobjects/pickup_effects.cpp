@@ -18,6 +18,7 @@
 #include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
 #include "world/platforms.h"
 
 namespace {
@@ -134,9 +135,7 @@ struct Offset {
 
 Offset firstSpawnOffset(int guy) {
     const int set = zAniSet[guy], ani = zAniType[guy], group = zCurGroup[guy];
-    if (set < 0 || set > kMaxAniSets || ani < 0 || ani > kMaxAnimations || group < 0 ||
-        group > kMaxAniGroups)
-        return {};
+    if (!inAnimationTables(set, ani, group)) return {};
     const int x = aniSpawnX[set][ani][group][1];
     return {zface[guy] == kFaceLeft ? -x : x, aniSpawnY[set][ani][group][1]};
 }
@@ -201,7 +200,7 @@ void useItem(int itemKind, int guy) {
         spawnObject(0, toInt(xobj[item]), toInt(yobj[item]), objDir[item], objHitSpawnType[item],
                     0);
     }
-    if (objHitSound[item] > 0) playObjectSound(objHitSound[item]);
+    if (objHitSound[item] > 0) playSfx(objHitSound[item]);
     applyEffect(itemKind, item, guy);
 }
 
@@ -217,5 +216,5 @@ void liquidSplash(int plat, int x, int y, int width, int, int splashObjType) {
         if (spawnObject(0, splashX, y, 2, splashObjType, 0) > 0) splashed = true;
     }
     if (splashed && onScreen(x, y, kSplashHearMargin) == 1 && platHazardSound[plat] > 0)
-        playObjectSound(platHazardSound[plat]);
+        playSfx(platHazardSound[plat]);
 }

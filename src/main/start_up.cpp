@@ -141,7 +141,7 @@ void setDefaultPlayers() {
     for (int slot = 5; slot <= 30; ++slot)
         zai[slot] = 1;
     ctfMinutes = 2;
-    gameMode = 1;
+    gameMode = kArcadeMode;
     lastVsMode = 1;
     for (int slot = 1; slot <= 4; ++slot)
         aiCurLevel[slot] = 3;
@@ -162,7 +162,7 @@ void clampControllerBindings() {
 }
 
 void setDefaultDifficulty() {
-    DIFFICULTY = 2;
+    DIFFICULTY = kNormal;
     aiLevel[2] = 2;
     playerReady[1] = 1;
     for (int p = 2; p <= 4; ++p)

@@ -10,8 +10,8 @@ int onScreen(int x, int y, int margin) {
 }
 
 void resetCameraState() {
-    camZoom = 1.0f;
-    camMaxZoom = 1.0f;
+    camZoom = kStartZoom;
+    camMaxZoom = kStartZoom;
     xScr = 0.0f;
     yScr = 0.0f;
     viewLeft = 0.0f;

@@ -34,9 +34,10 @@ inline int inputLocked = 0;    // player input ignored
 inline int knockRule = 0;      // knock-back style
 inline int loadedMap = 0;      // map id of used-up dialogue triggers; nothing sets it
 inline int curStageMusic = 0;  // music slot playing
-inline int lastStage = 50;     // the map whose exit ends an arcade run
-inline int quizMode = 0;       // nothing sets it
-inline int skipShown = 0;      // "SKIP >>" shown
+inline constexpr int kFinalStage = 50;
+inline int lastStage = kFinalStage;  // the map whose exit ends an arcade run
+inline int quizMode = 0;             // nothing sets it
+inline int skipShown = 0;            // "SKIP >>" shown
 
 // The colour the render pass clears with; level setup sets it.
 inline int bgColorR = 0;

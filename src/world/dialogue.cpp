@@ -2,6 +2,7 @@
 
 void startupStub() {}
 
+// Not built yet (the dialogue issue): no dialogue plays.
 void startDialogScript(int, int, int) {}
 
 void Dialog::Update() {}

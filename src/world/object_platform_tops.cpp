@@ -8,6 +8,7 @@
 #include "gameobjects/pickup_effects.h"
 #include "platform/numbers.h"
 #include "shared/camera_state.h"
+#include "shared/sound_loader.h"
 #include "world/collision_geometry.h"
 #include "world/platform_contact.h"
 #include "world/platform_motion.h"
@@ -117,7 +118,7 @@ void bounce(int obj) {
     if (objLandSoundDone[obj] == 0 &&
         onScreen(toInt(xobj[obj]), toInt(yobj[obj]), kObjectSoundMargin) == 1) {
         objLandSoundDone[obj] = 1;
-        playObjectSound(objSoundId[obj]);
+        playSfx(objSoundId[obj]);
     }
     const float speed = objYspeed[obj];
     objYspeed[obj] = speed > kBounceStopLow && speed < kBounceStopHigh

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     runOnFile(data, size, "maps/amap1.dat", [] {
         resetWorldTables();
         curMap = 1;
-        gameMode = 1;
+        gameMode = kArcadeMode;
         loadMap(1);
     });
     return 0;

@@ -12,6 +12,7 @@
 #include "characters/skills.h"
 #include "gameobjects/helper_records.h"
 #include "gameobjects/object_pool.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
@@ -38,7 +39,7 @@ class PickupEffectsTest : public CharacterTypeTest {
         zLife[kGuy] = 90;
         zx[kGuy] = 200.0f;
         zy[kGuy] = 400.0f;
-        zface[kGuy] = 2;
+        zface[kGuy] = kFaceRight;
         placeItem();
     }
     void TearDown() override {
@@ -53,7 +54,7 @@ class PickupEffectsTest : public CharacterTypeTest {
         objAmount = std::max(objAmount, kItem);
         xobj[kItem] = 210.0f;
         yobj[kItem] = 380.0f;
-        objDir[kItem] = 2;
+        objDir[kItem] = kFaceRight;
         zGotObj[kGuy] = kItem;
     }
 
@@ -151,7 +152,7 @@ TEST_F(PickupEffectsTest, AnItemWithoutAnEffectRunsItsDeathAndGoes) {
 
 TEST_F(PickupEffectsTest, TheHitSpawnComesOutAtTheItemFacingTheTaker) {
     objHitSpawnType[kItem] = kSpawnType;
-    zface[kGuy] = 4;
+    zface[kGuy] = kFaceLeft;
     useItem(4, kGuy);
     ASSERT_EQ(objOn[2], 1);
     EXPECT_EQ(objType[2], kSpawnType);
@@ -197,9 +198,9 @@ TEST_F(PickupEffectsTest, AReleasedCharacterAppearsAtTheTakersSpawnPointWithItsE
     zCurGroup[kGuy] = 1;
     aniSpawnX[2][3][1][1] = 30;
     aniSpawnY[2][3][1][1] = -20;
-    zface[kGuy] = 4;
+    zface[kGuy] = kFaceLeft;
     objAiParam1[kItem] = 28;
-    objDir[kItem] = 4;
+    objDir[kItem] = kFaceLeft;
     objHeight[kItem] = 10;
     objEndType[kItem] = kSpawnType;
     objEndOffsetX[kItem] = 5;

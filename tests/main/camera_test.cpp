@@ -30,7 +30,7 @@ class CameraTest : public testing::Test {
   protected:
     void SetUp() override {
         resetGameTables();
-        gameMode = 1;
+        gameMode = kArcadeMode;
         zzamount = 4;
         camTargets = {"1", "2", "3", "4"};
     }

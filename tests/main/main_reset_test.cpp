@@ -20,8 +20,8 @@ TEST(MainReset, PutsTablesAndScalarsBackToTheirStartValues) {
     zzamount = 4;
     objAmount = 12;
     maxObjects = 7;
-    gameMode = 3;
-    DIFFICULTY = 2;
+    gameMode = kVersusBattleMode;
+    DIFFICULTY = kNormal;
     levelLeft = 0;
     levelRight = 0;
     levelTop = 0;

@@ -25,8 +25,8 @@ class DemoMapsTest : public testing::Test {
   protected:
     void SetUp() override {
         resetGameTables();
-        gameMode = 1;
-        DIFFICULTY = 2;
+        gameMode = kArcadeMode;
+        DIFFICULTY = kNormal;
         zHalfWidth[1] = 10;
         noImage = kNoImage;
         copyDemoContent(folder_.path());

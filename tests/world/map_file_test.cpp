@@ -46,7 +46,7 @@ class MapFileTest : public testing::Test {
         resetCharacterTables();
         resetSoundTables();
         curMap = 7;
-        gameMode = 1;
+        gameMode = kArcadeMode;
         for (int map : {7, 150})
             setSecretTotal(map, 0);
     }

@@ -12,6 +12,7 @@
 #include "gameobjects/object_pool.h"
 #include "platform/audio.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/slot_counts.h"
 #include "shared/sound_tables.h"
 #include "support/object_type_stand_in.h"
@@ -48,7 +49,7 @@ class ObjectPlatformTest : public PlatformCollisionTest {
         objHalfWidth[kObj] = 10;
         objHitWidth[kObj] = 20;
         objHeight[kObj] = 20;
-        objDir[kObj] = 2;
+        objDir[kObj] = kFaceRight;
         objBounciness[kObj] = 0.5f;
         objSoundId[kObj] = kSound;
     }

@@ -21,7 +21,7 @@ class PlatformGridTest : public testing::Test {
   protected:
     void SetUp() override {
         resetGameTables();
-        DIFFICULTY = 2;
+        DIFFICULTY = kNormal;
         levelBox(-400, 1000, -400, 600);
         gridCellWidth = gridCellHeight = 200;
         zHalfWidth[kGuy] = 10;

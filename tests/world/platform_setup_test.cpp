@@ -21,7 +21,7 @@ class PlatformSetupTest : public testing::Test {
   protected:
     void SetUp() override {
         resetWorldTables();
-        DIFFICULTY = 2;
+        DIFFICULTY = kNormal;
     }
     void TearDown() override { resetWorldTables(); }
 
@@ -166,7 +166,7 @@ TEST_F(PlatformSetupTest, ANegativeVertexCountLeavesThePolygonsAsTheyAre) {
 }
 
 TEST_F(PlatformSetupTest, APlatformTheDifficultyExcludesIsPutOutOfReach) {
-    DIFFICULTY = 2;
+    DIFFICULTY = kNormal;
     box(1, 300, 200, 100, 20);
     resetPlatform(1);       // polygons of an earlier level set-up
     platDifficulty[1] = 1;  // easy only
