@@ -57,7 +57,7 @@ inline int spawnerStepColorB[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
 
 // One frame of every spawner of the map.
 void updateSpawners();
-// Not built yet (the spawners' issue): 1 when the run just ended unlocks a character.
+// 1 when the run just ended unlocks a character.
 int checkNewUnlocks();
 
 // Run-time fields of the spawner record, armed at level setup.

@@ -1,5 +1,6 @@
 // The trigger kinds that move the camera and the screen: the scripted camera, a character's own
 // camera move, quakes, the moving screen and the camera's list of targets.
+#include <cstdint>
 #include <string>
 
 #include "characters/character_slots.h"
@@ -45,10 +46,10 @@ bool holdsScriptedCam(int t) {
 }
 
 void stepCamPoint(int& point, int target, int step) {
-    if (point < target - step) {
-        point += step;
-    } else if (point > target + step) {
-        point -= step;
+    if (point < areaSum(target, -std::int64_t{step})) {
+        point = areaSum(point, step);
+    } else if (point > areaSum(target, step)) {
+        point = areaSum(point, -std::int64_t{step});
     }
 }
 
@@ -83,8 +84,10 @@ void endScriptedCamWhenDone(int t, int step) {
         endScriptedCam(t, kScriptCamOff);
         return;
     }
-    const bool onTarget = rectsOverlap(scriptCamX, scriptCamY, 2, 2, triggerExtraX[t] - step,
-                                       triggerExtraY[t] - step, 2 * step, 2 * step) == 1;
+    const int reach = areaSum(step, step);
+    const bool onTarget =
+        rectsOverlap(scriptCamX, scriptCamY, 2, 2, areaSum(triggerExtraX[t], -std::int64_t{step}),
+                     areaSum(triggerExtraY[t], -std::int64_t{step}), reach, reach) == 1;
     if (!onTarget || triggerP10[t] != 0.0f) return;
     Print("ZOOM DONE!!");
     endScriptedCam(t, kScriptCamReturning);

@@ -82,8 +82,8 @@ void fireToggleSwitch(int t) {
 void fireHoldUp(int t) {
     EventN[triggerEvent[t]] = triggerValue[t];
     if (triggerP1[t] > 0)
-        spawnObject(0, triggerX[t] + triggerExtraX[t], triggerY[t] + triggerExtraY[t], kFaceRight,
-                    triggerP1[t], 0);
+        spawnObject(0, areaSum(triggerX[t], triggerExtraX[t]),
+                    areaSum(triggerY[t], triggerExtraY[t]), kFaceRight, triggerP1[t], 0);
 }
 
 void fireNextMusic(int t) {
@@ -144,8 +144,8 @@ void fireSecretArea(int t) {
     triggerDone[t] = 1;
     if (triggerValueIn(t, triggerP1[t], 0, kMaxSecrets, "secret"))
         setSecretFound(curMap, triggerP1[t], 1);
-    spawnObject(0, triggerX[t] + triggerW[t] / 2, triggerY[t] + triggerH[t] / 2, kFaceRight,
-                kSecretFoundObject, 0);
+    spawnObject(0, areaSum(triggerX[t], triggerW[t] / 2), areaSum(triggerY[t], triggerH[t] / 2),
+                kFaceRight, kSecretFoundObject, 0);
     runTriggerTail(t);
 }
 
@@ -192,7 +192,8 @@ void fireCheckPoint(int t) {
 
 // A press counts from the trigger's own second parameter, so a map can start it at any count.
 void fireSkipButton(int t) {
-    if (spent(t)) return;
+    // A count the map starts past the firing press can never come back to it.
+    if (spent(t) || triggerP2[t] >= kSkipPresses) return;
     for (int player = 1; player <= kMaxPlayers; ++player) {
         if (!pressedSkip(player)) continue;
         triggerP2[t] += 1;
