@@ -15,6 +15,7 @@ inline constexpr int kFinalStageMap = 50;
 inline constexpr int kCreditsMap = 700;
 inline constexpr int kCrossroadsMap = 800;
 inline constexpr int kArcadeStages = 5;
+inline constexpr int kHeavyHitSound = 44;  // sounds/sfx44-heavyhit.wav: quakes and falls
 
 // The exit of stage s sets special value kStageOpenSpecial + s + 1 to 1, and the crossroads
 // opens the door of a stage s above 1 only while special value kStageOpenSpecial + s is 1: the
