@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "contentkit/temp_folder.h"
+#include "frontend/developer_overlays.h"
 #include "frontend/menu_screens.h"
 #include "frontend/menu_tables.h"
 #include "main/level_loop.h"
@@ -81,7 +82,8 @@ class ArcadeRunTest : public testing::Test {
     contentkit::TempFolder folder;
 };
 
-// In each map player 1 is put beside the exit and walks in.
+// In each map player 1 is put beside the exit and walks in. Play is drawn one frame in three, by
+// the game's own render skip: the run is in the update pass, and drawing is most of its time.
 TEST_F(ArcadeRunTest, TheRunLeadsFromStageOneOverTheSummitToTheEndScreensAndBackToTheMenus) {
     const fs::path stats = beside("stats.png");
     const GameRun run = runGame(folder.path(), [&stats] {
@@ -96,6 +98,7 @@ TEST_F(ArcadeRunTest, TheRunLeadsFromStageOneOverTheSummitToTheEndScreensAndBack
         setPollHook([=] {
             if (playing() && curMap != *placedOn) {
                 *placedOn = curMap;
+                renderSkip = 1;
                 if (curMap == lastStage) setCaptureOnFlip(true);
                 walkInto(exitTrigger());
             }
