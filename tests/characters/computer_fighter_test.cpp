@@ -7,12 +7,14 @@
 #include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
+#include "frontend/menu_tables.h"
 #include "gameobjects/object_pool.h"
 #include "platform/numbers.h"
 #include "shared/camera_state.h"
 #include "shared/constant_tables.h"
 #include "shared/facing.h"
 #include "shared/frame_timing.h"
+#include "shared/game_state.h"
 #include "shared/level_box.h"
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
@@ -535,6 +537,23 @@ TEST_F(FighterTest, MovingHazardsAreJumpedOrWalkedOutFrom) {
         think();
         EXPECT_EQ(pressed(), c.keys) << c.what;
     }
+}
+
+TEST_F(FighterTest, InSimpleVersusThePlayersButtonsOpenItsDecisions) {
+    gameMode = kVersusBattleMode;
+    vsSimple = 1;
+    think();
+    EXPECT_EQ(pressed(), "") << "no button: no blow";
+    zVsButtonA[kFighter] = 1;
+    think();
+    EXPECT_EQ(pressed(), "a");
+    zVsButtonB[kFighter] = 1;
+    for (int frame = 1; frame < 10; ++frame)
+        think();
+    EXPECT_EQ(aiVsHoldSeq[kFighter], 9);
+    think();
+    EXPECT_EQ(pressed(), "Ds") << "both held for ten frames";
+    EXPECT_EQ(aiVsHoldSeq[kFighter], 0);
 }
 
 }  // namespace
