@@ -213,8 +213,8 @@ TEST_F(FighterTest, EachMovePressesItsInputs) {
     };
     // The target stands to the left: a dash or a step toward it goes left.
     const Case cases[] = {
-        {ATTACK_STILL, "a"}, {AIR_STILL, "a"},     {ATTACK_FORWARD, "Lal"}, {ATTACK_UP, "Ua"},
-        {ATTACK_DOWN, "Da"}, {SPECIAL_STILL, "s"}, {SPECIAL_SUPER, "s"},    {SPECIAL_FORWARD, "Ls"},
+        {ATTACK_STILL, "a"}, {AIR_STILL, "a"},     {ATTACK_FORWARD, "La"}, {ATTACK_UP, "Ua"},
+        {ATTACK_DOWN, "Da"}, {SPECIAL_STILL, "s"}, {SPECIAL_SUPER, "s"},   {SPECIAL_FORWARD, "Ls"},
         {SPECIAL_UP, "Us"},  {SPECIAL_DOWN, "Ds"},
     };
     for (const Case& c : cases) {
