@@ -9,6 +9,7 @@
 #include "contentkit/map_writer.h"
 #include "contentkit/png_writer.h"
 #include "demo/random.h"
+#include "demo/set_pieces.h"
 #include "demo/tiles.h"
 
 namespace demo {
@@ -82,10 +83,10 @@ struct Lift {
     int toY;
 };
 
-// A strip of planks laid on the ground from x: coals that burn or a belt that carries.
+// A strip of segments laid on the ground from x: coals that burn or a belt that carries.
 struct Strip {
     int x;
-    int planks;
+    int segments;
 };
 
 // Water over a block that lies lower than its neighbours, from its surface down to the block.
@@ -502,33 +503,36 @@ MapPiece ridingPlate(int x, int y, int plat) {
     return plate;
 }
 
-constexpr Rgba kCoalTint{255, 96, 48};
-constexpr Rgba kBeltTint{150, 150, 165};
-constexpr Rgba kWaterTint{70, 130, 255};
 constexpr float kBeltSpeed = 1.5f;  // px a frame to the right
 constexpr int kLightHitAni = 21;    // the fighters' reaction to a light blow
 
-void tint(MapPiece& piece, Rgba colour) {
-    piece.colorR = colour.r;
-    piece.colorG = colour.g;
-    piece.colorB = colour.b;
-}
+// The pictures of a strip's segments: its left end, the middle ones and its right end.
+struct StripLook {
+    int leftEnd;
+    int middle;
+    int rightEnd;
+};
+constexpr StripLook kCoalsLook{kCoalsLeftEnd, kCoalsMiddle, kCoalsRightEnd};
+constexpr StripLook kBeltLook{kBeltLeftEnd, kBeltMiddle, kBeltRightEnd};
 
-// A strip of tinted planks on the ground, and its one-way platform.
+// A strip of segments laid on the ground, and its one-way platform.
 MapPlatform layStrip(std::vector<MapPiece>& world, const Stage& stage, const Strip& strip,
-                     Rgba colour) {
+                     const StripLook& look) {
     const int top = groundTopAt(stage, strip.x) - kStripHeight;
-    const size_t first = world.size();
-    layLedge(world, {strip.x, top, strip.planks});
-    for (size_t i = first; i < world.size(); ++i) {
-        tint(world[i], colour);
+    for (int i = 0; i < strip.segments; ++i) {
+        const int number = i == 0                    ? look.leftEnd
+                           : i == strip.segments - 1 ? look.rightEnd
+                                                     : look.middle;
+        world.push_back(fixedPiece(kSetPieceSet, number,
+                                   static_cast<float>(strip.x + i * kStripSegmentWidth),
+                                   static_cast<float>(top - kStripSurfaceDrop)));
     }
-    return box(strip.x, top, strip.planks * kPlankWidth, kStripHeight);
+    return box(strip.x, top, strip.segments * kStripSegmentWidth, kStripHeight);
 }
 
 // Hot coals: they burn and throw whoever steps on them.
 MapPlatform coalPlatform(std::vector<MapPiece>& world, const Stage& stage, const Strip& strip) {
-    MapPlatform platform = layStrip(world, stage, strip, kCoalTint);
+    MapPlatform platform = layStrip(world, stage, strip, kCoalsLook);
     platform.hazard = 1;
     platform.hazardAngle = 70;
     platform.hazardForce = 1.0f;
@@ -540,7 +544,7 @@ MapPlatform coalPlatform(std::vector<MapPiece>& world, const Stage& stage, const
 }
 
 MapPlatform beltPlatform(std::vector<MapPiece>& world, const Stage& stage, const Strip& strip) {
-    MapPlatform platform = layStrip(world, stage, strip, kBeltTint);
+    MapPlatform platform = layStrip(world, stage, strip, kBeltLook);
     platform.conveyX = kBeltSpeed;
     return platform;
 }
@@ -552,14 +556,18 @@ MapPlatform poolPlatform(const Pool& pool, const Stage& stage) {
     return platform;
 }
 
-// The water shows in front of the players, so that they wade in it.
+// The water shows in front of the players, so that they wade in it: its surface, and under that
+// the water down to the pool's floor, where it fades into the ground.
 void layWater(std::vector<MapPiece>& layer, const Stage& stage) {
     for (const Pool& pool : stage.pools) {
-        for (int x = pool.x; x < pool.x + pool.width; x += kGroundTileWidth) {
-            MapPiece water = fixedPiece(kStoneSet, kFillMiddle, static_cast<float>(x),
-                                        static_cast<float>(pool.surface));
-            tint(water, kWaterTint);
-            layer.push_back(water);
+        const int floor = groundTopAt(stage, pool.x);
+        for (int x = pool.x; x < pool.x + pool.width; x += kWaterTileWidth) {
+            const int surfaceTop = pool.surface - kWaterlineDrop;
+            layer.push_back(fixedPiece(kSetPieceSet, kWaterSurface, static_cast<float>(x),
+                                       static_cast<float>(surfaceTop)));
+            for (int y = surfaceTop + kWaterSurfaceHeight; y < floor; y += kWaterTileHeight)
+                layer.push_back(
+                    fixedPiece(kSetPieceSet, kWater, static_cast<float>(x), static_cast<float>(y)));
         }
     }
 }

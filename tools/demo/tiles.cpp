@@ -10,6 +10,7 @@
 #include "demo/paint.h"
 #include "demo/palette.h"
 #include "demo/random.h"
+#include "demo/set_pieces.h"
 
 namespace demo {
 
@@ -671,6 +672,7 @@ void writeTiles(const std::filesystem::path& gameFolder) {
     writeTile(folder, kWoodSet, kLedgeRightEnd, ledgeTile(End::Right));
     writeTile(folder, kWoodSet, kPost, post());
     writeTile(folder, kWoodSet, kLiftPlate, liftPlate());
+    writeSetPieceTiles(folder);
 
     writeTile(folder, kSceneSet, kMountains, mountains());
     writeTile(folder, kSceneSet, kHills, hills());
