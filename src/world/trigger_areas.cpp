@@ -233,9 +233,13 @@ void fireTrigger(int t) {
     runKind(t);
 }
 
-int areaSum(std::int64_t a, std::int64_t b, std::int64_t c) {
+int clampedSum(std::int64_t a, std::int64_t b, std::int64_t c) {
     return static_cast<int>(std::clamp<std::int64_t>(a + b + c, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
+}
+
+void toggleEvent(int event) {
+    EventN[event] = clampedSum(1, -std::int64_t{EventN[event]});
 }
 
 void playTriggerSound(int t) {
@@ -244,7 +248,7 @@ void playTriggerSound(int t) {
 
 void runTriggerTail(int t) {
     playTriggerSound(t);
-    EventN[triggerEvent[t]] = 1 - EventN[triggerEvent[t]];
+    toggleEvent(triggerEvent[t]);
     specialEventValue[triggerSetSpecial[t]] = triggerSetSpecialValue[t];
 }
 

@@ -46,10 +46,10 @@ bool holdsScriptedCam(int t) {
 }
 
 void stepCamPoint(int& point, int target, int step) {
-    if (point < areaSum(target, -std::int64_t{step})) {
-        point = areaSum(point, step);
-    } else if (point > areaSum(target, step)) {
-        point = areaSum(point, -std::int64_t{step});
+    if (point < clampedSum(target, -std::int64_t{step})) {
+        point = clampedSum(point, step);
+    } else if (point > clampedSum(target, step)) {
+        point = clampedSum(point, -std::int64_t{step});
     }
 }
 
@@ -84,10 +84,11 @@ void endScriptedCamWhenDone(int t, int step) {
         endScriptedCam(t, kScriptCamOff);
         return;
     }
-    const int reach = areaSum(step, step);
+    const int reach = clampedSum(step, step);
     const bool onTarget =
-        rectsOverlap(scriptCamX, scriptCamY, 2, 2, areaSum(triggerExtraX[t], -std::int64_t{step}),
-                     areaSum(triggerExtraY[t], -std::int64_t{step}), reach, reach) == 1;
+        rectsOverlap(scriptCamX, scriptCamY, 2, 2,
+                     clampedSum(triggerExtraX[t], -std::int64_t{step}),
+                     clampedSum(triggerExtraY[t], -std::int64_t{step}), reach, reach) == 1;
     if (!onTarget || triggerP10[t] != 0.0f) return;
     Print("ZOOM DONE!!");
     endScriptedCam(t, kScriptCamReturning);

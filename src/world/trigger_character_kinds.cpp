@@ -99,7 +99,7 @@ std::vector<int> collectWormMembers(int t) {
         for (int k : candidates) {
             if (members.size() == kMaxWormMembers) return members;
             if (std::find(members.begin(), members.end(), k) != members.end()) continue;
-            if (rectsOverlap(areaSum(x, 0), triggerY[t], kWormColumnWidth, triggerH[t],
+            if (rectsOverlap(clampedSum(x, 0), triggerY[t], kWormColumnWidth, triggerH[t],
                              toInt(zx[k]), toInt(zy[k]), 2, 2) == 1)
                 members.push_back(k);
         }
@@ -174,9 +174,9 @@ void copyPatrolPath(int t, int guy, int plat) {
 void patrolAreaFloor(int t, int guy) {
     zPatrolPointAmount[guy] = 2;
     zPatrolX[guy][1] = triggerX[t];
-    zPatrolY[guy][1] = areaSum(triggerY[t], triggerH[t]);
-    zPatrolX[guy][2] = areaSum(triggerX[t], triggerW[t]);
-    zPatrolY[guy][2] = areaSum(triggerY[t], triggerH[t]);
+    zPatrolY[guy][1] = clampedSum(triggerY[t], triggerH[t]);
+    zPatrolX[guy][2] = clampedSum(triggerX[t], triggerW[t]);
+    zPatrolY[guy][2] = clampedSum(triggerY[t], triggerH[t]);
 }
 
 bool facingOk(int t, int facing) {
@@ -207,7 +207,7 @@ void fireBuildWorm(int t) {
         linkWorm(t, members);
     }
     playTriggerSound(t);
-    EventN[triggerEvent[t]] = 1 - EventN[triggerEvent[t]];
+    toggleEvent(triggerEvent[t]);
 }
 
 void fireLeap(int t) {
@@ -222,8 +222,8 @@ void fireLeap(int t) {
     if (!(zHit[guy] == 0 || (zHit[guy] == 1 && zLeapSeq[guy] < kLeapFlightFrames))) return;
     leapWithAngle(guy, triggerP1[t], triggerP2[t], triggerP7[t]);
     if (triggerP5[t] > 0)
-        spawnObject(0, areaSum(triggerX[t], triggerW[t] / 2, triggerExtraX[t]),
-                    areaSum(triggerY[t], triggerExtraY[t]), triggerP6[t], triggerP5[t], 0);
+        spawnObject(0, clampedSum(triggerX[t], triggerW[t] / 2, triggerExtraX[t]),
+                    clampedSum(triggerY[t], triggerExtraY[t]), triggerP6[t], triggerP5[t], 0);
     if (triggerP3[t] > 0 && triggerAnimationOk(t, guy, triggerP3[t], triggerP4[t]))
         setAnimation(guy, triggerP3[t], triggerP4[t]);
     playTriggerSound(t);

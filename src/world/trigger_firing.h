@@ -9,8 +9,11 @@ void runTriggerTail(int t);
 // The first step of the tail alone.
 void playTriggerSound(int t);
 
-// A point of the area, a corner plus offsets the map gives, kept inside the Int range.
-int areaSum(std::int64_t a, std::int64_t b, std::int64_t c = 0);
+// Event `event` toggled: 1 - its value, kept inside the Int range for the values kinds write.
+void toggleEvent(int event);
+
+// a + b + c kept inside the Int range: corners, offsets and steps come from the map.
+int clampedSum(std::int64_t a, std::int64_t b, std::int64_t c = 0);
 
 // A map gives any number; each one a kind uses as an index is checked first. Out of range is a
 // log line naming the trigger (the first one of the level for that trigger), and the step that

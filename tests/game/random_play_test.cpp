@@ -23,6 +23,7 @@
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/level_run.h"
+#include "world/platforms.h"
 
 namespace {
 
@@ -246,6 +247,25 @@ std::string brokenWorld(CharacterWatch& watch) {
     return brokenPool();
 }
 
+// The frames in which someone stood on a slope (an outline platform), solid or one-way.
+struct SlopeVisits {
+    int solid = 0;
+    int oneWay = 0;
+
+    void note() {
+        bool onSolid = false;
+        bool onOneWay = false;
+        for (int guy = 1; guy <= kMaxCharacters; ++guy) {
+            const int plat = zPlatUnder[guy];
+            if (zOn[guy] == 0 || zonPlat[guy] == 0 || !isPlatform(plat) || platIsPolygon[plat] == 0)
+                continue;
+            (platOneWay[plat] == 1 ? onOneWay : onSolid) = true;
+        }
+        solid += onSolid ? 1 : 0;
+        oneWay += onOneWay ? 1 : 0;
+    }
+};
+
 // Runs part of the game; what went wrong in it: a runtime error or the error lines it printed.
 std::string faultsOf(const std::function<void()>& part) {
     throwOnRuntimeError(true);
@@ -288,6 +308,7 @@ class RandomPlay {
     }
 
     int restarts() const { return restarts_; }
+    const SlopeVisits& slopes() const { return slopes_; }
 
   private:
     std::string playFrame(int frame) {
@@ -295,6 +316,7 @@ class RandomPlay {
         pressBruteKeys(dice_, bruteHolds_);
         std::string fault = faultsOf(frameStep);
         if (fault.empty()) fault = brokenWorld(watch_);
+        slopes_.note();
         if (!fault.empty() || stageCleared == 1) return fault;
         if (leaveLevel == 1) return restart();
         if (frame % kTopUpEvery == 0 && zonPlat[1] == 1)
@@ -317,6 +339,7 @@ class RandomPlay {
     std::array<Hold, kPlayerKeyCount> playerHolds_ = {};
     std::array<Hold, kCharacterSlots> bruteHolds_ = {};
     CharacterWatch watch_;
+    SlopeVisits slopes_;
     int restarts_ = 0;
 };
 
@@ -327,9 +350,11 @@ class RandomPlayTest : public testing::TestWithParam<int> {
     DemoFolder folder;
 };
 
+// The stages have slopes, so the random keys play them too.
 TEST_P(RandomPlayTest, RandomKeysAgainstBrutesBreakNothingAPlayerWouldNotice) {
     RandomPlay play(GetParam());
     EXPECT_EQ(play.play(), "") << "after " << play.restarts() << " restarts";
+    EXPECT_GT(play.slopes().solid + play.slopes().oneWay, 0) << "no one stood on a slope";
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoMaps, RandomPlayTest, testing::Values(1, 2, 3, 4, 5, 50),
