@@ -191,6 +191,7 @@ MapData creditsRoad(const std::filesystem::path& gameFolder, const FontFiles& fo
         .groundSet = kGrassSet,
         .ground = {{-512, 384, kWall}, {-128, 6272, kRoad}, {6144, 384, kWall}},
         .ledges = {},
+        .ramps = {},
         .startX = 128,
         .startY = kRoad,
         .skyStrip = kDawnSky,

@@ -56,6 +56,8 @@ MapData summit() {
                    {960, kGround - 280, 3},
                    {1984, kTerrace - 64, 2},
                    {2560, kTerrace - 130, 4}},
+        // A bank against the left wall, and a ramp up to the terrace beside its step.
+        .ramps = {{-128, false}, {1408 - kRampWidth, true}},
         .startX = 128,
         .startY = kGround,
         .skyStrip = kNightSky,

@@ -70,6 +70,7 @@ MapData crossroads() {
         .groundSet = kGrassSet,
         .ground = {{-1024, 384, kWall}, {-640, 3328, kSquare}, {2688, 384, kWall}},
         .ledges = {},
+        .ramps = {},
         .startX = 0,
         .startY = kSquare,
         .skyStrip = kDuskSky,
