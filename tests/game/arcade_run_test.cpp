@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -175,6 +174,59 @@ TEST_F(ArcadeRunTest, TheCreditsRoadEndsAsTheRunDoesAndTheMainMenuReturns) {
         inOrder(log, {"file Adv: maps/amap700.dat", "SAVE FILE OK!", "go to menu select player"}));
     EXPECT_EQ(std::count(log.begin(), log.end(), "file Adv: maps/amap50.dat"), 0)
         << "the road's gate does not load the summit";
+}
+
+// "CREDITS" on the main menu, player 1 by the first board, and a frame captured.
+TEST_F(ArcadeRunTest, CreditsPlaysTheCreditsRoadAndItsLabelsAreDrawn) {
+    const fs::path frame = beside("credits.png");
+    const GameRun run = runGame(folder.path(), [&frame] {
+        press(1, {kDownArrowKey, kDownArrowKey, kDownArrowKey, kEnterKey});
+        auto step = std::make_shared<int>(0);
+        auto texts = std::make_shared<DrawnTextWatch>();
+        setPollHook([=] {
+            constexpr int kFirstBoardX = 800;
+            if (*step == 0 && playing()) {
+                putPlayer(kFirstBoardX, surfaceUnder(exitTrigger()));
+                *step = 1;
+            } else if (*step == 1 && playing() && frameCounter > 30) {
+                setCaptureOnFlip(true);
+                texts->start();
+                *step = 2;
+            } else if (*step == 2 && texts->poll([](const DrawnText& line) {
+                           return line.y > 120 && line.y < 700;  // below the HUD
+                       })) {
+                SavePixmapPNG(lastFlippedFrame(), frame.string(), 6);
+                scriptQuit(flippedFrames() + 1);
+                setPollHook({});
+            }
+        });
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> log = run.logLines();
+    EXPECT_TRUE(inOrder(log, {"file Adv: maps/amap700.dat"}));
+
+    // The first board's label, its two lines white on the board in the captured frame.
+    std::vector<std::string> lines;
+    for (const std::string& line : log) {
+        if (line.starts_with("drawn at ")) lines.push_back(line.substr(9));
+    }
+    ASSERT_GE(lines.size(), 2u) << run.out;
+    lines.resize(2);  // the boards further along are written off the screen
+    EXPECT_EQ(lines[0].substr(lines[0].find(": ") + 2), "CONCEPT AND ART BY");
+    EXPECT_EQ(lines[1].substr(lines[1].find(": ") + 2), "IRIS HALVORSEN");
+    const Pixmap shown = picture(frame);
+    fs::remove(frame);
+    ASSERT_GT(shown.width, 0);
+    for (const std::string& line : lines) {
+        int x = 0, y = 0, right = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d,%d-%d", &x, &y, &right), 3) << line;
+        int white = 0;
+        for (int row = y; row < y + 30; ++row) {
+            for (int column = x; column < right; ++column)
+                white += nearWhite(shown.pixel(column, row)) ? 1 : 0;
+        }
+        EXPECT_GT(white, 200) << line;
+    }
 }
 
 }  // namespace
