@@ -212,8 +212,9 @@ MapData creditsRoad(const std::filesystem::path& gameFolder, const FontFiles& fo
     // to the final stage, the second on from there, so the road ends as the run does.
     const Spot end{6000, kRoad};
     addGate(map, end, kFinalStageMap);
-    map.triggers.push_back(contentkit::trigger(
-        standingArea(end, 80), contentkit::TriggerMode::presence, contentkit::GoToLevel{.map = 1}));
+    map.triggers.push_back(contentkit::trigger(standingArea(end, kGateAreaWidth),
+                                               contentkit::TriggerMode::presence,
+                                               contentkit::GoToLevel{.map = 1}));
     return map;
 }
 

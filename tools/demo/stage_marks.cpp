@@ -15,7 +15,6 @@ using namespace landmarks;
 // Trigger areas reach this far above the surface they stand on, so that a jump over one still
 // passes through it.
 constexpr int kAreaHeight = 200;
-constexpr int kGateAreaWidth = 80;
 constexpr int kCheckPointAreaWidth = 40;
 
 void addCheckPoint(MapData& map, Spot spot) {

@@ -22,6 +22,8 @@ inline constexpr int kHeavyHitSound = 44;  // sounds/sfx44-heavyhit.wav: quakes 
 // special values are kept in save.dat, so a stage cleared once stays open there.
 inline constexpr int kStageOpenSpecial = 10;
 
+inline constexpr int kGateAreaWidth = 80;  // the area in a gate that leads on
+
 // A place on the ground: x, and the surface there.
 struct Spot {
     int x;
