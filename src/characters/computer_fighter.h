@@ -27,7 +27,7 @@ int nearestEnemyOnScreen(int guy, int margin);
 // for codes without an entry).
 void pickBlowAni(int guy, int blow);
 
-// Holds the direction toward the target; the dash also presses it with a full buffer.
+// Holds the direction toward the target; the dash also fills that direction's press buffer.
 void pressTowardTarget(int guy, int target);
 void dashTowardTarget(int guy, int target);
 
