@@ -673,8 +673,8 @@ int nearestPlayerEnemy(int who, int x, int y, int guyType, int whoIsObject) {
     });
 }
 
-int nearestCharOfType(int x, int y, int guyType, int) {
-    return nearestTo(x, y, guyType, [](int) { return true; });
+int nearestCharOfType(int x, int y, int guyType, int skipped) {
+    return nearestTo(x, y, guyType, [skipped](int guy) { return guy != skipped; });
 }
 
 int nearestEnemyOnScreen(int guy, int margin) {

@@ -15,8 +15,8 @@ void specialAI(int guy, int target);
 int nearestEnemy(int who, int x, int y, int guyType, int whoIsObject);
 // As nearestEnemy, among the characters the players control.
 int nearestPlayerEnemy(int who, int x, int y, int guyType, int whoIsObject);
-// As nearestEnemy, of any team.
-int nearestCharOfType(int x, int y, int guyType, int ignored);
+// As nearestEnemy, of any team, and never the slot `skipped` (0 skips none).
+int nearestCharOfType(int x, int y, int guyType, int skipped);
 
 // Sets aiTarget of guy to the nearest living enemy inside the view grown by margin, measured
 // between their feet; helpers are passed over, and an intangible guy targets no one. 1 when

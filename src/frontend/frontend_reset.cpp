@@ -3,6 +3,7 @@
 #include "frontend/credit_text.h"
 #include "frontend/developer_keys.h"
 #include "frontend/editor_tables.h"
+#include "frontend/end_screens.h"
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
@@ -45,6 +46,9 @@ void resetMenuTables() {
 
 void resetCredits() {
     clearTable(creditText);
+    clearTable(creditGap);
+    clearTable(creditLineY);
+    noticeShown = 0;
 }
 
 void resetEditorTables() {

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kHubMap = 800;
 constexpr int kHudLineHeight = 34;
 
 constexpr double kLifeBarPixelsPerLife = 2.2;

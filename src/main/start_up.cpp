@@ -11,7 +11,7 @@
 #include "gameobjects/object_texts.h"
 #include "gameobjects/object_type_files.h"
 #include "gameobjects/quiz_questions.h"
-#include "main/camera_targets.h"
+#include "shared/camera_targets.h"
 #include "main/class_registry.h"
 #include "main/main_reset.h"
 #include "main/menu_loop.h"

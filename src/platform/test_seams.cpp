@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/clock.h"
 #include "platform/platform_internal.h"
 
 namespace {
@@ -17,6 +18,7 @@ Pixmap flippedFrame;
 Pixmap shownWindow;
 int flips = 0;
 std::multimap<int, InputEvent> scripted;
+std::multimap<int, InputEvent> timed;  // by the clock's milliseconds
 
 InputEvent event(InputEventKind kind, int code, int device = 0, float x = 0.0f, float y = 0.0f) {
     InputEvent e;
@@ -111,6 +113,7 @@ namespace platform_internal {
 void resetSeams() {
     records.clear();
     scripted.clear();
+    timed.clear();
     flippedFrame = Pixmap{};
     shownWindow = Pixmap{};
     flips = 0;
@@ -145,6 +148,11 @@ void deliverScriptedInput() {
         scripted.erase(scripted.begin());
         applyInputEvent(next);
     }
+    while (!timed.empty() && timed.begin()->first <= MilliSecs()) {
+        const InputEvent next = timed.begin()->second;
+        timed.erase(timed.begin());
+        applyInputEvent(next);
+    }
 }
 
 }  // namespace platform_internal
@@ -155,6 +163,11 @@ void scriptInput(int frame, const InputEvent& e) {
 
 void scriptKey(int frame, int code, bool down) {
     scriptInput(frame, event(down ? InputEventKind::KeyDown : InputEventKind::KeyUp, code));
+}
+
+void scriptKeyAtTime(int milliseconds, int code, bool down) {
+    timed.emplace(milliseconds,
+                  event(down ? InputEventKind::KeyDown : InputEventKind::KeyUp, code));
 }
 
 void scriptControllerAdded(int frame, int device) {

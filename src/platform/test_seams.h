@@ -59,6 +59,9 @@ struct InputEvent {
 
 void scriptInput(int frame, const InputEvent& event);
 void scriptKey(int frame, int code, bool down);
+// A key event that enters at the first poll once the clock (MilliSecs) has reached the time: for
+// the screens that wait for a key without showing new frames.
+void scriptKeyAtTime(int milliseconds, int code, bool down);
 void scriptControllerAdded(int frame, int device);
 void scriptJoyButton(int frame, int device, int button, bool down);
 void scriptJoyAxis(int frame, int device, int axis, float value);

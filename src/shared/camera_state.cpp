@@ -18,7 +18,7 @@ void resetCameraState() {
     viewRight = 0.0f;
     viewTop = 0.0f;
     viewBottom = 0.0f;
-    scriptCamState = 0;
+    scriptCamState = kScriptCamOff;
     scriptCamSeq = 0;
     scriptCamX = 0;
     scriptCamY = 0;

@@ -16,7 +16,11 @@ inline float viewLeft = 0.0f;          // visible world rectangle of the last ca
 inline float viewRight = 0.0f;
 inline float viewTop = 0.0f;
 inline float viewBottom = 0.0f;
-inline int scriptCamState = 0;  // scripted camera
+// Values of scriptCamState: the scripted camera is off, runs, or returns to the players.
+inline constexpr int kScriptCamOff = 0;
+inline constexpr int kScriptCamRunning = 1;
+inline constexpr int kScriptCamReturning = 2;
+inline int scriptCamState = kScriptCamOff;  // scripted camera
 inline int scriptCamSeq = 0;
 inline int scriptCamX = 0;
 inline int scriptCamY = 0;

@@ -14,7 +14,7 @@
 #include "contentkit/map_writer.h"
 #include "frontend/progress_file.h"
 #include "main/camera.h"
-#include "main/camera_targets.h"
+#include "shared/camera_targets.h"
 #include "main/frame_render.h"
 #include "main/level_loop.h"
 #include "main/level_setup.h"

@@ -11,7 +11,7 @@
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
 #include "main/camera.h"
-#include "main/camera_targets.h"
+#include "shared/camera_targets.h"
 #include "main/moving_screen.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"

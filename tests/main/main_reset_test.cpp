@@ -4,7 +4,7 @@
 
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
-#include "main/camera_targets.h"
+#include "shared/camera_targets.h"
 #include "shared/camera_state.h"
 #include "shared/content_folders.h"
 #include "shared/frame_image_cache.h"
