@@ -52,16 +52,11 @@ TEST_F(WaveTest, TheBruteComesOnceItsPointIsInViewWalksUpToPlayerOneAndStrikesIt
     EXPECT_TRUE(pointWasInView);
     EXPECT_EQ(curGuy[kWaveSlot], demo::kBruteType);
     key(kRightArrow, false);
-    // It walks up to 100 px of player 1 and waits there for a blow of its moves' reach.
+    // It walks up to player 1 and strikes it: its blows step in from where it stops chasing, and
+    // its rock flies farther still.
     const float cameAt = zx[kWaveSlot];
-    ASSERT_TRUE(playUntil(300, [] { return zx[kWaveSlot] - zx[1] < 100.0f; }));
-    playFrames(30);
+    ASSERT_TRUE(playUntil(600, [] { return zLife[1] < 100; })) << "player 1 is struck";
     EXPECT_LT(zx[kWaveSlot], cameAt - 100.0f);
-    EXPECT_EQ(zLife[1], 100);
-    key(kRightArrow, true);
-    ASSERT_TRUE(playUntil(60, [] { return zx[kWaveSlot] - zx[1] < 60.0f; }));
-    key(kRightArrow, false);
-    EXPECT_TRUE(playUntil(120, [] { return zLife[1] < 100; })) << "player 1 is struck";
 }
 
 }  // namespace

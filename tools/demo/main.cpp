@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "demo/credits_map.h"
+#include "demo/enemy_objects.h"
 #include "demo/fighters.h"
 #include "demo/final_stage.h"
 #include "demo/font_files.h"
@@ -16,6 +17,7 @@
 #include "demo/objects.h"
 #include "demo/settings.h"
 #include "demo/sounds.h"
+#include "demo/stage_hazards.h"
 #include "demo/tiles.h"
 
 int main(int argc, char** argv) {
@@ -28,12 +30,14 @@ int main(int argc, char** argv) {
     try {
         demo::writeImages(gameFolder, fonts);
         demo::writeTiles(gameFolder);
+        demo::writeDressingTiles(gameFolder);
         demo::writeLandmarks(gameFolder, fonts);
         demo::writeMaps(gameFolder);
         demo::writeFinalStage(gameFolder);
         demo::writeHubMap(gameFolder);
         demo::writeCreditsMap(gameFolder, fonts);
         demo::writeObjects(gameFolder);
+        demo::writeEnemyObjects(gameFolder);
         demo::writeFonts(gameFolder, fonts);
         demo::writeSounds(gameFolder);
         demo::writeSettings(gameFolder);

@@ -10,7 +10,10 @@
 #include "contentkit/png_writer.h"
 #include "demo/random.h"
 #include "demo/set_pieces.h"
+#include "demo/stage_hazards.h"
+#include "demo/stage_spawners.h"
 #include "demo/stage_triggers.h"
+#include "demo/stage_zones.h"
 #include "demo/tiles.h"
 
 namespace demo {
@@ -806,6 +809,9 @@ MapData buildMap(Stage stage) {
                     static_cast<float>(right - left)};
     setLayers(map, stage, std::move(world), view);
     setLevelValues(map, view, left, right);
+    addStageHazards(map, stage.map);
+    addStageSpawners(map, stage.map);
+    addStageZones(map);
     addStageTriggers(map, stage.map);
     return map;
 }
