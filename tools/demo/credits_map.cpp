@@ -30,7 +30,7 @@ using namespace tiles;
 
 constexpr int kRoad = 600;
 constexpr int kWall = kRoad - 768;
-constexpr int kBoardFolder = 83;  // gfx/83/<board>_1.png
+constexpr int kBoardFolder = 84;  // gfx/84/<board>_1.png
 constexpr int kFirstBoardType = 281;
 constexpr int kBehindFighters = 3;
 constexpr int kBoardHeight = 200;  // the board and its two legs down to the road
