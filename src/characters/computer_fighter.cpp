@@ -96,15 +96,18 @@ void hold(int guy, int dir) {
     if (dir == kFaceLeft) zLeftHold[guy] = 1;
 }
 
-// A tap toward dir: the direction held and pressed, its buffer full, which dashes.
+// A dash toward dir: the direction held with its press buffer full, as a double tap leaves it.
+void dash(int guy, int dir) {
+    hold(guy, dir);
+    if (dir == kFaceRight) zRightHitBuf[guy] = kInputBufferFull;
+    if (dir == kFaceLeft) zLeftHitBuf[guy] = kInputBufferFull;
+}
+
+// A tap toward dir: a dash that also presses the direction this frame.
 void tap(int guy, int dir) {
-    if (dir == kFaceRight) {
-        zRightHold[guy] = zRightHit[guy] = 1;
-        zRightHitBuf[guy] = kInputBufferFull;
-    } else if (dir == kFaceLeft) {
-        zLeftHold[guy] = zLeftHit[guy] = 1;
-        zLeftHitBuf[guy] = kInputBufferFull;
-    }
+    dash(guy, dir);
+    if (dir == kFaceRight) zRightHit[guy] = 1;
+    if (dir == kFaceLeft) zLeftHit[guy] = 1;
 }
 
 void releaseSides(int guy) {
@@ -743,7 +746,7 @@ void pressTowardTarget(int guy, int target) {
 
 void dashTowardTarget(int guy, int target) {
     if (!isCharacter(guy) || !isCharacter(target)) return;
-    tap(guy, towardTarget(guy, target));
+    dash(guy, towardTarget(guy, target));
 }
 
 int inAiZone(int x, int y) {

@@ -15,8 +15,7 @@ void specialAI(int guy, int target);
 int nearestEnemy(int who, int x, int y, int guyType, int whoIsObject);
 // As nearestEnemy, among the characters the players control.
 int nearestPlayerEnemy(int who, int x, int y, int guyType, int whoIsObject);
-// The living character of any team nearest to (x, y), of type guyType when above 0, never the
-// slot `skipped` (0 skips none). 0 when none.
+// As nearestEnemy, of any team, and never the slot `skipped` (0 skips none).
 int nearestCharOfType(int x, int y, int guyType, int skipped);
 
 // Sets aiTarget of guy to the nearest living enemy inside the view grown by margin, measured
@@ -28,7 +27,7 @@ int nearestEnemyOnScreen(int guy, int margin);
 // for codes without an entry).
 void pickBlowAni(int guy, int blow);
 
-// Holds the direction toward the target; the dash also presses it with a full buffer.
+// Holds the direction toward the target; the dash also fills that direction's press buffer.
 void pressTowardTarget(int guy, int target);
 void dashTowardTarget(int guy, int target);
 

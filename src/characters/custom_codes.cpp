@@ -221,8 +221,9 @@ void toggleEvent(int guy, const CustomParams& p) {
     if (isEvent(own)) EventN[own] = saturated(1LL - EventN[own]);
 }
 
-// Code 17.
+// Code 17: the type comes from a trigger; until one gives it, there is nothing to spawn.
 void spawnTriggerObject(int guy, const CustomParams& p) {
+    if (zTriggerObjType[guy] == 0) return;
     const int x = aheadX(guy, p.p1);
     const int y = toInt(zy[guy] + static_cast<float>(p.p2));
     const int obj = spawnObject(guy, x, y, zface[guy], zTriggerObjType[guy], 0);

@@ -152,8 +152,10 @@ bool noticeDismissed() {
 
 }  // namespace
 
+// The picture is the menus' own, whatever folder the scenery loader left stuffDir on.
 void stageStatsScreen() {
-    const int image = LoadImage(stuffDir + "stats.png", kImageMasked | kImageFiltered);
+    const int image =
+        LoadImage(std::string(kStuffDir) + "stats.png", kImageMasked | kImageFiltered);
     drawStats(image);
     Flip(flipSync());
     Delay(kStatsSettleMs);

@@ -50,6 +50,13 @@ void freeItem(int item, int guy) {
     zGotObj[guy] = 0;
 }
 
+// The item goes through the dead queue with its death effects; the character lets go of it, so
+// that its hands are free for the next item, which may come into the same slot.
+void useUp(int item, int guy) {
+    killObject(item);
+    zGotObj[guy] = 0;
+}
+
 // A computer player on the side of the one who brought it into play.
 void joinSide(int helper, int guy, int life) {
     zai[helper] = 1;
@@ -83,10 +90,9 @@ void releaseRandomHelper(int item, int guy) {
     joinSide(helper, guy, kHelperLife);
 }
 
-// The item is used up, but the character's hold on it stays.
+// The item is used up at once, without the dead queue or its death effects.
 void recoverHealth(int item, int guy) {
-    objHeld[item] = 0;
-    objOn[item] = 0;
+    freeItem(item, guy);
     const int amount = gameMode == kVersusBattleMode ? kVersusHeal : kHeal;
     zLife[guy] += amount;
     zDamage[guy] = std::max(zDamage[guy] - static_cast<float>(amount), 0.0f);
@@ -116,7 +122,7 @@ void grantSkill(int item, int guy) {
     } else {
         zSkill[type][skill] = 1;
     }
-    killObject(item);
+    useUp(item, guy);
 }
 
 void grantPowerUp(int item, int guy) {
@@ -124,7 +130,7 @@ void grantPowerUp(int item, int guy) {
     zPowerUpSeq[guy] = 0;
     zPowerUpTime[guy] = objAiParam1[item];
     zPowerUpFactor[guy] = objAiParam2[item];
-    killObject(item);
+    useUp(item, guy);
 }
 
 // The first object-spawn offset of the character's current group, mirrored by its facing.
@@ -146,7 +152,7 @@ void releaseCharacter(int item, int guy) {
                                 toInt(zy[guy] + static_cast<float>(offset.y)), guy, 0);
     if (released > 0)
         leapWithAngle(released, kReleaseLeapAngle, kReleaseLeapPower, kReleaseLeapSide);
-    killObject(item);
+    useUp(item, guy);
     if (released > 0) joinSide(released, guy, kReleasedLife);
     if (objEndType[item] <= 0) return;
     const float x = zx[guy] + static_cast<float>(offset.x + objEndOffsetX[item]);

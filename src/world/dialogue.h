@@ -35,7 +35,7 @@ inline std::list<Dialog> dialogList;  // lines of the running script, in order
 // table crashes clang 14.
 inline std::string dialogScriptText[kMaxDialogScripts + 1][kMaxDialogScriptLines + 1];
 
-// Not built yet (the dialogue issue): builds the lines of script dialogScript between the speaker
+// Builds the lines of script dialogScript between the speaker
 // and the listener (0 = none) for trigger `trigger`.
 void startDialogScript(int speaker, int listener, int trigger);
 

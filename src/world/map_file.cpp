@@ -29,6 +29,7 @@
 #include "world/platforms.h"
 #include "world/scenery_layers.h"
 #include "world/spawners.h"
+#include "world/switch_platforms.h"
 #include "world/trigger_areas.h"
 #include "world/zones.h"
 
@@ -231,11 +232,14 @@ void readPlatformLooks(const MapReader& in, int p) {
     platTileAmount[p] = in.count(kMaxPlatTiles, "platTileAmount");
 }
 
+// A secret wall breaks its pieces into debris, whose type comes with the map.
 void readPlatformPieces(const MapReader& in, int p) {
     for (int i = 1; i <= platTileAmount[p]; ++i) {
         platTileLayer[p][i] = in.layer("platTileLayer");
         platTileIndex[p][i] = in.piece("platTileIndex");
     }
+    if (platMaterial[p] == kSecretWallMaterial && platTileAmount[p] > 0)
+        loadObjectType(kSecretWallDebrisType);
 }
 
 void readDrops(const MapReader& in, int p) {

@@ -59,8 +59,6 @@ inline int spawnerStepColorB[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
 // and fires it once the delay has run, the step's event holds and, for a spawner without an
 // activation event, the spawn point comes into view.
 void updateSpawners();
-// Not built yet (the spawners' issue): 1 when the run just ended unlocks a character.
-int checkNewUnlocks();
 
 // Fires the current step of spawner s: its characters in free slots 5 to 50, or its objects in
 // free object slots. A step whose values do not fit the game's tables spawns nothing and says so.

@@ -43,8 +43,6 @@ constexpr int kSparkType = 75;
 constexpr int kStrikeShakeFrames = 10;
 constexpr int kStrikeSlowMotionFrames = 20;
 
-constexpr int kSecretWall = 5;  // material whose pieces fall apart as debris
-constexpr int kDebrisType = 29;
 constexpr float kGoneX = -50000.0f;  // where a broken piece leaves the picture
 
 constexpr int kTintBehaviour =
@@ -192,7 +190,7 @@ bool isPiece(int layer, int piece) {
 void spawnDebris(int layer, int piece) {
     const int pic = tilePic[layer][piece];
     const int obj = spawnObject(0, toInt(tileX[layer][piece]), toInt(tileY[layer][piece]),
-                                kFaceRight, kDebrisType, 0);
+                                kFaceRight, kSecretWallDebrisType, 0);
     if (obj == 0) return;
     objPic[obj][1] = pic;
     xobj[obj] = tileX[layer][piece] + float(ImageWidth(pic) / 2);
@@ -208,7 +206,7 @@ Tint breakPieces(int plat) {
         const int layer = platTileLayer[plat][i];
         const int piece = platTileIndex[plat][i];
         if (!isPiece(layer, piece)) continue;
-        if (platMaterial[plat] == kSecretWall)
+        if (platMaterial[plat] == kSecretWallMaterial)
             spawnDebris(layer, piece);
         else
             tilePic[layer][piece] = noImage;

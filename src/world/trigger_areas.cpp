@@ -1,6 +1,8 @@
 #include "world/trigger_areas.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "characters/animation_tables.h"
@@ -23,21 +25,21 @@ constexpr int kWhoAllPlayers = 3;
 
 int triggerNeeded = kMaxPlayers;  // character slots the presence and up tests visit
 
-bool inside(int t, float x, float y) {
-    return static_cast<float>(triggerX[t]) <= x &&
-           x <= static_cast<float>(triggerX[t] + triggerW[t]) &&
-           static_cast<float>(triggerY[t]) <= y &&
-           y <= static_cast<float>(triggerY[t] + triggerH[t]);
+// The far edge is reckoned wide, so no map's rectangle can overflow it.
+bool between(double low, double extent, float value) {
+    return low <= value && value <= low + extent;
 }
 
 bool insideHorizontally(int t, float x) {
-    return static_cast<float>(triggerX[t]) <= x &&
-           x <= static_cast<float>(triggerX[t] + triggerW[t]);
+    return between(triggerX[t], triggerW[t], x);
 }
 
 bool insideVertically(int t, float y) {
-    return static_cast<float>(triggerY[t]) <= y &&
-           y <= static_cast<float>(triggerY[t] + triggerH[t]);
+    return between(triggerY[t], triggerH[t], y);
+}
+
+bool inside(int t, float x, float y) {
+    return insideHorizontally(t, x) && insideVertically(t, y);
 }
 
 // A filter of 0 accepts every type.
@@ -231,13 +233,22 @@ void fireTrigger(int t) {
     runKind(t);
 }
 
+int clampedSum(std::int64_t a, std::int64_t b, std::int64_t c) {
+    return static_cast<int>(std::clamp<std::int64_t>(a + b + c, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+void toggleEvent(int event) {
+    EventN[event] = clampedSum(1, -std::int64_t{EventN[event]});
+}
+
 void playTriggerSound(int t) {
     playSfx(triggerSound[t]);
 }
 
 void runTriggerTail(int t) {
     playTriggerSound(t);
-    EventN[triggerEvent[t]] = 1 - EventN[triggerEvent[t]];
+    toggleEvent(triggerEvent[t]);
     specialEventValue[triggerSetSpecial[t]] = triggerSetSpecialValue[t];
 }
 

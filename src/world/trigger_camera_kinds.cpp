@@ -1,5 +1,6 @@
 // The trigger kinds that move the camera and the screen: the scripted camera, a character's own
 // camera move, quakes, the moving screen and the camera's list of targets.
+#include <cstdint>
 #include <string>
 
 #include "characters/character_slots.h"
@@ -45,10 +46,10 @@ bool holdsScriptedCam(int t) {
 }
 
 void stepCamPoint(int& point, int target, int step) {
-    if (point < target - step) {
-        point += step;
-    } else if (point > target + step) {
-        point -= step;
+    if (point < clampedSum(target, -std::int64_t{step})) {
+        point = clampedSum(point, step);
+    } else if (point > clampedSum(target, step)) {
+        point = clampedSum(point, -std::int64_t{step});
     }
 }
 
@@ -83,8 +84,11 @@ void endScriptedCamWhenDone(int t, int step) {
         endScriptedCam(t, kScriptCamOff);
         return;
     }
-    const bool onTarget = rectsOverlap(scriptCamX, scriptCamY, 2, 2, triggerExtraX[t] - step,
-                                       triggerExtraY[t] - step, 2 * step, 2 * step) == 1;
+    const int reach = clampedSum(step, step);
+    const bool onTarget =
+        rectsOverlap(scriptCamX, scriptCamY, 2, 2,
+                     clampedSum(triggerExtraX[t], -std::int64_t{step}),
+                     clampedSum(triggerExtraY[t], -std::int64_t{step}), reach, reach) == 1;
     if (!onTarget || triggerP10[t] != 0.0f) return;
     Print("ZOOM DONE!!");
     endScriptedCam(t, kScriptCamReturning);

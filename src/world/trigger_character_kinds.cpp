@@ -2,6 +2,7 @@
 // patrols and waypoints, forced animations, sticking to a parent, dialogue, scripted keys and
 // teams.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "characters/animation_engine.h"
@@ -16,6 +17,7 @@
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/overlap_tests.h"
 #include "shared/slot_counts.h"
@@ -71,17 +73,34 @@ void runSpawnerForward(int t) {
         updateSpawners();
 }
 
-// In play, of a worm type and in the area, left to right; a character joins once.
-std::vector<int> collectWormMembers(int t) {
-    std::vector<int> members;
+std::vector<int> wormCandidates(int t) {
+    std::vector<int> candidates;
     const int count = std::clamp(zzamount, 0, kMaxCharacters);
-    for (int x = triggerX[t]; x <= triggerX[t] + triggerW[t]; x += kWormScanStep) {
-        for (int k = 1; k <= count; ++k) {
+    for (int k = 1; k <= count; ++k) {
+        if (zOn[k] == 1 && zWormMember[k] == 0 && isWormType(t, curGuy[k])) candidates.push_back(k);
+    }
+    return candidates;
+}
+
+// The candidates in the area, column by column from the left and by slot within a column; a
+// character joins once. Only the columns near the candidates are searched, however wide the area.
+std::vector<int> collectWormMembers(int t) {
+    const std::vector<int> candidates = wormCandidates(t);
+    std::vector<int> members;
+    if (candidates.empty()) return members;
+    const auto [lowest, highest] = std::minmax_element(candidates.begin(), candidates.end(),
+                                                       [](int a, int b) { return zx[a] < zx[b]; });
+    const std::int64_t left = triggerX[t];
+    const std::int64_t nearest = std::int64_t{toInt(zx[*lowest])} - kWormColumnWidth;
+    const std::int64_t first =
+        nearest > left ? left + (nearest - left) / kWormScanStep * kWormScanStep : left;
+    const std::int64_t last = std::min(left + triggerW[t], std::int64_t{toInt(zx[*highest])} + 2);
+    for (std::int64_t x = first; x <= last; x += kWormScanStep) {
+        for (int k : candidates) {
             if (members.size() == kMaxWormMembers) return members;
-            if (zOn[k] != 1 || zWormMember[k] != 0 || !isWormType(t, curGuy[k])) continue;
             if (std::find(members.begin(), members.end(), k) != members.end()) continue;
-            if (rectsOverlap(x, triggerY[t], kWormColumnWidth, triggerH[t], toInt(zx[k]),
-                             toInt(zy[k]), 2, 2) == 1)
+            if (rectsOverlap(clampedSum(x, 0), triggerY[t], kWormColumnWidth, triggerH[t],
+                             toInt(zx[k]), toInt(zy[k]), 2, 2) == 1)
                 members.push_back(k);
         }
     }
@@ -155,9 +174,16 @@ void copyPatrolPath(int t, int guy, int plat) {
 void patrolAreaFloor(int t, int guy) {
     zPatrolPointAmount[guy] = 2;
     zPatrolX[guy][1] = triggerX[t];
-    zPatrolY[guy][1] = triggerY[t] + triggerH[t];
-    zPatrolX[guy][2] = triggerX[t] + triggerW[t];
-    zPatrolY[guy][2] = triggerY[t] + triggerH[t];
+    zPatrolY[guy][1] = clampedSum(triggerY[t], triggerH[t]);
+    zPatrolX[guy][2] = clampedSum(triggerX[t], triggerW[t]);
+    zPatrolY[guy][2] = clampedSum(triggerY[t], triggerH[t]);
+}
+
+bool facingOk(int t, int facing) {
+    if (facing == kFaceRight || facing == kFaceLeft) return true;
+    warnOnce(t, "facing " + intText(facing) + " is neither " + intText(kFaceRight) + " nor " +
+                    intText(kFaceLeft));
+    return false;
 }
 
 // The character in the first player slot in play, 0 when none is.
@@ -181,7 +207,7 @@ void fireBuildWorm(int t) {
         linkWorm(t, members);
     }
     playTriggerSound(t);
-    EventN[triggerEvent[t]] = 1 - EventN[triggerEvent[t]];
+    toggleEvent(triggerEvent[t]);
 }
 
 void fireLeap(int t) {
@@ -196,8 +222,8 @@ void fireLeap(int t) {
     if (!(zHit[guy] == 0 || (zHit[guy] == 1 && zLeapSeq[guy] < kLeapFlightFrames))) return;
     leapWithAngle(guy, triggerP1[t], triggerP2[t], triggerP7[t]);
     if (triggerP5[t] > 0)
-        spawnObject(0, triggerX[t] + triggerW[t] / 2 + triggerExtraX[t],
-                    triggerY[t] + triggerExtraY[t], triggerP6[t], triggerP5[t], 0);
+        spawnObject(0, clampedSum(triggerX[t], triggerW[t] / 2, triggerExtraX[t]),
+                    clampedSum(triggerY[t], triggerExtraY[t]), triggerP6[t], triggerP5[t], 0);
     if (triggerP3[t] > 0 && triggerAnimationOk(t, guy, triggerP3[t], triggerP4[t]))
         setAnimation(guy, triggerP3[t], triggerP4[t]);
     playTriggerSound(t);
@@ -245,7 +271,8 @@ void fireForceAnimation(int t) {
     if (triggerP3[t] != 0 && curGuy[guy] != triggerP3[t]) return;
     if (!triggerAnimationOk(t, guy, triggerP1[t], triggerP2[t])) return;
     triggerDone[t] = 1;
-    if (triggerP4[t] > 0) zAniFace[guy] = zface[guy] = triggerP4[t];
+    const int facing = triggerP4[t];
+    if (facing > 0 && facingOk(t, facing)) zAniFace[guy] = zface[guy] = facing;
     if (triggerP6[t] != 0) zx[guy] += static_cast<float>(triggerP6[t]);
     if (triggerP7[t] != 0) zy[guy] += static_cast<float>(triggerP7[t]);
     zAniType[guy] = triggerP1[t];

@@ -34,10 +34,6 @@ bool spent(int t) {
     return triggerDone[t] == 1;
 }
 
-void toggleEvent(int event) {
-    EventN[event] = 1 - EventN[event];
-}
-
 // A platform sent to path point `point` at `speed`, starting its approach afresh.
 void sendPlatform(int plat, int point, float speed) {
     platCurPoint[plat] = point;
@@ -82,8 +78,8 @@ void fireToggleSwitch(int t) {
 void fireHoldUp(int t) {
     EventN[triggerEvent[t]] = triggerValue[t];
     if (triggerP1[t] > 0)
-        spawnObject(0, triggerX[t] + triggerExtraX[t], triggerY[t] + triggerExtraY[t], kFaceRight,
-                    triggerP1[t], 0);
+        spawnObject(0, clampedSum(triggerX[t], triggerExtraX[t]),
+                    clampedSum(triggerY[t], triggerExtraY[t]), kFaceRight, triggerP1[t], 0);
 }
 
 void fireNextMusic(int t) {
@@ -144,8 +140,8 @@ void fireSecretArea(int t) {
     triggerDone[t] = 1;
     if (triggerValueIn(t, triggerP1[t], 0, kMaxSecrets, "secret"))
         setSecretFound(curMap, triggerP1[t], 1);
-    spawnObject(0, triggerX[t] + triggerW[t] / 2, triggerY[t] + triggerH[t] / 2, kFaceRight,
-                kSecretFoundObject, 0);
+    spawnObject(0, clampedSum(triggerX[t], triggerW[t] / 2),
+                clampedSum(triggerY[t], triggerH[t] / 2), kFaceRight, kSecretFoundObject, 0);
     runTriggerTail(t);
 }
 
@@ -192,7 +188,8 @@ void fireCheckPoint(int t) {
 
 // A press counts from the trigger's own second parameter, so a map can start it at any count.
 void fireSkipButton(int t) {
-    if (spent(t)) return;
+    // A count the map starts past the firing press can never come back to it.
+    if (spent(t) || triggerP2[t] >= kSkipPresses) return;
     for (int player = 1; player <= kMaxPlayers; ++player) {
         if (!pressedSkip(player)) continue;
         triggerP2[t] += 1;

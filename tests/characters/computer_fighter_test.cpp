@@ -7,12 +7,14 @@
 #include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
+#include "frontend/menu_tables.h"
 #include "gameobjects/object_pool.h"
 #include "platform/numbers.h"
 #include "shared/camera_state.h"
 #include "shared/constant_tables.h"
 #include "shared/facing.h"
 #include "shared/frame_timing.h"
+#include "shared/game_state.h"
 #include "shared/level_box.h"
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
@@ -211,8 +213,8 @@ TEST_F(FighterTest, EachMovePressesItsInputs) {
     };
     // The target stands to the left: a dash or a step toward it goes left.
     const Case cases[] = {
-        {ATTACK_STILL, "a"}, {AIR_STILL, "a"},     {ATTACK_FORWARD, "Lal"}, {ATTACK_UP, "Ua"},
-        {ATTACK_DOWN, "Da"}, {SPECIAL_STILL, "s"}, {SPECIAL_SUPER, "s"},    {SPECIAL_FORWARD, "Ls"},
+        {ATTACK_STILL, "a"}, {AIR_STILL, "a"},     {ATTACK_FORWARD, "La"}, {ATTACK_UP, "Ua"},
+        {ATTACK_DOWN, "Da"}, {SPECIAL_STILL, "s"}, {SPECIAL_SUPER, "s"},   {SPECIAL_FORWARD, "Ls"},
         {SPECIAL_UP, "Us"},  {SPECIAL_DOWN, "Ds"},
     };
     for (const Case& c : cases) {
@@ -535,6 +537,23 @@ TEST_F(FighterTest, MovingHazardsAreJumpedOrWalkedOutFrom) {
         think();
         EXPECT_EQ(pressed(), c.keys) << c.what;
     }
+}
+
+TEST_F(FighterTest, InSimpleVersusThePlayersButtonsOpenItsDecisions) {
+    gameMode = kVersusBattleMode;
+    vsSimple = 1;
+    think();
+    EXPECT_EQ(pressed(), "") << "no button: no blow";
+    zVsButtonA[kFighter] = 1;
+    think();
+    EXPECT_EQ(pressed(), "a");
+    zVsButtonB[kFighter] = 1;
+    for (int frame = 1; frame < 10; ++frame)
+        think();
+    EXPECT_EQ(aiVsHoldSeq[kFighter], 9);
+    think();
+    EXPECT_EQ(pressed(), "Ds") << "both held for ten frames";
+    EXPECT_EQ(aiVsHoldSeq[kFighter], 0);
 }
 
 }  // namespace

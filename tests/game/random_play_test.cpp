@@ -23,6 +23,7 @@
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/level_run.h"
+#include "world/platforms.h"
 
 namespace {
 
@@ -235,6 +236,25 @@ std::string brokenWorld(CharacterWatch& watch, SlotCountWatch& slots) {
     return stuck.empty() ? brokenPool() : stuck;
 }
 
+// The frames in which someone stood on a slope (an outline platform), solid or one-way.
+struct SlopeVisits {
+    int solid = 0;
+    int oneWay = 0;
+
+    void note() {
+        bool onSolid = false;
+        bool onOneWay = false;
+        for (int guy = 1; guy <= kMaxCharacters; ++guy) {
+            const int plat = zPlatUnder[guy];
+            if (zOn[guy] == 0 || zonPlat[guy] == 0 || !isPlatform(plat) || platIsPolygon[plat] == 0)
+                continue;
+            (platOneWay[plat] == 1 ? onOneWay : onSolid) = true;
+        }
+        solid += onSolid ? 1 : 0;
+        oneWay += onOneWay ? 1 : 0;
+    }
+};
+
 // Runs part of the game; what went wrong in it: a runtime error or the error lines it printed.
 std::string faultsOf(const std::function<void()>& part) {
     throwOnRuntimeError(true);
@@ -283,6 +303,7 @@ class RandomPlay {
 
     int restarts() const { return restarts_; }
     int enemiesMet() const { return enemiesMet_; }
+    const SlopeVisits& slopes() const { return slopes_; }
 
   private:
     std::string playFrame() {
@@ -291,6 +312,7 @@ class RandomPlay {
         std::string fault = faultsOf(frameStep);
         if (fault.empty()) fault = brokenWorld(watch_, slots_);
         countEnemies();
+        slopes_.note();
         if (!fault.empty() || stageCleared == 1) return fault;
         if (leaveLevel == 1) return restart();
         return {};
@@ -327,6 +349,7 @@ class RandomPlay {
     std::array<bool, kCharacterSlots> seen_ = {};
     CharacterWatch watch_;
     SlotCountWatch slots_;
+    SlopeVisits slopes_;
     int restarts_ = 0;
     int enemiesMet_ = 0;
 };
@@ -343,14 +366,12 @@ class RandomPlayTest : public testing::TestWithParam<int> {
     DemoFolder folder;
 };
 
+// The stages have slopes, so the random keys play them too.
 TEST_P(RandomPlayTest, RandomKeysAgainstTheWavesBreakNothingAPlayerWouldNotice) {
     RandomPlay play(GetParam(), kFramesPerMap, false);
     EXPECT_EQ(play.play(), "") << "after " << play.restarts() << " restarts";
-    // The summit's two guards wait at its far end, where random keys do not take player 1.
-    constexpr int kSummitMap = 50;
-    if (GetParam() != kSummitMap) {
-        EXPECT_GT(play.enemiesMet(), 0) << "the waves come in";
-    }
+    EXPECT_GT(play.enemiesMet(), 0) << "the waves come in";
+    EXPECT_GT(play.slopes().solid + play.slopes().oneWay, 0) << "no one stood on a slope";
 }
 
 // Not in the default suite: set TARVOSS_SOAK_FRAMES to the frames each stage plays.

@@ -182,9 +182,10 @@ TEST_F(ObjectHitsTest, APickUpGoesToTheLowestSlotOnly) {
     placeObject(kObj, 300.0f, 400.0f);
     objHurt[kObj] = 0;
     objPickUp[kObj] = 1;
-    objItem[kObj] = 2;  // health: the taker keeps its hold on the item
+    objItem[kObj] = 2;  // health: used up at once
     updateObject(kObj);
-    EXPECT_EQ(zGotObj[1], kObj);
+    EXPECT_EQ(objOn[kObj], 0);
+    EXPECT_EQ(zGotObj[1], 0);
     EXPECT_EQ(zGotObj[2], 0);
     EXPECT_EQ(zLife[1], 150) << "healed once";
     EXPECT_EQ(zLife[2], 100);

@@ -9,6 +9,7 @@
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "characters/character_type_fixture.h"
+#include "characters/object_pick_up.h"
 #include "characters/skills.h"
 #include "gameobjects/helper_records.h"
 #include "gameobjects/object_pool.h"
@@ -84,7 +85,7 @@ TEST_F(PickupEffectsTest, HealthHealsWithoutLimitAndTakesOffTheSameDamage) {
         EXPECT_EQ(zDamage[kGuy], c.wantDamage) << c.mode;
         EXPECT_EQ(objOn[kItem], 0);
         EXPECT_EQ(objHeld[kItem], 0);
-        EXPECT_EQ(zGotObj[kGuy], kItem) << "the hold stays";
+        EXPECT_EQ(zGotObj[kGuy], 0) << "the hold ends with the item";
     }
 }
 
@@ -130,9 +131,36 @@ TEST_F(PickupEffectsTest, ASkillGoesToTheTypeAndThePlayerTypesShareIt) {
     EXPECT_EQ(zSkill[1][5], 0);
 
     for (int skill : {0, 21, -3}) {
+        placeItem();
         objAiParam3[kItem] = skill;
         EXPECT_EQ(printed([] { useItem(5, kGuy); }),
                   "skill pick-up out of range: skill " + std::to_string(skill) + ", type 9\n");
+    }
+}
+
+// Every effect uses its item up and lets go of it, so the taker's hands are free for the next
+// item, which may come into the same slot.
+TEST_F(PickupEffectsTest, AfterEveryEffectTheTakerCanPickUpTheNextItem) {
+    writeType(28);
+    for (int kind : {2, 5, 6, 7}) {
+        SCOPED_TRACE("effect " + std::to_string(kind));
+        placeItem();
+        objAiParam1[kItem] = 28;
+        objAiParam3[kItem] = 4;
+        printed([kind] { useItem(kind, kGuy); });
+        EXPECT_EQ(zGotObj[kGuy], 0);
+
+        // The next item lies in the freed slot at the taker's feet.
+        objOn[kItem] = 1;
+        objPreDead[kItem] = 0;
+        objHeld[kItem] = 0;
+        objItem[kItem] = 2;
+        xobj[kItem] = zx[kGuy];
+        yobj[kItem] = zy[kGuy];
+        zAttackHit[kGuy] = 1;
+        EXPECT_TRUE(pickUpObject(kGuy));
+        EXPECT_EQ(zGotObj[kGuy], kItem);
+        EXPECT_EQ(objHeld[kItem], 1);
     }
 }
 

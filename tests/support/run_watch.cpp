@@ -4,6 +4,7 @@
 
 #include "characters/character_slots.h"
 #include "frontend/menu_screens.h"
+#include "frontend/menu_tables.h"
 #include "main/level_loop.h"
 #include "platform/clock.h"
 #include "platform/images.h"
@@ -106,13 +107,25 @@ void StatsScreenWatch::poll() {
     closed_ = true;
 }
 
-bool MainMenuWatch::settled() {
-    if (menuOption != kMenuMain) {
+bool ScreenWatch::settled() {
+    if (menuOption != screen_) {
         since_ = -1;
         return false;
     }
     if (since_ < 0) since_ = now();
     return now() >= since_ + kMenuFramesToSettle;
+}
+
+bool MenuChoice::choose(int item) {
+    if (now() < next_) return false;
+    next_ = now() + 2;
+    if (menuCursor == item) {
+        press(now(), {kEnterKey});
+        return true;
+    }
+    // Nothing is highlighted before the first press; down then goes to the first item.
+    press(now(), {menuCursor > item ? kUpArrowKey : kDownArrowKey});
+    return false;
 }
 
 void DrawnTextWatch::start() {

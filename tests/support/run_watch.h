@@ -61,14 +61,26 @@ class StatsScreenWatch {
     bool closed_ = false;
 };
 
-// The main menu is back and has run a few frames, so that keys pressed now are not forgotten
-// by the menus' start.
-class MainMenuWatch {
+// A menu screen has run a few frames: keys pressed now are not forgotten by the menus' start,
+// and its items are laid out.
+class ScreenWatch {
   public:
+    explicit ScreenWatch(int screen) : screen_(screen) {}
     bool settled();
 
   private:
+    int screen_;
     int since_ = -1;
+};
+
+// On a settled menu screen, one key every other frame moves the cursor onto `item` and Enter
+// chooses it; whether it was chosen.
+class MenuChoice {
+  public:
+    bool choose(int item);
+
+  private:
+    int next_ = 0;
 };
 
 // The bitmap-font lines one frame draws, printed as "drawn at x,y-right: text".

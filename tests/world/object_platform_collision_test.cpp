@@ -176,6 +176,32 @@ TEST_F(ObjectPlatformTest, ARiderIsCarriedSidewaysAndSlidesDownSlopes) {
     }
 }
 
+// The low end of a slope lies far below the top of its box: an object that fell from above it
+// still comes from deeper than the 15 px a one-way box reaches, and a thin one-way slope catches
+// it there as the same slope made solid does.
+TEST_F(ObjectPlatformTest, AThinSlopeCatchesAFallingObjectAtItsLowEndOneWayOrSolid) {
+    struct Case {
+        const char* name;
+        int edge;  // height of both side edges
+        int oneWay;
+    };
+    const Case cases[] = {{"one-way", 8, 1}, {"solid", 12, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetAll();
+        loadPlatforms({outline(0, 500, 200, 52 + c.edge,
+                               {{0, 500}, {200, 552}, {200, 552 + c.edge}, {0, 500 + c.edge}})});
+        ASSERT_EQ(platOneWay[1], c.oneWay);
+        // The top lies at 547 under the object's middle; it came from 540 and sank to 549.
+        place(180, 540, 180, 549, 6);
+        givePolygon();
+        collide();
+        EXPECT_EQ(objOnGround[kObj], 1);
+        EXPECT_EQ(objPlatUnder[kObj], 1);
+        EXPECT_LT(yobj[kObj], 549.0f) << "lifted onto the slope";
+    }
+}
+
 TEST_F(ObjectPlatformTest, AnObjectPastTheRightEdgeMayNotRollAndDropsAway) {
     loadPlatforms({box(0, 500, 200, 40)});
     for (const float oldY : {495.0f, 503.0f}) {

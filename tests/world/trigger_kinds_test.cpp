@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -455,6 +457,40 @@ TEST_F(TriggerKindsTest, TheSimpleSpentKindsSetTheirTablesOnce) {
     EXPECT_EQ(shakeOn, 1);
     EXPECT_EQ(inputLocked, 1);
     EXPECT_EQ(EventN[11], 1);  // event 6 came on in the first frame
+}
+
+// Any number a map may hold, in every parameter of every kind and of the area itself.
+TEST_F(TriggerKindsTest, EveryKindTakesAnyNumbersAMapMayHold) {
+    const int32_t wild[] = {std::numeric_limits<int32_t>::min(), -1, 0, 2, 99999,
+                            std::numeric_limits<int32_t>::max()};
+    for (int32_t v : wild) {
+        fresh();
+        std::vector<MapTrigger> triggers;
+        for (int kind = -1; kind <= kTriggerKindCount + 1; ++kind) {
+            MapTrigger t = trigger({-500, -500, 2000, 2000}, TriggerMode::presence, Once{});
+            t.kind = kind;
+            t.onUp = t.onObject = 1;
+            t.who = 1;
+            t.p = {v, v, v, v, v, v, v};
+            t.p8 = t.p9 = t.p10 = static_cast<float>(v);
+            t.extraX = t.extraY = t.value = t.linkValue = t.platX = v;
+            MapTrigger far = t;
+            far.x = far.y = v;
+            far.w = far.h = std::numeric_limits<int32_t>::max();
+            triggers.push_back(t);
+            triggers.push_back(far);
+        }
+        load(triggers);
+        for (int slot : {1, 5, 6})
+            place(slot, static_cast<float>(slot), 0.0f);
+        zUpHold[1] = zUpHit[1] = zonPlat[1] = zAttackHit[1] = 1;
+        zai[5] = 1;
+        placeObject(1, 40, 0.0f, 0.0f);
+        for (int f = 0; f < 3; ++f)
+            frame();
+        EXPECT_GE(curStageMusic, 0) << v;
+        EXPECT_LE(curStageMusic, kMaxMusicSlots) << v;
+    }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ using namespace tiles;
 
 constexpr int kRoad = 600;
 constexpr int kWall = kRoad - 768;
-constexpr int kBoardFolder = 83;  // gfx/83/<board>_1.png
+constexpr int kBoardFolder = 84;  // gfx/84/<board>_1.png
 constexpr int kFirstBoardType = 281;
 constexpr int kBehindFighters = 3;
 constexpr int kBoardHeight = 200;  // the board and its two legs down to the road
@@ -191,6 +191,7 @@ MapData creditsRoad(const std::filesystem::path& gameFolder, const FontFiles& fo
         .groundSet = kGrassSet,
         .ground = {{-512, 384, kWall}, {-128, 6272, kRoad}, {6144, 384, kWall}},
         .ledges = {},
+        .ramps = {},
         .startX = 128,
         .startY = kRoad,
         .skyStrip = kDawnSky,
@@ -211,8 +212,9 @@ MapData creditsRoad(const std::filesystem::path& gameFolder, const FontFiles& fo
     // to the final stage, the second on from there, so the road ends as the run does.
     const Spot end{6000, kRoad};
     addGate(map, end, kFinalStageMap);
-    map.triggers.push_back(contentkit::trigger(
-        standingArea(end, 80), contentkit::TriggerMode::presence, contentkit::GoToLevel{.map = 1}));
+    map.triggers.push_back(contentkit::trigger(standingArea(end, kGateAreaWidth),
+                                               contentkit::TriggerMode::presence,
+                                               contentkit::GoToLevel{.map = 1}));
     return map;
 }
 

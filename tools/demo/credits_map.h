@@ -7,7 +7,7 @@
 namespace demo {
 
 // maps/amap700.dat, which CREDITS on the main menu plays: a road at dawn past boards with the
-// game's credits, the object types of the boards, and their pictures in gfx/83/.
+// game's credits, the object types of the boards, and their pictures in gfx/84/.
 void writeCreditsMap(const std::filesystem::path& gameFolder, const FontFiles& fonts);
 
 }  // namespace demo

@@ -1,11 +1,8 @@
 #include "demo/final_stage.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "contentkit/map_writer.h"
-#include "contentkit/spawner_builder.h"
 #include "demo/fighters.h"
 #include "demo/map_parts.h"
 #include "demo/stage_marks.h"
@@ -26,13 +23,15 @@ constexpr int kTerrace = kGround - 96;
 constexpr int kWall = kGround - 768;  // the walls that close the summit at each end
 constexpr int kEnemyTeam = 2;
 
-// Two brutes wait on the terrace, facing the way the player comes.
-MapSpawner terraceGuards() {
-    std::vector<MapSpawnerStep> steps;
-    for (int x : {2840, 2980}) {
+// Brutes keep watch facing the way the player comes: one on the roof below the terrace, two on
+// the terrace. Each comes when its place comes into view.
+MapSpawner guards() {
+    MapSpawner spawner;
+    spawner.margin = 100;
+    for (const Spot spot : {Spot{900, kGround}, Spot{2840, kTerrace}, Spot{2980, kTerrace}}) {
         MapSpawnerStep step;
-        step.x = x;
-        step.y = kTerrace;
+        step.x = spot.x;
+        step.y = spot.top;
         step.kind = 1;  // characters
         step.type = kBruteType;
         step.life = 60;
@@ -41,10 +40,9 @@ MapSpawner terraceGuards() {
         step.team = kEnemyTeam;
         step.dir = kFaceLeft;
         step.delay = 20;
-        steps.push_back(step);
+        spawner.steps.push_back(step);
     }
-    // Armed from the start, they come once their points are in view.
-    return contentkit::spawnerOnScreen(std::move(steps), 100);
+    return spawner;
 }
 
 MapData summit() {
@@ -55,10 +53,13 @@ MapData summit() {
                    {1408, 512, kTerrace},
                    {2176, 1280, kTerrace},
                    {3456, 384, kWall}},
-        .ledges = {{640, kGround - 150, 3},
+        .ledges = {{760, kGround - 150, 3},
                    {960, kGround - 280, 3},
                    {1984, kTerrace - 64, 2},
                    {2560, kTerrace - 130, 4}},
+        // A bank against the left wall, a mound of stone, and a ramp up to the terrace beside its
+        // step.
+        .ramps = {{-128, false}, {480 - kRampWidth, true}, {480, false}, {1408 - kRampWidth, true}},
         .startX = 128,
         .startY = kGround,
         .skyStrip = kNightSky,
@@ -69,7 +70,7 @@ MapData summit() {
         .worldTint = {185, 190, 228},
     };
     MapData map = parts::buildMap(layout);
-    map.spawners.push_back(terraceGuards());
+    map.spawners.push_back(guards());
     // Its gate ends the run whatever it names; it names stage 1-1, which is always open.
     addStageMarks(map, {.checkPoint = {1600, kTerrace},
                         .secretLedge = {960, kGround - 280, 3},

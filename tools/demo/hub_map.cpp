@@ -70,6 +70,7 @@ MapData crossroads() {
         .groundSet = kGrassSet,
         .ground = {{-1024, 384, kWall}, {-640, 3328, kSquare}, {2688, 384, kWall}},
         .ledges = {},
+        .ramps = {},
         .startX = 0,
         .startY = kSquare,
         .skyStrip = kDuskSky,
@@ -81,6 +82,13 @@ MapData crossroads() {
     };
     MapData map = parts::buildMap(layout);
     map.isHub = 1;
+    // The line of a door's secrets is written in the colour the last layer, 5, is drawn in: an
+    // empty layer 5 tinted gold.
+    constexpr int kLastLayer = 5;
+    map.layers.resize(kLastLayer + 1);
+    map.layers[kLastLayer].colorR = 255;
+    map.layers[kLastLayer].colorG = 214;
+    map.layers[kLastLayer].colorB = 110;
     for (int x : {-420, 600, 1400, 2200})
         addTree(map, x);
     addCrossroadsBoard(map, -200);

@@ -1,5 +1,5 @@
 #pragma once
-// The landmarks a player finds on the way, gfx/tiles/6_<number>.png: the gates that lead on to
+// The landmarks a player finds on the way, gfx/tiles/7_<number>.png: the gates that lead on to
 // the next map, the banners of the check points, doors and the signs over them. Each stands on
 // the ground: its picture's bottom edge lies kLandmarkRoot pixels below the surface it stands on.
 
@@ -9,7 +9,7 @@
 
 namespace demo::landmarks {
 
-constexpr int kLandmarkSet = 6;
+constexpr int kLandmarkSet = 7;
 
 constexpr int kGate = 1;  // a stone arch with the light of the way on in it
 constexpr int kGateWidth = 192;

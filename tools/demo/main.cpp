@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
     try {
         demo::writeImages(gameFolder, fonts);
         demo::writeTiles(gameFolder);
-        demo::writeLandmarks(gameFolder, fonts);
         demo::writeDressingTiles(gameFolder);
+        demo::writeLandmarks(gameFolder, fonts);
         demo::writeMaps(gameFolder);
         demo::writeFinalStage(gameFolder);
         demo::writeHubMap(gameFolder);

@@ -85,6 +85,33 @@ void layLedge(std::vector<MapPiece>& world, const Ledge& ledge) {
     }
 }
 
+int groundTopAt(const Layout& layout, int x) {
+    for (const Ground& block : layout.ground) {
+        if (x >= block.x && x < block.x + block.width) return block.top;
+    }
+    return layout.startY;
+}
+
+// A solid outline whose underside lies inside the ground the ramp stands on.
+MapPlatform rampPlatform(int x, int low, bool risesRight) {
+    const int high = low - kRampRise;
+    const int bottom = low + kRampFoot;
+    MapPlatform platform = box(x, high, kRampWidth, bottom - high);
+    platform.outline = {{x, risesRight ? low : high},
+                        {x + kRampWidth, risesRight ? high : low},
+                        {x + kRampWidth, bottom},
+                        {x, bottom}};
+    return platform;
+}
+
+void layRamp(std::vector<MapPiece>& world, MapData& map, const Layout& layout, const Ramp& ramp) {
+    const int low = groundTopAt(layout, ramp.risesRight ? ramp.x : ramp.x + kRampWidth - 1);
+    world.push_back(fixedPiece(layout.groundSet, ramp.risesRight ? kRampUpRight : kRampUpLeft,
+                               static_cast<float>(ramp.x),
+                               static_cast<float>(low - kRampRise - kSurfaceDrop)));
+    map.platforms.push_back(rampPlatform(ramp.x, low, ramp.risesRight));
+}
+
 std::vector<MapPiece> worldLayer(MapData& map, const Layout& layout) {
     std::vector<MapPiece> world;
     map.platforms.clear();
@@ -93,6 +120,8 @@ std::vector<MapPiece> worldLayer(MapData& map, const Layout& layout) {
                  showsEnd(layout.ground, block, 1));
         map.platforms.push_back(box(block.x, block.top, block.width, kBlockDepth));
     }
+    for (const Ramp& ramp : layout.ramps)
+        layRamp(world, map, layout, ramp);
     for (const Ledge& ledge : layout.ledges) {
         layLedge(world, ledge);
         map.platforms.push_back(box(ledge.x, ledge.top, ledge.planks * kPlankWidth, kOneWayHeight));

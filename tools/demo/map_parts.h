@@ -35,6 +35,13 @@ struct Ledge {
     int planks;
 };
 
+// A ramp of ground kRampWidth wide from x, climbing kRampRise to the right or to the left from
+// the ground at its low end.
+struct Ramp {
+    int x;
+    bool risesRight;
+};
+
 enum class Distance { Hills, Town };
 
 // One small map: its ground from the left wall to the right wall, its ledges, where player 1
@@ -43,6 +50,7 @@ struct Layout {
     int groundSet;
     std::vector<Ground> ground;
     std::vector<Ledge> ledges;
+    std::vector<Ramp> ramps;
     int startX;
     int startY;
     int skyStrip;
@@ -54,7 +62,7 @@ struct Layout {
 };
 
 // The map with its layers, platforms, start points and level values; the world layer holds the
-// ground and the ledges, so landmarks added to it afterwards stand in front of them.
+// ground, the ramps and the ledges, so landmarks added to it afterwards stand in front of them.
 contentkit::MapData buildMap(const Layout& layout);
 
 contentkit::MapPiece fixedPiece(int set, int number, float x, float y);

@@ -15,9 +15,7 @@ using namespace landmarks;
 // Trigger areas reach this far above the surface they stand on, so that a jump over one still
 // passes through it.
 constexpr int kAreaHeight = 200;
-constexpr int kGateAreaWidth = 80;
 constexpr int kCheckPointAreaWidth = 40;
-constexpr int kHeavySound = 44;
 
 void addCheckPoint(MapData& map, Spot spot) {
     addLandmark(map, kBanner, kBannerWidth, kBannerHeight, spot);
@@ -37,7 +35,7 @@ void addSecret(MapData& map, const parts::Ledge& ledge) {
 void addEnemiesFall(MapData& map, Spot spot) {
     map.triggers.push_back(trigger(standingArea(spot, kGateAreaWidth), TriggerMode::presence,
                                    contentkit::KillAllEnemies{})
-                               .sound(kHeavySound));
+                               .sound(kHeavyHitSound));
 }
 
 }  // namespace

@@ -15,11 +15,14 @@ inline constexpr int kFinalStageMap = 50;
 inline constexpr int kCreditsMap = 700;
 inline constexpr int kCrossroadsMap = 800;
 inline constexpr int kArcadeStages = 5;
+inline constexpr int kHeavyHitSound = 44;  // sounds/sfx44-heavyhit.wav: quakes and falls
 
 // The exit of stage s sets special value kStageOpenSpecial + s + 1 to 1, and the crossroads
 // opens the door of a stage s above 1 only while special value kStageOpenSpecial + s is 1: the
 // special values are kept in save.dat, so a stage cleared once stays open there.
 inline constexpr int kStageOpenSpecial = 10;
+
+inline constexpr int kGateAreaWidth = 80;  // the area in a gate that leads on
 
 // A place on the ground: x, and the surface there.
 struct Spot {

@@ -19,8 +19,7 @@ using contentkit::TriggerMode;
 using namespace landmarks;
 
 constexpr int kZoomEvent = 91;  // the look across the gap in 1-1 starts with it
-constexpr int kHeavySound = 44;
-constexpr int kUpHeld = 5;  // input conditions
+constexpr int kUpHeld = 5;      // input conditions
 constexpr int kDownHeld = 4;
 constexpr int kRightHeld = 10;  // a key the game can press for a character
 constexpr int kUseGroup = 10;   // the crouch's group for using something in the scenery
@@ -115,7 +114,7 @@ void addSteeredLift(MapData& map) {
 void addRooftopQuake(MapData& map) {
     map.triggers.push_back(trigger(standingArea({2530, 408}, 60), TriggerMode::presence,
                                    contentkit::Quake{.frames = 45})
-                               .sound(kHeavySound));
+                               .sound(kHeavyHitSound));
 }
 
 // 1-3: at the check point the player kneels to light the brazier.
@@ -131,7 +130,7 @@ void addCollapseBehind(MapData& map) {
     const Spot spot{3230, 472};
     map.triggers.push_back(
         trigger(standingArea(spot, 60), TriggerMode::presence, contentkit::Quake{.frames = 70})
-            .sound(kHeavySound));
+            .sound(kHeavyHitSound));
     map.triggers.push_back(trigger(standingArea(spot, 60), TriggerMode::presence,
                                    contentkit::MoveScreen{.left = 2048}));
 }

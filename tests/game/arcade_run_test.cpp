@@ -1,0 +1,232 @@
+// The arcade run's end, played by the real program from its main menu: the stages one after
+// another to the summit, the statistics screen, the credits and the menus again; and the credits
+// road that CREDITS plays.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contentkit/temp_folder.h"
+#include "frontend/developer_overlays.h"
+#include "frontend/menu_screens.h"
+#include "frontend/menu_tables.h"
+#include "main/level_loop.h"
+#include "platform/images.h"
+#include "platform/test_seams.h"
+#include "shared/frame_timing.h"
+#include "shared/game_state.h"
+#include "support/game_run.h"
+#include "support/little_endian.h"
+#include "support/log_order.h"
+#include "support/run_watch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kSaveInts = 3920 / 4;  // save.dat with the empty name
+
+int openMapInSave(const std::vector<int>& save, int map) {
+    return save.at(static_cast<std::size_t>(1 + (map - 1) * 7));
+}
+
+// The width of a text in bitmap font 1, from its glyph pictures: each glyph and 2 pixels.
+int fontOneWidth(const fs::path& folder, const std::string& text) {
+    int width = 0;
+    for (char c : text) {
+        Pixmap glyph;
+        bool alpha = false;
+        const fs::path file = folder / "gfx" / "fonts" / ("l1_" + std::to_string(int(c)) + ".png");
+        if (LoadPixmapPNG(file.string(), glyph, alpha)) width += glyph.width + 2;
+    }
+    return width;
+}
+
+bool nearWhite(std::uint32_t rgba) {
+    return (rgba >> 24) > 225 && ((rgba >> 16) & 0xff) > 225 && ((rgba >> 8) & 0xff) > 225;
+}
+
+// The first and the last column of a band of rows that hold near-white pixels, or -1.
+std::pair<int, int> whiteColumns(const Pixmap& frame, int top, int bottom) {
+    int first = -1;
+    int last = -1;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            if (!nearWhite(frame.pixel(x, y))) continue;
+            if (first < 0 || x < first) first = x;
+            last = std::max(last, x);
+        }
+    }
+    return {first, last};
+}
+
+Pixmap picture(const fs::path& file) {
+    Pixmap pixels;
+    bool alpha = false;
+    LoadPixmapPNG(file.string(), pixels, alpha);
+    return pixels;
+}
+
+class ArcadeRunTest : public testing::Test {
+  protected:
+    void SetUp() override { copyDemoContent(folder.path()); }
+    // A file beside the program folder, for pictures a run saves.
+    fs::path beside(const std::string& name) const {
+        return folder.path().parent_path() / (folder.path().filename().string() + "-" + name);
+    }
+    contentkit::TempFolder folder;
+};
+
+// In each map player 1 is put beside the exit and walks in. Play is drawn one frame in three, by
+// the game's own render skip: the run is in the update pass, and drawing is most of its time.
+TEST_F(ArcadeRunTest, TheRunLeadsFromStageOneOverTheSummitToTheEndScreensAndBackToTheMenus) {
+    const fs::path stats = beside("stats.png");
+    const GameRun run = runGame(folder.path(), [&stats] {
+        chooseStageOne();
+        auto placedOn = std::make_shared<int>(0);
+        auto statsScreen = std::make_shared<StatsScreenWatch>(stats);
+        auto mainMenu = std::make_shared<ScreenWatch>(kMenuMain);
+        auto stageSelect = std::make_shared<ScreenWatch>(kMenuStageSelect);
+        auto arcade = std::make_shared<MenuChoice>();
+        auto backInMenus = std::make_shared<bool>(false);
+        auto chosen = std::make_shared<bool>(false);
+        setPollHook([=] {
+            if (playing() && curMap != *placedOn) {
+                *placedOn = curMap;
+                renderSkip = 1;
+                if (curMap == lastStage) setCaptureOnFlip(true);
+                walkInto(exitTrigger());
+            }
+            if (stageCleared == 1 && prevMap == lastStage) statsScreen->poll();
+            if (statsScreen->closed() && !*backInMenus && mainMenu->settled()) {
+                *backInMenus = true;
+                scriptKey(flippedFrames(), kRightArrowKey, false);
+            }
+            if (*backInMenus && !*chosen && mainMenu->settled()) *chosen = arcade->choose(1);
+            if (*chosen && stageSelect->settled()) {
+                std::string offered = "stage select offers";
+                for (int item = 1; item <= menuItemAmount; ++item)
+                    offered += " " + menuItemText[item];
+                printLine(offered);
+                scriptQuit(flippedFrames() + 1);
+                setPollHook({});
+            }
+        });
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> log = run.logLines();
+    EXPECT_TRUE(inOrder(
+        log,
+        {"file Adv: maps/amap1.dat", "file Adv: maps/amap2.dat", "file Adv: maps/amap3.dat",
+         "file Adv: maps/amap4.dat", "file Adv: maps/amap5.dat", "file Adv: maps/amap50.dat",
+         "SAVE FILE OK!", "go to menu select player", "stage select offers 1-1 1-2 1-3 1-4 1-5"}));
+
+    const std::vector<int> save = fileInts(folder.file("save.dat"));
+    ASSERT_EQ(save.size(), kSaveInts);
+    for (int map = 1; map <= 5; ++map)
+        EXPECT_EQ(openMapInSave(save, map), 1) << map;
+
+    // "STAGE COMPLETE!" in white, centred at y 75 on the picture's dark panel.
+    const Pixmap shown = picture(stats);
+    fs::remove(stats);
+    ASSERT_GT(shown.width, 0);
+    const int width = fontOneWidth(folder.path(), "STAGE COMPLETE!");
+    const auto [first, last] = whiteColumns(shown, 75, 110);
+    EXPECT_NEAR(first, (1024 - width) / 2, 4);
+    EXPECT_NEAR(last, (1024 - width) / 2 + width - 2, 8);
+    // Under the text lies gfx/stuff/stats.png: below the panel the picture shows as it is.
+    const Pixmap backdrop = picture(folder.file("gfx/stuff/stats.png"));
+    ASSERT_GT(backdrop.width, 0);
+    int alike = 0;
+    for (int x = 0; x < 1024; x += 16)
+        alike += shown.pixel(x, 600) == backdrop.pixel(x, 600) ? 1 : 0;
+    EXPECT_GT(alike, 48) << "of 64 pixels of a row across the mountains";
+}
+
+// "CREDITS" on the main menu, and player 1 put beside the gate at the end of the road.
+TEST_F(ArcadeRunTest, TheCreditsRoadEndsAsTheRunDoesAndTheMainMenuReturns) {
+    const fs::path stats = beside("credits-stats.png");
+    const GameRun run = runGame(folder.path(), [&stats] {
+        press(1, {kDownArrowKey, kDownArrowKey, kDownArrowKey, kEnterKey});
+        auto walking = std::make_shared<bool>(false);
+        auto statsScreen = std::make_shared<StatsScreenWatch>(stats);
+        auto mainMenu = std::make_shared<ScreenWatch>(kMenuMain);
+        setPollHook([=] {
+            if (!*walking && playing()) {
+                walkInto(exitTrigger());
+                *walking = true;
+            }
+            if (stageCleared == 1) statsScreen->poll();
+            if (statsScreen->closed() && mainMenu->settled()) {
+                scriptQuit(flippedFrames() + 1);
+                setPollHook({});
+            }
+        });
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    fs::remove(stats);
+    const std::vector<std::string> log = run.logLines();
+    EXPECT_TRUE(
+        inOrder(log, {"file Adv: maps/amap700.dat", "SAVE FILE OK!", "go to menu select player"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "file Adv: maps/amap50.dat"), 0)
+        << "the road's gate does not load the summit";
+}
+
+// "CREDITS" on the main menu, player 1 by the first board, and a frame captured.
+TEST_F(ArcadeRunTest, CreditsPlaysTheCreditsRoadAndItsLabelsAreDrawn) {
+    const fs::path frame = beside("credits.png");
+    const GameRun run = runGame(folder.path(), [&frame] {
+        press(1, {kDownArrowKey, kDownArrowKey, kDownArrowKey, kEnterKey});
+        auto step = std::make_shared<int>(0);
+        auto texts = std::make_shared<DrawnTextWatch>();
+        setPollHook([=] {
+            constexpr int kFirstBoardX = 800;
+            if (*step == 0 && playing()) {
+                putPlayer(kFirstBoardX, surfaceUnder(exitTrigger()));
+                *step = 1;
+            } else if (*step == 1 && playing() && frameCounter > 30) {
+                setCaptureOnFlip(true);
+                texts->start();
+                *step = 2;
+            } else if (*step == 2 && texts->poll([](const DrawnText& line) {
+                           return line.y > 120 && line.y < 700;  // below the HUD
+                       })) {
+                SavePixmapPNG(lastFlippedFrame(), frame.string(), 6);
+                scriptQuit(flippedFrames() + 1);
+                setPollHook({});
+            }
+        });
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> log = run.logLines();
+    EXPECT_TRUE(inOrder(log, {"file Adv: maps/amap700.dat"}));
+
+    // The first board's label, its two lines white on the board in the captured frame.
+    std::vector<std::string> lines;
+    for (const std::string& line : log) {
+        if (line.starts_with("drawn at ")) lines.push_back(line.substr(9));
+    }
+    ASSERT_GE(lines.size(), 2u) << run.out;
+    lines.resize(2);  // the boards further along are written off the screen
+    EXPECT_EQ(lines[0].substr(lines[0].find(": ") + 2), "CONCEPT AND ART BY");
+    EXPECT_EQ(lines[1].substr(lines[1].find(": ") + 2), "IRIS HALVORSEN");
+    const Pixmap shown = picture(frame);
+    fs::remove(frame);
+    ASSERT_GT(shown.width, 0);
+    for (const std::string& line : lines) {
+        int x = 0, y = 0, right = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d,%d-%d", &x, &y, &right), 3) << line;
+        int white = 0;
+        for (int row = y; row < y + 30; ++row) {
+            for (int column = x; column < right; ++column)
+                white += nearWhite(shown.pixel(column, row)) ? 1 : 0;
+        }
+        EXPECT_GT(white, 200) << line;
+    }
+}
+
+}  // namespace
