@@ -343,6 +343,17 @@ void layRow(std::vector<MapPiece>& layer, int number, const View& view, Depth de
     }
 }
 
+// The rows of fill under the middle layer's row from `top` down: deep enough that a camera as far
+// down as the ground's bottom, where every pit ends, shows no edge of them.
+constexpr int kFillRows = 3;
+
+void layFill(std::vector<MapPiece>& layer, int number, const View& view, float top) {
+    for (int row = 0; row < kFillRows; ++row) {
+        layRow(layer, number, view, kMiddleDepth,
+               top + static_cast<float>(row * kSceneryFillHeight));
+    }
+}
+
 std::vector<MapPiece> backdropLayer(Sky sky) {
     std::vector<MapPiece> layer;
     const int strip = sky == Sky::Dusk ? kDuskSky : sky == Sky::Night ? kNightSky : kDawnSky;
@@ -388,6 +399,7 @@ std::vector<MapPiece> middleLayer(const Stage& stage, const View& view) {
     std::vector<MapPiece> layer;
     if (stage.backdrop == Backdrop::Town) {
         layRow(layer, kTown, view, kMiddleDepth, kTownTop);
+        layFill(layer, kTownFill, view, kTownTop + kTownHeight);
         return layer;
     }
     const bool pines = stage.backdrop == Backdrop::Pines;
@@ -400,6 +412,7 @@ std::vector<MapPiece> middleLayer(const Stage& stage, const View& view) {
         layer.push_back(distantPiece(kSceneSet, tree, view, kMiddleDepth, x, root - height));
     }
     layRow(layer, kHills, view, kMiddleDepth, kHillsTop);
+    layFill(layer, kHillsFill, view, kHillsTop + kHillsHeight);
     return layer;
 }
 
@@ -638,10 +651,22 @@ MapPlatform ledgePlatform(const Stage& stage, const Ledge& ledge) {
     return platform;
 }
 
+// The camera follows a player standing against a cliff with half a screen on its far side: the
+// cliffs' pictures reach that far out of the level and more.
+constexpr int kCliffOverhang = 6 * kGroundTileWidth;
+
+// The picture of the block: the cliffs at both ends go on outwards.
+Block drawnBlock(const Stage& stage, size_t i) {
+    Block block = stage.blocks[i];
+    if (i == 0) block.x -= kCliffOverhang;
+    if (i == 0 || i + 1 == stage.blocks.size()) block.width += kCliffOverhang;
+    return block;
+}
+
 void layGround(std::vector<MapPiece>& world, MapData& map, const Stage& stage) {
     for (size_t i = 0; i < stage.blocks.size(); ++i) {
         const Block& block = stage.blocks[i];
-        layBlock(world, stage.groundSet, block, showsEnd(stage.blocks, i, -1),
+        layBlock(world, stage.groundSet, drawnBlock(stage, i), showsEnd(stage.blocks, i, -1),
                  showsEnd(stage.blocks, i, 1));
         map.platforms.push_back(box(block.x, block.top, block.width, kGroundBottom - block.top));
     }

@@ -594,6 +594,16 @@ RgbaImage hills() {
     return image;
 }
 
+// Hills and town go on down below their tiles in the colour of their foot.
+constexpr Rgba kHillsFoot{16, 22, 48};
+constexpr Rgba kTownFoot{16, 17, 38};
+
+RgbaImage sceneryFill(Rgba colour) {
+    RgbaImage image(kSceneryTileWidth, kSceneryFillHeight);
+    image.fillRect(0, 0, kSceneryTileWidth, kSceneryFillHeight, colour);
+    return image;
+}
+
 // A row of town houses and towers with lit windows; the last one ends at the tile's edge.
 RgbaImage town() {
     RgbaImage image(kSceneryTileWidth, kTownHeight);
@@ -826,6 +836,8 @@ void writeTiles(const std::filesystem::path& gameFolder) {
     writeTile(folder, kSceneSet, kMountains, mountains());
     writeTile(folder, kSceneSet, kHills, hills());
     writeTile(folder, kSceneSet, kTown, town());
+    writeTile(folder, kSceneSet, kHillsFill, sceneryFill(kHillsFoot));
+    writeTile(folder, kSceneSet, kTownFill, sceneryFill(kTownFoot));
     writeTile(folder, kSceneSet, kPine, pine());
     writeTile(folder, kSceneSet, kBroadleaf, broadleaf());
     writeTile(folder, kSceneSet, kTuft, tuft());

@@ -60,7 +60,12 @@ constexpr int kPine = 4;
 constexpr int kBroadleaf = 5;
 constexpr int kTuft = 6;
 constexpr int kCloud = 7;
+// Under the hills and under the town the land goes on down in their darkest colour, one
+// kSceneryFillHeight row after another.
+constexpr int kHillsFill = 8;
+constexpr int kTownFill = 9;
 constexpr int kSceneryTileWidth = 512;
+constexpr int kSceneryFillHeight = 256;
 constexpr int kMountainsHeight = 320;
 constexpr int kHillsHeight = 384;
 constexpr int kTownHeight = 384;
