@@ -138,7 +138,8 @@ TEST_F(RidingTest, WalkingOntoTheLiftFromTheGroundThePlayerRidesTheDrawnPlateAcr
     ASSERT_GT(farX - nearX, 100.0f);
 
     // The plate alone, without the stage's waves: no blow knocks him off.
-    for (int s = 1; s <= spawnerAmount; ++s) spawnerOn[s] = 0;
+    for (int s = 1; s <= spawnerAmount; ++s)
+        spawnerOn[s] = 0;
     // On the ground before the pit, with the lift waiting at this side.
     placeFighter(1, nearX - 60.0f, platY[plate] - 1.0f);
     ASSERT_TRUE(playUntil(30, [] { return zonPlat[1] == 1; }));
