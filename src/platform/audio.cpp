@@ -3,11 +3,16 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/handle_table.h"
+#include "platform/runtime.h"
 
 namespace {
 
@@ -56,6 +61,64 @@ int freeMixerChannel() {
     return Mix_GroupAvailable(-1);
 }
 
+// A sound's rate and its size once converted to the mixer's format must stay in proportion to
+// what the game plays: a damaged header declaring 1 Hz would otherwise grow a small file to
+// hundreds of megabytes.
+constexpr int kLowestSampleRate = 4000;
+constexpr int kHighestSampleRate = 192000;
+constexpr std::uint64_t kMaxConvertedBytes = std::uint64_t{64} * 1024 * 1024;
+
+std::vector<std::uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint64_t bytesPerFrame(SDL_AudioFormat format, int channels) {
+    return std::uint64_t{SDL_AUDIO_BITSIZE(format) / 8u} * static_cast<std::uint64_t>(channels);
+}
+
+// Why the WAV file in `bytes` cannot be played, or "" when it can.
+std::string wavRefusal(const std::vector<std::uint8_t>& bytes) {
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) {
+        return std::string("not a WAV file the game can play (") + SDL_GetError() + ")";
+    }
+    SDL_FreeWAV(samples);
+    if (spec.freq < kLowestSampleRate || spec.freq > kHighestSampleRate) {
+        return "a sample rate of " + std::to_string(spec.freq) + " Hz, outside " +
+               std::to_string(kLowestSampleRate) + " to " + std::to_string(kHighestSampleRate);
+    }
+    int mixerRate = 0;
+    Uint16 mixerFormat = 0;
+    int mixerChannels = 0;
+    Mix_QuerySpec(&mixerRate, &mixerFormat, &mixerChannels);
+    const std::uint64_t inFrame = bytesPerFrame(spec.format, spec.channels);
+    if (inFrame == 0) return "no samples";
+    const std::uint64_t frames = length / inFrame;
+    const std::uint64_t converted = frames * static_cast<std::uint64_t>(mixerRate) /
+                                    static_cast<std::uint64_t>(spec.freq) *
+                                    bytesPerFrame(mixerFormat, mixerChannels);
+    if (converted > kMaxConvertedBytes) {
+        return std::to_string(converted / (1024 * 1024)) + " MB once converted, above " +
+               std::to_string(kMaxConvertedBytes / (1024 * 1024)) + " MB";
+    }
+    return {};
+}
+
+// The sound's samples in the mixer's format, or nullptr with the reason in `failure`.
+Mix_Chunk* loadChunk(const std::string& path, std::string& failure) {
+    const std::vector<std::uint8_t> bytes = fileBytes(ResolvePath(path));
+    failure = wavRefusal(bytes);
+    if (!failure.empty()) return nullptr;
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (chunk == nullptr) failure = Mix_GetError();
+    return chunk;
+}
+
 }  // namespace
 
 namespace platform_internal {
@@ -69,9 +132,14 @@ void releaseSounds() {
 }  // namespace platform_internal
 
 int LoadSound(const std::string& path, int options) {
-    if (!audioOpen()) return 0;
-    Mix_Chunk* chunk = Mix_LoadWAV(ResolvePath(path).c_str());
-    if (chunk == nullptr) return 0;
+    // As with pictures: a sound that is not there is none, a file that fails is reported.
+    if (!audioOpen() || FileType(path) != kFileRegular) return 0;
+    std::string failure;
+    Mix_Chunk* chunk = loadChunk(path, failure);
+    if (chunk == nullptr) {
+        Print("sound " + ResolvePath(path) + " not loaded: " + failure);
+        return 0;
+    }
     return sounds.add({chunk, (options & kSoundLoop) != 0});
 }
 
