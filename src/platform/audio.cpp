@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -69,8 +69,40 @@ constexpr int kHighestSampleRate = 192000;
 constexpr std::uint64_t kMaxConvertedBytes = std::uint64_t{64} * 1024 * 1024;
 
 std::vector<std::uint8_t> fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
+std::uint32_t littleEndian32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return std::uint32_t{bytes[at]} | (std::uint32_t{bytes[at + 1]} << 8) |
+           (std::uint32_t{bytes[at + 2]} << 16) | (std::uint32_t{bytes[at + 3]} << 24);
+}
+
+// SDL's WAV reader takes the sizes of a file's chunks on trust and allocates them before it
+// reads them, so a small damaged file declaring a 4 GB chunk would ask for 4 GB: every chunk
+// must fit in the file first. Gives the reason when one does not, or "".
+std::string chunkRefusal(const std::vector<std::uint8_t>& bytes) {
+    constexpr std::size_t kRiffHeader = 12;
+    constexpr std::size_t kChunkHeader = 8;
+    if (bytes.size() < kRiffHeader || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+        return "not a RIFF WAVE file";
+    }
+    std::size_t at = kRiffHeader;
+    while (at <= bytes.size() && bytes.size() - at >= kChunkHeader) {
+        const std::uint32_t length = littleEndian32(bytes, at + 4);
+        if (length > bytes.size() - at - kChunkHeader) {
+            return "a chunk of " + std::to_string(length) + " bytes at byte " + std::to_string(at) +
+                   ", past the end of the file";
+        }
+        at += kChunkHeader + length + (length & 1u);  // chunks are padded to an even length
+    }
+    return {};
 }
 
 std::uint64_t bytesPerFrame(SDL_AudioFormat format, int channels) {
@@ -79,6 +111,8 @@ std::uint64_t bytesPerFrame(SDL_AudioFormat format, int channels) {
 
 // Why the WAV file in `bytes` cannot be played, or "" when it can.
 std::string wavRefusal(const std::vector<std::uint8_t>& bytes) {
+    const std::string damaged = chunkRefusal(bytes);
+    if (!damaged.empty()) return damaged;
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 length = 0;

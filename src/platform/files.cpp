@@ -180,11 +180,16 @@ int ReadFile(const std::string& path) {
     const std::string resolved = ResolvePath(path);
     std::error_code error;
     if (!fs::is_regular_file(resolved, error)) return 0;
-    std::ifstream in(resolved, std::ios::binary);
+    std::ifstream in(resolved, std::ios::binary | std::ios::ate);
     if (!in) return 0;
     StreamRecord record;
     record.path = resolved;
-    record.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one read of the whole file: byte by byte, loading was slower than parsing.
+    const std::streamoff size = in.tellg();
+    record.bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(record.bytes.data()), static_cast<std::streamsize>(size));
+    record.bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     return streams.add(std::move(record));
 }
 

@@ -91,7 +91,8 @@ TEST_F(DamagedMediaTest, SoundsOutOfProportionAreRefusedWithTheirLine) {
         {"192,001 Hz", contentkit::encodeWav(silence(1000), {192001, 2, 16}), "192001 Hz"},
         {"65 MB once converted", contentkit::encodeWav(silence(1'600'000), {4000, 1, 8}),
          "once converted"},
-        {"cut short", cut, "not a WAV"},
+        {"cut short", cut, "past the end of the file"},
+        {"not a WAV", Bytes{'R', 'I', 'F', 'F'}, "not a RIFF WAVE file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
