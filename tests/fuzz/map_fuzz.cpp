@@ -1,14 +1,19 @@
 // Random bytes as maps/amap1.dat: the map loader must answer every file with the tables filled
-// or the runtime error, never a crash or a read outside a table; a map that loads is then set up
-// as a level of the demo content and its world runs for a few frames.
+// or the runtime error, never a crash or a read outside a table; a map that loads is set up as a
+// level and its world runs for a few frames. The level is the demo content with light stand-ins
+// for its fighters (one group per animation), so the time goes to the map, not to the fighters'
+// files, which the animation target covers.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 
 #include "characters/character_slots.h"
+#include "characters/character_types.h"
+#include "contentkit/character_writer.h"
 #include "frontend/menu_tables.h"
 #include "fuzz/fuzz_support.h"
+#include "gameobjects/object_type_files.h"
 #include "main/frame_update.h"
 #include "main/level_loop.h"
 #include "main/level_setup.h"
@@ -16,7 +21,6 @@
 #include "main/start_up.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
-#include "world/map_file.h"
 #include "world/platforms.h"
 #include "world/world_reset.h"
 
@@ -28,6 +32,18 @@ constexpr int kMenuLives = 3;
 // The highest platform row any input has touched since the last reset.
 int touchedPlatforms = kMaxPlatforms;
 
+// The demo's fighters (and the fixed types level setup loads) as light stand-ins.
+void writeLightFighters() {
+    for (int type = 1; type <= kMaxCharTypeId; ++type) {
+        const std::filesystem::path folder = fuzzFolder() / "gfx" / std::to_string(type);
+        if (!std::filesystem::exists(folder)) continue;
+        std::filesystem::remove_all(folder);
+        contentkit::CharacterTypeFiles light;
+        light.type = type;
+        contentkit::writeCharacterType(fuzzFolder(), light);
+    }
+}
+
 // The demo content around the fuzzed map, and the start-up the game makes once.
 void startTheGameOnce() {
     static const bool started = [] {
@@ -35,6 +51,7 @@ void startTheGameOnce() {
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
         std::filesystem::remove(fuzzFolder() / "tarvoss");
+        writeLightFighters();
         runGuarded(runStartUpSteps);
         return true;
     }();
@@ -60,25 +77,22 @@ void noteTouchedPlatforms() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     startTheGameOnce();
-    bool loaded = false;
-    runOnFile(data, size, "maps/amap1.dat", [&] {
+    runOnFile(data, size, "maps/amap1.dat", [] {
         resetWorldTablesUpToPlatform(touchedPlatforms);
         touchedPlatforms = 0;
-        curMap = 1;
-        gameMode = kArcadeMode;
-        loadMap(1);
-        loaded = true;
-    });
-    noteTouchedPlatforms();
-    if (!loaded) return 0;
-    runGuarded([] {
         chooseArcadeGame();
         startGame();
+        // Level setup loads the map first; a map the loader refuses ends the input there.
         levelSetup();
         for (int frame = 0; frame < kFramesPlayed && leaveLevel != 1; ++frame)
             updateGame();
     });
     noteTouchedPlatforms();
-    runGuarded(freeMap);
+    // What the map cleanup does between levels: the object types the map loaded are forgotten,
+    // so that map after map never fills their table.
+    runGuarded([] {
+        freeMap();
+        reloadObjectTypes();
+    });
     return 0;
 }
