@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <initializer_list>
 #include <iterator>
 
 #include "characters/skills.h"
@@ -19,20 +18,34 @@ const std::string kKeysConfigPath = "keys.cfg";
 constexpr int kGameConfigValues = 6;
 constexpr int kControlValues = 20;  // one player's record in keys.cfg
 
-// A setting of game.cfg: where it lives, its default, and the values the menus can switch it
-// between (none listed: any value but 0 is taken, as the language is).
+// The values the menus can give a setting: a switch is 0 or 1, a colour depth one of the three
+// the full screen mode takes; the language is checked apart (0 marks a corrupted file).
+bool isSwitch(int value) {
+    return value == 0 || value == 1;
+}
+bool isColourDepth(int value) {
+    return value == 16 || value == 24 || value == 32;
+}
+bool anyValue(int) {
+    return true;
+}
+
+// A setting of game.cfg: where it lives, its default, and the values it may hold.
 struct GameSetting {
     const char* name;
     int* value;
     int fallback;
-    std::initializer_list<int> allowed;
+    bool (*allowed)(int value);
 };
 
 // In the order of game.cfg.
 const GameSetting kGameSettings[kGameConfigValues] = {
-    {"cfgWindowed", &cfgWindowed, 1, {0, 1}}, {"cfgColorDepth", &cfgColorDepth, 32, {16, 24, 32}},
-    {"cfgSfx", &cfgSfx, 1, {0, 1}},           {"cfgMusic", &cfgMusic, 1, {0, 1}},
-    {"cfgLanguage", &cfgLanguage, 1, {}},     {"cfgVsync", &cfgVsync, 0, {0, 1}},
+    {"cfgWindowed", &cfgWindowed, 1, isSwitch},
+    {"cfgColorDepth", &cfgColorDepth, 32, isColourDepth},
+    {"cfgSfx", &cfgSfx, 1, isSwitch},
+    {"cfgMusic", &cfgMusic, 1, isSwitch},
+    {"cfgLanguage", &cfgLanguage, 1, anyValue},
+    {"cfgVsync", &cfgVsync, 0, isSwitch},
 };
 
 // A field of a player's record: its table and the highest value it can hold (0 always can).
@@ -71,11 +84,7 @@ const ControlField kControlFields[kControlValues] = {
 // A setting the menus could never switch back (a sound setting of 3 toggles to -2 and back)
 // is mended at once, as the controls are.
 void mendGameSetting(const GameSetting& setting) {
-    if (setting.allowed.size() == 0) return;
-    if (std::find(setting.allowed.begin(), setting.allowed.end(), *setting.value) !=
-        setting.allowed.end()) {
-        return;
-    }
+    if (setting.allowed(*setting.value)) return;
     Print(std::string("resetting ") + setting.name + " of game.cfg, value out of range.");
     *setting.value = setting.fallback;
 }
