@@ -52,10 +52,10 @@ AnimationFile loaderFile() {
     return file;
 }
 
-// The demo type's 25 files joined in file order.
-seeds::Bytes demoType(const std::filesystem::path& game, int type) {
+// The demo type's first `files` files joined in file order.
+seeds::Bytes demoType(const std::filesystem::path& game, int type, int files) {
     std::vector<seeds::Bytes> parts;
-    for (int n = 1; n <= 25; ++n)
+    for (int n = 1; n <= files; ++n)
         parts.push_back(seeds::readBytes(game / "gfx" / std::to_string(type) /
                                          ("a" + std::to_string(n) + ".dat")));
     return seeds::joinParts(parts);
@@ -75,8 +75,9 @@ int main(int argc, char** argv) {
         folder / "every-kind.dat",
         seeds::joinParts({encodeAnimationFile(listsFile()), encodeAnimationFile(statsFile()),
                           encodeAnimationFile(loaderFile()), smallest}));
-    for (int type : {1, 5})
-        contentkit::writeFileBytes(folder / ("demo-type" + std::to_string(type) + ".dat"),
-                                   demoType(game, type));
+    // The demo fighter's files one by one (each the first file of a type), and its first five
+    // together: a whole demo type in one input is 150 KB, slower to run than it adds.
+    seeds::copyDemoFiles(game, "gfx/1", ".dat", folder, 25);
+    contentkit::writeFileBytes(folder / "demo-type1-first-five.dat", demoType(game, 1, 5));
     return 0;
 }
