@@ -1,6 +1,7 @@
 // Random bytes as the animation files of a type, gfx/1\a1.dat to a25.dat, one part of the input
 // each: the animation file reader must answer every type with the tables filled or the runtime
 // error, never a crash or a read outside a table.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -31,15 +32,14 @@ std::string animationFile(int n) {
 
 // Part n of the input becomes file n; the files the input has no part for are not there.
 void writeTypeFiles(const uint8_t* data, size_t size) {
+    static int filesThere = kAnimationFilesPerType;  // what the inputs before may have left
     const auto parts = inputParts(data, size);
-    for (int n = 1; n <= kAnimationFilesPerType; ++n) {
-        const auto part = static_cast<std::size_t>(n - 1);
-        if (part < parts.size()) {
-            writeInput(animationFile(n), parts[part]);
-        } else {
-            std::filesystem::remove(fuzzFolder() / animationFile(n));
-        }
-    }
+    const int files = std::min(static_cast<int>(parts.size()), kAnimationFilesPerType);
+    for (int n = 1; n <= files; ++n)
+        writeInput(animationFile(n), parts[static_cast<std::size_t>(n - 1)]);
+    for (int n = files + 1; n <= filesThere; ++n)
+        std::filesystem::remove(fuzzFolder() / animationFile(n));
+    filesThere = files;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "fuzz/fuzz_support.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "contentkit/temp_folder.h"
@@ -60,13 +60,17 @@ void runOnFile(const std::uint8_t* data, std::size_t size, const std::string& re
 
 std::vector<std::span<const std::uint8_t>> inputParts(const std::uint8_t* data, std::size_t size) {
     std::vector<std::span<const std::uint8_t>> parts;
-    const std::span<const std::uint8_t> input(data, size);
-    auto start = input.begin();
+    const std::uint8_t* start = data;
+    const std::uint8_t* const end = data + size;
     while (true) {
-        const auto next =
-            std::search(start, input.end(), kPartSeparator.begin(), kPartSeparator.end());
+        const auto left = static_cast<std::size_t>(end - start);
+        const auto* next = static_cast<const std::uint8_t*>(
+            memmem(start, left, kPartSeparator.data(), kPartSeparator.size()));
+        if (next == nullptr) {
+            parts.emplace_back(start, end);
+            return parts;
+        }
         parts.emplace_back(start, next);
-        if (next == input.end()) return parts;
-        start = next + static_cast<long>(kPartSeparator.size());
+        start = next + kPartSeparator.size();
     }
 }

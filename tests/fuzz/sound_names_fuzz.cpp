@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,15 +41,24 @@ std::vector<std::string> namesOf(const uint8_t* data, size_t size) {
     return names;
 }
 
-// The folder holds exactly the input's names, each file a short sound.
+// The folder holds exactly the input's names, each file a short sound. Only the names that
+// differ from the last input's are removed or written.
 void fillSoundsFolder(const std::vector<std::string>& names) {
     static const std::vector<std::uint8_t> sound =
         contentkit::encodeWav(std::vector<float>{0.5f, -0.5f, 0.25f, 0.0f}, {22050, 1, 8});
-    const fs::path sounds = fuzzFolder() / "sounds";
-    fs::remove_all(sounds);
-    fs::create_directories(sounds);
-    for (const std::string& name : names)
-        writeInput("sounds/" + name, sound);
+    static std::set<std::string> there = [] {
+        fs::remove_all(fuzzFolder() / "sounds");
+        fs::create_directories(fuzzFolder() / "sounds");
+        return std::set<std::string>();
+    }();
+    const std::set<std::string> wanted(names.begin(), names.end());
+    for (const std::string& name : there) {
+        if (wanted.count(name) == 0) fs::remove(fuzzFolder() / "sounds" / name);
+    }
+    for (const std::string& name : wanted) {
+        if (there.count(name) == 0) writeInput("sounds/" + name, sound);
+    }
+    there = wanted;
 }
 
 void releaseSounds() {
