@@ -74,6 +74,8 @@ TEST_F(DamagedFilesRunTest,
         enterReadOnlyForGood(folder.path());
         closeTheWindow();
     });
+    // Writable again, so that the folder can be removed after the test.
+    fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,
               "cannot save 'game.cfg': Permission denied\n"
