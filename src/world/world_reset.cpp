@@ -19,155 +19,155 @@
 
 namespace {
 
-void resetPlatformGeometry(int rows) {
-    clearRows(platX, rows);
-    clearRows(platY, rows);
-    clearRows(platW, rows);
-    clearRows(platH, rows);
-    clearRows(platOldX, rows);
-    clearRows(platOldY, rows);
-    clearRows(platPolyAmount, rows);
-    clearRows(platPolyAX, rows);
-    clearRows(platPolyAY, rows);
-    clearRows(platPolyBX, rows);
-    clearRows(platPolyBY, rows);
-    clearRows(platPolyCX, rows);
-    clearRows(platPolyCY, rows);
-    clearRows(platIsPolygon, rows);
-    clearRows(platSlopeDir, rows);
-    clearRows(platOneWay, rows);
-    clearRows(platCoreOnly, rows);
-    clearRows(platIgnore, rows);
-    clearRows(platNoDrop, rows);
-    clearRows(platLedge, rows);
-    clearRows(platCrush, rows);
-    clearRows(platMaterial, rows);
-    clearRows(platLiquid, rows);
-    clearRows(platSplashType, rows);
-    clearRows(platStick, rows);
-    clearRows(platConveyX, rows);
-    clearRows(platConveyY, rows);
-    clearRows(platOn, rows);
-    clearRows(platDifficulty, rows);
+void resetPlatformGeometry() {
+    clearTable(platX);
+    clearTable(platY);
+    clearTable(platW);
+    clearTable(platH);
+    clearTable(platOldX);
+    clearTable(platOldY);
+    clearTable(platPolyAmount);
+    clearTable(platPolyAX);
+    clearTable(platPolyAY);
+    clearTable(platPolyBX);
+    clearTable(platPolyBY);
+    clearTable(platPolyCX);
+    clearTable(platPolyCY);
+    clearTable(platIsPolygon);
+    clearTable(platSlopeDir);
+    clearTable(platOneWay);
+    clearTable(platCoreOnly);
+    clearTable(platIgnore);
+    clearTable(platNoDrop);
+    clearTable(platLedge);
+    clearTable(platCrush);
+    clearTable(platMaterial);
+    clearTable(platLiquid);
+    clearTable(platSplashType);
+    clearTable(platStick);
+    clearTable(platConveyX);
+    clearTable(platConveyY);
+    clearTable(platOn);
+    clearTable(platDifficulty);
 }
 
-void resetPlatformPaths(int rows) {
-    clearRows(platPointAmount, rows);
-    clearRows(platCurPoint, rows);
-    clearRows(platPointX, rows);
-    clearRows(platPointY, rows);
-    clearRows(platPointSpeed, rows);
-    clearRows(platPointEvent, rows);
-    clearRows(platPointTrigger, rows);
-    clearRows(platPointWait, rows);
-    clearRows(platPointWaitMax, rows);
-    clearRows(platPointNeedEvent, rows);
-    clearRows(platPointSound, rows);
-    clearRows(platPointFire, rows);
-    clearRows(platPointWaitCount, rows);
-    clearRows(platPointWaitInit, rows);
-    clearRows(platPointRelX, rows);
-    clearRows(platPointRelY, rows);
-    clearRows(platBrakeDist, rows);
-    clearRows(platSpeedStep, rows);
-    clearRows(platCurSpeed, rows);
-    clearRows(platXspeed, rows);
-    clearRows(platYspeed, rows);
-    clearRows(platJumpFrom, rows);
-    clearRows(platJumpTo, rows);
-    clearRows(platStopPoint, rows);
-    clearRows(platNeedEvent, rows);
-    clearRows(platMoveEvent, rows);
-    clearRows(platParent, rows);
-    clearRows(platParentAngle, rows);
-    clearRows(platWaitCount, rows);
-    clearRows(platArrivedX, rows);
-    clearRows(platArrivedY, rows);
-    clearRows(platStopped, rows);
+void resetPlatformPaths() {
+    clearTable(platPointAmount);
+    clearTable(platCurPoint);
+    clearTable(platPointX);
+    clearTable(platPointY);
+    clearTable(platPointSpeed);
+    clearTable(platPointEvent);
+    clearTable(platPointTrigger);
+    clearTable(platPointWait);
+    clearTable(platPointWaitMax);
+    clearTable(platPointNeedEvent);
+    clearTable(platPointSound);
+    clearTable(platPointFire);
+    clearTable(platPointWaitCount);
+    clearTable(platPointWaitInit);
+    clearTable(platPointRelX);
+    clearTable(platPointRelY);
+    clearTable(platBrakeDist);
+    clearTable(platSpeedStep);
+    clearTable(platCurSpeed);
+    clearTable(platXspeed);
+    clearTable(platYspeed);
+    clearTable(platJumpFrom);
+    clearTable(platJumpTo);
+    clearTable(platStopPoint);
+    clearTable(platNeedEvent);
+    clearTable(platMoveEvent);
+    clearTable(platParent);
+    clearTable(platParentAngle);
+    clearTable(platWaitCount);
+    clearTable(platArrivedX);
+    clearTable(platArrivedY);
+    clearTable(platStopped);
 }
 
-void resetPlatformHazards(int rows) {
-    clearRows(platHazard, rows);
-    clearRows(platHazardAngle, rows);
-    clearRows(platHazardForce, rows);
-    clearRows(platHazardDiv, rows);
-    clearRows(platHazardAni, rows);
-    clearRows(platHazardGroup, rows);
-    clearRows(platHazardDamage, rows);
-    clearRows(platHazardSound, rows);
-    clearRows(platHazardFallTime, rows);
-    clearRows(platHazardSpawn, rows);
+void resetPlatformHazards() {
+    clearTable(platHazard);
+    clearTable(platHazardAngle);
+    clearTable(platHazardForce);
+    clearTable(platHazardDiv);
+    clearTable(platHazardAni);
+    clearTable(platHazardGroup);
+    clearTable(platHazardDamage);
+    clearTable(platHazardSound);
+    clearTable(platHazardFallTime);
+    clearTable(platHazardSpawn);
 }
 
-void resetPlatformSwitches(int rows) {
-    clearRows(platSwitchKind, rows);
-    clearRows(platSwitchEvent, rows);
-    clearRows(platPressedValue, rows);
-    clearRows(platReleasedValue, rows);
-    clearRows(platPresser, rows);
-    clearRows(platSwitchOn, rows);
-    clearRows(platByChar, rows);
-    clearRows(platByObj, rows);
-    clearRows(platMinImpact, rows);
-    clearRows(platReqAniType, rows);
-    clearRows(platReqGroup, rows);
-    clearRows(platReqAniState, rows);
-    clearRows(platReqType, rows);
-    clearRows(platMinWeight, rows);
-    clearRows(platReqClass, rows);
-    clearRows(platBump, rows);
-    clearRows(platSound, rows);
-    clearRows(platSound2, rows);
-    clearRows(platEvent, rows);
-    clearRows(platFireState, rows);
-    clearRows(platFireDelay, rows);
-    clearRows(platFireLink, rows);
-    clearRows(platFireLinkDelay, rows);
-    clearRows(platDropLayer, rows);
-    clearRows(platDropAmount, rows);
-    clearRows(platDropX, rows);
-    clearRows(platDropY, rows);
-    clearRows(platDropType, rows);
-    clearRows(platDropRotation, rows);
-    clearRows(platDropDir, rows);
-    clearRows(platTileAmount, rows);
-    clearRows(platTileLayer, rows);
-    clearRows(platTileIndex, rows);
-    clearRows(platLinkAmount, rows);
-    clearRows(platLink, rows);
-    clearRows(platFireCount, rows);
-    clearRows(platPressed, rows);
-    clearRows(platAtPressed, rows);
-    clearRows(platLastEventValue, rows);
+void resetPlatformSwitches() {
+    clearTable(platSwitchKind);
+    clearTable(platSwitchEvent);
+    clearTable(platPressedValue);
+    clearTable(platReleasedValue);
+    clearTable(platPresser);
+    clearTable(platSwitchOn);
+    clearTable(platByChar);
+    clearTable(platByObj);
+    clearTable(platMinImpact);
+    clearTable(platReqAniType);
+    clearTable(platReqGroup);
+    clearTable(platReqAniState);
+    clearTable(platReqType);
+    clearTable(platMinWeight);
+    clearTable(platReqClass);
+    clearTable(platBump);
+    clearTable(platSound);
+    clearTable(platSound2);
+    clearTable(platEvent);
+    clearTable(platFireState);
+    clearTable(platFireDelay);
+    clearTable(platFireLink);
+    clearTable(platFireLinkDelay);
+    clearTable(platDropLayer);
+    clearTable(platDropAmount);
+    clearTable(platDropX);
+    clearTable(platDropY);
+    clearTable(platDropType);
+    clearTable(platDropRotation);
+    clearTable(platDropDir);
+    clearTable(platTileAmount);
+    clearTable(platTileLayer);
+    clearTable(platTileIndex);
+    clearTable(platLinkAmount);
+    clearTable(platLink);
+    clearTable(platFireCount);
+    clearTable(platPressed);
+    clearTable(platAtPressed);
+    clearTable(platLastEventValue);
 }
 
-void resetPlatformActions(int rows) {
-    clearRows(platHasStageBlock, rows);
-    clearRows(platStageMap, rows);
-    clearRows(platActAmount, rows);
-    clearRows(platActIndex, rows);
-    clearRows(platActOp, rows);
-    clearRows(platActValue, rows);
-    clearRows(platActKind, rows);
-    clearRows(platActX, rows);
-    clearRows(platActY, rows);
-    clearRows(platActTarget, rows);
-    clearRows(platActArg, rows);
-    clearRows(platActTable, rows);
-    clearRows(platActDone, rows);
+void resetPlatformActions() {
+    clearTable(platHasStageBlock);
+    clearTable(platStageMap);
+    clearTable(platActAmount);
+    clearTable(platActIndex);
+    clearTable(platActOp);
+    clearTable(platActValue);
+    clearTable(platActKind);
+    clearTable(platActX);
+    clearTable(platActY);
+    clearTable(platActTarget);
+    clearTable(platActArg);
+    clearTable(platActTable);
+    clearTable(platActDone);
 }
 
-void resetPlatformSpares(int rows) {
-    clearRows(platSpare, rows);
-    clearRows(platSubAmount, rows);
-    clearRows(platSubA, rows);
-    clearRows(platSubB, rows);
-    clearRows(platFlagA, rows);
-    clearRows(platFrameFlag, rows);
-    clearRows(zPlatUnder, rows);
-    clearRows(zPlatLast, rows);
-    clearRows(zPlatHub, rows);
-    clearRows(zStageDoor, rows);
+void resetPlatformSpares() {
+    clearTable(platSpare);
+    clearTable(platSubAmount);
+    clearTable(platSubA);
+    clearTable(platSubB);
+    clearTable(platFlagA);
+    clearTable(platFrameFlag);
+    clearTable(zPlatUnder);
+    clearTable(zPlatLast);
+    clearTable(zPlatHub);
+    clearTable(zStageDoor);
     platRemoved.clear();
     platLandedList.clear();
     platTouchedList.clear();
@@ -464,17 +464,12 @@ void resetMatchRules() {
 }  // namespace
 
 void resetWorldTables() {
-    resetWorldTablesUpToPlatform(kMaxPlatforms);
-}
-
-void resetWorldTablesUpToPlatform(int lastPlatform) {
-    const int rows = std::clamp(lastPlatform, 0, kMaxPlatforms) + 1;
-    resetPlatformGeometry(rows);
-    resetPlatformPaths(rows);
-    resetPlatformHazards(rows);
-    resetPlatformSwitches(rows);
-    resetPlatformActions(rows);
-    resetPlatformSpares(rows);
+    resetPlatformGeometry();
+    resetPlatformPaths();
+    resetPlatformHazards();
+    resetPlatformSwitches();
+    resetPlatformActions();
+    resetPlatformSpares();
     resetPlatformGrid();
     resetSceneryPieces();
     resetSceneryDerived();

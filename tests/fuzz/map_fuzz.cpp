@@ -3,7 +3,6 @@
 // level and its world runs for a few frames. The level is the demo content with light stand-ins
 // for its fighters (one group per animation), so the time goes to the map, not to the fighters'
 // files, which the animation target covers.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -21,16 +20,11 @@
 #include "main/start_up.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
-#include "world/platforms.h"
-#include "world/world_reset.h"
 
 namespace {
 
 constexpr int kFramesPlayed = 3;
 constexpr int kMenuLives = 3;
-
-// The highest platform row any input has touched since the last reset.
-int touchedPlatforms = kMaxPlatforms;
 
 // The demo's fighters (and the fixed types level setup loads) as light stand-ins.
 void writeLightFighters() {
@@ -69,17 +63,14 @@ void chooseArcadeGame() {
     curMap = 1;
 }
 
-void noteTouchedPlatforms() {
-    touchedPlatforms = std::max(touchedPlatforms, std::clamp(platAmount, 0, kMaxPlatforms));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     startTheGameOnce();
+    // One level follows another as in the game: level setup starts each from the map, with no
+    // reset of the world's tables between them (which would also forget the scenery images the
+    // game keeps loaded, and load them anew every time).
     runOnFile(data, size, "maps/amap1.dat", [] {
-        resetWorldTablesUpToPlatform(touchedPlatforms);
-        touchedPlatforms = 0;
         chooseArcadeGame();
         startGame();
         // Level setup loads the map first; a map the loader refuses ends the input there.
@@ -87,7 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int frame = 0; frame < kFramesPlayed && leaveLevel != 1; ++frame)
             updateGame();
     });
-    noteTouchedPlatforms();
     // What the map cleanup does between levels: the object types the map loaded are forgotten,
     // so that map after map never fills their table.
     runGuarded([] {
