@@ -3,7 +3,6 @@
 // block or load another type, and the demo's own fighters, so the fuzzer starts from types that
 // load.
 #include <filesystem>
-#include <iostream>
 
 #include "contentkit/animation_writer.h"
 #include "fuzz/seed_files.h"

@@ -1,7 +1,6 @@
 // Writes the seed maps of map_fuzz into the folder given: the smallest map and maps that fill
 // every section, so the fuzzer starts from files that load.
 #include <filesystem>
-#include <iostream>
 
 #include "contentkit/map_writer.h"
 #include "fuzz/seed_files.h"

@@ -2,7 +2,6 @@
 // and files that fill every list, name other types and sounds or spawn by their parameters, so
 // the fuzzer starts from files that load.
 #include <filesystem>
-#include <iostream>
 
 #include "contentkit/object_type_writer.h"
 #include "fuzz/seed_files.h"

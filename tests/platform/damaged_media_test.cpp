@@ -85,6 +85,9 @@ TEST_F(DamagedMediaTest, SoundsOutOfProportionAreRefusedWithTheirLine) {
     };
     Bytes cut = contentkit::encodeWav(silence(100), {22050, 1, 16});
     cut.resize(20);
+    Bytes huge = contentkit::encodeWav(silence(100), {22050, 1, 16});
+    for (size_t at = 40; at < 44; ++at)  // the data chunk's length: about 4 GB
+        huge[at] = 0xFF;
     const Case cases[] = {
         {"1 Hz", contentkit::encodeWav(silence(1000), {1, 1, 16}), "sample rate of 1 Hz"},
         {"3,999 Hz", contentkit::encodeWav(silence(1000), {3999, 1, 16}), "3999 Hz"},
@@ -92,6 +95,7 @@ TEST_F(DamagedMediaTest, SoundsOutOfProportionAreRefusedWithTheirLine) {
         {"65 MB once converted", contentkit::encodeWav(silence(1'600'000), {4000, 1, 8}),
          "once converted"},
         {"cut short", cut, "past the end of the file"},
+        {"a 4 GB data chunk", huge, "a chunk of 4294967295 bytes at byte 36, past the end"},
         {"not a WAV", Bytes{'R', 'I', 'F', 'F'}, "not a RIFF WAVE file"},
     };
     for (const Case& c : cases) {
