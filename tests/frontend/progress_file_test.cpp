@@ -16,7 +16,6 @@
 #include "contentkit/file_output.h"
 #include "contentkit/save_writer.h"
 #include "frontend/settings_files.h"
-#include "support/captured_output.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -204,11 +203,11 @@ TEST_F(ProgressFileTest, AFileThatCannotBeReadWholeIsKeptAsideAndTheProgressStar
         specialEventValue[4] = 9;
         zSkill[1][2] = 5;
         hubReturnX = 40;
-        const std::vector<std::string> lines = linesOf(readLogged());
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].find("'save.dat' cannot be read whole ("), 0u) << lines[0];
-        EXPECT_NE(lines[0].find(c.fault), std::string::npos) << lines[0];
-        EXPECT_NE(lines[0].find("the old file is kept as 'save.dat.bad'"), std::string::npos);
+        const std::string log = readLogged();
+        EXPECT_EQ(log.find("'save.dat' cannot be read whole ("), 0u) << log;
+        EXPECT_EQ(log.find('\n'), log.size() - 1) << "one line: " << log;
+        EXPECT_NE(log.find(c.fault), std::string::npos) << log;
+        EXPECT_NE(log.find("the old file is kept as 'save.dat.bad'"), std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(folder.file("save.dat")));
         EXPECT_EQ(fileBytes("save.dat.bad"), c.bytes);
         EXPECT_EQ(openMap[3], 0);
