@@ -1,5 +1,6 @@
 // The frame passes of play at full capacity: every character slot and every object slot in use,
-// every platform of the map and every scenery piece of every layer, headless on the manual clock.
+// every platform of the map, every scenery piece of every layer and every trigger area, headless
+// on the manual clock.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include "contentkit/temp_folder.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
-#include "main/camera_targets.h"
 #include "main/frame_render.h"
 #include "main/frame_update.h"
 #include "main/main_reset.h"
@@ -18,12 +18,14 @@
 #include "platform/images.h"
 #include "platform/runtime.h"
 #include "platform/test_seams.h"
+#include "shared/camera_targets.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "world/map_file.h"
 #include "world/platforms.h"
 #include "world/scenery_layers.h"
+#include "world/trigger_areas.h"
 
 namespace {
 
@@ -120,6 +122,20 @@ void fillScenery(int image) {
     }
 }
 
+// Toggle switches over the whole world, set off by every character and every object, so each
+// fires for all of them in every frame.
+void fillTriggers() {
+    triggerAmount = kMaxTriggers;
+    for (int t = 1; t <= kMaxTriggers; ++t) {
+        triggerX[t] = triggerY[t] = -5000;
+        triggerW[t] = triggerH[t] = 20000;
+        triggerKind[t] = kTriggerToggleSwitch;
+        triggerOnEnter[t] = triggerOnObject[t] = 1;
+        triggerWho[t] = 1;
+        triggerEvent[t] = t;
+    }
+}
+
 // A headless program folder with the graphics mode open and a full world in it.
 class FullWorld {
   public:
@@ -138,6 +154,7 @@ class FullWorld {
         fillObjects(image_);
         fillPlatforms();
         fillScenery(image_);
+        fillTriggers();
     }
     ~FullWorld() {
         resetAllTables();
@@ -171,5 +188,14 @@ void BM_UpdateAndRenderPasses(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_UpdateAndRenderPasses)->Unit(benchmark::kMicrosecond);
+
+// The trigger scan alone: 100 areas, each set off by every character and every object.
+void BM_TriggerAreas(benchmark::State& state) {
+    const FullWorld world;
+    for (auto _ : state)
+        updateTriggerAreas();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TriggerAreas)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
-# Shared by the set-up commands: the Debian packages the build needs, installed when missing.
+# Shared by the set-up commands: the Debian packages the builds need, installed when missing.
+# The game and its demo content need the first list; the tests and benchmarks the second too.
 TARVOSS_PACKAGES="cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev
- libgtest-dev libgmock-dev libbenchmark-dev unifont libfreetype-dev fonts-dejavu-core"
+ unifont libfreetype-dev fonts-dejavu-core"
+TARVOSS_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev"
 
 tarvoss_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -34,4 +36,12 @@ configure_and_build() {
     shift
     cmake -S "$tarvoss_root" -B "$tarvoss_root/$dir" "$@"
     cmake --build "$tarvoss_root/$dir" -j "$(nproc)"
+}
+
+# Configures dir with the given settings and builds only the game and its demo content.
+configure_and_build_game() {
+    local dir="$1"
+    shift
+    cmake -S "$tarvoss_root" -B "$tarvoss_root/$dir" "$@"
+    cmake --build "$tarvoss_root/$dir" -j "$(nproc)" --target tarvoss demo_content
 }

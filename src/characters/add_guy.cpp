@@ -1,6 +1,7 @@
 #include "characters/add_guy.h"
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/character_setup.h"
 #include "characters/character_slots.h"
 #include "characters/character_type_files.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kFirstComputerSlot = 5;
 constexpr int kLastComputerSlot = 30;
-constexpr int kStartAnimation = 17;  // airborne idle, where every character starts
 
 int freeSlot(int isPlayer) {
     const int first = isPlayer != 0 ? 1 : kFirstComputerSlot;
@@ -57,7 +57,7 @@ int addGuy(int type, int x, int y, int teamFromGuy, int isPlayer) {
     zy[slot] = static_cast<float>(y);
     zOldX[slot] = zx[slot];
     zOldY[slot] = zy[slot];
-    setAnimation(slot, kStartAnimation, 0);
+    setAnimation(slot, kAniAirborne, 0);
     initGuy(slot, 0);
     doAnimation(slot);
     return slot;
@@ -73,5 +73,5 @@ void setGuyType(int guy, int type) {
     }
     curGuy[guy] = type;
     zAniSet[guy] = typeAniSet[type];
-    if (zonPlat[guy] == 0) setAnimation(guy, kStartAnimation, 0);
+    if (zonPlat[guy] == 0) setAnimation(guy, kAniAirborne, 0);
 }

@@ -4,25 +4,17 @@
 #include <cmath>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/character_slots.h"
 #include "characters/movement_physics.h"
 #include "gameobjects/object_spawn.h"
-#include "platform/audio.h"
 #include "platform/numbers.h"
 #include "shared/camera_shake.h"
 #include "shared/frame_timing.h"
-#include "shared/game_settings.h"
-#include "shared/sound_tables.h"
+#include "shared/sound_loader.h"
 #include "world/platforms.h"
 
 namespace {
-
-constexpr int kAniStateHit = 2;
-constexpr int kWalkAni = 15;
-constexpr int kAirborneAni = 17;
-constexpr int kLightHitAni = 21;
-constexpr int kTumbleAni = 24;
-constexpr int kDeathGroup = 30;
 
 constexpr float kSpikedFallSpeed = 30.0f;
 constexpr float kHitDrag = 0.3f;
@@ -53,7 +45,7 @@ bool airborne(int guy) {
 }
 
 bool inHitState(int guy) {
-    return zAniState[guy] == kAniStateHit;
+    return zAniState[guy] == kStateHit;
 }
 
 bool stunOver(int guy) {
@@ -106,7 +98,7 @@ void dragHorizontally(int guy) {
 }
 
 void capLightHitStun(int guy) {
-    if (airborne(guy) && zAniType[guy] == kLightHitAni && zFallTime[guy] > kLightHitAirStun) {
+    if (airborne(guy) && zAniType[guy] == kAniLightHit && zFallTime[guy] > kLightHitAirStun) {
         zFallTime[guy] = kLightHitAirStun;
     }
 }
@@ -133,9 +125,9 @@ void takePlatformSpeed(int guy, int plat) {
 }
 
 void hardBounce(int guy) {
-    if (cfgSfx == 1) PlaySound(sfxHandle[kHardBounceSound]);
+    playSfx(kHardBounceSound);
     spawnAtFeet(guy, kHardBounceObject);
-    setAnimation(guy, kTumbleAni, zBounceLandGroup[guy]);
+    setAnimation(guy, kAniTumble, zBounceLandGroup[guy]);
 }
 
 void bounce(int guy) {
@@ -155,7 +147,7 @@ void bounce(int guy) {
         hardBounce(guy);
     } else if (x < kRestSpeed && y > -kRestSpeed && y < kRestSpeed) {
         endFlight(guy);
-        setAnimation(guy, kTumbleAni, zSoftLandGroup[guy]);
+        setAnimation(guy, kAniTumble, zSoftLandGroup[guy]);
     }
 }
 
@@ -163,12 +155,12 @@ void bounce(int guy) {
 void land(int guy) {
     if (zLeapSeq[guy] <= kLaunchFrames || zonPlat[guy] != 1) return;
     zSpiked[guy] = 0;
-    if (inHitState(guy) && zAniType[guy] == kTumbleAni) {
+    if (inHitState(guy) && zAniType[guy] == kAniTumble) {
         bounce(guy);
-    } else if (zAniType[guy] == kLightHitAni) {
+    } else if (zAniType[guy] == kAniLightHit) {
         if (!stunOver(guy)) return;
         endFlight(guy);
-        setAnimation(guy, kWalkAni, 0);
+        setAnimation(guy, kAniWalk, 0);
     } else {
         endFlight(guy);
     }
@@ -187,9 +179,9 @@ void recover(int guy) {
     if (!inHitState(guy) || !airborne(guy) || zFallXspeed[guy] >= kRecoverBelowSpeed) return;
     if (zAnyKey[guy] != 1 || !stunOver(guy)) return;
     if (zDying[guy] == 0) {
-        setAnimation(guy, kAirborneAni, 0);
+        setAnimation(guy, kAniAirborne, 0);
     } else {
-        setAnimation(guy, kTumbleAni, kDeathGroup);
+        setAnimation(guy, kAniTumble, kDeathGroup);
     }
     zHit[guy] = 0;
     zLeapSeq[guy] = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/blows.h"
 #include "characters/character_death.h"
@@ -15,7 +16,6 @@
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_types.h"
 #include "gameobjects/object_update.h"
-#include "platform/audio.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/camera_state.h"
@@ -24,22 +24,15 @@
 #include "shared/game_settings.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
-#include "shared/sound_tables.h"
+#include "shared/sound_loader.h"
 #include "world/platform_queries.h"
 #include "world/platforms.h"
 
 namespace {
 
-constexpr int kDeathAni = 24;
-constexpr int kDeathGroup = 30;
-constexpr int kHeldAni = 13;
 constexpr int kHitObjType = 16;
 constexpr int kHoldGroupSeq = 9999;  // group frame and length of a group that never runs out
 constexpr int kHoldRestartSeq = 2;
-constexpr int kAniStateEnded = 999;
-constexpr int kAniStateHit = 2;
-constexpr int kAniStateBlockHigh = 5;
-constexpr int kAniStateBlockLow = 6;
 constexpr int kBufferFull = 12;  // an input's buffer in the frame it happens
 constexpr int kSelfDestruct = 3;
 constexpr int kKnockRuleInPlay = 2;
@@ -58,13 +51,8 @@ GroupKey groupOf(int guy) {
     return {zAniSet[guy], zAniType[guy], zCurGroup[guy]};
 }
 
-bool inTables(int set, int ani, int group) {
-    return set >= 0 && set <= kMaxAniSets && ani >= 1 && ani <= kMaxAnimations && group >= 1 &&
-           group <= kMaxAniGroups;
-}
-
 bool inTables(const GroupKey& key) {
-    return inTables(key.set, key.ani, key.group);
+    return inAnimationTables(key.set, key.ani, key.group);
 }
 
 int opposite(int facing) {
@@ -77,7 +65,7 @@ bool hasSkill(int guy, int skill) {
 
 // The character is left where the character control picks its next animation.
 void endAnimation(int guy) {
-    zAniState[guy] = kAniStateEnded;
+    zAniState[guy] = kStateEnded;
     zDoingState[guy] = 0;
     zCurGroup[guy] = 1;
     zGroupSeq[guy] = 1;
@@ -91,7 +79,7 @@ void endAnimation(int guy) {
 // ends the animation instead; false then.
 bool jumpTo(int guy, int ani, int group) {
     const int target = ani > 0 ? ani : zAniType[guy];
-    if (!inTables(zAniSet[guy], target, group)) {
+    if (!inAnimationTables(zAniSet[guy], target, group)) {
         endAnimation(guy);
         return false;
     }
@@ -112,7 +100,7 @@ void startDeath(int guy) {
     if (zLife[guy] >= 1 || (knockRule != kKnockRuleInPlay && zIsHelper[guy] != 1)) return;
     zIntangible[guy] = 1;
     zDying[guy] = 1;
-    if (zAniType[guy] != kDeathAni) setAnimation(guy, kDeathAni, kDeathGroup);
+    if (zAniType[guy] != kAniTumble) setAnimation(guy, kAniTumble, kDeathGroup);
 }
 
 void countHitStop(int guy) {
@@ -336,7 +324,7 @@ bool runGrab(int guy) {
     holdVictim(v);
     zHolding[v] = 0;
     zHoldVictim[v] = 0;
-    zAniType[v] = kHeldAni;
+    zAniType[v] = kAniHeld;
     zCurGroup[v] = 1;
     const auto [ns, na, ng] = groupOf(guy);
     zHoldHurtTime[guy] = aniHoldHurtTime[ns][na][ng];
@@ -352,7 +340,7 @@ bool runStruggle(int guy, int v) {
     zHoldHurtSeq[v] = 0;
     const int ani = toInt(aniHoldHurtAni[s][a][g]);
     const int group = std::max(toInt(aniHoldHurtGroup[s][a][g]), 1);
-    if (!inTables(zAniSet[guy], ani, group)) {
+    if (!inAnimationTables(zAniSet[guy], ani, group)) {
         endAnimation(guy);
         return false;
     }
@@ -393,7 +381,7 @@ bool runHolding(int guy, int v) {
     holdVictim(v);
     const int ani = aniHoldVictimAni[s][a][g];
     const int group = aniHoldVictimGroup[s][a][g];
-    if (inTables(zAniSet[v], ani, group)) {
+    if (inAnimationTables(zAniSet[v], ani, group)) {
         zAniType[v] = ani;
         zCurGroup[v] = group;
         copyVictimImages(v, aniHoldRotation[s][a][g]);
@@ -426,17 +414,13 @@ void runLeap(int guy) {
     zFallDir[guy] = angle > 90 && angle < 270 ? opposite(zAniFace[guy]) : zAniFace[guy];
 }
 
-void playGroupSound(int id) {
-    if (id >= 1 && id <= kMaxSoundHandles) PlaySound(sfxHandle[id]);
-}
-
 void runSound(int guy) {
     const auto [s, a, g] = groupOf(guy);
     if (aniSound[s][a][g] == 0 || zGroupSeq[guy] != aniSoundFrame[s][a][g]) return;
     if (cfgSfx != 1 || zBlowStill[guy] == 1) return;
     if (onScreen(toInt(zx[guy]), toInt(zy[guy]), kSoundMargin) != 1) return;
     const int alt = aniSoundAlt[s][a][g];
-    playGroupSound(alt > 0 && framePhase3 == 1 ? alt : aniSound[s][a][g]);
+    playSfx(alt > 0 && framePhase3 == 1 ? alt : aniSound[s][a][g]);
 }
 
 void copyAttackCircles(int guy) {
@@ -592,7 +576,7 @@ void throwVictim(int guy, int v, const GroupKey& key) {
     const auto [s, a, g] = key;
     zDamage[v] += aniGrabDamage[s][a][g];
     zLife[v] = toInt(static_cast<float>(zLife[v]) - aniGrabDamage[s][a][g]);
-    zAniState[v] = kAniStateHit;
+    zAniState[v] = kStateHit;
     launchFromBlow(v, guy, aniGrabFallTime[s][a][g]);
     zBlowStill[v] = 0;
     const bool rightOfHolder = zx[v] > zx[guy];
@@ -644,7 +628,7 @@ void followLeader(int guy) {
     if (!isCharacter(leader) || zOn[leader] != 1) {
         zWormLeader[guy] = 0;
         zLife[guy] = 0;
-        setAnimation(guy, kDeathAni, kDeathGroup);
+        setAnimation(guy, kAniTumble, kDeathGroup);
         return;
     }
     const int d = zWormDelay[guy];
@@ -673,8 +657,7 @@ bool runTiming(int guy) {
     zface[guy] = zAniFace[guy];
     zBlowActive[guy] = 0;
     countHitStop(guy);
-    zBlocking[guy] =
-        zAniState[guy] == kAniStateBlockHigh || zAniState[guy] == kAniStateBlockLow ? 1 : 0;
+    zBlocking[guy] = zAniState[guy] == kStateBlockHigh || zAniState[guy] == kStateBlockLow ? 1 : 0;
     zDrawAni[guy] = 1;
     startDeath(guy);
     if (!groupStillInTables(guy)) return false;
@@ -749,7 +732,7 @@ std::string aniStateName(int state) {
             return "BLOCK_LOW";
         case 7:
             return "JUMPING";
-        case kAniStateEnded:
+        case kStateEnded:
             return "ENDED";
         default:
             return intText(state);
@@ -792,7 +775,7 @@ void doAnimation(int guy) {
 }
 
 int loadGroupBoxes(int guy, int ani, int group) {
-    if (!isCharacter(guy) || !inTables(zAniSet[guy], ani, group)) return 0;
+    if (!isCharacter(guy) || !inAnimationTables(zAniSet[guy], ani, group)) return 0;
     const int s = zAniSet[guy];
     const int amount = std::clamp(aniAtkCircleAmount[s][ani][group], 0, kMaxAniAttackCircles);
     for (int k = 1; k <= amount; ++k) {

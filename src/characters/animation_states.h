@@ -18,10 +18,11 @@ inline constexpr int kAniWallReaction = 9;      // group 20: against a wall
 inline constexpr int kAniAttackNearEnemy = 10;  // player 1's attack with an enemy close in front
 inline constexpr int kAniHeld = 13;             // group 1: held by a grab
 inline constexpr int kAniWalk = 15;
-inline constexpr int kAniCrouch = 16;      // group 1
-inline constexpr int kAniAirborne = 17;    // airborne idle, where every character starts
-inline constexpr int kAniJump = 18;        // group 0; group 15 the double jump
-inline constexpr int kAniNoMoves = 19;     // no attacks, specials or double jump while it plays
+inline constexpr int kAniCrouch = 16;    // group 1
+inline constexpr int kAniAirborne = 17;  // airborne idle, where every character starts
+inline constexpr int kAniJump = 18;      // group 0; group 15 the double jump
+inline constexpr int kAniLedgeHang =
+    19;  // hanging from a ledge: no attacks, specials or double jump
 inline constexpr int kAniLightHit = 21;    // group 1
 inline constexpr int kAniWallBounce = 22;  // group 10; also the sidestep out of a block
 inline constexpr int kAniTumble = 24;      // group 30 is death

@@ -10,10 +10,6 @@
 #include "shared/game_settings.h"
 #include "shared/sound_tables.h"
 
-void playSoundId(int id) {
-    if (cfgSfx == 1 && id >= 1 && id <= kMaxSoundHandles) PlaySound(sfxHandle[id]);
-}
-
 void playImpactSound(bool metal) {
     if (cfgSfx != 1) return;
     if (metal) {

@@ -8,8 +8,6 @@ inline constexpr int kSuperFlashObject = 64;   // a powered-up super blow
 inline constexpr int kPointsLostObject = 70;   // points mode: the victim lost a point
 inline constexpr int kMetalSparkObject = 127;  // metal on metal
 
-// Plays sound effect id (1 to kMaxSoundHandles) when sound effects are on; other ids play nothing.
-void playSoundId(int id);
 // Sound effects on: the clash sound for metal on metal, else one of the two hit handles by the
 // frame's three-frame phase.
 void playImpactSound(bool metal);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/blow_effects.h"
 #include "characters/character_slots.h"
@@ -14,11 +15,11 @@
 #include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
 #include "world/collision_geometry.h"
 
 namespace {
 
-constexpr int kStateNothing = 1;
 constexpr int kMetalBody = 2;
 constexpr int kBehindReach = 20;  // px behind the striker a one-sided blow still reaches
 constexpr int kFullBar = 100;
@@ -38,9 +39,7 @@ int groupLength(int guy) {
     const int s = zAniSet[guy];
     const int a = zAniType[guy];
     const int g = zCurGroup[guy];
-    if (s < 0 || s > kMaxAniSets || a < 1 || a > kMaxAnimations || g < 1 || g > kMaxAniGroups)
-        return 0;
-    return aniGroupLength[s][a][g];
+    return inAnimationTables(s, a, g) ? aniGroupLength[s][a][g] : 0;
 }
 
 // How long the blow counts as connected: the rest of its group and its hit-stop.
@@ -140,7 +139,7 @@ void hit(int a, int i, int d) {
     }
     spawnObject(0, hitPointX, hitPointY, d, kHitSparkObject, 0);
     if (zBlowObjType[a] > 0) spawnObject(0, hitPointX, hitPointY, d, zBlowObjType[a], 0);
-    playSoundId(zBlowSound[a]);
+    playSfx(zBlowSound[a]);
 }
 
 void freezeAfterClash(int guy, int other) {

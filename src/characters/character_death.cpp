@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/blows.h"
 #include "characters/character_setup.h"
 #include "characters/character_slots.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kStartAnimation = 17;
 constexpr int kKillPoints = 50;
 constexpr int kRespawnInvulnerableSeq = 120;
 constexpr int kPointsModeMoveObject = 43;  // marks the dead player where it comes back
@@ -133,7 +133,7 @@ void respawn(int guy) {
     const int deathEvent = zDeathEvent[guy];  // the spawner's event stays with the character
     initGuy(guy, 0);
     zDeathEvent[guy] = deathEvent;
-    setAnimation(guy, kStartAnimation, 0);
+    setAnimation(guy, kAniAirborne, 0);
     zInvulnerable[guy] = 1;
     zInvulnerableSeq[guy] = kRespawnInvulnerableSeq;
 }

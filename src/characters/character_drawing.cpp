@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_draw_reports.h"
 #include "characters/character_slots.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kAirborneAni = 17;
 constexpr int kBehindBody = 1;
 constexpr int kInFrontOfBody = 0;
 constexpr int kMaxExtraImages = std::min(kMaxAniGroupEntries, kMaxCharTrailImages);
@@ -31,9 +31,7 @@ struct Side {
 };
 
 bool inGroupTables(int guy) {
-    return zAniSet[guy] >= 0 && zAniSet[guy] <= kMaxAniSets && zAniType[guy] >= 0 &&
-           zAniType[guy] <= kMaxAnimations && zCurGroup[guy] >= 0 &&
-           zCurGroup[guy] <= kMaxAniGroups;
+    return inAnimationTables(zAniSet[guy], zAniType[guy], zCurGroup[guy]);
 }
 
 // A value of the character's current group record; a group outside the tables reads as empty.
@@ -72,7 +70,7 @@ void followParent(int guy) {
         zx[guy] = zx[parent];
         zy[guy] = zy[parent];
         zStickParent[guy] = 0;
-        setAnimation(guy, kAirborneAni, 0);
+        setAnimation(guy, kAniAirborne, 0);
         return;
     }
     const int offsetX = zface[parent] == kFaceRight ? zStickOffsetX[guy] : -zStickOffsetX[guy];

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/blows.h"
 #include "characters/character_slots.h"
@@ -28,18 +29,8 @@ namespace {
 constexpr int kKeyEscape = 27;
 constexpr int kKeyBackspace = 8;
 
-constexpr int kStateHit = 2;
-constexpr int kStateWalk = 3;
-constexpr int kStateMidair = 4;
-constexpr int kStateBlockHigh = 5;
-constexpr int kStateJumping = 7;
 constexpr int kDoingMove = 1;
 
-constexpr int kAniAttackNearEnemy = 10;
-constexpr int kAniCrouch = 16;
-constexpr int kAniJump = 18;
-constexpr int kAniNoMoves = 19;
-constexpr int kAniSidestep = 22;
 constexpr int kGroupDoubleJump = 15;
 constexpr int kGroupSidestep = 10;
 
@@ -81,7 +72,7 @@ void startFrame(int guy) {
 }
 
 bool simpleVersus() {
-    return gameMode == 3 && vsSimple == 1;
+    return gameMode == kVersusBattleMode && vsSimple == 1;
 }
 
 void readSimpleVersus() {
@@ -300,7 +291,7 @@ int groundMove(int guy) {
 
 // Attack pressed: the air or ground move. True when a move started.
 bool attack(int guy) {
-    if (zAttackHit[guy] != 1 || zAniType[guy] == kAniNoMoves) return false;
+    if (zAttackHit[guy] != 1 || zAniType[guy] == kAniLedgeHang) return false;
     int move = 0;
     if (!onPlatform(guy) && airborneState(guy)) {
         clearHitLinks(guy);
@@ -340,7 +331,7 @@ int specialMove(int guy) {
 
 // Special pressed. True when the frame ends here, a move started or not.
 bool special(int guy) {
-    if (zSpecialHit[guy] != 1 || zAniType[guy] == kAniNoMoves) return false;
+    if (zSpecialHit[guy] != 1 || zAniType[guy] == kAniLedgeHang) return false;
     const bool grounded = onPlatform(guy) && freeToMove(guy);
     const bool airborne = !onPlatform(guy) && airborneState(guy);
     if (!grounded && !airborne) return false;
@@ -356,7 +347,7 @@ void jump(int guy) {
         zJump2[guy] = 0;
         if (freeToMove(guy)) setAnimation(guy, kAniJump, 0);
     } else if (zNoDoubleJump[guy] == 0 && zJump2[guy] == 0 && zDoingState[guy] == kDoingMove &&
-               zAniState[guy] == kStateMidair && zAniType[guy] != kAniNoMoves) {
+               zAniState[guy] == kStateMidair && zAniType[guy] != kAniLedgeHang) {
         zJump2[guy] = 1;
         setAnimation(guy, kAniJump, kGroupDoubleJump);
     }
@@ -374,7 +365,7 @@ void sidestep(int guy) {
     if (side == 0) return;
     zface[guy] = side;
     zAniFace[guy] = side;
-    setAnimation(guy, kAniSidestep, kGroupSidestep);
+    setAnimation(guy, kAniWallBounce, kGroupSidestep);
 }
 
 void controlCharacter(int guy) {

@@ -1,5 +1,6 @@
 #include "characters/character_setup.h"
 
+#include "characters/animation_states.h"
 #include "characters/character_slots.h"
 #include "characters/character_types.h"
 #include "platform/numbers.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kStartAnimation = 17;  // airborne idle, where every character starts
 constexpr int kFullLife = 100;
 constexpr int kWhiteTalkType = 1;   // the one type whose dialogue boxes are white
 constexpr int kLastVoicedType = 4;  // types 1 to 4 have the hurt voice
@@ -134,7 +134,7 @@ void resetAnimationAndBody(int guy) {
     zBlow[guy] = 1;
     zAniFace[guy] = kFaceRight;
     zonPlat[guy] = 0;
-    zAniType[guy] = kStartAnimation;
+    zAniType[guy] = kAniAirborne;
     zCurGroup[guy] = 1;
     zGroupSeq[guy] = 0;
     zStickParent[guy] = 0;

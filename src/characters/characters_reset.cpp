@@ -4,6 +4,7 @@
 #include "characters/character_slots.h"
 #include "characters/character_type_files.h"
 #include "characters/path_agent.h"
+#include "characters/skills.h"
 #include "shared/table_reset.h"
 
 namespace {
@@ -405,6 +406,7 @@ void resetPathAgent() {
 }  // namespace
 
 void resetCharacterTables() {
+    clearTable(zSkill);
     resetIdentity();
     resetMotion();
     resetTypeAttributes();

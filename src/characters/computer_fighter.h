@@ -1,7 +1,9 @@
 #pragma once
 // The computer players: they press and hold the same input flags a player's devices set.
 
-// One frame of the fighter's decisions against target.
+// One frame of the fighter's decisions against target: a new move now and then, a new target
+// on screen, the map's AI zones and jump zones, moving hazards, drops and dodges, then the chase
+// and the blow once the target is in reach.
 void fighterAI(int guy, int target);
 // One frame of the type's own behaviour against target.
 void specialAI(int guy, int target);
@@ -11,3 +13,23 @@ void specialAI(int guy, int target);
 // accepts only that character type. When whoIsObject is 1, who is an object: its team counts
 // and its owner is skipped; otherwise who is a character and never its own enemy. 0 when none.
 int nearestEnemy(int who, int x, int y, int guyType, int whoIsObject);
+// As nearestEnemy, among the characters the players control.
+int nearestPlayerEnemy(int who, int x, int y, int guyType, int whoIsObject);
+// As nearestEnemy, of any team, and never the slot `skipped` (0 skips none).
+int nearestCharOfType(int x, int y, int guyType, int skipped);
+
+// Sets aiTarget of guy to the nearest living enemy inside the view grown by margin, measured
+// between their feet; helpers are passed over, and an intangible guy targets no one. 1 when
+// one was found, else 0 (and aiTarget 0).
+int nearestEnemyOnScreen(int guy, int margin);
+
+// nextBlowAni of guy: the animation its move table gives for move code blow (the still attack
+// for codes without an entry).
+void pickBlowAni(int guy, int blow);
+
+// Holds the direction toward the target; the dash also fills that direction's press buffer.
+void pressTowardTarget(int guy, int target);
+void dashTowardTarget(int guy, int target);
+
+// 1 when (x, y) lies strictly inside an enabled AI zone.
+int inAiZone(int x, int y);

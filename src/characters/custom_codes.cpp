@@ -221,8 +221,9 @@ void toggleEvent(int guy, const CustomParams& p) {
     if (isEvent(own)) EventN[own] = saturated(1LL - EventN[own]);
 }
 
-// Code 17.
+// Code 17: the type comes from a trigger; until one gives it, there is nothing to spawn.
 void spawnTriggerObject(int guy, const CustomParams& p) {
+    if (zTriggerObjType[guy] == 0) return;
     const int x = aheadX(guy, p.p1);
     const int y = toInt(zy[guy] + static_cast<float>(p.p2));
     const int obj = spawnObject(guy, x, y, zface[guy], zTriggerObjType[guy], 0);
@@ -303,8 +304,7 @@ void doCustomCode(int guy) {
     const int s = zAniSet[guy];
     const int a = zAniType[guy];
     const int g = zCurGroup[guy];
-    if (s < 0 || s > kMaxAniSets || a < 1 || a > kMaxAnimations || g < 1 || g > kMaxAniGroups)
-        return;
+    if (!inAnimationTables(s, a, g)) return;
     const CustomParams p{customP1[s][a][g], customP2[s][a][g], customP3[s][a][g], customP4[s][a][g],
                          customP5[s][a][g]};
     runCode(guy, customCode[s][a][g], p);

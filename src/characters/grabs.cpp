@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/blows.h"
 #include "characters/character_slots.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kTumbleAni = 24;
 constexpr int kTumbleGroup = 0;
 constexpr float kReleaseFallTime = 20.0f;
 
@@ -26,10 +26,9 @@ void loadGrabCircles(int grabber) {
     const int s = zAniSet[grabber];
     const int a = zAniType[grabber];
     const int g = zCurGroup[grabber];
-    const bool inTables =
-        s >= 0 && s <= kMaxAniSets && a >= 1 && a <= kMaxAnimations && g >= 1 && g <= kMaxAniGroups;
-    zAtkCircleAmount[grabber] =
-        inTables ? std::clamp(aniAtkCircleAmount[s][a][g], 0, kMaxAniAttackCircles) : 0;
+    zAtkCircleAmount[grabber] = inAnimationTables(s, a, g) ? std::clamp(aniAtkCircleAmount[s][a][g],
+                                                                        0, kMaxAniAttackCircles)
+                                                           : 0;
     loadGroupBoxes(grabber, a, g);
 }
 
@@ -53,7 +52,7 @@ void letGo(int victim) {
     zGrabbed[victim] = 0;
     zHit[victim] = 1;
     zLeapSeq[victim] = 0;
-    setAnimation(victim, kTumbleAni, kTumbleGroup);
+    setAnimation(victim, kAniTumble, kTumbleGroup);
     zFallTime[victim] = kReleaseFallTime;
     zBlowStill[victim] = 0;
     zFallXspeed[victim] = 0.0f;

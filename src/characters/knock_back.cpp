@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/blow_effects.h"
 #include "characters/blows.h"
 #include "characters/character_slots.h"
@@ -14,6 +15,7 @@
 #include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
 #include "world/collision_geometry.h"
 #include "world/platforms.h"
 
@@ -25,7 +27,6 @@ constexpr float kLeastDamageCounted = 20.0f;  // other knock rules: damage below
 constexpr float kLightHitBelow = 7.0f;        // weaker launches play the light hit
 constexpr float kMaxKnockPower = 65.0f;
 constexpr float kStunPerPower = 1.3f;  // stun frames per power point when none is given
-constexpr int kLightHitAni = 21;
 constexpr int kLightHitGroup = 1;
 constexpr int kHitFlashFrames = 10;
 constexpr int kSuperShakeFrames = 15;
@@ -59,7 +60,7 @@ void startFlight(int guy) {
 
 // A power below 7 plays the light hit instead of the knock-back reaction; none is above 65.
 float lightHitOrCapped(int guy, float power) {
-    if (power < kLightHitBelow) setAnimation(guy, kLightHitAni, kLightHitGroup);
+    if (power < kLightHitBelow) setAnimation(guy, kAniLightHit, kLightHitGroup);
     return std::min(power, kMaxKnockPower);
 }
 
@@ -218,7 +219,7 @@ void hazardLaunch(int guy, int plat) {
     clearHangHoldAndBlock(guy);
     startFlight(guy);
     takeDamage(guy, platHazardDamage[plat]);
-    playSoundId(platHazardSound[plat]);
+    playSfx(platHazardSound[plat]);
     setAnimation(guy, platHazardAni[plat], platHazardGroup[plat]);
 
     const float power = hazardPower(guy, plat);

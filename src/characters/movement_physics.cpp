@@ -4,6 +4,7 @@
 
 #include "characters/airborne_rules.h"
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_death.h"
 #include "characters/character_slots.h"
@@ -22,13 +23,8 @@ constexpr int kOffLevelCause = 1;
 constexpr double kLevelSideMargin = 50.0;
 constexpr int kFreeMovePowerUp = 10;
 constexpr int kFreeMoveSkill = 10;
-constexpr int kAniStateWalk = 3;
-constexpr int kAniStateMidair = 4;
-constexpr int kAniStateEnded = 999;
 constexpr int kDoingMove = 1;
-constexpr int kWalkAni = 15;
 constexpr int kFirstStopGroup = 15;  // groups of the walk from here on stop it
-constexpr int kAirborneAni = 17;
 
 // Pushed back after a block; in the air the push-back is cut to its last frames.
 void pushBackFromBlock(int guy) {
@@ -81,8 +77,8 @@ void countPowerUp(int guy) {
 // A finished or walking character walks on while it has speed and stops once it has none.
 void walkOrStop(int guy) {
     zAniFace[guy] = zface[guy];
-    zAniType[guy] = kWalkAni;
-    zAniState[guy] = kAniStateWalk;
+    zAniType[guy] = kAniWalk;
+    zAniState[guy] = kStateWalk;
     if (zSpeedX[guy] != 0.0f) {
         zBlow[guy] = 1;
         zAniSeq[guy] = 0;
@@ -101,9 +97,7 @@ int groupImageField(const AniGroupInts& table, int guy) {
     const int s = zAniSet[guy];
     const int a = zAniType[guy];
     const int g = zCurGroup[guy];
-    const bool inTables =
-        s >= 0 && s <= kMaxAniSets && a >= 0 && a <= kMaxAnimations && g >= 0 && g <= kMaxAniGroups;
-    return inTables ? table[s][a][g] : 0;
+    return inAnimationTables(s, a, g) ? table[s][a][g] : 0;
 }
 
 void printNoAnimation(int guy) {
@@ -141,9 +135,9 @@ void applyScriptedDrift(int guy) {
 
 void checkCharAnimation(int guy) {
     if (!isCharacter(guy) || zGrabbed[guy] == 1) return;
-    if (zonPlat[guy] == 0 && zAniState[guy] != kAniStateMidair && zDoingState[guy] != kDoingMove) {
-        setAnimation(guy, kAirborneAni, 0);
-    } else if (zAniState[guy] == kAniStateEnded || zAniState[guy] == kAniStateWalk) {
+    if (zonPlat[guy] == 0 && zAniState[guy] != kStateMidair && zDoingState[guy] != kDoingMove) {
+        setAnimation(guy, kAniAirborne, 0);
+    } else if (zAniState[guy] == kStateEnded || zAniState[guy] == kStateWalk) {
         walkOrStop(guy);
     }
     if (zImgAni[guy] == 0) printNoAnimation(guy);

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
 #include "shared/slot_counts.h"
 
 namespace {
 
-constexpr int kStateHit = 2;
 constexpr float kReachX = 80.0f;
 constexpr float kReachAbove = 20.0f;
 constexpr float kReachBelow = 10.0f;

@@ -1,4 +1,4 @@
 #include "characters/path_agent.h"
 
-// The path agent arrives with its planning; until then it presses nothing.
+// Not built yet (the path agent issue): the agent presses nothing.
 void updatePathAgent(int) {}

@@ -146,7 +146,7 @@ int screenCentreY() {
 }
 
 void resetBitmapFonts() {
-    fontSize = 1;
+    fontSize = kTextFont;
     for (int f = 0; f <= kMaxFonts; ++f) {
         std::fill(std::begin(fontGlyph[f]), std::end(fontGlyph[f]), 0);
         std::fill(std::begin(fontGlyphWidth[f]), std::end(fontGlyphWidth[f]), 0);

@@ -12,7 +12,9 @@ inline constexpr int kLastDrawableCode = 252;  // 253 is loaded but never drawn
 inline constexpr int kLoadedFonts = 2;
 inline constexpr int kScreenTextWidth = 1024;
 
-inline int fontSize = 1;  // font used by every operation here; callers set it before drawing
+inline constexpr int kTextFont = 1;  // the font of menus and the HUD
+inline int fontSize =
+    kTextFont;  // font used by every operation here; callers set it before drawing
 inline int fontGlyph[kMaxFonts + 1][kMaxGlyphCodes + 1] = {};       // image, 0 when missing
 inline int fontGlyphWidth[kMaxFonts + 1][kMaxGlyphCodes + 1] = {};  // pixels, 0 when missing
 inline int fontSpacing[kMaxFonts + 1] = {};     // extra pixels after every glyph

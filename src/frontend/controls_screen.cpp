@@ -7,8 +7,8 @@ namespace {
 constexpr int kOptionsMenu = 3;
 }
 
-// The rebinding arrives with the controls screen; until then the screen steps straight back to
-// the options menu with the cursor on its first item.
+// Not built yet (the controls screen issue): the screen steps straight back to the options menu
+// with the cursor on its first item.
 void controlsConfigScreen() {
     menuOption = kOptionsMenu;
     menuCursor = 1;

@@ -359,3 +359,10 @@ void developerKeys() {
     heldKeys();
     clicks();
 }
+
+void resetDeveloperKeys() {
+    developerKeysOn = 0;
+    overlayRectsOn = kOverlayShown;
+    overlayShapesOn = kOverlayShown;
+    debugPlatId = 0;
+}

@@ -16,6 +16,7 @@
 #include "shared/camera_state.h"
 #include "shared/constant_tables.h"
 #include "shared/draw_helpers.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/level_box.h"
 #include "shared/overlay_shapes.h"
@@ -241,7 +242,7 @@ void drawPlatformOutlines() {
 // Each hit circle shows for one frame as a square around it.
 void addHitCircleShapes(int obj) {
     for (int c = 1; c <= std::clamp(objCircleAmount[obj], 0, kMaxObjCircles); ++c) {
-        const int a = objDir[obj] == 4
+        const int a = objDir[obj] == kFaceLeft
                           ? toInt(objRotation[obj] + 180.0f - float(objCircleAngle[obj][c]))
                           : toInt(float(objCircleAngle[obj][c]) + objRotation[obj]);
         const int dist = objCircleDist[obj][c];

@@ -1,6 +1,6 @@
 #include "frontend/editor_pickers.h"
 
-// The editor's tools arrive with their own rules; until then nothing is picked and nothing typed.
+// Not built yet (the editor issue): nothing is picked and nothing typed.
 int runListBox(int, int, int) {
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "frontend/frontend_reset.h"
 
 #include "frontend/credit_text.h"
+#include "frontend/developer_keys.h"
 #include "frontend/editor_tables.h"
+#include "frontend/end_screens.h"
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
@@ -12,7 +14,7 @@ namespace {
 void resetMenuTables() {
     menuItemAmount = 0;
     menuCursor = 0;
-    menuTop = 400;
+    menuTop = kFrontEndMenuTop;
     inGameMenu = 0;
     menuCursorObj = 0;
     gamestart = 0;
@@ -30,7 +32,7 @@ void resetMenuTables() {
     clearTable(playerReady);
     clearTable(vsSlotMode);
     clearTable(vsSlotModeSave);
-    pointerMode = 1;
+    pointerMode = kPointerFollowsMouse;
     clearTable(pointerX);
     clearTable(pointerY);
     clearTable(pointerDelay);
@@ -44,6 +46,9 @@ void resetMenuTables() {
 
 void resetCredits() {
     clearTable(creditText);
+    clearTable(creditGap);
+    clearTable(creditLineY);
+    noticeShown = 0;
 }
 
 void resetEditorTables() {
@@ -58,4 +63,5 @@ void resetFrontendTables() {
     resetEditorTables();
     resetSettingsAndProgress();
     resetTextAndFonts();
+    resetDeveloperKeys();
 }

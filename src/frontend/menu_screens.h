@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "frontend/menu_tables.h"
+
 // The screens by menuOption.
 inline constexpr int kMenuSelectPlayer = 1;
 inline constexpr int kMenuMain = 2;
@@ -18,7 +20,6 @@ inline constexpr int kMenuVsQuickSetup = 10;
 inline constexpr int kMenuReady = 11;
 inline constexpr int kMenuDifficulty = 12;
 
-inline constexpr int kFrontEndMenuTop = 400;
 inline constexpr int kPauseMenuTop = 300;
 inline constexpr int kMenuItemSpacing = 40;
 inline constexpr int kLockedStageX = 5000;  // the first locked stage lies off the screen

@@ -11,11 +11,12 @@ inline constexpr int kVsSlotSlots = 10;       // versus slot tables, by player
 inline constexpr int kMaxAvatarTypes = 80;
 
 inline int menuItemAmount = 0;
-inline int menuCursor = 0;     // highlighted item
-inline int menuTop = 400;      // y of item 1: 400 in the front end, 300 in the pause menu
-inline int inGameMenu = 0;     // 1 while the menus run inside the pause loop
-inline int menuCursorObj = 0;  // object the cursor moves; 0 draws the text cursor instead
-inline int gamestart = 0;      // 1 = a screen starts a game and the menus are left
+inline int menuCursor = 0;  // highlighted item
+inline constexpr int kFrontEndMenuTop = 400;
+inline int menuTop = kFrontEndMenuTop;  // y of item 1: 400 in the front end, 300 in the pause menu
+inline int inGameMenu = 0;              // 1 while the menus run inside the pause loop
+inline int menuCursorObj = 0;           // object the cursor moves; 0 draws the text cursor instead
+inline int gamestart = 0;               // 1 = a screen starts a game and the menus are left
 
 inline std::string menuItemText[kMaxMenuItems + 1] = {};
 inline int menuItemX[kMaxMenuItems + 1] = {};  // item rectangle for the cursor and the pointer
@@ -36,7 +37,8 @@ inline int vsSlotMode[kMenuPointerSlots] = {};      // versus setup: 0 off, 1 hu
 inline int vsSlotModeSave[kMenuPointerSlots] = {};  // the modes kept for the next visit
 
 // The menu pointers of players 1 to 4 on the virtual screen.
-inline int pointerMode = 1;  // 1 = player 1's pointer follows the mouse
+inline constexpr int kPointerFollowsMouse = 1;
+inline int pointerMode = kPointerFollowsMouse;  // 1 = player 1's pointer follows the mouse
 inline float pointerX[kMenuPointerSlots] = {};
 inline float pointerY[kMenuPointerSlots] = {};
 inline float pointerDelay[kMenuPointerSlots] = {};  // speed in pixels per frame

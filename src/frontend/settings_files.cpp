@@ -194,7 +194,6 @@ void resetSettingsAndProgress() {
         *setting.value = 0;
     for (const ControlField& field : kControlFields)
         std::fill_n(field.table, kCharacterSlots, 0);
-    std::fill_n(&zSkill[0][0], std::size(zSkill) * std::size(zSkill[0]), 0);
     saveCharList = {"1", "2"};
     resetProgress();
 }

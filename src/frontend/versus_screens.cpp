@@ -7,7 +7,7 @@ void selectPlayerMenu() {
     pollMenuInput();
 }
 
-// The versus setup arrives with the versus screens; until then these screens show nothing.
+// Not built yet (the versus issue): these screens show nothing.
 void vsQuickSetupMenu() {}
 
 void readyScreen() {}

@@ -12,9 +12,11 @@
 #include "gameobjects/object_update.h"
 #include "platform/numbers.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/level_box.h"
 #include "shared/overlap_tests.h"
 #include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
 #include "world/collision_geometry.h"
 #include "world/platform_grid.h"
 #include "world/platform_queries.h"
@@ -97,7 +99,7 @@ struct BodyCircle {
 BodyCircle bodyCircleOf(int guy, int i) {
     const int offset = zBodyCircleX[guy][i];
     BodyCircle circle;
-    circle.x = zx[guy] + static_cast<float>(zAniFace[guy] == 2 ? offset : -offset);
+    circle.x = zx[guy] + static_cast<float>(zAniFace[guy] == kFaceRight ? offset : -offset);
     circle.y = zy[guy] - static_cast<float>(zBodyCircleY[guy][i]);
     circle.r = static_cast<float>(zBodyCircleD[guy][i] / 2);
     return circle;
@@ -153,7 +155,7 @@ void hurtByBeam(int obj, int guy) {
     if (knockBackAllowed(guy, obj) && objKnockPower[obj] > 0) objectTouchesChar(guy, obj);
     if (objHitSpawnType[obj] > 0)
         spawnObject(0, nearX, nearY, objDir[obj], objHitSpawnType[obj], 0);
-    if (objHitSound[obj] > 0) playObjectSound(objHitSound[obj]);
+    if (objHitSound[obj] > 0) playSfx(objHitSound[obj]);
 }
 
 bool beamTarget(int obj, int guy) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kHitState = 2;      // the animation state of a character that was hit
 constexpr int kRailMaterial = 6;  // platforms whose path objects can follow
 constexpr int kPictureFrameTime = 99;
 constexpr int kPictureExtraLife = 2;  // frames the picture outlasts the owner's group
@@ -43,10 +43,7 @@ int spotOfObject(int obj) {
 
 int currentGroupLength(int guy) {
     const int set = zAniSet[guy], ani = zAniType[guy], group = zCurGroup[guy];
-    if (set < 0 || set > kMaxAniSets || ani < 0 || ani > kMaxAnimations || group < 0 ||
-        group > kMaxAniGroups)
-        return 0;
-    return aniGroupLength[set][ani][group];
+    return inAnimationTables(set, ani, group) ? aniGroupLength[set][ani][group] : 0;
 }
 
 int halfHeight(int obj) {
@@ -56,13 +53,13 @@ int halfHeight(int obj) {
 // --- The kinds ------------------------------------------------------------------------------
 
 void dieIfOwnerHit(int obj) {
-    if (zAniState[characterAt(objOwner[obj])] == kHitState) killObject(obj);
+    if (zAniState[characterAt(objOwner[obj])] == kStateHit) killObject(obj);
 }
 
 void moveSineWave(int obj) {
     float angle = static_cast<float>(Sin(objAiPhase[obj])) * static_cast<float>(objAiParam1[obj]) +
                   static_cast<float>(objStartRotation[obj]);
-    if (objDir[obj] != 2) angle += 180.0f;
+    if (objDir[obj] != kFaceRight) angle += 180.0f;
     const auto speed = static_cast<float>(objAiParam3[obj]);
     objXspeed[obj] = static_cast<float>(Cos(angle)) * speed;
     objYspeed[obj] = static_cast<float>(Sin(angle)) * speed;
@@ -71,7 +68,7 @@ void moveSineWave(int obj) {
     const int heading = toInt(ATan2(yobj[obj] - objPrevY[obj], xobj[obj] - objPrevX[obj]));
     objPrevX[obj] = xobj[obj];
     objPrevY[obj] = yobj[obj];
-    objRotation[obj] = static_cast<float>(objDir[obj] == 2 ? heading : heading + 180);
+    objRotation[obj] = static_cast<float>(objDir[obj] == kFaceRight ? heading : heading + 180);
 }
 
 // The object shows the first frame of what its owner picked up, for as long as the owner's

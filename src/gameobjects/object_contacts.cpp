@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 #include "shared/overlap_tests.h"
 #include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
 #include "world/collision_geometry.h"
 
 namespace {
@@ -74,7 +75,7 @@ void takeOver(int mover, int solid) {
     }
     if (objHitSpawnType[solid] > 0)
         spawnObject(0, hitPointX, hitPointY, objDir[solid], objHitSpawnType[solid], 0);
-    playObjectSound(objSoundId[solid]);
+    playSfx(objSoundId[solid]);
 }
 
 void solidContact(int obj, int other) {
@@ -140,7 +141,7 @@ int wearDown(int obj) {
     if (objLife[obj] < 1) dies = 1;
     if (objSoundId[obj] >= 1 && objDeathSoundDone[obj] == 0) {
         objDeathSoundDone[obj] = 1;
-        playObjectSound(objSoundId[obj]);
+        playSfx(objSoundId[obj]);
     }
     objYspeed[obj] = -1.0f;
     const float rebound = std::fabs(objXspeed[obj] * objBounciness[obj]);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "characters/animation_states.h"
 #include "characters/blows.h"
 #include "characters/character_slots.h"
 #include "gameobjects/emission_patterns.h"
@@ -13,10 +14,12 @@
 #include "gameobjects/pickup_effects.h"
 #include "platform/audio.h"
 #include "platform/numbers.h"
+#include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/game_settings.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
 #include "shared/sound_tables.h"
 #include "world/collision_geometry.h"
 
@@ -25,7 +28,6 @@ namespace {
 constexpr int kPolygonTouchVertices = 4;  // fewer vertices: the box alone decides a touch
 constexpr int kRiderType = 62;            // rides on the characters it lands on
 constexpr float kRiderSpeedGap = 20.0f;
-constexpr int kHitState = 2;  // the animation state of a character reeling from a hit
 constexpr int kClearsInvincibility = 2;
 constexpr int kContactWear = 5;          // life an object loses on every character it touches
 constexpr float kBlockSideSpeed = 2.0f;  // faster objects push a blocker along their way
@@ -76,7 +78,7 @@ bool ridesOn(int obj, int guy) {
 }
 
 bool alreadyReeling(int obj, int guy) {
-    return zLastHitObj[guy] == obj && zAniState[guy] == kHitState && objOneShot[obj] <= 0;
+    return zLastHitObj[guy] == obj && zAniState[guy] == kStateHit && objOneShot[obj] <= 0;
 }
 
 void pickUp(int obj, int guy) {
@@ -133,10 +135,10 @@ void knockBack(int obj, int guy) {
     bool right = zx[guy] > xobj[obj];
     if (speed > kKnockSideSpeed) {
         right = true;
-        zface[guy] = 4;
+        zface[guy] = kFaceLeft;
     } else if (speed < -kKnockSideSpeed) {
         right = false;
-        zface[guy] = 2;
+        zface[guy] = kFaceRight;
     }
     zFallDir[guy] = right ? 2 : 4;
     if (objBounce[obj] == 1 && objIndestructible[obj] <= 0)
@@ -162,7 +164,7 @@ void takeHit(int obj, int guy) {
     } else if (objCarryFactor[obj] > 0.0f) {
         objectTouchesChar(guy, obj);
     }
-    if (objOneShot[obj] > 0 || framePhase3 == 1) playObjectSound(objHitSound[obj]);
+    if (objOneShot[obj] > 0 || framePhase3 == 1) playSfx(objHitSound[obj]);
     if (objHitSpawnType[obj] > 0)
         spawnObject(0, hitPointX, hitPointY, objDir[obj], objHitSpawnType[obj], 0);
     zHitFlash[guy] = kHitFlashFrames;

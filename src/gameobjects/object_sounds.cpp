@@ -1,12 +1,15 @@
 #include "gameobjects/object_sounds.h"
 
+#include <algorithm>
 #include <string>
 
+#include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
 #include "platform/audio.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/content_folders.h"
+#include "shared/slot_counts.h"
 #include "shared/sound_tables.h"
 
 namespace {
@@ -19,6 +22,10 @@ bool typeHasHearRange(int typeSpot) {
         return false;
     }
     return objTypeHearRange[typeSpot] > 0;
+}
+
+bool hasLoopingChannel(int obj) {
+    return objOn[obj] == 1 && objHearRange[obj] > 0 && objSoundChannel[obj] != 0;
 }
 
 }  // namespace
@@ -37,6 +44,12 @@ void loadObjSound(int soundId, int typeSpot) {
     sfxHandle[soundId] = LoadSound(soundsDir + "sfx" + intText(soundId) + "-" + name, options);
 }
 
-void pauseObjectSounds() {}
+void pauseObjectSounds() {
+    for (int obj = 1; obj <= std::clamp(objAmount, 0, kMaxObjects); ++obj)
+        if (hasLoopingChannel(obj)) PauseChannel(objSoundChannel[obj]);
+}
 
-void resumeObjectSounds() {}
+void resumeObjectSounds() {
+    for (int obj = 1; obj <= std::clamp(objAmount, 0, kMaxObjects); ++obj)
+        if (hasLoopingChannel(obj)) ResumeChannel(objSoundChannel[obj]);
+}

@@ -6,6 +6,7 @@
 // a hearing range; the first load decides for every later user.
 void loadObjSound(int soundId, int typeSpot);
 
-// Not built yet (the spawners' issue): stops and restarts the looping sounds of live objects.
+// Pause and resume the looping channel of every live object that has a hearing range and a
+// channel; an object that was spawned while sound effects were off has none and is skipped.
 void pauseObjectSounds();
 void resumeObjectSounds();

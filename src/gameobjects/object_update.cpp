@@ -18,13 +18,14 @@
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/frame_image_cache.h"
 #include "shared/frame_timing.h"
 #include "shared/game_settings.h"
 #include "shared/level_box.h"
 #include "shared/overlap_tests.h"
 #include "shared/slot_counts.h"
-#include "shared/sound_tables.h"
+#include "shared/sound_loader.h"
 #include "world/object_platform_collision.h"
 #include "world/platforms.h"
 #include "world/trigger_areas.h"
@@ -145,7 +146,7 @@ bool resting(int obj, Start previous) {
 
 void turnObject(int obj, Start previous) {
     if (objSpin[obj] != 0.0f) {
-        objRotation[obj] += objDir[obj] == 4 ? -objSpin[obj] : objSpin[obj];
+        objRotation[obj] += objDir[obj] == kFaceLeft ? -objSpin[obj] : objSpin[obj];
     } else if (resting(obj, previous)) {
         if (objKeepRotation[obj] == 0 && objOnGround[obj] == 1) objRotation[obj] = 0.0f;
         if (objGoNeutral[obj] == 1) {
@@ -157,7 +158,7 @@ void turnObject(int obj, Start previous) {
     }
     if (objRotateToMotion[obj] != 1) return;
     const auto angle = static_cast<float>(ATan2(yobj[obj] - previous.y, xobj[obj] - previous.x));
-    objRotation[obj] = objDir[obj] == 2 ? angle : 180.0f + angle;
+    objRotation[obj] = objDir[obj] == kFaceRight ? angle : 180.0f + angle;
 }
 
 // The collisions that follow set the contact flags again for this frame.
@@ -207,7 +208,7 @@ int spawnChildAtCentre(int obj) {
 
 void turnAlongMotion(int child, int obj) {
     const float angle = motionAngle(obj);
-    objRotation[child] = objDir[child] == 2 ? angle : angle + 180.0f;
+    objRotation[child] = objDir[child] == kFaceRight ? angle : angle + 180.0f;
 }
 
 // Backwards along this frame's motion.
@@ -236,7 +237,7 @@ void leaveShadow(int obj) {
     lowerByHalfHeight(child);
     objPic[child][1] = ownerBodyImage(owner);
     const auto rotation = static_cast<float>(zRotation[owner]);
-    objRotation[child] = zface[owner] == 4 ? -rotation : rotation;
+    objRotation[child] = zface[owner] == kFaceLeft ? -rotation : rotation;
     objColorR[child] = objColorR[obj];
     objColorG[child] = objColorG[obj];
     objColorB[child] = objColorB[obj];
@@ -306,7 +307,7 @@ void spawnEndObject(int obj) {
     const int x = toInt(xobj[obj] + static_cast<float>(objEndOffsetX[obj]));
     const int y = toInt(centreY(obj) + static_cast<float>(objEndOffsetY[obj]));
     spawnObject(ownerOf(obj), x, y, objDir[obj], objEndType[obj], obj);
-    if (objHitSound[obj] > 0) playObjectSound(objHitSound[obj]);
+    if (objHitSound[obj] > 0) playSfx(objHitSound[obj]);
 }
 
 void endLife(int obj) {
@@ -429,10 +430,6 @@ void moveAndCollide(int obj, Start previous) {
 }
 
 }  // namespace
-
-void playObjectSound(int soundId) {
-    if (cfgSfx == 1 && soundId >= 1 && soundId <= kMaxSoundHandles) PlaySound(sfxHandle[soundId]);
-}
 
 void burstObject(int obj) {
     burstObjectAt(obj, toInt(xobj[obj]), toInt(centreY(obj)));

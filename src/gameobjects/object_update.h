@@ -16,10 +16,6 @@ void advanceObjectFrame(int obj);
 // object of that layer.
 void shrinkLayerBounds();
 
-// An object's sound by id; nothing plays while sound effects are off or for an id without a
-// sound.
-void playObjectSound(int soundId);
-
 // The object's own burst (its burst fields, itself as owner object) from its centre, or from
 // the given point.
 void burstObject(int obj);

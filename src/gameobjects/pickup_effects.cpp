@@ -18,6 +18,7 @@
 #include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
 #include "world/platforms.h"
 
 namespace {
@@ -46,6 +47,13 @@ int objectAt(int obj) {
 void freeItem(int item, int guy) {
     objHeld[item] = 0;
     objOn[item] = 0;
+    zGotObj[guy] = 0;
+}
+
+// The item goes through the dead queue with its death effects; the character lets go of it, so
+// that its hands are free for the next item, which may come into the same slot.
+void useUp(int item, int guy) {
+    killObject(item);
     zGotObj[guy] = 0;
 }
 
@@ -82,10 +90,9 @@ void releaseRandomHelper(int item, int guy) {
     joinSide(helper, guy, kHelperLife);
 }
 
-// The item is used up, but the character's hold on it stays.
+// The item is used up at once, without the dead queue or its death effects.
 void recoverHealth(int item, int guy) {
-    objHeld[item] = 0;
-    objOn[item] = 0;
+    freeItem(item, guy);
     const int amount = gameMode == kVersusBattleMode ? kVersusHeal : kHeal;
     zLife[guy] += amount;
     zDamage[guy] = std::max(zDamage[guy] - static_cast<float>(amount), 0.0f);
@@ -115,7 +122,7 @@ void grantSkill(int item, int guy) {
     } else {
         zSkill[type][skill] = 1;
     }
-    killObject(item);
+    useUp(item, guy);
 }
 
 void grantPowerUp(int item, int guy) {
@@ -123,7 +130,7 @@ void grantPowerUp(int item, int guy) {
     zPowerUpSeq[guy] = 0;
     zPowerUpTime[guy] = objAiParam1[item];
     zPowerUpFactor[guy] = objAiParam2[item];
-    killObject(item);
+    useUp(item, guy);
 }
 
 // The first object-spawn offset of the character's current group, mirrored by its facing.
@@ -134,9 +141,7 @@ struct Offset {
 
 Offset firstSpawnOffset(int guy) {
     const int set = zAniSet[guy], ani = zAniType[guy], group = zCurGroup[guy];
-    if (set < 0 || set > kMaxAniSets || ani < 0 || ani > kMaxAnimations || group < 0 ||
-        group > kMaxAniGroups)
-        return {};
+    if (!inAnimationTables(set, ani, group)) return {};
     const int x = aniSpawnX[set][ani][group][1];
     return {zface[guy] == kFaceLeft ? -x : x, aniSpawnY[set][ani][group][1]};
 }
@@ -147,7 +152,7 @@ void releaseCharacter(int item, int guy) {
                                 toInt(zy[guy] + static_cast<float>(offset.y)), guy, 0);
     if (released > 0)
         leapWithAngle(released, kReleaseLeapAngle, kReleaseLeapPower, kReleaseLeapSide);
-    killObject(item);
+    useUp(item, guy);
     if (released > 0) joinSide(released, guy, kReleasedLife);
     if (objEndType[item] <= 0) return;
     const float x = zx[guy] + static_cast<float>(offset.x + objEndOffsetX[item]);
@@ -201,7 +206,7 @@ void useItem(int itemKind, int guy) {
         spawnObject(0, toInt(xobj[item]), toInt(yobj[item]), objDir[item], objHitSpawnType[item],
                     0);
     }
-    if (objHitSound[item] > 0) playObjectSound(objHitSound[item]);
+    if (objHitSound[item] > 0) playSfx(objHitSound[item]);
     applyEffect(itemKind, item, guy);
 }
 
@@ -217,5 +222,5 @@ void liquidSplash(int plat, int x, int y, int width, int, int splashObjType) {
         if (spawnObject(0, splashX, y, 2, splashObjType, 0) > 0) splashed = true;
     }
     if (splashed && onScreen(x, y, kSplashHearMargin) == 1 && platHazardSound[plat] > 0)
-        playObjectSound(platHazardSound[plat]);
+        playSfx(platHazardSound[plat]);
 }

@@ -1,6 +1,6 @@
 #include "gameobjects/quiz_questions.h"
 
-// The quiz arrives with the objects; nothing turns quiz mode on before then.
+// Not built yet (the quiz issue): nothing turns quiz mode on.
 void loadQuestions() {}
 
 void setUpQuizQuestion(int) {}

@@ -7,11 +7,11 @@
 
 #include "characters/character_death.h"
 #include "characters/character_slots.h"
-#include "main/camera_targets.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/camera_shake.h"
 #include "shared/camera_state.h"
+#include "shared/camera_targets.h"
 #include "shared/level_box.h"
 #include "shared/overlap_tests.h"
 #include "shared/slot_counts.h"
@@ -35,9 +35,7 @@ constexpr float kHandOverReach = 5.0f;  // a dead target's point this close has 
 constexpr float kCatchUpReach = 150.0f;
 constexpr float kCatchUpFactor = 1.1f;
 constexpr int kScriptCamStep = 3;  // returning scripted point, px per update
-constexpr int kScriptCamOff = 0;
-constexpr int kScriptCamReturning = 2;
-constexpr int kOffTheLevel = 1;  // cause of death for charDied
+constexpr int kOffTheLevel = 1;    // cause of death for charDied
 
 // The character slot an entry of camTargets names, 0 when it names none.
 int targetSlot(const std::string& entry) {

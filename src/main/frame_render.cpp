@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/animation_states.h"
 #include "characters/character_drawing.h"
 #include "characters/character_slots.h"
 #include "frontend/developer_overlays.h"
@@ -67,7 +68,7 @@ void drawObjectsBeforeCharacters() {
 // is never drawn.
 bool inCharacterPass(int guy, int pass) {
     if (zOn[guy] <= 0 || zScenePiece[guy] != 0) return false;
-    const bool attacking = zAniState[guy] == 0;
+    const bool attacking = zAniState[guy] == kStateAttack;
     switch (pass) {
         case 1:
             return zDrawLayer[guy] == 0;

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/blows.h"
 #include "characters/character_input.h"
 #include "characters/character_slots.h"
@@ -37,8 +38,6 @@ constexpr int kEffectTime = 30;
 constexpr int kEffectClearTop = 20;  // the top of the body where no effect object appears
 constexpr int kSparkleObjType = 17;
 constexpr int kQuizLife = 100;
-constexpr int kWallBounceAni = 22;
-constexpr int kAniStateAttack = 0;
 constexpr int kPushReachBelowTop = 20;  // feet this close to the other's top are not pushed
 constexpr int kPushLight = 1;           // the upper character moves this far
 constexpr int kPushHeavy = 4;           // and the lower one this far
@@ -198,7 +197,7 @@ void animateLaunched() {
 // where its move puts it.
 bool pushable(int guy) {
     return zOn[guy] == 1 && zGrabbed[guy] == 0 && zNoPush[guy] == 0 && zIsHelper[guy] == 0 &&
-           zLife[guy] > 0 && zAniState[guy] != kAniStateAttack && zAniType[guy] != kWallBounceAni;
+           zLife[guy] > 0 && zAniState[guy] != kStateAttack && zAniType[guy] != kAniWallBounce;
 }
 
 // i's feet inside j's body, below the top 20 px of it and not below j's feet.

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kHubMap = 800;
 constexpr int kHudLineHeight = 34;
 
 constexpr double kLifeBarPixelsPerLife = 2.2;
@@ -40,7 +39,6 @@ constexpr float kMarkerLeft = 15.0f;
 constexpr float kMarkerAbove = 35.0f;
 constexpr int kMarkerRise = 25;  // above the top of the body
 
-constexpr int kCaptureFlagMode = 2;
 constexpr int kTeamScoreY = 708;
 
 void drawText(int x, int y, const std::string& text) {
@@ -110,7 +108,7 @@ void drawSkipPrompt() {
 }
 
 void drawTeamScores() {
-    if (gameMode != kCaptureFlagMode) return;
+    if (gameMode != kCaptureTheFlagMode) return;
     SetColor(255, 0, 0);
     drawText(20, kTeamScoreY, "p: " + intText(teamScore[1]));
     SetColor(0, 255, 0);

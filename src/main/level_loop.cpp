@@ -99,6 +99,8 @@ void startGame() {
     checkPointX = 0;
     checkPointY = 0;
     lastCheckPointTriggerId = 0;
+    // The statistics screen of the last run leaves one step of the closing bars counted.
+    transitionSeq = 0;
 }
 
 void levelLoop() {

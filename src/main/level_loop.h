@@ -3,9 +3,6 @@
 // frame until it is left; then the next map follows, the level restarts, or the game ends and
 // the menus come back.
 
-inline int stageCleared = 0;  // 1 = the level was left through its exit
-inline int prevMap = 0;       // the map left through the exit
-
 // Once per game, after the menus are left: the players of this game, and no check point.
 void startGame();
 

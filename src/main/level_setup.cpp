@@ -19,7 +19,6 @@
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "main/camera.h"
-#include "main/camera_targets.h"
 #include "main/frame_render.h"
 #include "main/level_loop.h"
 #include "main/versus_banners.h"
@@ -30,6 +29,7 @@
 #include "platform/runtime.h"
 #include "shared/camera_shake.h"
 #include "shared/camera_state.h"
+#include "shared/camera_targets.h"
 #include "shared/content_folders.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
@@ -39,6 +39,7 @@
 #include "shared/resource_images.h"
 #include "shared/slot_counts.h"
 #include "shared/slow_motion.h"
+#include "shared/table_reset.h"
 #include "shared/text_helpers.h"
 #include "world/dialogue.h"
 #include "world/flags.h"
@@ -54,8 +55,6 @@
 #include "world/zones.h"
 
 namespace {
-
-constexpr int kHubMap = 800;
 
 // Every level loads these types, and the helpers a pick-up may summon.
 constexpr int kStandardTypes[] = {1, 2, 5};
@@ -77,10 +76,6 @@ constexpr int kLevelMusicSlots = 4;     // music slots a map may name
 constexpr int kCamTargetCount = 4;      // the camera follows slots 1 to 4
 constexpr int kCamStartAbove = 200;     // a player's camera point starts this far above it
 
-// Trigger kinds that act every frame without anyone inside them.
-constexpr int kCameraZoomTrigger = 8;
-constexpr int kToggleEventTrigger = 18;
-constexpr int kSkipButtonTrigger = 24;
 constexpr int kParkedTrigger = -50000;
 
 // The level box of a map that does not scroll: the fixed screen.
@@ -228,7 +223,7 @@ void armAllowedTrigger(int t, bool& scriptedCamSet) {
     triggerKeptValue[t] = 0;
     triggerAuto[t] = 0;
     switch (triggerKind[t]) {
-        case kCameraZoomTrigger:
+        case kTriggerCameraZoom:
             if (!scriptedCamSet && cameraZoomHoldsAtStart(t)) {
                 scriptedCamSet = true;
                 Print("start scripted cam.");
@@ -238,10 +233,10 @@ void armAllowedTrigger(int t, bool& scriptedCamSet) {
             }
             triggerAuto[t] = 1;
             break;
-        case kToggleEventTrigger:
+        case kTriggerEventsOn:
             triggerAuto[t] = 1;
             break;
-        case kSkipButtonTrigger:
+        case kTriggerSkipButton:
             skipShown = 1;
             triggerAuto[t] = 1;
             break;
@@ -251,7 +246,7 @@ void armAllowedTrigger(int t, bool& scriptedCamSet) {
 }
 
 void disableTrigger(int t) {
-    triggerKind[t] = 0;
+    triggerKind[t] = kTriggerNone;
     triggerDone[t] = 1;
     triggerOnEnter[t] = 0;
     triggerOnObject[t] = 0;
@@ -341,7 +336,7 @@ void resetFrameState() {
     moveScreen = 0;
     shakeOn = 0;
     camCentreSlot = kCamCentreSlot;
-    scriptCamState = 0;
+    scriptCamState = kScriptCamOff;
     scriptCamSeq = 0;
 }
 
@@ -538,6 +533,10 @@ void armSpawners() {
 }
 
 void armTriggerAreas() {
+    // No kind may act on a character or object of the previous map.
+    clearTable(triggerChar);
+    clearTable(triggerObject);
+    clearTable(triggerWarned);
     bool scriptedCamSet = false;
     for (int t = 1; t <= triggerAmount; ++t) {
         if (triggerUsedUp(t)) {

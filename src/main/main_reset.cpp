@@ -3,7 +3,7 @@
 #include "characters/characters_reset.h"
 #include "frontend/frontend_reset.h"
 #include "gameobjects/gameobjects_reset.h"
-#include "main/camera_targets.h"
+#include "shared/camera_targets.h"
 #include "main/frame_render.h"
 #include "main/level_loop.h"
 #include "main/moving_screen.h"

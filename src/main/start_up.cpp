@@ -11,7 +11,7 @@
 #include "gameobjects/object_texts.h"
 #include "gameobjects/object_type_files.h"
 #include "gameobjects/quiz_questions.h"
-#include "main/camera_targets.h"
+#include "shared/camera_targets.h"
 #include "main/class_registry.h"
 #include "main/main_reset.h"
 #include "main/menu_loop.h"
@@ -141,7 +141,7 @@ void setDefaultPlayers() {
     for (int slot = 5; slot <= 30; ++slot)
         zai[slot] = 1;
     ctfMinutes = 2;
-    gameMode = 1;
+    gameMode = kArcadeMode;
     lastVsMode = 1;
     for (int slot = 1; slot <= 4; ++slot)
         aiCurLevel[slot] = 3;
@@ -162,7 +162,7 @@ void clampControllerBindings() {
 }
 
 void setDefaultDifficulty() {
-    DIFFICULTY = 2;
+    DIFFICULTY = kNormal;
     aiLevel[2] = 2;
     playerReady[1] = 1;
     for (int p = 2; p <= 4; ++p)

@@ -125,10 +125,9 @@ const DrawState& drawState() {
     return state;
 }
 
-SDL_Rect presentedRect() {
-    int outW = 0;
-    int outH = 0;
-    SDL_GetRendererOutputSize(theWindow.renderer, &outW, &outH);
+// The virtual screen scaled to fit an output of the given size whole and centred in it, with
+// black bars on the sides it does not fill.
+SDL_Rect letterbox(int outW, int outH) {
     if (theWindow.virtualWidth <= 0 || theWindow.virtualHeight <= 0 || outW <= 0 || outH <= 0) {
         return {0, 0, theWindow.virtualWidth, theWindow.virtualHeight};
     }
@@ -137,6 +136,20 @@ SDL_Rect presentedRect() {
     const int w = static_cast<int>(theWindow.virtualWidth * scale);
     const int h = static_cast<int>(theWindow.virtualHeight * scale);
     return {(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
+SDL_Rect presentedRect() {
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(theWindow.renderer, &outW, &outH);
+    return letterbox(outW, outH);
+}
+
+SDL_Rect screenInWindow() {
+    int width = 0;
+    int height = 0;
+    if (theWindow.window != nullptr) SDL_GetWindowSize(theWindow.window, &width, &height);
+    return letterbox(width, height);
 }
 
 void resetDrawState() {
@@ -268,6 +281,7 @@ void Flip(int sync) {
         SDL_RenderClear(renderer);
         const SDL_Rect shown = platform_internal::presentedRect();
         SDL_RenderCopy(renderer, theWindow.screen, nullptr, &shown);
+        platform_internal::noteWindowShown();
         SDL_RenderPresent(renderer);
         SDL_SetRenderTarget(renderer, theWindow.screen);
         platform_internal::applyClip();

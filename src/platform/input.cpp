@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "platform/key_table.h"
 #include "platform/platform_internal.h"
@@ -180,41 +181,104 @@ bool isDpad(Uint8 button) {
            button == SDL_CONTROLLER_BUTTON_DPAD_DOWN;
 }
 
+bool rawJoystick(int device) {
+    const ControllerPort* p = portOfDevice(device);
+    return p != nullptr && p->joystick != nullptr;
+}
+
 // Opens a newly attached device once: as a game controller when SDL knows its mapping, else
-// as a raw joystick.
-void openDevice(int index, bool asController) {
+// as a raw joystick. Gives the port it took, if any.
+ControllerPort* openDevice(int index, bool asController) {
     const int device = SDL_JoystickGetDeviceInstanceID(index);
-    if (device < 0 || portOfDevice(device) != nullptr) return;
-    if (!asController && SDL_IsGameController(index)) return;  // its controller event follows
+    if (device < 0 || portOfDevice(device) != nullptr) return nullptr;
+    // A device SDL has a mapping for is opened by its controller event, which follows.
+    if (!asController && SDL_IsGameController(index)) return nullptr;
     SDL_GameController* controller = asController ? SDL_GameControllerOpen(index) : nullptr;
     SDL_Joystick* joystick = asController ? nullptr : SDL_JoystickOpen(index);
-    if (controller == nullptr && joystick == nullptr) return;
+    if (controller == nullptr && joystick == nullptr) return nullptr;
     platform_internal::applyInputEvent(deviceEvent(InputEventKind::ControllerAdded, device, 0));
     ControllerPort* p = portOfDevice(device);
     if (p == nullptr) {  // every port is taken
         if (controller != nullptr) SDL_GameControllerClose(controller);
         if (joystick != nullptr) SDL_JoystickClose(joystick);
-        return;
+        return nullptr;
     }
     p->controller = controller;
     p->joystick = joystick;
     const char* name = controller ? SDL_GameControllerName(controller) : SDL_JoystickName(joystick);
     p->name = name ? name : "";
+    return p;
 }
 
-bool rawJoystick(int device) {
-    const ControllerPort* p = portOfDevice(device);
-    return p != nullptr && p->joystick != nullptr;
+std::vector<SDL_Event> heldControllerControls(int device, SDL_GameController* controller) {
+    std::vector<SDL_Event> held;
+    SDL_Event event{};
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+        if (!SDL_GameControllerGetButton(controller, SDL_GameControllerButton(b))) continue;
+        event.type = SDL_CONTROLLERBUTTONDOWN;
+        event.cbutton.which = device;
+        event.cbutton.button = static_cast<Uint8>(b);
+        held.push_back(event);
+    }
+    for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
+        const Sint16 value = SDL_GameControllerGetAxis(controller, SDL_GameControllerAxis(a));
+        if (value == 0) continue;
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.which = device;
+        event.caxis.axis = static_cast<Uint8>(a);
+        event.caxis.value = value;
+        held.push_back(event);
+    }
+    return held;
+}
+
+std::vector<SDL_Event> heldJoystickControls(int device, SDL_Joystick* joystick) {
+    std::vector<SDL_Event> held;
+    SDL_Event event{};
+    for (int b = 0; b < SDL_JoystickNumButtons(joystick); ++b) {
+        if (!SDL_JoystickGetButton(joystick, b)) continue;
+        event.type = SDL_JOYBUTTONDOWN;
+        event.jbutton.which = device;
+        event.jbutton.button = static_cast<Uint8>(b);
+        held.push_back(event);
+    }
+    for (int a = 0; a < SDL_JoystickNumAxes(joystick); ++a) {
+        const Sint16 value = SDL_JoystickGetAxis(joystick, a);
+        if (value == 0) continue;
+        event.type = SDL_JOYAXISMOTION;
+        event.jaxis.which = device;
+        event.jaxis.axis = static_cast<Uint8>(a);
+        event.jaxis.value = value;
+        held.push_back(event);
+    }
+    if (SDL_JoystickNumHats(joystick) > 0 && SDL_JoystickGetHat(joystick, 0) != SDL_HAT_CENTERED) {
+        event.type = SDL_JOYHATMOTION;
+        event.jhat.which = device;
+        event.jhat.hat = 0;
+        event.jhat.value = SDL_JoystickGetHat(joystick, 0);
+        held.push_back(event);
+    }
+    return held;
+}
+
+// SDL reports only what changes after a device is opened, so the controls already held or
+// pushed when it is plugged in are read from it once, as events of their own.
+std::vector<SDL_Event> heldControls(const ControllerPort& p) {
+    return p.controller != nullptr ? heldControllerControls(p.device, p.controller)
+                                   : heldJoystickControls(p.device, p.joystick);
 }
 
 void translateController(const SDL_Event& event) {
     using platform_internal::applyInputEvent;
     switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
-            openDevice(event.cdevice.which, true);
-            break;
         case SDL_JOYDEVICEADDED:
-            openDevice(event.jdevice.which, false);
+            if (ControllerPort* p =
+                    openDevice(event.cdevice.which, event.type == SDL_CONTROLLERDEVICEADDED)) {
+                for (const SDL_Event& held : heldControls(*p))
+                    translateController(held);
+                p->hits.fill(0);  // held when plugged in is not a press
+            }
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
         case SDL_JOYDEVICEREMOVED:
@@ -279,17 +343,20 @@ void translateController(const SDL_Event& event) {
     }
 }
 
-// Window coordinates to the virtual screen, whatever the window's size.
+// Window coordinates to the virtual screen, whatever the window's size and shape. A position in
+// the black bars around the picture is taken to the nearest edge of the screen.
 void mouseToVirtual(int wx, int wy, float& vx, float& vy) {
     const auto& w = platform_internal::window();
-    const SDL_Rect shown = platform_internal::presentedRect();
+    const SDL_Rect shown = platform_internal::screenInWindow();
     if (shown.w <= 0 || shown.h <= 0) {
         vx = static_cast<float>(wx);
         vy = static_cast<float>(wy);
         return;
     }
-    vx = static_cast<float>(wx - shown.x) * w.virtualWidth / shown.w;
-    vy = static_cast<float>(wy - shown.y) * w.virtualHeight / shown.h;
+    vx = std::clamp(static_cast<float>(wx - shown.x) * w.virtualWidth / shown.w, 0.0f,
+                    static_cast<float>(w.virtualWidth - 1));
+    vy = std::clamp(static_cast<float>(wy - shown.y) * w.virtualHeight / shown.h, 0.0f,
+                    static_cast<float>(w.virtualHeight - 1));
 }
 
 void translateText(const char* text) {
@@ -522,6 +589,9 @@ int AppSuspended() {
 }
 
 int JoyCount() {
+    // A device plugged in since the last poll counts at once: start-up asks before its first
+    // frame.
+    PollSystem();
     return static_cast<int>(std::count_if(input.ports.begin(), input.ports.end(),
                                           [](const ControllerPort& p) { return p.connected; }));
 }

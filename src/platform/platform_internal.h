@@ -41,8 +41,11 @@ DrawRecord stateRecord(const char* call);
 void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float ly, float lw,
                  float lh, float x, float y);
 
-// Where the virtual screen lies in the window, for presenting it and for mapping the mouse.
+// Where the virtual screen lies in the window: in the renderer's output pixels, for presenting
+// it while the window is the render target, and in window coordinates, as mouse events give
+// them, whatever the render target and the renderer.
 SDL_Rect presentedRect();
+SDL_Rect screenInWindow();
 
 // Input events taken from SDL or from the script, applied the same way.
 void applyInputEvent(const InputEvent& event);
@@ -64,6 +67,8 @@ void resetSeams();
 void recordDraw(DrawRecord record);
 bool drawLogOn();
 void noteFlip();
+// Called with the finished picture in the window, just before it is shown.
+void noteWindowShown();
 
 bool headless();
 bool manualClock();

@@ -59,6 +59,9 @@ struct InputEvent {
 
 void scriptInput(int frame, const InputEvent& event);
 void scriptKey(int frame, int code, bool down);
+// A key event that enters at the first poll once the clock (MilliSecs) has reached the time: for
+// the screens that wait for a key without showing new frames.
+void scriptKeyAtTime(int milliseconds, int code, bool down);
 void scriptControllerAdded(int frame, int device);
 void scriptJoyButton(int frame, int device, int button, bool down);
 void scriptJoyAxis(int frame, int device, int axis, float value);
@@ -66,6 +69,50 @@ void scriptMouseMove(int frame, float x, float y);
 void scriptMouseButton(int frame, int button, bool down);
 void scriptQuit(int frame);
 int flippedFrames();
+
+// Virtual controllers: devices attached to SDL's own joystick layer, which SDL reports exactly
+// like real ones, so that what they do passes through SDL's queue and the platform's own
+// translation. Their input is let through although a headless window never has the focus.
+// The controls of a game controller, as SDL names and numbers them:
+enum class PadButton {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Misc,
+    Paddle1,
+    Paddle2,
+    Paddle3,
+    Paddle4,
+};
+enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
+
+// Plugs in a game controller SDL knows, or a device it has no mapping for (16 buttons, two axes
+// and a hat); gives its SDL instance id, -1 when SDL refuses.
+int plugVirtualController();
+int plugVirtualJoystick();
+void unplugVirtualDevice(int device);
+// Sticks -1 to 1, y down; triggers 0 (at rest) to 1.
+void setVirtualButton(int device, PadButton button, bool down);
+void setVirtualAxis(int device, PadAxis axis, float value);
+// The raw controls of a device with no mapping: buttons and axes by number, the hat as x and y
+// of -1, 0 or 1 (y down).
+void setVirtualButton(int device, int button, bool down);
+void setVirtualAxis(int device, int axis, float value);
+void setVirtualHat(int device, int x, int y);
+// The device's GUID as a line of gamecontrollerdb.txt names it.
+std::string virtualDeviceGuid(int device);
 
 // Draw log: every draw call with the drawing state it used.
 struct DrawRecord {
@@ -90,7 +137,15 @@ void clearDrawLog();
 int imagesInUse();
 
 // Frame capture: the virtual screen as drawn so far, and the one shown by the last Flip when
-// capture on flip is on.
+// capture on flip is on, also as the whole window showed it, bars included.
 Pixmap captureFrame();
 void setCaptureOnFlip(bool on);
 const Pixmap& lastFlippedFrame();
+const Pixmap& lastShownWindow();
+
+// The window as a player sizes it by dragging its edges; the virtual screen keeps its size.
+void resizeWindow(int width, int height);
+// Mouse events in window coordinates, pushed into SDL's own event queue as the system would
+// send them. Buttons 1 left, 2 right, 3 middle.
+void pushMouseMotion(int windowX, int windowY);
+void pushMouseButton(int button, bool down, int windowX, int windowY);

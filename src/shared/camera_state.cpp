@@ -10,15 +10,15 @@ int onScreen(int x, int y, int margin) {
 }
 
 void resetCameraState() {
-    camZoom = 1.0f;
-    camMaxZoom = 1.0f;
+    camZoom = kStartZoom;
+    camMaxZoom = kStartZoom;
     xScr = 0.0f;
     yScr = 0.0f;
     viewLeft = 0.0f;
     viewRight = 0.0f;
     viewTop = 0.0f;
     viewBottom = 0.0f;
-    scriptCamState = 0;
+    scriptCamState = kScriptCamOff;
     scriptCamSeq = 0;
     scriptCamX = 0;
     scriptCamY = 0;

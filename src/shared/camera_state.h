@@ -6,15 +6,21 @@
 
 inline constexpr int kCamCentreSlot = 49;  // the slot whose camera point is the camera centre
 
-inline float camZoom = 1.0f;     // world-to-screen scale of the camera
-inline float camMaxZoom = 1.0f;  // largest zoom the camera may reach
-inline float xScr = 0.0f;        // world x of the screen's left edge
-inline float yScr = 0.0f;        // world y of the screen's top edge
-inline float viewLeft = 0.0f;    // visible world rectangle of the last camera update
+inline constexpr float kStartZoom = 1.0f;
+
+inline float camZoom = kStartZoom;     // world-to-screen scale of the camera
+inline float camMaxZoom = kStartZoom;  // largest zoom the camera may reach
+inline float xScr = 0.0f;              // world x of the screen's left edge
+inline float yScr = 0.0f;              // world y of the screen's top edge
+inline float viewLeft = 0.0f;          // visible world rectangle of the last camera update
 inline float viewRight = 0.0f;
 inline float viewTop = 0.0f;
 inline float viewBottom = 0.0f;
-inline int scriptCamState = 0;  // scripted camera
+// Values of scriptCamState: the scripted camera is off, runs, or returns to the players.
+inline constexpr int kScriptCamOff = 0;
+inline constexpr int kScriptCamRunning = 1;
+inline constexpr int kScriptCamReturning = 2;
+inline int scriptCamState = kScriptCamOff;  // scripted camera
 inline int scriptCamSeq = 0;
 inline int scriptCamX = 0;
 inline int scriptCamY = 0;

@@ -2,9 +2,13 @@
 // The virtual screen, the frame timers every loop waits on, and the frame phases that spread work
 // over several frames.
 
-inline int screenWidth = 1024;  // never changed
-inline int screenHeight = 768;
-inline int fps = 60;  // frequency of the frame timer
+inline constexpr int kVirtualScreenWidth = 1024;
+inline constexpr int kVirtualScreenHeight = 768;
+inline constexpr int kFrameRate = 60;
+
+inline int screenWidth = kVirtualScreenWidth;  // never changed
+inline int screenHeight = kVirtualScreenHeight;
+inline int fps = kFrameRate;  // frequency of the frame timer
 inline int frameTimer = 0;
 inline int slowMotionTimer = 0;
 inline int curFrameTimer = 0;  // the timer every loop waits on

@@ -40,7 +40,7 @@ void resetGameState() {
     knockRule = 0;
     loadedMap = 0;
     curStageMusic = 0;
-    lastStage = 50;
+    lastStage = kFinalStage;
     quizMode = 0;
     teamAttack = 0;
     endlessLives = 0;
@@ -51,19 +51,19 @@ void resetGameState() {
 }
 
 void resetLevelBox() {
-    levelLeft = -760;
-    levelRight = 1400;
-    levelTop = -500000;
-    levelBottom = 640;
+    levelLeft = kStartLevelLeft;
+    levelRight = kStartLevelRight;
+    levelTop = kStartLevelTop;
+    levelBottom = kStartLevelBottom;
     gridCellWidth = 0;
     gridCellHeight = 0;
     moveScreen = 0;
 }
 
 void resetFrameTiming() {
-    screenWidth = 1024;
-    screenHeight = 768;
-    fps = 60;
+    screenWidth = kVirtualScreenWidth;
+    screenHeight = kVirtualScreenHeight;
+    fps = kFrameRate;
     frameTimer = 0;
     slowMotionTimer = 0;
     curFrameTimer = 0;
@@ -75,12 +75,12 @@ void resetFrameTiming() {
 }
 
 void resetContentFolders() {
-    gfxDir = "gfx/";
-    soundsDir = "sounds/";
-    objectsDir = "objects/";
-    mapsDir = "maps/";
-    stuffDir = "gfx/stuff/";
-    stuffDir2 = "gfx/stuff/";
+    gfxDir = kGfxDir;
+    soundsDir = kSoundsDir;
+    objectsDir = kObjectsDir;
+    mapsDir = kMapsDir;
+    stuffDir = kStuffDir;
+    stuffDir2 = kStuffDir;
 }
 
 void resetCollisionResults() {

@@ -16,7 +16,7 @@ int difficultyAllows(int condition) {
         case 0:
             return 1;
         case 1:
-            return DIFFICULTY == 1 ? 1 : 0;
+            return DIFFICULTY == kEasy ? 1 : 0;
         case 2:
             return DIFFICULTY >= 2 ? 1 : 0;
         case 3:
@@ -26,7 +26,7 @@ int difficultyAllows(int condition) {
         case 5:
             return DIFFICULTY <= 3 ? 1 : 0;
         case 6:
-            return DIFFICULTY == 4 ? 1 : 0;
+            return DIFFICULTY == kExtreme ? 1 : 0;
         default:
             return 0;
     }

@@ -9,6 +9,7 @@
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
 #include "platform/numbers.h"
+#include "shared/facing.h"
 #include "shared/level_box.h"
 #include "shared/overlap_tests.h"
 #include "world/platform_grid.h"
@@ -172,7 +173,7 @@ int objectCircleCount(int obj) {
 // Facing 2 keeps the x offset; every other facing mirrors it.
 Circle characterCircle(int guy, int xOffset, int yOffset, int diameter) {
     float sx = static_cast<float>(xOffset);
-    if (zAniFace[guy] != 2) sx = -sx;
+    if (zAniFace[guy] != kFaceRight) sx = -sx;
     Circle circle;
     circle.exactX = zx[guy] + sx;
     circle.exactY = zy[guy] - static_cast<float>(yOffset);
@@ -193,7 +194,7 @@ Circle bodyCircle(int guy, int i) {
 // An object circle turns with the object and is mirrored about the vertical for facing 4.
 int objectCircleAngle(int obj, int i) {
     const float angle = static_cast<float>(objCircleAngle[obj][i]);
-    if (objDir[obj] == 4) return toInt(objRotation[obj] + 180.0f - angle);
+    if (objDir[obj] == kFaceLeft) return toInt(objRotation[obj] + 180.0f - angle);
     return toInt(angle + objRotation[obj]);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "shared/camera_state.h"
 #include "shared/draw_helpers.h"
+#include "shared/facing.h"
 #include "world/platforms.h"
 
 namespace {
@@ -42,7 +43,7 @@ int usableLast(int last, int capacityLast) {
 
 float mirroredOffset(int guy, int xOffset) {
     const float offset = static_cast<float>(xOffset);
-    return zAniFace[guy] == 2 ? offset : -offset;
+    return zAniFace[guy] == kFaceRight ? offset : -offset;
 }
 
 void drawCharacterCircle(int guy, int xOffset, int yOffset, int diameter) {

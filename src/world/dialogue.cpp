@@ -2,6 +2,9 @@
 
 void startupStub() {}
 
+// Not built yet (the dialogue issue): no dialogue plays.
+void startDialogScript(int, int, int) {}
+
 void Dialog::Update() {}
 
 void Dialog::renderDialog() {}

@@ -35,6 +35,10 @@ inline std::list<Dialog> dialogList;  // lines of the running script, in order
 // table crashes clang 14.
 inline std::string dialogScriptText[kMaxDialogScripts + 1][kMaxDialogScriptLines + 1];
 
+// Builds the lines of script dialogScript between the speaker
+// and the listener (0 = none) for trigger `trigger`.
+void startDialogScript(int speaker, int listener, int trigger);
+
 // The hook start-up calls once the texts are set; the built-in scripts need nothing from it.
 void startupStub();
 

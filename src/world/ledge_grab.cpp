@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "platform/numbers.h"
@@ -14,10 +15,6 @@
 
 namespace {
 
-constexpr int kHangAni = 19;
-constexpr int kClimbAni = 18;
-constexpr int kDropAni = 17;
-constexpr int kMidairState = 4;
 constexpr int kLeftEdgeOnly = 2;   // platLedge
 constexpr int kRightEdgeOnly = 3;  // platLedge
 constexpr int kLedgeReach = 35;    // px beyond an end where hands still find the edge
@@ -30,7 +27,7 @@ constexpr int kCoverProbeSize = 2;
 
 bool mayGrabLedges(int guy) {
     return platFiredThisFrame == 0 && zWasOnPlat[guy] == 0 && zCanGrabLedge[guy] == 1 &&
-           zAniState[guy] != kHitState && zAniType[guy] != 0 && zGrabbed[guy] == 0 &&
+           zAniState[guy] != kStateHit && zAniType[guy] != 0 && zGrabbed[guy] == 0 &&
            zHolding[guy] == 0 && zGhostToPlat[guy] == 0 && zNoLedgeGrab[guy] == 0 &&
            zLedgeFreeSeq[guy] > kLeastFreeFrames;
 }
@@ -99,19 +96,19 @@ void letGo(int guy) {
 bool hangRanOut(int guy) {
     const int set = zAniSet[guy];
     const int group = zCurGroup[guy];
-    if (set < 0 || set > kMaxAniSets || group < 0 || group > kMaxAniGroups) return false;
-    return aniEndAfterGroup[set][kHangAni][group] == 1 &&
-           aniGroupLength[set][kHangAni][group] < zGroupSeq[guy];
+    if (!inAnimationTables(set, kAniLedgeHang, group)) return false;
+    return aniEndAfterGroup[set][kAniLedgeHang][group] == 1 &&
+           aniGroupLength[set][kAniLedgeHang][group] < zGroupSeq[guy];
 }
 
 void climbOrDrop(int guy) {
-    if (zAniState[guy] != kMidairState) return;
+    if (zAniState[guy] != kStateMidair) return;
     if (zJumpHit[guy] == 1) {
-        setAnimation(guy, kClimbAni, 0);
+        setAnimation(guy, kAniJump, 0);
         letGo(guy);
         zNoLedgeGrab[guy] = 0;
     } else if (zDownHold[guy] == 1) {
-        setAnimation(guy, kDropAni, 0);
+        setAnimation(guy, kAniAirborne, 0);
         letGo(guy);
         zLedgeGrabSeq[guy] = 0;
     }
@@ -123,21 +120,21 @@ void grabLedge(int plat, int guy) {
     if (platLedge[plat] <= 0 || !mayGrabLedges(guy)) return;
     if (!inLedgeRange(plat, guy) || !headNearTop(plat, guy) || overMiddle(plat, guy)) return;
     const std::optional<int> edge = edgeReachedFor(plat, guy);
-    if (!edge || zAniType[guy] == kHangAni || zOldY[guy] >= zy[guy]) return;
+    if (!edge || zAniType[guy] == kAniLedgeHang || zOldY[guy] >= zy[guy]) return;
     if (edgeCovered(plat, *edge)) return;
     // A hang group without an attack circle has no hand to hang by.
-    if (loadGroupBoxes(guy, kHangAni, 1) == 0) return;
+    if (loadGroupBoxes(guy, kAniLedgeHang, 1) == 0) return;
     zface[guy] = onRightHalf(plat, guy) ? kFaceLeft : kFaceRight;
     holdEdge(plat, guy);
     zHit[guy] = 0;
-    setAnimation(guy, kHangAni, 1);
+    setAnimation(guy, kAniLedgeHang, 1);
     zLedgePlat[guy] = plat;
     zLedgeGrabSeq[guy] = 0;
 }
 
 void hangFromLedge(int plat, int guy) {
     if (zLedgePlat[guy] != plat) return;
-    if (zAniType[guy] != kHangAni) {
+    if (zAniType[guy] != kAniLedgeHang) {
         zLedgePlat[guy] = 0;
         return;
     }
@@ -146,6 +143,6 @@ void hangFromLedge(int plat, int guy) {
     if (hangRanOut(guy)) letGo(guy);
     climbOrDrop(guy);
     // The hands follow the edge, so the guy rides a moving ledge.
-    if (zLedgePlat[guy] == plat && loadGroupBoxes(guy, kHangAni, zCurGroup[guy]) == 1)
+    if (zLedgePlat[guy] == plat && loadGroupBoxes(guy, kAniLedgeHang, zCurGroup[guy]) == 1)
         holdEdge(plat, guy);
 }

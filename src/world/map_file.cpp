@@ -29,6 +29,7 @@
 #include "world/platforms.h"
 #include "world/scenery_layers.h"
 #include "world/spawners.h"
+#include "world/switch_platforms.h"
 #include "world/trigger_areas.h"
 #include "world/zones.h"
 
@@ -36,9 +37,8 @@ namespace {
 
 constexpr int kFirstMenuMap = 900;      // maps from here on are menu and versus layouts
 constexpr int kLastRecountedMap = 100;  // maps whose secret count starts again at every load
-constexpr int kSecretAreaKind = 14;     // trigger kind "Secret area"
 // Trigger kinds whose fifth parameter is an object type.
-constexpr int kSpawnTriggerKinds[] = {7, 10};
+constexpr int kSpawnTriggerKinds[] = {kTriggerLeap, kTriggerManipulate};
 constexpr int kEndPointPiece = 3;        // tileKind of the end point of a moving pair
 constexpr int kStartPiece = 2;           // tileKind of a moving piece that starts a pair
 constexpr int kObjectStep = 2;           // spawnerStepKind of a step that spawns objects
@@ -232,11 +232,14 @@ void readPlatformLooks(const MapReader& in, int p) {
     platTileAmount[p] = in.count(kMaxPlatTiles, "platTileAmount");
 }
 
+// A secret wall breaks its pieces into debris, whose type comes with the map.
 void readPlatformPieces(const MapReader& in, int p) {
     for (int i = 1; i <= platTileAmount[p]; ++i) {
         platTileLayer[p][i] = in.layer("platTileLayer");
         platTileIndex[p][i] = in.piece("platTileIndex");
     }
+    if (platMaterial[p] == kSecretWallMaterial && platTileAmount[p] > 0)
+        loadObjectType(kSecretWallDebrisType);
 }
 
 void readDrops(const MapReader& in, int p) {
@@ -499,7 +502,7 @@ void readTriggers(const MapReader& in) {
     for (int t = 1; t <= triggerAmount; ++t) {
         readTriggerArea(in, t);
         readTriggerRules(in, t);
-        if (triggerKind[t] == kSecretAreaKind) setSecretTotal(curMap, secretTotalOf(curMap) + 1);
+        if (triggerKind[t] == kTriggerSecretArea) setSecretTotal(curMap, secretTotalOf(curMap) + 1);
     }
 }
 

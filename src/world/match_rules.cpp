@@ -12,7 +12,7 @@ void clearRoundResults() {
     teamScore[2] = 0;
 }
 
-// The versus match rules arrive with the versus modes; until then a level starts as it is.
+// Not built yet (the versus issue): a level starts as it is.
 void vsSetup() {}
 
 void vsItemDrop() {}

@@ -7,6 +7,7 @@
 #include "gameobjects/object_update.h"
 #include "platform/numbers.h"
 #include "shared/camera_state.h"
+#include "shared/sound_loader.h"
 #include "world/platform_contact.h"
 #include "world/platforms.h"
 #include "world/switch_platforms.h"
@@ -68,13 +69,13 @@ void burstOnImpact(int obj) {
 void playObjectLandingSound(int plat) {
     if (platSound[plat] <= 0 || switchArmed(plat) || platFireState[plat] != 0) return;
     if (platPresser[plat] != 1 && platPresser[plat] != kObjectPresser) return;
-    playObjectSound(platSound[plat]);
+    playSfx(platSound[plat]);
     platSound[plat] = 0;
 }
 
 void playSoundNearView(int obj) {
     if (onScreen(toInt(xobj[obj]), toInt(yobj[obj]), kObjectSoundMargin) == 1)
-        playObjectSound(objSoundId[obj]);
+        playSfx(objSoundId[obj]);
 }
 
 bool splashCooledDown(int obj) {

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "shared/camera_state.h"
 #include "shared/game_settings.h"
+#include "shared/sound_loader.h"
 #include "world/collision_geometry.h"
 #include "world/platform_contact.h"
 #include "world/platform_motion.h"
@@ -82,7 +83,7 @@ void scrapeAlongWall(int obj) {
         return;
     if (restsAgainstWall(obj)) return;
     int& timer = objSlideSoundTimer[obj];
-    if (timer == 0) playObjectSound(objSoundId[obj]);
+    if (timer == 0) playSfx(objSoundId[obj]);
     timer = timer >= 0 && timer < kSlideSoundPeriod - 1 ? timer + 1 : 0;
 }
 

@@ -8,6 +8,7 @@
 #include "gameobjects/pickup_effects.h"
 #include "platform/numbers.h"
 #include "shared/camera_state.h"
+#include "shared/sound_loader.h"
 #include "world/collision_geometry.h"
 #include "world/platform_contact.h"
 #include "world/platform_motion.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kFromAbove = 3;              // contact kind of a strike from above
 constexpr int kRestingStrike = 3;          // spare argument of the strike by a resting object
-constexpr float kOneWayReach = 15.0f;      // a one-way top catches what came from this far below
+constexpr float kOneWayReach = 15.0f;      // a one-way box catches what came from this far below
 constexpr float kAboveTopReach = 3.0f;     // and what lies this far above it
 constexpr int kSplashCooldown = 5;         // frames between two splashes of one object
 constexpr float kSplashDepth = 20.0f;      // only an object this near the surface splashes
@@ -31,8 +32,10 @@ constexpr float kBounceStopLow = -0.3f;    // a bouncing object this slow comes 
 constexpr float kBounceStopHigh = 0.5f;
 constexpr float kStopSpeed = -0.5f;  // an object that rises slower than this stops on the top
 
+// A slope's top runs down through its whole box, so an outline catches from all of its height.
 bool meetsTop(int plat, int obj) {
-    const float reach = platOneWay[plat] == 1 ? kOneWayReach : float(platH[plat]);
+    const bool oneWayBox = platOneWay[plat] == 1 && platIsPolygon[plat] == 0;
+    const float reach = oneWayBox ? kOneWayReach : float(platH[plat]);
     return inObjectRange(plat, obj) && yobj[obj] >= platOldY[plat] - kAboveTopReach &&
            objOldY[obj] <= platY[plat] + reach;
 }
@@ -117,7 +120,7 @@ void bounce(int obj) {
     if (objLandSoundDone[obj] == 0 &&
         onScreen(toInt(xobj[obj]), toInt(yobj[obj]), kObjectSoundMargin) == 1) {
         objLandSoundDone[obj] = 1;
-        playObjectSound(objSoundId[obj]);
+        playSfx(objSoundId[obj]);
     }
     const float speed = objYspeed[obj];
     objYspeed[obj] = speed > kBounceStopLow && speed < kBounceStopHigh

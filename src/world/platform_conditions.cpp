@@ -153,7 +153,7 @@ void runAllPlatformActions() {
         runPlatformActions(plat);
 }
 
-// The tool arrives with the editor's text prompts; until then it does nothing.
+// Not built yet (the editor issue): the tool does nothing.
 void editOpenMapTool() {}
 
 void saveMapPreview() {

@@ -4,14 +4,13 @@
 #include <charconv>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/blows.h"
 #include "characters/character_slots.h"
 #include "gameobjects/pickup_effects.h"
-#include "platform/audio.h"
 #include "platform/numbers.h"
-#include "shared/game_settings.h"
 #include "shared/slot_counts.h"
-#include "shared/sound_tables.h"
+#include "shared/sound_loader.h"
 #include "world/platform_motion.h"
 #include "world/platforms.h"
 #include "world/switch_platforms.h"
@@ -22,9 +21,6 @@ constexpr int kSplashCooldown = 5;  // frames between two splashes of one charac
 constexpr int kFireReady = 1;       // platFireState of a delayed firing waiting for a touch
 constexpr int kFireCounting = 2;
 constexpr int kEventSwitch = 3;  // platSwitchKind of a switch that follows an event
-constexpr int kCrushedAni = 24;
-constexpr int kCrushedGroup = 30;
-constexpr int kWallBounceAni = 22;
 constexpr int kWallBounceGroup = 10;
 
 }  // namespace
@@ -82,7 +78,7 @@ void playLandingSound(int plat, bool fromAbove) {
     if (sound <= 0 || switchArmed(plat) || platFireState[plat] != 0) return;
     if (platPresser[plat] != 1 && platPresser[plat] != 2) return;
     if (fromAbove && platSwitchKind[plat] == kEventSwitch) return;
-    if (cfgSfx == 1 && sound <= kMaxSoundHandles) PlaySound(sfxHandle[sound]);
+    playSfx(sound);
     platSound[plat] = 0;
 }
 
@@ -95,11 +91,11 @@ int listedPlatform(const std::string& entry) {
 }
 
 void crushCharacter(int guy) {
-    setAnimation(guy, kCrushedAni, kCrushedGroup);
+    setAnimation(guy, kAniTumble, kDeathGroup);
     zLife[guy] = 0;
 }
 
 void bounceOffWall(int guy) {
-    setAnimation(guy, kWallBounceAni, kWallBounceGroup);
+    setAnimation(guy, kAniWallBounce, kWallBounceGroup);
     doAnimation(guy);
 }

@@ -1,11 +1,10 @@
 #pragma once
+#include "characters/animation_states.h"
 #include "shared/facing.h"
 // What the platform pass keeps for the character it is resolving, and the small rules its steps
 // share: the x ranges of a platform, switches, conveyors, hazards, splashes and the landing
 // sound.
 #include <string>
-
-inline constexpr int kHitState = 2;  // zAniState of a character knocked back by a blow
 
 // One character's pass over the platforms of its grid cell.
 struct CharacterPass {

@@ -9,6 +9,7 @@
 #include "world/collision_geometry.h"
 #include "world/platform_queries.h"
 #include "world/platforms.h"
+#include "characters/animation_states.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void bumpHead(const CharacterPass& pass) {
     zNoLedgeGrab[guy] = 0;
     squeezeUnder(plat, guy);
     if (platOn[plat] != 1) return;
-    if (zAniState[guy] == kHitState) {
+    if (zAniState[guy] == kStateHit) {
         zFallYspeed[guy] = -std::fabs(kBouncedDown * zFallYspeed[guy]);
         zSpiked[guy] = 1;
     } else {

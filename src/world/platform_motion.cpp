@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/audio.h"
 #include "platform/numbers.h"
 #include "shared/camera_state.h"
 #include "shared/frame_timing.h"
-#include "shared/game_settings.h"
 #include "shared/overlap_tests.h"
 #include "shared/slot_counts.h"
-#include "shared/sound_tables.h"
+#include "shared/sound_loader.h"
 #include "world/platform_collision.h"
 #include "world/platforms.h"
 #include "world/scenery_layers.h"
@@ -57,10 +55,6 @@ void flipEvent(int e) {
 
 void toggleEvent(int e) {
     setEvent(e, 1 - eventValue(e));
-}
-
-void playSound(int id) {
-    if (cfgSfx == 1 && id >= 1 && id <= kMaxSoundHandles) PlaySound(sfxHandle[id]);
 }
 
 // The platform fires as if struck by a switch; raises the frame's fired flag when it did.
@@ -161,7 +155,7 @@ bool followSwitchEvent(int t) {
         platWaitCount[t] = 0;
         there = reaches(t, kReleasedPoint, switchReach(t, kReleasedPoint, 2));
     }
-    if (platSound[t] > 0 && v != platLastEventValue[t]) playSound(platSound[t]);
+    if (platSound[t] > 0 && v != platLastEventValue[t]) playSfx(platSound[t]);
     platLastEventValue[t] = v;
     return there;
 }
@@ -290,7 +284,7 @@ bool pointSoundHeard(int t) {
 
 void runPointEffects(int t, int c) {
     if (platPointEvent[t][c] > 0) toggleEvent(platPointEvent[t][c]);
-    if (platPointSound[t][c] > 0 && pointSoundHeard(t)) playSound(platPointSound[t][c]);
+    if (platPointSound[t][c] > 0 && pointSoundHeard(t)) playSfx(platPointSound[t][c]);
     if (platPointTrigger[t][c] > 0) fireTrigger(platPointTrigger[t][c]);
     if (platPointFire[t][c] > 0) {
         charHitsSwitch(t, 0, kTimedStrike);

@@ -148,14 +148,16 @@ void setOutlines(int plat) {
     }
 }
 
-// One-way when either side edge of the outline is lower than 10 px: the left edge runs from the
-// last vertex up to vertex 0, the right edge from the last top vertex down to the next one.
+// One-way when either side edge is lower than 10 px: the left edge runs from vertex 0 down to
+// vertex 3, the right edge from vertex 1 down to vertex 2, however long the outline is. An
+// outline of fewer than four points closes on its last one; polygons left as they were keep
+// their four corners.
 int isOneWay(int plat) {
     const int last =
-        platPolyAmount[plat] >= 2 ? std::min(platPolyAmount[plat], kMaxPlatPolyIndex) : 3;
-    const int top = lastTopVertex(plat, last);
+        platPolyAmount[plat] >= 1 ? std::min(platPolyAmount[plat], kMaxPlatPolyIndex) : 3;
     const float* ys = platPolyAY[plat];
-    return ys[last] - ys[0] < kOneWayHeight || ys[top + 1] - ys[top] < kOneWayHeight ? 1 : 0;
+    auto y = [&](int vertex) { return ys[std::min(vertex, last)]; };
+    return y(3) - y(0) < kOneWayHeight || y(2) - y(1) < kOneWayHeight ? 1 : 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <list>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
@@ -27,7 +28,6 @@ constexpr int kHeadLineStep = 2;
 constexpr int kHeadLineExtra = 5;
 // Heights beyond this are not looked through for an outline's bottom: no body is that tall.
 constexpr std::int64_t kTallestBody = 2000;
-constexpr int kWallJumpAni = 9;
 constexpr int kWallJumpGroup = 20;
 constexpr float kDustSpeed = 6.0f;    // a knock-back faster than this into a wall raises dust
 constexpr float kShakeSpeed = 12.0f;  // ... and faster than this shakes the screen
@@ -130,11 +130,11 @@ bool squashedUnder(int wall, const CharacterPass& pass) {
 }
 
 void tryWallJump(int wall, int guy, bool rightSide) {
-    if (zWallJump[guy] != 1 || zJumpHit[guy] != 1 || zAniState[guy] == kHitState) return;
+    if (zWallJump[guy] != 1 || zJumpHit[guy] != 1 || zAniState[guy] == kStateHit) return;
     if ((rightSide ? zLeftHold[guy] : zRightHold[guy]) != 1) return;
     if (zy[guy] >= platY[wall] + float(platH[wall] + zBaseHeight[guy] / 2)) return;
     zface[guy] = rightSide ? kFaceRight : kFaceLeft;
-    setAnimation(guy, kWallJumpAni, kWallJumpGroup);
+    setAnimation(guy, kAniWallReaction, kWallJumpGroup);
     doAnimation(guy);
 }
 
@@ -156,7 +156,7 @@ void raiseDust(int guy, int x, int facing) {
 // A guy knocked into the wall turns to it, bounces back and raises dust; a hard hit also shakes
 // the screen and holds the guy still a moment.
 void slamIntoWall(int wall, int guy, bool rightSide) {
-    if (zAniState[guy] != kHitState || zFallXspeed[guy] <= kDustSpeed) return;
+    if (zAniState[guy] != kStateHit || zFallXspeed[guy] <= kDustSpeed) return;
     zFallDir[guy] = rightSide ? kFaceRight : kFaceLeft;
     zface[guy] = rightSide ? kFaceLeft : kFaceRight;
     zAniFace[guy] = zface[guy];

@@ -55,8 +55,20 @@ inline int spawnerStepColorR[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
 inline int spawnerStepColorG[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
 inline int spawnerStepColorB[kSpawnerSlots][kMaxSpawnerSteps + 1] = {};
 
-// One frame of every spawner of the map.
+// One frame of every spawner of the map: each running spawner counts toward its current step
+// and fires it once the delay has run, the step's event holds and, for a spawner without an
+// activation event, the spawn point comes into view.
 void updateSpawners();
+
+// Fires the current step of spawner s: its characters in free slots 5 to 50, or its objects in
+// free object slots. A step whose values do not fit the game's tables spawns nothing and says so.
+void spawnFromSpawner(int s);
+
+// Whether the level end has a new character to announce; none can be unlocked.
+int checkNewUnlocks();
+
+// A burst over the character: a flash and a spark thrown up from 200 px above its feet.
+void spawnBurstAtGuy(int guy);
 
 // Run-time fields of the spawner record, armed at level setup.
 inline int spawnerOn[kSpawnerSlots] = {};           // 1 = the spawner runs

@@ -4,20 +4,19 @@
 #include <cmath>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
-#include "platform/audio.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
 #include "shared/camera_shake.h"
 #include "shared/facing.h"
-#include "shared/game_settings.h"
 #include "shared/overlap_tests.h"
 #include "shared/resource_images.h"
 #include "shared/slot_counts.h"
 #include "shared/slow_motion.h"
-#include "shared/sound_tables.h"
+#include "shared/sound_loader.h"
 #include "world/platforms.h"
 #include "world/scenery_layers.h"
 #include "world/trigger_areas.h"
@@ -44,8 +43,6 @@ constexpr int kSparkType = 75;
 constexpr int kStrikeShakeFrames = 10;
 constexpr int kStrikeSlowMotionFrames = 20;
 
-constexpr int kSecretWall = 5;  // material whose pieces fall apart as debris
-constexpr int kDebrisType = 29;
 constexpr float kGoneX = -50000.0f;  // where a broken piece leaves the picture
 
 constexpr int kTintBehaviour =
@@ -53,17 +50,11 @@ constexpr int kTintBehaviour =
 constexpr int kTintParam = 1;
 constexpr int kNeutralOnDrop = 2;  // objGoNeutral of a drop that comes out without owner and team
 
-constexpr int kDropAnimation = 17;  // a hanging character drops
 constexpr int kDropGroup = 0;
 
 // Slot 0 stands for "no character": a timed strike has no hitter.
 bool isCharacterOrNone(int guy) {
     return guy == 0 || isCharacter(guy);
-}
-
-void playPlatformSound(int plat) {
-    const int id = platSound[plat];
-    if (id > 0 && id <= kMaxSoundHandles && cfgSfx == 1) PlaySound(sfxHandle[id]);
 }
 
 float platCentre(int plat) {
@@ -199,7 +190,7 @@ bool isPiece(int layer, int piece) {
 void spawnDebris(int layer, int piece) {
     const int pic = tilePic[layer][piece];
     const int obj = spawnObject(0, toInt(tileX[layer][piece]), toInt(tileY[layer][piece]),
-                                kFaceRight, kDebrisType, 0);
+                                kFaceRight, kSecretWallDebrisType, 0);
     if (obj == 0) return;
     objPic[obj][1] = pic;
     xobj[obj] = tileX[layer][piece] + float(ImageWidth(pic) / 2);
@@ -215,7 +206,7 @@ Tint breakPieces(int plat) {
         const int layer = platTileLayer[plat][i];
         const int piece = platTileIndex[plat][i];
         if (!isPiece(layer, piece)) continue;
-        if (platMaterial[plat] == kSecretWall)
+        if (platMaterial[plat] == kSecretWallMaterial)
             spawnDebris(layer, piece);
         else
             tilePic[layer][piece] = noImage;
@@ -276,7 +267,7 @@ void dropHangingCharacters(int plat) {
     for (int guy = 1; guy <= std::min(zzamount, kMaxCharacters); ++guy) {
         if (zOn[guy] == 0 || zLedgePlat[guy] != plat) continue;
         zLedgePlat[guy] = 0;
-        setAnimation(guy, kDropAnimation, kDropGroup);
+        setAnimation(guy, kAniAirborne, kDropGroup);
     }
 }
 
@@ -317,7 +308,7 @@ bool strikeAnimationHolds(int plat, int guy) {
 int charHitsSwitch(int plat, int guy, int contact) {
     if (!isPlatform(plat) || !isCharacterOrNone(guy) || platOn[plat] == 0) return 0;
     if (contact != kTimedStrike && !characterStrikes(plat, guy, contact)) return 0;
-    playPlatformSound(plat);
+    playSfx(platSound[plat]);
     fireSwitchPlatform(plat, guy, kByCharacter);
     return 1;
 }
@@ -329,7 +320,7 @@ int objectHitsSwitch(int plat, int obj, int contact, int) {
         bumpObject(plat, obj, contact);
         if (startsDelay(plat)) return 0;
     }
-    playPlatformSound(plat);
+    playSfx(platSound[plat]);
     fireSwitchPlatform(plat, obj, kByObject);
     return 1;
 }

@@ -2,6 +2,11 @@
 // Switch and breakable platforms: what a character, an object or the platform's own timer does
 // when it strikes one.
 
+// A secret wall (platform material 5) falls apart into debris objects of type 29, one for each
+// of its scenery pieces, showing the piece's picture.
+inline constexpr int kSecretWallMaterial = 5;
+inline constexpr int kSecretWallDebrisType = 29;
+
 // The character guy (0 = the platform itself) strikes the platform with contact 1 (side),
 // 2 (head), 3 (feet) or 4 (a delayed firing). 1 when the platform fired.
 int charHitsSwitch(int plat, int guy, int contact);

@@ -319,6 +319,9 @@ void resetTriggers() {
     clearTable(triggerDone);
     clearTable(triggerCount);
     clearTable(triggerAuto);
+    clearTable(triggerChar);
+    clearTable(triggerObject);
+    clearTable(triggerWarned);
     checkPointX = 0;
     checkPointY = 0;
     lastCheckPointTriggerId = 0;

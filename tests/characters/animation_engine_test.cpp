@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "characters/characters_reset.h"
 #include "characters/skills.h"
 #include "main/main_reset.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/table_reset.h"
 #include "support/captured_output.h"
@@ -18,7 +20,6 @@ namespace {
 
 constexpr int kGuy = 1;
 constexpr int kSet = 1;
-constexpr int kEnded = 999;
 constexpr int kAttackKey = 2;
 
 // Character 1 in play with animation set 1; every group the test defines has an image.
@@ -29,7 +30,7 @@ class AnimationEngineTest : public testing::Test {
         zOn[kGuy] = 1;
         zAniSet[kGuy] = kSet;
         zLife[kGuy] = 100;
-        zface[kGuy] = 2;
+        zface[kGuy] = kFaceRight;
     }
     void TearDown() override { resetAll(); }
 
@@ -50,7 +51,7 @@ class AnimationEngineTest : public testing::Test {
 
     static void start(int ani, int group = 0) { setAnimation(kGuy, ani, group); }
 
-    static bool ended() { return zAniState[kGuy] == kEnded; }
+    static bool ended() { return zAniState[kGuy] == kStateEnded; }
 
     // Steps the animation until it leaves group group or ends; gives the frames it stayed.
     static int framesInGroup(int group, int limit = 100) {
@@ -64,7 +65,7 @@ class AnimationEngineTest : public testing::Test {
     }
 
     static void expectFinished(int ani) {
-        EXPECT_EQ(zAniState[kGuy], kEnded);
+        EXPECT_EQ(zAniState[kGuy], kStateEnded);
         EXPECT_EQ(zDoingState[kGuy], 0);
         EXPECT_EQ(zCurGroup[kGuy], 1);
         EXPECT_EQ(zGroupSeq[kGuy], 1);
@@ -79,7 +80,7 @@ TEST_F(AnimationEngineTest, SetAnimationStartsAtTheGroupsStart) {
     zGroupSeq[kGuy] = 7;
     zAniSeq[kGuy] = 9;
     zBlowStill[kGuy] = 1;
-    zface[kGuy] = 4;
+    zface[kGuy] = kFaceLeft;
     start(8);
     EXPECT_EQ(zAniType[kGuy], 8);
     EXPECT_EQ(zCurGroup[kGuy], 1);  // group 0 means 1

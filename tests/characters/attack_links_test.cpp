@@ -7,6 +7,7 @@
 #include "characters/character_slots.h"
 #include "characters/characters_reset.h"
 #include "platform/graphics.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "support/program_folder.h"
@@ -26,7 +27,7 @@ class AttackLinksTest : public testing::Test {
         inputLocked = 0;
         zOn[1] = 1;
         zLife[1] = 100;
-        zface[1] = 2;
+        zface[1] = kFaceRight;
         zAniAttackStill[1] = 3;
         zAniAirStill[1] = 4;
         zAniSpecialStill[1] = 5;

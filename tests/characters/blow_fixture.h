@@ -4,8 +4,10 @@
 // knock rule of play.
 #include <gtest/gtest.h>
 
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "support/game_tables.h"
@@ -17,7 +19,6 @@ class BlowTest : public testing::Test {
     static constexpr int kSet = 1;
     static constexpr float kGround = 500.0f;
     static constexpr int kReactAni = 20;
-    static constexpr int kLightHitAni = 21;
 
     void SetUp() override {
         resetGameTables();
@@ -34,9 +35,9 @@ class BlowTest : public testing::Test {
         zAniSet[slot] = kSet;
         zx[slot] = x;
         zy[slot] = kGround;
-        zface[slot] = 2;
-        zAniFace[slot] = 2;
-        zAniState[slot] = 3;
+        zface[slot] = kFaceRight;
+        zAniFace[slot] = kFaceRight;
+        zAniState[slot] = kStateWalk;
         zLife[slot] = 100;
         zKnockFactor[slot] = 1.0f;
         zGuardMax[slot] = 100;
@@ -67,7 +68,7 @@ class BlowTest : public testing::Test {
 
     // A live blow to the facing side: one attack circle of diameter 100 centred 20 px ahead, so
     // it reaches from 60 px behind the striker to 100 px ahead of it.
-    static void armBlow(int slot, int damage, int facing = 2) {
+    static void armBlow(int slot, int damage, int facing = kFaceRight) {
         zface[slot] = facing;
         zAniFace[slot] = facing;
         zBlowFace[slot] = facing;

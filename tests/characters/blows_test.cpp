@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/blow_fixture.h"
 #include "characters/character_slots.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 
@@ -97,7 +99,7 @@ TEST_F(ResolveBlowsTest, AOneSidedBlowReachesTwentyPixelsBehind) {
         armBlow(kA, 10, c.facing);
         zAtkCircleX[kA][1] = 0;  // reaches 80 px either way
         zBlowBothSides[kA] = c.bothSides;
-        zx[kV] = c.facing == 2 ? zx[kA] - c.behind : zx[kA] + c.behind;
+        zx[kV] = c.facing == kFaceRight ? zx[kA] - c.behind : zx[kA] + c.behind;
         resolveBlows(kA);
         EXPECT_EQ(struck(kV), c.hit) << "facing " << c.facing << ", " << c.behind
                                      << " px behind, both sides " << c.bothSides;
@@ -176,7 +178,7 @@ TEST_F(ResolveBlowsTest, ABlowCountsOnlyWhenLiveAndFacingASide) {
     };
     const Case cases[] = {
         {"not live", [] { zBlowActive[kA] = 0; }},
-        {"state nothing", [] { zAniState[kA] = 1; }},
+        {"state nothing", [] { zAniState[kA] = kStateNothing; }},
         {"no side", [] { zBlowFace[kA] = 0; }},
         {"striker out of play", [] { zOn[kA] = 0; }},
     };
@@ -218,7 +220,7 @@ TEST_F(ResolveBlowsTest, OneBlowStrikesEveryVictimInReachInTheSameFrame) {
 
 TEST_F(ResolveBlowsTest, AHeldGuardPushesBackAndFreezesWithoutDamage) {
     zBlocking[kV] = 1;
-    zface[kV] = 2;  // turned away; the block turns it
+    zface[kV] = kFaceRight;  // turned away; the block turns it
     zBlowBlockStill[kA] = 9;
     resolveBlows(kA);
     EXPECT_EQ(zLife[kV], 100);

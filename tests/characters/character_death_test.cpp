@@ -17,15 +17,12 @@
 
 namespace {
 
-constexpr int kArcade = 1;
-constexpr int kCaptureTheFlag = 2;
-
 // Arcade play as the menus start it: player 1 alone, lives endless, an enemy in slot 5.
 class CharacterDeathTest : public testing::Test {
   protected:
     void SetUp() override {
         resetGameTables();
-        gameMode = kArcade;
+        gameMode = kArcadeMode;
         playerAmount = 1;
         endlessLives = 1;
         zzamount = 6;
@@ -201,7 +198,7 @@ TEST_F(CharacterDeathTest, VersusBattleRespawnsWithLivesAndRetiresWithout) {
 }
 
 TEST_F(CharacterDeathTest, CaptureTheFlagSendsPlayersToTheirTeamBase) {
-    gameMode = kCaptureTheFlag;
+    gameMode = kCaptureTheFlagMode;
     playerAmount = 2;
     zOn[2] = 1;
     zTeam[2] = 1;

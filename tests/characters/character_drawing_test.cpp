@@ -13,6 +13,7 @@
 #include "platform/images.h"
 #include "platform/test_seams.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/frame_image_cache.h"
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
@@ -37,7 +38,7 @@ class CharacterDrawingTest : public RenderTest {
         imgDir[kGuy] = 1;
         zImgAni[kGuy] = 1;
         zImgFrame[kGuy] = 1;
-        zface[kGuy] = 2;
+        zface[kGuy] = kFaceRight;
         zx[kGuy] = 100.0f;
         zy[kGuy] = 200.0f;
         zScale[kGuy] = 1.0f;
@@ -315,7 +316,7 @@ TEST_F(CharacterDrawingTest, AFacingOtherThanRightOrLeftDrawsNothingAndIsTriedAg
     float sx = 0, sy = 0;
     GetScale(sx, sy);
     EXPECT_FLOAT_EQ(sx, 1.0f);
-    zface[kGuy] = 2;
+    zface[kGuy] = kFaceRight;
     EXPECT_EQ(render(), "");
     EXPECT_EQ(drawsOf(body).size(), 1u);
 }

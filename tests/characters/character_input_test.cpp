@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/animation_states.h"
 #include "characters/character_slots.h"
 #include "characters/characters_reset.h"
 #include "frontend/settings_files.h"
@@ -9,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/test_seams.h"
+#include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
@@ -30,9 +32,9 @@ class CharacterInputTest : public testing::Test {
         zOn[1] = 1;
         zLife[1] = 100;
         zTeam[1] = 1;
-        zface[1] = 2;
+        zface[1] = kFaceRight;
         zonPlat[1] = 1;
-        zAniState[1] = 1;
+        zAniState[1] = kStateNothing;
         inputDevice[1] = 0;
         keyBindUp[1] = 'W';
         keyBindDown[1] = 'S';
@@ -159,7 +161,7 @@ TEST_F(CharacterInputTest, GroundAttackPicksMoveFromHeldDirection) {
         {{'A'}, false, 2, 4}, {{}, true, 10, 2},    {{'W'}, true, 3, 2},  {{'S'}, true, 10, 2},
     };
     for (const Case& c : cases) {
-        zface[1] = 2;
+        zface[1] = kFaceRight;
         zAniType[1] = 0;
         zSpeedX[1] = 0.0f;
         zOn[2] = c.enemyAhead ? 1 : 0;
@@ -220,7 +222,7 @@ TEST_F(CharacterInputTest, WalkingAcceleratesToTopSpeedAndFrictionStops) {
 }
 
 TEST_F(CharacterInputTest, ScriptedKeysReplaceDeviceInputForOneFrame) {
-    zface[1] = 4;
+    zface[1] = kFaceLeft;
     zScriptKey1[1] = 7;  // forward, which is left when facing left
     zScriptKey2[1] = 12;
     setKeys({'D'}, true);

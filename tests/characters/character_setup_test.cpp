@@ -8,6 +8,7 @@
 #include "characters/character_slots.h"
 #include "characters/character_types.h"
 #include "characters/characters_reset.h"
+#include "shared/facing.h"
 #include "support/captured_output.h"
 #include "world/flags.h"
 #include "world/world_reset.h"
@@ -53,8 +54,8 @@ class CharacterSetupTest : public testing::Test {
         zAniType[kGuy] = 21;
         zCurGroup[kGuy] = 4;
         zGroupSeq[kGuy] = 9;
-        zface[kGuy] = 4;
-        zAniFace[kGuy] = 4;
+        zface[kGuy] = kFaceLeft;
+        zAniFace[kGuy] = kFaceLeft;
         zLife[kGuy] = 12;
         zDamage[kGuy] = 87.0f;
         zHit[kGuy] = 1;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -426,6 +427,14 @@ TEST_F(CustomCodeTest, SpawnCodesPlaceTheNewcomerAheadOfTheFacing) {
     EXPECT_EQ(objOwner[1], kGuy);
     EXPECT_EQ(objDir[1], kFaceRight);
     EXPECT_NEAR(xobj[1], 325.0f, 0.5f);
+}
+
+// Until a trigger gives the character an object type, code 17 has nothing to spawn.
+TEST_F(CustomCodeTest, TheTriggerObjectCodeSpawnsNothingWithoutATriggerObjectType) {
+    zTriggerObjType[kGuy] = 0;
+    EXPECT_EQ(runtimeError([] { run(17, {25, -30, 45, 6}); }), std::nullopt);
+    EXPECT_EQ(objAmount, 0);
+    EXPECT_EQ(objOn[1], 0);
 }
 
 TEST_F(CustomCodeTest, UnknownCodesAreReportedEveryFrame) {

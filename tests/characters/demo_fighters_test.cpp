@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_type_files.h"
 #include "characters/character_type_fixture.h"
@@ -17,13 +18,6 @@ namespace {
 // The fighters of the build's demo content: the types every level setup loads, and the first
 // enemy (6).
 constexpr int kDemoTypes[] = {1, 2, 5, 6, 10, 11};
-constexpr int kTumbleAni = 24;
-constexpr int kAirAni = 17;
-constexpr int kJumpAni = 18;
-constexpr int kStateNothing = 1;
-constexpr int kStateWalk = 3;
-constexpr int kStateMidair = 4;
-constexpr int kStateJumping = 7;
 constexpr int kEndOnLanding = 1;
 
 struct Role {
@@ -96,8 +90,8 @@ TEST_F(DemoFightersTest, EveryTypeHasTheRoleAnimationsAndEveryGroupAPictureAndAB
 TEST_F(DemoFightersTest, GotosLoopsEndRulesAndReactionsLeadToGroupsThatExist) {
     for (int type : kDemoTypes) {
         const int set = typeAniSet[type];
-        EXPECT_TRUE(exists(set, 0, kTumbleAni, guyBounceLandGroup[type])) << "type " << type;
-        EXPECT_TRUE(exists(set, 0, kTumbleAni, guySoftLandGroup[type])) << "type " << type;
+        EXPECT_TRUE(exists(set, 0, kAniTumble, guyBounceLandGroup[type])) << "type " << type;
+        EXPECT_TRUE(exists(set, 0, kAniTumble, guySoftLandGroup[type])) << "type " << type;
         for (int ani = 1; ani <= kMaxAnimations; ++ani) {
             for (int group = 1; group <= groupamount[set][ani]; ++group) {
                 SCOPED_TRACE(where(type, ani, group));
@@ -168,10 +162,10 @@ TEST_F(DemoFightersTest, EveryLiveAttackCircleSitsOnTheDrawnFighter) {
 TEST_F(DemoFightersTest, TheJumpAndTheFallLandOnTheFeet) {
     for (int type : kDemoTypes) {
         const int set = typeAniSet[type];
-        EXPECT_NE(aniEndRule[set][kJumpAni][1], kEndOnLanding) << "type " << type;
-        EXPECT_NE(aniLandCancel[set][kJumpAni][1], 1) << "type " << type;
-        for (int ani : {kAirAni, kJumpAni}) {
-            for (int group = ani == kJumpAni ? 2 : 1; group <= groupamount[set][ani]; ++group) {
+        EXPECT_NE(aniEndRule[set][kAniJump][1], kEndOnLanding) << "type " << type;
+        EXPECT_NE(aniLandCancel[set][kAniJump][1], 1) << "type " << type;
+        for (int ani : {kAniAirborne, kAniJump}) {
+            for (int group = ani == kAniJump ? 2 : 1; group <= groupamount[set][ani]; ++group) {
                 const int state = aniState[set][ani][group];
                 if ((state != kStateMidair && state != kStateJumping) ||
                     aniGroupLength[set][ani][group] == 0)

@@ -9,6 +9,7 @@
 #include "gameobjects/object_pool.h"
 #include "main/camera.h"
 #include "shared/camera_shake.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "world/platforms.h"
 
@@ -21,7 +22,7 @@ class LaunchTest : public BlowTest {
         BlowTest::SetUp();
         placeStrikerAndVictim();
         zBlowAngle[kA] = 0.0f;
-        zFallDir[kV] = 2;
+        zFallDir[kV] = kFaceRight;
     }
     static float power() { return zFallXspeed[kV]; }
 };
@@ -46,7 +47,7 @@ TEST_F(LaunchTest, KnockRuleTwoLaunchesWithThirtyTimesTheVictimsFactor) {
         const std::string label =
             "factor " + std::to_string(c.knockFactor) + ", min " + std::to_string(c.minPower);
         EXPECT_NEAR(power(), c.power, 1e-4) << label;
-        EXPECT_EQ(zAniType[kV], c.lightHit ? kLightHitAni : kReactAni) << label;
+        EXPECT_EQ(zAniType[kV], c.lightHit ? kAniLightHit : kReactAni) << label;
     }
 }
 
@@ -222,7 +223,7 @@ class HazardTest : public BlowTest {
         platHazardAni[kPlat] = kReactAni;
         platHazardGroup[kPlat] = 1;
         defineStillGroup(kReactAni);
-        defineStillGroup(kLightHitAni);
+        defineStillGroup(kAniLightHit);
     }
 };
 
@@ -294,7 +295,7 @@ TEST_F(HazardTest, HazardPowerFromItsDividerOrFromTheDamage) {
         hazardLaunch(kV, kPlat);
         const std::string label = "divider " + std::to_string(c.divider);
         EXPECT_NEAR(zFallXspeed[kV], c.power, 1e-3) << label;
-        EXPECT_EQ(zAniType[kV] == kLightHitAni, c.lightHit) << label;
+        EXPECT_EQ(zAniType[kV] == kAniLightHit, c.lightHit) << label;
     }
 }
 
@@ -346,7 +347,7 @@ TEST_F(ObjectTouchTest, AnObjectLaunchesWithItsOwnPowerAndAngle) {
         const std::string label =
             "fixed " + std::to_string(c.fixed) + ", rule " + std::to_string(c.knockRuleValue);
         EXPECT_NEAR(zFallXspeed[kV], c.power, 1e-3) << label;
-        EXPECT_EQ(zAniType[kV] == kLightHitAni, c.lightHit) << label;
+        EXPECT_EQ(zAniType[kV] == kAniLightHit, c.lightHit) << label;
         EXPECT_EQ(zHit[kV], 1) << label;
         EXPECT_FLOAT_EQ(zFallTime[kV], 30.0f) << label;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "characters/skills.h"
@@ -33,13 +34,6 @@ namespace {
 constexpr int kGuy = 5;
 constexpr int kSet = 1;
 constexpr int kPlat = 1;
-constexpr int kStateHit = 2;
-constexpr int kStateWalk = 3;
-constexpr int kStateMidair = 4;
-constexpr int kStateJumping = 7;
-constexpr int kTumble = 24;
-constexpr int kLightHit = 21;
-constexpr int kJump = 18;
 constexpr int kBounceLandGroup = 7;
 constexpr int kSoftLandGroup = 8;
 constexpr int kBumpSound = 3;
@@ -87,7 +81,7 @@ class MovementPhysicsTest : public testing::Test {
     // Tumbling in the hit state, standing on platform 1 as the last collision step found it.
     static void tumbleOntoPlatform(float xSpeed, float ySpeed) {
         launch(xSpeed, ySpeed, kFaceRight, 5);
-        zAniType[kGuy] = kTumble;
+        zAniType[kGuy] = kAniTumble;
         zCurGroup[kGuy] = 3;
         zAniState[kGuy] = kStateHit;
         zonPlat[kGuy] = 1;
@@ -214,7 +208,7 @@ TEST_F(MovementPhysicsTest, ATumbleLandingBouncesByItsSpeedsAndThePlatformsMotio
         EXPECT_EQ(soundsPlayedBy([] { zman(kGuy); }), c.sounds) << c.name;
         EXPECT_NEAR(zFallXspeed[kGuy], c.bounceX, 1e-4) << c.name;
         EXPECT_NEAR(zFallYspeed[kGuy], c.bounceY, 1e-4) << c.name;
-        EXPECT_EQ(zAniType[kGuy], kTumble) << c.name;
+        EXPECT_EQ(zAniType[kGuy], kAniTumble) << c.name;
         EXPECT_EQ(zCurGroup[kGuy], c.group) << c.name;
         EXPECT_EQ(zHit[kGuy], c.flying) << c.name;
         EXPECT_EQ(zBounceCount[kGuy], c.bouncesAfter) << c.name;
@@ -254,7 +248,7 @@ TEST_F(MovementPhysicsTest, FlightEffectsSpawnTheirObjects) {
 
 TEST_F(MovementPhysicsTest, ALightHitSlidesOnTheGroundUntilItsStunIsOver) {
     launch(5.0f, -1.0f, kFaceRight);
-    zAniType[kGuy] = kLightHit;
+    zAniType[kGuy] = kAniLightHit;
     zCurGroup[kGuy] = 1;
     zAniState[kGuy] = kStateHit;
     zFallTime[kGuy] = 25.0f;
@@ -276,7 +270,7 @@ TEST_F(MovementPhysicsTest, ALightHitSlidesOnTheGroundUntilItsStunIsOver) {
 
 TEST_F(MovementPhysicsTest, ALeapLeavesTheGroundForTwoFramesThenLandsAtOnce) {
     launch(3.0f, 5.0f, kFaceLeft);
-    zAniType[kGuy] = kJump;
+    zAniType[kGuy] = kAniJump;
     zAniState[kGuy] = kStateJumping;
     zFallTime[kGuy] = 999.0f;
     zHazardCooldown[kGuy] = 10;
@@ -293,7 +287,7 @@ TEST_F(MovementPhysicsTest, ALeapLeavesTheGroundForTwoFramesThenLandsAtOnce) {
     EXPECT_FLOAT_EQ(zFallTime[kGuy], 0.0f);
     EXPECT_EQ(zHazardCooldown[kGuy], 0);
     EXPECT_EQ(zBounceCount[kGuy], 0);
-    EXPECT_EQ(zAniType[kGuy], kJump);
+    EXPECT_EQ(zAniType[kGuy], kAniJump);
 }
 
 TEST_F(MovementPhysicsTest, AKeyAfterTheStunRecoversAHitCharacterInTheAir) {
@@ -304,15 +298,15 @@ TEST_F(MovementPhysicsTest, AKeyAfterTheStunRecoversAHitCharacterInTheAir) {
         int ani, group, flying;
     } cases[] = {
         {"recovers", 1, 0, 5.0f, 3.0f, 17, 1, 0},
-        {"a dying one dies", 1, 1, 5.0f, 3.0f, kTumble, 30, 0},
-        {"no key, no recovery", 0, 0, 5.0f, 3.0f, kTumble, 3, 1},
-        {"too fast to recover", 1, 0, 20.5f, 3.0f, kTumble, 3, 1},
-        {"still stunned", 1, 0, 5.0f, 6.0f, kTumble, 3, 1},
+        {"a dying one dies", 1, 1, 5.0f, 3.0f, kAniTumble, 30, 0},
+        {"no key, no recovery", 0, 0, 5.0f, 3.0f, kAniTumble, 3, 1},
+        {"too fast to recover", 1, 0, 20.5f, 3.0f, kAniTumble, 3, 1},
+        {"still stunned", 1, 0, 5.0f, 6.0f, kAniTumble, 3, 1},
     };
     for (const auto& c : cases) {
         SetUp();
         launch(c.xSpeed, 2.0f, kFaceRight, 5);
-        zAniType[kGuy] = kTumble;
+        zAniType[kGuy] = kAniTumble;
         zCurGroup[kGuy] = 3;
         zAniState[kGuy] = kStateHit;
         zAnyKey[kGuy] = c.anyKey;
@@ -471,16 +465,16 @@ TEST_F(MovementPhysicsTest, CheckCharAnimationFitsTheAnimationToTheSituation) {
         int ani, groupAfter, seqAfter;
     } cases[] = {
         {"idle in the air gets the airborne animation", 0, 0, 1, 0, 2, 0.0f, 17, 1, 0},
-        {"midair keeps its animation", 0, 0, kStateMidair, 0, 2, 0.0f, kJump, 2, 4},
-        {"a move in the air keeps its animation", 0, 0, 1, 1, 2, 0.0f, kJump, 2, 4},
-        {"a grabbed one is left alone", 0, 1, 1, 0, 2, 0.0f, kJump, 2, 4},
+        {"midair keeps its animation", 0, 0, kStateMidair, 0, 2, 0.0f, kAniJump, 2, 4},
+        {"a move in the air keeps its animation", 0, 0, 1, 1, 2, 0.0f, kAniJump, 2, 4},
+        {"a grabbed one is left alone", 0, 1, 1, 0, 2, 0.0f, kAniJump, 2, 4},
         {"walking walks on", 1, 0, kStateWalk, 0, 2, 2.0f, 15, 2, 4},
         {"walking at a stopping group restarts the walk", 1, 0, kStateWalk, 0, 16, 2.0f, 15, 1, 1},
         {"finished with speed walks", 1, 0, 999, 0, 2, -2.0f, 15, 2, 4},
     };
     for (const auto& c : cases) {
         SetUp();
-        zAniType[kGuy] = kJump;
+        zAniType[kGuy] = kAniJump;
         zCurGroup[kGuy] = c.group;
         zGroupSeq[kGuy] = 4;
         zAniSeq[kGuy] = 6;
@@ -518,12 +512,12 @@ TEST_F(MovementPhysicsTest, AWalkerThatStopsGoesToGroup15AndIsAnimatedAtOnce) {
 
 TEST_F(MovementPhysicsTest, ACharacterWithoutABodyFrameIsReported) {
     zonPlat[kGuy] = 1;
-    zAniState[kGuy] = 1;
-    zAniType[kGuy] = kJump;
+    zAniState[kGuy] = kStateNothing;
+    zAniType[kGuy] = kAniJump;
     zCurGroup[kGuy] = 2;
     zGroupSeq[kGuy] = 4;
-    EDani[kSet][kJump][2] = 7;
-    EDframe[kSet][kJump][2] = 3;
+    EDani[kSet][kAniJump][2] = 7;
+    EDframe[kSet][kAniJump][2] = 3;
     EXPECT_EQ(printed([] { checkCharAnimation(kGuy); }), "");
     zImgAni[kGuy] = 0;
     EXPECT_EQ(printed([] { checkCharAnimation(kGuy); }),

@@ -37,7 +37,7 @@ class StartPositionsTest : public testing::Test {
 };
 
 TEST_F(StartPositionsTest, PlayersTakeTheirStartPointsAndOthersShareSlotOnesRespawn) {
-    gameMode = 1;
+    gameMode = kArcadeMode;
     zzamount = 6;
     const std::string printed = run("maps/amap7.dat", SETPOS);
     EXPECT_EQ(printed.rfind("SETPOS()...zzamount=6\n", 0), 0u);
@@ -63,7 +63,7 @@ TEST_F(StartPositionsTest, PlayersTakeTheirStartPointsAndOthersShareSlotOnesResp
 }
 
 TEST_F(StartPositionsTest, CaptureTheFlagPlacesEveryoneOnStartsAndSendsTheFlagsHome) {
-    gameMode = 2;
+    gameMode = kCaptureTheFlagMode;
     zzamount = 5;
     map.startPoints.resize(5, {700, 300, 0, 0});
     const std::string printed = run("maps/CTFmap7.dat", SETPOS_CTF);

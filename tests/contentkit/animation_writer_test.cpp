@@ -6,27 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/little_endian.h"
+
 namespace {
 
-using Bytes = std::vector<uint8_t>;
 using contentkit::AniGroup;
 using contentkit::AnimationFile;
-
-int32_t le32(const Bytes& b, size_t at) {
-    return static_cast<int32_t>(b.at(at) | b.at(at + 1) << 8 | b.at(at + 2) << 16 |
-                                static_cast<uint32_t>(b.at(at + 3)) << 24);
-}
-
-float leFloat(const Bytes& b, size_t at) {
-    return std::bit_cast<float>(le32(b, at));
-}
-
-double leDouble(const Bytes& b, size_t at) {
-    uint64_t bits = 0;
-    for (int k = 7; k >= 0; --k)
-        bits = bits << 8 | b.at(at + static_cast<size_t>(k));
-    return std::bit_cast<double>(bits);
-}
 
 // The smallest file: an 84-byte header with empty strings, one 488-byte record, three empty
 // list counts and the has-stats flag.

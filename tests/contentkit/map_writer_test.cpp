@@ -7,18 +7,9 @@
 #include <functional>
 #include <vector>
 
+#include "support/little_endian.h"
+
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-int32_t le32(const Bytes& b, size_t at) {
-    return static_cast<int32_t>(b.at(at) | b.at(at + 1) << 8 | b.at(at + 2) << 16 |
-                                static_cast<uint32_t>(b.at(at + 3)) << 24);
-}
-
-float leFloat(const Bytes& b, size_t at) {
-    return std::bit_cast<float>(le32(b, at));
-}
 
 // Offsets in the smallest map, where the platform record starts at 36 and is 284 bytes long.
 constexpr size_t kPlatformRecord = 36;

@@ -6,23 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/little_endian.h"
+
 namespace {
 
-using Bytes = std::vector<uint8_t>;
 using contentkit::ObjectTypeFile;
 using contentkit::ObjectTypeValues;
-
-int32_t le32(const Bytes& b, size_t at) {
-    return static_cast<int32_t>(b.at(at) | b.at(at + 1) << 8 | b.at(at + 2) << 16 |
-                                static_cast<uint32_t>(b.at(at + 3)) << 24);
-}
-
-double leDouble(const Bytes& b, size_t at) {
-    uint64_t bits = 0;
-    for (int k = 7; k >= 0; --k)
-        bits = bits << 8 | b.at(at + static_cast<size_t>(k));
-    return std::bit_cast<double>(bits);
-}
 
 // 100 doubles, two dropped Int32, the vertex index 0 and one vertex, no frame records, an empty
 // string and no circles.

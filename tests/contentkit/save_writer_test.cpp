@@ -5,14 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/little_endian.h"
+
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-int32_t le32(const Bytes& b, size_t at) {
-    return static_cast<int32_t>(b.at(at) | b.at(at + 1) << 8 | b.at(at + 2) << 16 |
-                                static_cast<uint32_t>(b.at(at + 3)) << 24);
-}
 
 // A save whose fields all differ, so a field written in the wrong place shows.
 contentkit::SaveData markedSave(const std::string& name, size_t specials) {

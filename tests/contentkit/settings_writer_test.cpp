@@ -5,14 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/little_endian.h"
+
 namespace {
-
-using Bytes = std::vector<uint8_t>;
-
-int32_t le32(const Bytes& b, size_t at) {
-    return static_cast<int32_t>(b.at(at) | b.at(at + 1) << 8 | b.at(at + 2) << 16 |
-                                static_cast<uint32_t>(b.at(at + 3)) << 24);
-}
 
 TEST(ContentKitSettingsWriter, GameConfigIsSixValuesInFileOrder) {
     const Bytes bytes = contentkit::encodeGameConfig({0, 16, 2, 3, -4, 5});

@@ -8,18 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "support/little_endian.h"
+
 namespace {
 
 using contentkit::WavFormat;
-using Bytes = std::vector<uint8_t>;
 
-uint32_t le32(const Bytes& b, size_t at) {
-    return b.at(at) | b.at(at + 1) << 8 | b.at(at + 2) << 16 |
-           static_cast<uint32_t>(b.at(at + 3)) << 24;
-}
-uint16_t le16(const Bytes& b, size_t at) {
-    return static_cast<uint16_t>(b.at(at) | b.at(at + 1) << 8);
-}
 std::string tag(const Bytes& b, size_t at) {
     return std::string(b.begin() + at, b.begin() + at + 4);
 }

@@ -144,8 +144,8 @@ TEST_F(MenuScreensTest, ADifficultyOrTheCreditsStartAnArcadeGame) {
         {difficultyMenu, 1, 1, 3}, {difficultyMenu, 2, 2, 3}, {mainMenu, 3, 2, 700}};
     for (const Case& c : cases) {
         curMap = 3;
-        DIFFICULTY = 1;
-        gameMode = 3;
+        DIFFICULTY = kEasy;
+        gameMode = kVersusBattleMode;
         gamestart = 0;
         backspaceToggle = 1;
         vsSimple = 1;

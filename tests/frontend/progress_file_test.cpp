@@ -16,6 +16,7 @@
 #include "contentkit/file_output.h"
 #include "contentkit/save_writer.h"
 #include "frontend/settings_files.h"
+#include "main/main_reset.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -254,7 +255,7 @@ TEST_F(ProgressFileTest, ResetRestoresTheStartValues) {
     saveCharList.push_back("3");
     cfgLanguage = 1;
     keyBindChange[4] = 9;
-    resetSettingsAndProgress();
+    resetAllTables();
     EXPECT_EQ(saveName, "");
     EXPECT_EQ(openMap[1] + secretFound[2][1] + secretTotal[5] + specialEventValue[1], 0);
     EXPECT_EQ(zSkill[1][1] + saveTableA[1] + saveTableB[1] + hubReturnX + hubReturnY, 0);

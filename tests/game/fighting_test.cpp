@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "characters/add_guy.h"
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "demo/fighters.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kWalkAni = 15;
 constexpr int kStandGroup = 15;  // the walk animation's standing groups start here
 constexpr int kEnemyTeam = 2;
 constexpr int kBruteX = 600;      // on the ground, right of the start deck of demo map 1
@@ -77,7 +77,7 @@ TEST_F(FightingTest, APunchTakesTheBlowsDamageKnocksTheBruteAwayAndMakesItFlash)
     ASSERT_EQ(zonPlat[brute], 1) << "the brute stands on the ground";
     key(kRightArrow, true);
     ASSERT_TRUE(playUntil(200, [&] { return zx[brute] - zx[1] < 64.0f; })) << "walks up to it";
-    EXPECT_EQ(zAniType[1], kWalkAni);
+    EXPECT_EQ(zAniType[1], kAniWalk);
     EXPECT_EQ(zonPlat[1], 1);
     key(kRightArrow, false);
     setCaptureOnFlip(true);
@@ -130,7 +130,7 @@ TEST_F(FightingTest, APunchTakesTheBlowsDamageKnocksTheBruteAwayAndMakesItFlash)
     EXPECT_FLOAT_EQ(zy[brute], static_cast<float>(kGroundFeet));
 
     ASSERT_TRUE(playUntil(60, [] {
-        return zAniType[1] == kWalkAni && zCurGroup[1] >= kStandGroup;
+        return zAniType[1] == kAniWalk && zCurGroup[1] >= kStandGroup;
     })) << "the player stands again after its punch";
     EXPECT_EQ(zonPlat[1], 1);
 }

@@ -14,7 +14,7 @@
 #include "contentkit/map_writer.h"
 #include "frontend/progress_file.h"
 #include "main/camera.h"
-#include "main/camera_targets.h"
+#include "shared/camera_targets.h"
 #include "main/frame_render.h"
 #include "main/level_loop.h"
 #include "main/level_setup.h"
@@ -29,6 +29,7 @@
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/level_run.h"
+#include "support/log_order.h"
 #include "world/scenery_layers.h"
 #include "world/spawners.h"
 #include "world/trigger_areas.h"
@@ -40,18 +41,6 @@ namespace {
 constexpr int kFixtureMap = 9;
 constexpr int kHubMap = 800;
 constexpr int kParked = -50000;
-
-// The lines of `expected` appear in `log` in this order, others between them.
-::testing::AssertionResult inOrder(const std::vector<std::string>& log,
-                                   const std::vector<std::string>& expected) {
-    auto at = log.begin();
-    for (const std::string& line : expected) {
-        at = std::find(at, log.end(), line);
-        if (at == log.end()) return ::testing::AssertionFailure() << "missing in order: " << line;
-        ++at;
-    }
-    return ::testing::AssertionSuccess();
-}
 
 std::vector<std::string> captureLog(const std::function<void()>& run) {
     return linesOf(printed(run));

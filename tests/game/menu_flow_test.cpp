@@ -29,6 +29,8 @@
 #include "shared/slot_counts.h"
 #include "support/game_run.h"
 #include "support/level_run.h"
+#include "support/little_endian.h"
+#include "support/log_order.h"
 
 namespace {
 
@@ -38,30 +40,6 @@ constexpr int kEnter = 13;
 constexpr int kEscape = 27;
 constexpr int kUp = 38;
 constexpr int kDown = 40;
-
-std::vector<int> fileInts(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
-                                           std::istreambuf_iterator<char>()};
-    std::vector<int> values;
-    for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
-        values.push_back(static_cast<int>(bytes[i] | (bytes[i + 1] << 8) | (bytes[i + 2] << 16) |
-                                          (static_cast<unsigned>(bytes[i + 3]) << 24)));
-    }
-    return values;
-}
-
-// The lines of `expected` appear in `log` in this order, others between them.
-::testing::AssertionResult inOrder(const std::vector<std::string>& log,
-                                   const std::vector<std::string>& expected) {
-    auto at = log.begin();
-    for (const std::string& line : expected) {
-        at = std::find(at, log.end(), line);
-        if (at == log.end()) return ::testing::AssertionFailure() << "missing in order: " << line;
-        ++at;
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // Key presses, one per frame from the frame given, each let go in the frame it was pressed.
 // Frames count the flips: the first menu frame is 0 and forgets what came before it.

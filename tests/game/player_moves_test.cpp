@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/animation_engine.h"
+#include "characters/animation_states.h"
 #include "characters/character_slots.h"
 #include "shared/facing.h"
 #include "shared/game_state.h"
@@ -9,9 +10,7 @@
 
 namespace {
 
-constexpr int kWalkAni = 15;
 constexpr int kStandGroup = 15;  // the walk animation's standing groups start here
-constexpr int kStateWalk = 3;
 
 // Player 1 of demo map 1 standing in its guard, played by the real level loop with scripted
 // arrow keys. Stood up by hand after the first frames, so the test holds whether or not the
@@ -20,7 +19,7 @@ class PlayerMovesTest : public DemoLevelTest {
   protected:
     void SetUp() override {
         printed([] { runLevel(1, kNormal, 30); });
-        setAnimation(1, kWalkAni, kStandGroup);
+        setAnimation(1, kAniWalk, kStandGroup);
         zSpeedX[1] = 0.0f;
         playFrames(1);
     }
@@ -36,7 +35,7 @@ TEST_F(PlayerMovesTest, HoldingRightWalksRightAndReleasingItSlowsToAStop) {
         EXPECT_LE(zSpeedX[1], zWalkMaxSpeed[1]);
         last = zx[1];
     }
-    EXPECT_EQ(zAniType[1], kWalkAni);
+    EXPECT_EQ(zAniType[1], kAniWalk);
     EXPECT_EQ(zAniState[1], kStateWalk);
     EXPECT_EQ(zface[1], kFaceRight);
     EXPECT_FLOAT_EQ(zSpeedX[1], zWalkMaxSpeed[1]);
@@ -52,7 +51,7 @@ TEST_F(PlayerMovesTest, HoldingRightWalksRightAndReleasingItSlowsToAStop) {
     const float stopped = zx[1];
     playFrames(10);
     EXPECT_EQ(zx[1], stopped);
-    EXPECT_EQ(zAniType[1], kWalkAni);
+    EXPECT_EQ(zAniType[1], kAniWalk);
     EXPECT_EQ(zface[1], kFaceRight);
 }
 
@@ -64,7 +63,7 @@ TEST_F(PlayerMovesTest, TheLeftArrowTurnsThePlayerAndWalksItLeft) {
     EXPECT_LT(zx[1], start);
     EXPECT_EQ(zface[1], kFaceLeft);
     EXPECT_EQ(zAniFace[1], kFaceLeft);
-    EXPECT_EQ(zAniType[1], kWalkAni);
+    EXPECT_EQ(zAniType[1], kAniWalk);
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
 
-#include "characters/add_guy.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
-#include "demo/fighters.h"
 #include "frontend/developer_overlays.h"
 #include "gameobjects/object_pool.h"
 #include "main/frame_render.h"
@@ -23,23 +23,26 @@
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/level_run.h"
+#include "world/platforms.h"
 
 namespace {
 
 constexpr int kFramesPerMap = 1500;
-constexpr int kEnemyTeam = 2;
-constexpr int kBrutes = 3;
-constexpr int kBruteSpacing = 150;  // the brutes stand this far apart, starting beside player 1
-constexpr int kTopUpEvery = 120;    // frames between top-ups of the brutes that were lost
 constexpr int kLongestHold = 30;
-constexpr int kKeyConditions = 15;  // the key condition codes a script can press, 1 to 15
 constexpr int kMaxLife = 100;
-constexpr int kLeastBruteLife = 10;
 constexpr int kSideMargin = 50;  // a character may stand this far past the level box's sides
 constexpr std::uint32_t kSeed = 0x5eed;
+// The slot count shrinks one step every third frame: after this many frames above the top slot
+// in play it is stuck.
+constexpr int kLongestShrink = 3 * kMaxCharacters + 3;
+// The soak: frames a stage when TARVOSS_SOAK_FRAMES is set, with the computer at this level
+// playing player 1 whenever an enemy is in play.
+constexpr const char* kSoakFramesVariable = "TARVOSS_SOAK_FRAMES";
+constexpr int kSoakLevel = 5;
 
 // Player 1's keys in the demo's keys.cfg, with the share of the time each is held. The arrow
-// toward the nearest brute is held more often than the one away from it, so that the fights go on.
+// toward the nearest enemy is held more often than the one away from it, so that the fights go
+// on; with no enemy in play, the right arrow is, so that player 1 walks on into the next wave.
 constexpr int kLeftArrow = 37;
 constexpr int kRightArrow = 39;
 constexpr int kTowardPercent = 50;
@@ -48,6 +51,7 @@ struct PlayerKey {
     int code;
     int heldPercent;
 };
+constexpr int kAheadSide = 1;
 constexpr PlayerKey kPlayerKeys[] = {{kLeftArrow, 35}, {kRightArrow, 35}, {38, 20},
                                      {40, 20},         {'A', 40},         {'S', 30},
                                      {'D', 25},        {'F', 20},         {'W', 15}};
@@ -84,81 +88,48 @@ struct Hold {
     std::array<int, 3> conditions = {};
 };
 
-bool isBrute(int guy) {
-    return zOn[guy] != 0 && curGuy[guy] == demo::kBruteType && zTeam[guy] == kEnemyTeam;
+// A computer fighter of the waves, in play.
+bool isEnemy(int guy) {
+    return zOn[guy] != 0 && zTeam[guy] != zTeam[1];
 }
 
-int brutesInPlay() {
-    int brutes = 0;
-    for (int guy = kMaxPlayers + 1; guy <= kMaxCharacters; ++guy)
-        brutes += isBrute(guy) ? 1 : 0;
-    return brutes;
-}
-
-// A brute of the other team, with the part of a full life a spawner might give it, so that some
-// fights end in a knock-out.
-void addBrute(Dice& dice, int x, int y) {
-    const int brute = addGuy(demo::kBruteType, x, y, 0, 0);
-    if (brute == 0) return;
-    zTeam[brute] = kEnemyTeam;
-    zLife[brute] = dice.between(kLeastBruteLife, kMaxLife);
-}
-
-// Brutes beside player 1, one after another to its right or left, until there are three.
-void topUpBrutes(Dice& dice) {
-    const int side = dice.percent(50) ? 1 : -1;
-    for (int n = 1; brutesInPlay() < kBrutes; ++n)
-        addBrute(dice, static_cast<int>(zx[1]) + side * n * kBruteSpacing, static_cast<int>(zy[1]));
-}
-
-// Where the nearest brute stands from player 1: 1 to the right, -1 to the left, 0 none in play.
-int sideOfNearestBrute() {
+// Where the nearest enemy stands from player 1: 1 to the right, -1 to the left; ahead when
+// none is in play.
+int sideOfNearestEnemy() {
     int side = 0;
     float nearest = 0.0f;
     for (int guy = kMaxPlayers + 1; guy <= kMaxCharacters; ++guy) {
-        if (!isBrute(guy)) continue;
+        if (!isEnemy(guy)) continue;
         const float distance = std::fabs(zx[guy] - zx[1]);
         if (side != 0 && distance >= nearest) continue;
         nearest = distance;
         side = zx[guy] >= zx[1] ? 1 : -1;
     }
-    return side;
+    return side == 0 ? kAheadSide : side;
 }
 
-int heldPercent(const PlayerKey& key, int bruteSide) {
+bool enemyInPlay() {
+    for (int guy = kMaxPlayers + 1; guy <= kMaxCharacters; ++guy)
+        if (isEnemy(guy)) return true;
+    return false;
+}
+
+int heldPercent(const PlayerKey& key, int enemySide) {
     const int keySide = key.code == kRightArrow ? 1 : key.code == kLeftArrow ? -1 : 0;
-    if (keySide == 0 || bruteSide == 0) return key.heldPercent;
-    return keySide == bruteSide ? kTowardPercent : kAwayPercent;
+    if (keySide == 0) return key.heldPercent;
+    return keySide == enemySide ? kTowardPercent : kAwayPercent;
 }
 
 // Player 1's keys go down and up in bursts of 1 to 30 frames, several at once at times.
 void pressPlayerKeys(Dice& dice, std::array<Hold, kPlayerKeyCount>& holds) {
-    const int bruteSide = sideOfNearestBrute();
+    const int enemySide = sideOfNearestEnemy();
     for (int k = 0; k < kPlayerKeyCount; ++k) {
         Hold& hold = holds[static_cast<std::size_t>(k)];
         if (--hold.framesLeft > 0) continue;
-        const bool down = dice.percent(heldPercent(kPlayerKeys[k], bruteSide));
+        const bool down = dice.percent(heldPercent(kPlayerKeys[k], enemySide));
         hold.framesLeft = dice.between(1, kLongestHold);
         if (down != hold.down) scriptKey(flippedFrames(), kPlayerKeys[k].code, down);
         hold.down = down;
-    }
-}
-
-// Each brute holds a chord of up to three key conditions for 1 to 30 frames, or none.
-void pressBruteKeys(Dice& dice, std::array<Hold, kCharacterSlots>& holds) {
-    for (int guy = kMaxPlayers + 1; guy <= kMaxCharacters; ++guy) {
-        if (!isBrute(guy)) continue;
-        Hold& hold = holds[static_cast<std::size_t>(guy)];
-        if (--hold.framesLeft <= 0) {
-            hold.framesLeft = dice.between(1, kLongestHold);
-            const int keys = dice.between(0, 3);
-            for (int k = 0; k < 3; ++k)
-                hold.conditions[static_cast<std::size_t>(k)] =
-                    k < keys ? dice.between(1, kKeyConditions) : 0;
-        }
-        zScriptKey1[guy] = hold.conditions[0];
-        zScriptKey2[guy] = hold.conditions[1];
-        zScriptKey3[guy] = hold.conditions[2];
     }
 }
 
@@ -232,7 +203,25 @@ std::string brokenPool() {
     return {};
 }
 
-std::string brokenWorld(CharacterWatch& watch) {
+// The slot count must come down to the top slot in play within the frames its shrinking takes.
+class SlotCountWatch {
+  public:
+    std::string stuck() {
+        int top = 0;
+        for (int guy = 1; guy <= kMaxCharacters; ++guy)
+            if (zOn[guy] != 0) top = guy;
+        framesAbove_ = zzamount > std::max(top, kMaxPlayers) ? framesAbove_ + 1 : 0;
+        if (framesAbove_ > kLongestShrink)
+            return "zzamount stuck at " + std::to_string(zzamount) + " above slot " +
+                   std::to_string(top);
+        return {};
+    }
+
+  private:
+    int framesAbove_ = 0;
+};
+
+std::string brokenWorld(CharacterWatch& watch, SlotCountWatch& slots) {
     if (zzamount < 0 || zzamount > kMaxCharacters) return "zzamount outside the slots";
     for (int guy = 1; guy <= kMaxCharacters; ++guy) {
         if (zOn[guy] == 0) {
@@ -243,8 +232,28 @@ std::string brokenWorld(CharacterWatch& watch) {
         const std::string fault = watch.broken(guy);
         if (!fault.empty()) return "character " + where(guy) + ": " + fault;
     }
-    return brokenPool();
+    const std::string stuck = slots.stuck();
+    return stuck.empty() ? brokenPool() : stuck;
 }
+
+// The frames in which someone stood on a slope (an outline platform), solid or one-way.
+struct SlopeVisits {
+    int solid = 0;
+    int oneWay = 0;
+
+    void note() {
+        bool onSolid = false;
+        bool onOneWay = false;
+        for (int guy = 1; guy <= kMaxCharacters; ++guy) {
+            const int plat = zPlatUnder[guy];
+            if (zOn[guy] == 0 || zonPlat[guy] == 0 || !isPlatform(plat) || platIsPolygon[plat] == 0)
+                continue;
+            (platOneWay[plat] == 1 ? onOneWay : onSolid) = true;
+        }
+        solid += onSolid ? 1 : 0;
+        oneWay += onOneWay ? 1 : 0;
+    }
+};
 
 // Runs part of the game; what went wrong in it: a runtime error or the error lines it printed.
 std::string faultsOf(const std::function<void()>& part) {
@@ -262,44 +271,65 @@ std::string faultsOf(const std::function<void()>& part) {
     return fault.empty() ? errorLinesOf(out) : fault;
 }
 
-// One map played with random keys. Player 1's death restarts the level, as the level loop
-// does, with new brutes beside it.
+// One map played with random keys for player 1 against the waves its spawners release; the
+// computer fighters play themselves. Player 1's death restarts the level, as the level loop does.
+// In the soak the computer also plays player 1 while an enemy is in play; in between, the keys
+// walk it on to the next wave.
 //
 // The render pass runs on one frame in three, by the game's own render-skip switch: the headless
 // software renderer spends 5 to 35 ms on a frame of the demo maps, most of it on tinted layers,
 // while the update pass, which the random keys shake, takes a fraction of a millisecond.
 class RandomPlay {
   public:
-    explicit RandomPlay(int map) : map_(map), dice_(kSeed + static_cast<std::uint32_t>(map)) {}
+    RandomPlay(int map, int frames, bool computerPlayer)
+        : map_(map),
+          frames_(frames),
+          computerPlayer_(computerPlayer),
+          dice_(kSeed + static_cast<std::uint32_t>(map)) {}
 
     // What went wrong first, with the frame, or nothing.
     std::string play() {
         const std::string start = faultsOf([&] {
             runLevel(map_, kNormal, 0);
             renderSkip = 1;
-            topUpBrutes(dice_);
         });
         if (!start.empty()) return "at the start: " + start;
-        for (int frame = 1; frame <= kFramesPerMap && stageCleared == 0; ++frame) {
-            const std::string fault = playFrame(frame);
+        for (int frame = 1; frame <= frames_ && stageCleared == 0; ++frame) {
+            const std::string fault = playFrame();
             if (!fault.empty()) return "frame " + std::to_string(frame) + ": " + fault;
         }
         return {};
     }
 
     int restarts() const { return restarts_; }
+    int enemiesMet() const { return enemiesMet_; }
+    const SlopeVisits& slopes() const { return slopes_; }
 
   private:
-    std::string playFrame(int frame) {
+    std::string playFrame() {
         pressPlayerKeys(dice_, playerHolds_);
-        pressBruteKeys(dice_, bruteHolds_);
+        if (computerPlayer_) handPlayerOneOver();
         std::string fault = faultsOf(frameStep);
-        if (fault.empty()) fault = brokenWorld(watch_);
+        if (fault.empty()) fault = brokenWorld(watch_, slots_);
+        countEnemies();
+        slopes_.note();
         if (!fault.empty() || stageCleared == 1) return fault;
         if (leaveLevel == 1) return restart();
-        if (frame % kTopUpEvery == 0 && zonPlat[1] == 1)
-            return faultsOf([&] { topUpBrutes(dice_); });
         return {};
+    }
+
+    void handPlayerOneOver() {
+        zai[1] = enemyInPlay() ? 1 : 0;
+        aiLevel[1] = kSoakLevel;
+    }
+
+    // Every slot that comes into play with an enemy in it counts once.
+    void countEnemies() {
+        for (int guy = kMaxPlayers + 1; guy <= kMaxCharacters; ++guy) {
+            const bool enemy = isEnemy(guy);
+            if (enemy && !seen_[static_cast<std::size_t>(guy)]) ++enemiesMet_;
+            seen_[static_cast<std::size_t>(guy)] = enemy;
+        }
     }
 
     std::string restart() {
@@ -308,17 +338,26 @@ class RandomPlay {
         return faultsOf([&] {
             freeMap();
             levelSetup();
-            topUpBrutes(dice_);
         });
     }
 
     int map_;
+    int frames_;
+    bool computerPlayer_;
     Dice dice_;
     std::array<Hold, kPlayerKeyCount> playerHolds_ = {};
-    std::array<Hold, kCharacterSlots> bruteHolds_ = {};
+    std::array<bool, kCharacterSlots> seen_ = {};
     CharacterWatch watch_;
+    SlotCountWatch slots_;
+    SlopeVisits slopes_;
     int restarts_ = 0;
+    int enemiesMet_ = 0;
 };
+
+int soakFrames() {
+    const char* frames = std::getenv(kSoakFramesVariable);
+    return frames == nullptr ? 0 : std::atoi(frames);
+}
 
 class RandomPlayTest : public testing::TestWithParam<int> {
   protected:
@@ -327,9 +366,21 @@ class RandomPlayTest : public testing::TestWithParam<int> {
     DemoFolder folder;
 };
 
-TEST_P(RandomPlayTest, RandomKeysAgainstBrutesBreakNothingAPlayerWouldNotice) {
-    RandomPlay play(GetParam());
+// The stages have slopes, so the random keys play them too.
+TEST_P(RandomPlayTest, RandomKeysAgainstTheWavesBreakNothingAPlayerWouldNotice) {
+    RandomPlay play(GetParam(), kFramesPerMap, false);
     EXPECT_EQ(play.play(), "") << "after " << play.restarts() << " restarts";
+    EXPECT_GT(play.enemiesMet(), 0) << "the waves come in";
+    EXPECT_GT(play.slopes().solid + play.slopes().oneWay, 0) << "no one stood on a slope";
+}
+
+// Not in the default suite: set TARVOSS_SOAK_FRAMES to the frames each stage plays.
+TEST_P(RandomPlayTest, SoakWithTheComputerPlayingPlayerOne) {
+    const int frames = soakFrames();
+    if (frames <= 0) GTEST_SKIP() << kSoakFramesVariable << " is not set";
+    RandomPlay play(GetParam(), frames, true);
+    EXPECT_EQ(play.play(), "") << "after " << play.restarts() << " restarts";
+    EXPECT_GT(play.enemiesMet(), 0) << "the waves come in";
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoMaps, RandomPlayTest, testing::Range(1, 6),

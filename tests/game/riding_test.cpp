@@ -7,6 +7,7 @@
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
+#include "support/placing.h"
 #include "world/platforms.h"
 
 namespace {
@@ -18,15 +19,6 @@ class RidingTest : public DemoLevelTest {
   protected:
     void SetUp() override {
         printed([] { runLevel(1, kNormal, 30); });
-    }
-
-    // Player 1 appears at (x, y), standing still, as if it had been there the frame before.
-    static void place(float x, float y) {
-        zx[1] = zOldX[1] = x;
-        zy[1] = zOldY[1] = y;
-        zFallYspeed[1] = 0.0f;
-        zSpeedX[1] = 0.0f;
-        zHit[1] = 0;
     }
 };
 
@@ -48,7 +40,7 @@ int belt() {
 TEST_F(RidingTest, ThePlayerLandsOnTheCirclingPlateRidesItAndFallsWhenItWalksOff) {
     const int plate = circlingPlate();
     ASSERT_NE(plate, 0);
-    place(platX[plate] + static_cast<float>(platW[plate]) / 2, platY[plate] - 100.0f);
+    placeFighter(1, platX[plate] + static_cast<float>(platW[plate]) / 2, platY[plate] - 100.0f);
     ASSERT_TRUE(playUntil(60, [&] { return zPlatUnder[1] == plate; })) << "lands on the plate";
 
     float lowest = platY[plate];
@@ -81,7 +73,7 @@ TEST_F(RidingTest, WalkingOntoTheBeltThePlayerStandsOnItAndIsCarried) {
     const int strip = belt();
     ASSERT_NE(strip, 0);
     ASSERT_GT(platConveyX[strip], 0.0f);
-    place(platX[strip] - 80.0f, kGroundTop - 1.0f);
+    placeFighter(1, platX[strip] - 80.0f, kGroundTop - 1.0f);
     key(kRightArrow, true);
     ASSERT_TRUE(playUntil(60, [&] { return zPlatUnder[1] == strip; })) << "steps onto the belt";
     key(kRightArrow, false);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "characters/animation_states.h"
 #include "characters/character_slots.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
@@ -12,8 +14,6 @@
 #include "world/platforms.h"
 
 namespace {
-
-constexpr int kHangAni = 19;
 
 class StageOneTest : public DemoLevelTest {
   protected:
@@ -36,11 +36,11 @@ class StageOneTest : public DemoLevelTest {
 
 TEST_F(StageOneTest, WalkingRightThePlayerMeetsEachKindOfPlatform) {
     // Falling past the end of the high ledge, the hands find its edge.
-    zface[1] = 2;
+    zface[1] = kFaceRight;
     zLedgeFreeSeq[1] = 100;
     arrive(1068, 430, 440);
     EXPECT_NE(zLedgePlat[1], 0);
-    EXPECT_EQ(zAniType[1], kHangAni);
+    EXPECT_EQ(zAniType[1], kAniLedgeHang);
     zLedgePlat[1] = 0;
 
     // Walking on the ground, the feet sink 13 px into it each frame before a top catches them.

@@ -21,26 +21,12 @@
 #include "shared/resource_images.h"
 #include "shared/slot_counts.h"
 #include "support/game_run.h"
+#include "support/little_endian.h"
 #include "support/program_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<unsigned char> fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<int> fileInts(const fs::path& path) {
-    const std::vector<unsigned char> bytes = fileBytes(path);
-    std::vector<int> values;
-    for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
-        values.push_back(static_cast<int>(bytes[i] | (bytes[i + 1] << 8) | (bytes[i + 2] << 16) |
-                                          (static_cast<unsigned>(bytes[i + 3]) << 24)));
-    }
-    return values;
-}
 
 // The game started as a player starts it, in a fresh copy of the demo content.
 class StartUpRunTest : public testing::Test {

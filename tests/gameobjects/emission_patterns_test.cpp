@@ -11,6 +11,7 @@
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_types.h"
 #include "platform/numbers.h"
+#include "shared/facing.h"
 #include "shared/slot_counts.h"
 #include "support/game_tables.h"
 #include "support/object_type_stand_in.h"
@@ -44,7 +45,7 @@ class EmissionTest : public testing::Test {
     void TearDown() override { resetGameTables(); }
 
     // A burst of sparks from the emitter at (500, 300).
-    static void emit(int pattern, int count, int from, int to, int facing = 2,
+    static void emit(int pattern, int count, int from, int to, int facing = kFaceRight,
                      int distance = kDistance) {
         emitObjects(0, 500, 300, facing, kSpark, pattern, distance, count, kSpeed, from, to,
                     kEmitter, 0);

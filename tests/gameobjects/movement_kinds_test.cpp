@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
@@ -14,6 +15,7 @@
 #include "platform/numbers.h"
 #include "shared/camera_shake.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/slot_counts.h"
 #include "support/game_tables.h"
 #include "support/object_type_stand_in.h"
@@ -36,7 +38,7 @@ class MovementKindsTest : public testing::Test {
         objAiKind[kObj] = kind;
         xobj[kObj] = x;
         yobj[kObj] = y;
-        objDir[kObj] = 2;
+        objDir[kObj] = kFaceRight;
         objTeam[kObj] = 1;
     }
 
@@ -88,7 +90,7 @@ TEST_F(MovementKindsTest, HomingSteersTowardTheNearestEnemyByItsStep) {
     // Facing left the picture turns round; the heading stays.
     resetGameTables();
     placeObject(2, 100.0f, 350.0f);
-    objDir[kObj] = 4;
+    objDir[kObj] = kFaceLeft;
     objAiParam2[kObj] = 10.0f;
     objAiParam3[kObj] = 4;
     moveObject(kObj);
@@ -179,7 +181,7 @@ TEST_F(MovementKindsTest, DirectionalRandomDrawsHeadingsAtScalingIntervals) {
 
     // Facing left the heading is drawn about the rotation and turned round.
     placeObject(13, 0.0f, 0.0f);
-    objDir[kObj] = 4;
+    objDir[kObj] = kFaceLeft;
     objAiTimer[kObj] = 0;
     objAiParam1[kObj] = 0;
     objAiParam3[kObj] = 0;
@@ -213,7 +215,7 @@ TEST_F(MovementKindsTest, TheFixedAngleShotAndTheQuakeActOnce) {
     placeGuy(1, 300.0f, 150.0f);  // middle at (300, 100)
     placeObject(9, 100.0f, 100.0f);
     objXspeed[kObj] = -5.0f;
-    objDir[kObj] = 4;
+    objDir[kObj] = kFaceLeft;
     moveObject(kObj);
     EXPECT_EQ(objAiKind[kObj], -1);
     EXPECT_NEAR(objXspeed[kObj], 5.0f, 1e-4);
@@ -250,7 +252,7 @@ TEST_F(MovementKindsTest, AnObjectOrbitsItsParentsMiddle) {
     EXPECT_EQ(objXspeed[kObj], 0.0f);
     EXPECT_EQ(objRotation[kObj], -90.0f) << "faces up toward the parent";
 
-    objDir[kObj] = 4;
+    objDir[kObj] = kFaceLeft;
     moveObject(kObj);
     EXPECT_EQ(objOrbitAngle[kObj], 90) << "facing left it turns the other way";
 }
@@ -340,10 +342,10 @@ TEST_F(MovementKindsTest, SmallKinds) {
     // Dies when its owner is hit.
     placeObject(1, 0.0f, 0.0f);
     objOwner[kObj] = 2;
-    zAniState[2] = 1;
+    zAniState[2] = kStateNothing;
     moveObject(kObj);
     EXPECT_EQ(objPreDead[kObj], 0);
-    zAniState[2] = 2;
+    zAniState[2] = kStateHit;
     moveObject(kObj);
     EXPECT_EQ(objPreDead[kObj], 1);
 
@@ -364,7 +366,7 @@ TEST_F(MovementKindsTest, SmallKinds) {
     objAiParam2[kObj] = 15.0f;
     objAiParam3[kObj] = 2;
     objStartRotation[kObj] = 60;
-    objDir[kObj] = 4;
+    objDir[kObj] = kFaceLeft;
     moveObject(kObj);
     EXPECT_NEAR(objXspeed[kObj], -2.0f * Cos(90.0), 1e-4);
     EXPECT_NEAR(objYspeed[kObj], -2.0f * Sin(90.0), 1e-4);

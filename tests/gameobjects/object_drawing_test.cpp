@@ -15,6 +15,7 @@
 #include "platform/images.h"
 #include "platform/test_seams.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/slot_counts.h"
 #include "tests/main/render_fixture.h"
 
@@ -36,7 +37,7 @@ class ObjectDrawingTest : public RenderTest {
         objLayer[obj] = layer;
         xobj[obj] = x;
         yobj[obj] = y;
-        objDir[obj] = 2;
+        objDir[obj] = kFaceRight;
         objHeight[obj] = 20;
         objAlpha[obj] = 1.0f;
         objScaleX[obj] = objScaleY[obj] = 1.0f;

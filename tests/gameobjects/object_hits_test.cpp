@@ -5,6 +5,7 @@
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_update.h"
+#include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/level_box.h"
@@ -25,7 +26,7 @@ class ObjectHitsTest : public testing::Test {
     void SetUp() override {
         resetGameTables();
         framePhase3 = 2;
-        DIFFICULTY = 2;
+        DIFFICULTY = kNormal;
     }
     void TearDown() override { resetGameTables(); }
 
@@ -38,7 +39,7 @@ class ObjectHitsTest : public testing::Test {
         zLife[guy] = 100;
         zx[guy] = zOldX[guy] = x;
         zy[guy] = zOldY[guy] = y;
-        zface[guy] = zAniFace[guy] = 2;
+        zface[guy] = zAniFace[guy] = kFaceRight;
         zHalfWidth[guy] = 20;
         zBoxHeight[guy] = 100;
         zBodyCircleAmount[guy] = 1;
@@ -53,7 +54,7 @@ class ObjectHitsTest : public testing::Test {
         objAmount = std::max(objAmount, obj);
         xobj[obj] = objOldX[obj] = x;
         yobj[obj] = objOldY[obj] = y;
-        objDir[obj] = 2;
+        objDir[obj] = kFaceRight;
         objAlpha[obj] = 1.0f;
         objTeam[obj] = 1;
         objHurt[obj] = 1;
@@ -181,9 +182,10 @@ TEST_F(ObjectHitsTest, APickUpGoesToTheLowestSlotOnly) {
     placeObject(kObj, 300.0f, 400.0f);
     objHurt[kObj] = 0;
     objPickUp[kObj] = 1;
-    objItem[kObj] = 2;  // health: the taker keeps its hold on the item
+    objItem[kObj] = 2;  // health: used up at once
     updateObject(kObj);
-    EXPECT_EQ(zGotObj[1], kObj);
+    EXPECT_EQ(objOn[kObj], 0);
+    EXPECT_EQ(zGotObj[1], 0);
     EXPECT_EQ(zGotObj[2], 0);
     EXPECT_EQ(zLife[1], 150) << "healed once";
     EXPECT_EQ(zLife[2], 100);
@@ -413,7 +415,7 @@ TEST_F(BeamHitsTest, AWideBeamHurtsAlongLinesEveryTwentyPixelsBesideItsMiddle) {
 }
 
 TEST_F(BeamHitsTest, ABeamHurtsEveryFrameWithoutBlockHalvingFlashOrInvincibility) {
-    DIFFICULTY = 1;
+    DIFFICULTY = kEasy;
     placeTarget(1, 200.0f, 300.0f);
     zBlocking[1] = 1;
     zInvincible[1] = 1;

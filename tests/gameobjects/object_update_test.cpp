@@ -9,6 +9,7 @@
 #include "frontend/settings_files.h"
 #include "gameobjects/object_pool.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/slot_counts.h"
 #include "support/game_tables.h"
@@ -34,7 +35,7 @@ class ObjectUpdateTest : public testing::Test {
         objAmount = std::max(objAmount, obj);
         xobj[obj] = objOldX[obj] = x;
         yobj[obj] = objOldY[obj] = y;
-        objDir[obj] = 2;
+        objDir[obj] = kFaceRight;
         objAlpha[obj] = 1.0f;
         objScaleX[obj] = objScaleY[obj] = 1.0f;
         return obj;
@@ -169,7 +170,7 @@ TEST_F(ObjectUpdateTest, RotationAlongTheMotionFacesTheWayTheObjectLooks) {
         objDir[obj] = facing;
         objRotateToMotion[obj] = 1;
         updateObject(obj);
-        EXPECT_NEAR(objRotation[obj], facing == 2 ? 45.0f : 225.0f, 1e-3f) << facing;
+        EXPECT_NEAR(objRotation[obj], facing == kFaceRight ? 45.0f : 225.0f, 1e-3f) << facing;
     }
 }
 

@@ -9,9 +9,11 @@
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "characters/character_type_fixture.h"
+#include "characters/object_pick_up.h"
 #include "characters/skills.h"
 #include "gameobjects/helper_records.h"
 #include "gameobjects/object_pool.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
@@ -38,7 +40,7 @@ class PickupEffectsTest : public CharacterTypeTest {
         zLife[kGuy] = 90;
         zx[kGuy] = 200.0f;
         zy[kGuy] = 400.0f;
-        zface[kGuy] = 2;
+        zface[kGuy] = kFaceRight;
         placeItem();
     }
     void TearDown() override {
@@ -53,7 +55,7 @@ class PickupEffectsTest : public CharacterTypeTest {
         objAmount = std::max(objAmount, kItem);
         xobj[kItem] = 210.0f;
         yobj[kItem] = 380.0f;
-        objDir[kItem] = 2;
+        objDir[kItem] = kFaceRight;
         zGotObj[kGuy] = kItem;
     }
 
@@ -83,7 +85,7 @@ TEST_F(PickupEffectsTest, HealthHealsWithoutLimitAndTakesOffTheSameDamage) {
         EXPECT_EQ(zDamage[kGuy], c.wantDamage) << c.mode;
         EXPECT_EQ(objOn[kItem], 0);
         EXPECT_EQ(objHeld[kItem], 0);
-        EXPECT_EQ(zGotObj[kGuy], kItem) << "the hold stays";
+        EXPECT_EQ(zGotObj[kGuy], 0) << "the hold ends with the item";
     }
 }
 
@@ -129,9 +131,36 @@ TEST_F(PickupEffectsTest, ASkillGoesToTheTypeAndThePlayerTypesShareIt) {
     EXPECT_EQ(zSkill[1][5], 0);
 
     for (int skill : {0, 21, -3}) {
+        placeItem();
         objAiParam3[kItem] = skill;
         EXPECT_EQ(printed([] { useItem(5, kGuy); }),
                   "skill pick-up out of range: skill " + std::to_string(skill) + ", type 9\n");
+    }
+}
+
+// Every effect uses its item up and lets go of it, so the taker's hands are free for the next
+// item, which may come into the same slot.
+TEST_F(PickupEffectsTest, AfterEveryEffectTheTakerCanPickUpTheNextItem) {
+    writeType(28);
+    for (int kind : {2, 5, 6, 7}) {
+        SCOPED_TRACE("effect " + std::to_string(kind));
+        placeItem();
+        objAiParam1[kItem] = 28;
+        objAiParam3[kItem] = 4;
+        printed([kind] { useItem(kind, kGuy); });
+        EXPECT_EQ(zGotObj[kGuy], 0);
+
+        // The next item lies in the freed slot at the taker's feet.
+        objOn[kItem] = 1;
+        objPreDead[kItem] = 0;
+        objHeld[kItem] = 0;
+        objItem[kItem] = 2;
+        xobj[kItem] = zx[kGuy];
+        yobj[kItem] = zy[kGuy];
+        zAttackHit[kGuy] = 1;
+        EXPECT_TRUE(pickUpObject(kGuy));
+        EXPECT_EQ(zGotObj[kGuy], kItem);
+        EXPECT_EQ(objHeld[kItem], 1);
     }
 }
 
@@ -151,7 +180,7 @@ TEST_F(PickupEffectsTest, AnItemWithoutAnEffectRunsItsDeathAndGoes) {
 
 TEST_F(PickupEffectsTest, TheHitSpawnComesOutAtTheItemFacingTheTaker) {
     objHitSpawnType[kItem] = kSpawnType;
-    zface[kGuy] = 4;
+    zface[kGuy] = kFaceLeft;
     useItem(4, kGuy);
     ASSERT_EQ(objOn[2], 1);
     EXPECT_EQ(objType[2], kSpawnType);
@@ -197,9 +226,9 @@ TEST_F(PickupEffectsTest, AReleasedCharacterAppearsAtTheTakersSpawnPointWithItsE
     zCurGroup[kGuy] = 1;
     aniSpawnX[2][3][1][1] = 30;
     aniSpawnY[2][3][1][1] = -20;
-    zface[kGuy] = 4;
+    zface[kGuy] = kFaceLeft;
     objAiParam1[kItem] = 28;
-    objDir[kItem] = 4;
+    objDir[kItem] = kFaceLeft;
     objHeight[kItem] = 10;
     objEndType[kItem] = kSpawnType;
     objEndOffsetX[kItem] = 5;

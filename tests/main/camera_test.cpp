@@ -8,7 +8,7 @@
 
 #include "characters/character_slots.h"
 #include "frontend/menu_tables.h"
-#include "main/camera_targets.h"
+#include "shared/camera_targets.h"
 #include "main/main_reset.h"
 #include "main/super_cut_in.h"
 #include "platform/numbers.h"
@@ -30,7 +30,7 @@ class CameraTest : public testing::Test {
   protected:
     void SetUp() override {
         resetGameTables();
-        gameMode = 1;
+        gameMode = kArcadeMode;
         zzamount = 4;
         camTargets = {"1", "2", "3", "4"};
     }

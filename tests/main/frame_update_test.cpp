@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
 #include "main/camera.h"
-#include "main/camera_targets.h"
+#include "shared/camera_targets.h"
 #include "main/moving_screen.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/level_box.h"
@@ -30,14 +32,11 @@
 
 namespace {
 
-constexpr int kStateAttack = 0;
-constexpr int kStateWalk = 3;
-
 class FrameUpdateTest : public testing::Test {
   protected:
     void SetUp() override {
         resetGameTables();
-        gameMode = 1;
+        gameMode = kArcadeMode;
         framePhase3 = 1;
         framePhase9 = 1;
     }
@@ -109,7 +108,7 @@ TEST_F(FrameUpdateTest, EverySlotCountsDownAndRemembersWhereItWas) {
     for (int guy : {1, 2}) {
         zBlowConnected[guy] = 1;
         zBlowConnectedSeq[guy] = 2;
-        zAniFace[guy] = 4;
+        zAniFace[guy] = kFaceLeft;
         zonPlat[guy] = zPlatUnder[guy] = zOnSolidPlat[guy] = zOnWall[guy] = 1;
         zx[guy] = 100.0f;
         zy[guy] = 500.0f;
@@ -531,7 +530,7 @@ TEST_F(FrameUpdateTest, SceneryFollowsTheCameraOfTheSameFrame) {
 }
 
 TEST_F(FrameUpdateTest, VersusBattleWithNobodyLeftIsADraw) {
-    gameMode = 3;
+    gameMode = kVersusBattleMode;
     for (int phase : {2, 1}) {
         framePhase3 = phase;
         updateGame();

@@ -130,7 +130,7 @@ TEST_F(HudTest, SkipPromptAndFlagScores) {
     EXPECT_TRUE(drawLog().empty());
 
     skipShown = 1;
-    gameMode = 2;
+    gameMode = kCaptureTheFlagMode;
     teamScore[1] = 3;
     teamScore[2] = 5;
     drawSkipPrompt();

@@ -4,7 +4,7 @@
 
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
-#include "main/camera_targets.h"
+#include "shared/camera_targets.h"
 #include "shared/camera_state.h"
 #include "shared/content_folders.h"
 #include "shared/frame_image_cache.h"
@@ -20,8 +20,8 @@ TEST(MainReset, PutsTablesAndScalarsBackToTheirStartValues) {
     zzamount = 4;
     objAmount = 12;
     maxObjects = 7;
-    gameMode = 3;
-    DIFFICULTY = 2;
+    gameMode = kVersusBattleMode;
+    DIFFICULTY = kNormal;
     levelLeft = 0;
     levelRight = 0;
     levelTop = 0;

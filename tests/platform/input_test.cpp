@@ -120,6 +120,32 @@ TEST_F(InputTest, HotPlugTakesTheLowestFreePortOncePerDevice) {
     EXPECT_EQ(JoyDown(kJoyA, 1), 1);  // 14 took the port 11 left
 }
 
+// The picture is scaled to fit the window whole and centred: 1400 x 900 shows it 1200 x 900 with
+// bars of 100 at the sides, 800 x 800 shows it 800 x 600 with bars of 100 above and below. The
+// positions are read while the virtual screen is the render target, as they are in play.
+TEST_F(InputTest, SystemMousePositionsLandWhereTheScreenIsShownInAWindowOfAnySize) {
+    struct Case {
+        int windowW, windowH;
+        int x, y;
+        int virtualX, virtualY;
+    };
+    const Case cases[] = {
+        {1024, 768, 512, 384, 512, 384}, {1400, 900, 700, 450, 512, 384},
+        {1400, 900, 100, 0, 0, 0},       {1400, 900, 1299, 899, 1023, 767},
+        {1400, 900, 40, 450, 0, 384},    {1400, 900, 1390, 9, 1023, 7},
+        {800, 800, 400, 400, 512, 384},  {800, 800, 200, 175, 256, 96},
+        {800, 800, 0, 20, 0, 0},         {800, 800, 799, 790, 1022, 767},
+        {640, 480, 320, 240, 512, 384},  {640, 480, 64, 48, 102, 76},
+    };
+    for (const Case& c : cases) {
+        resizeWindow(c.windowW, c.windowH);
+        pushMouseMotion(c.x, c.y);
+        PollSystem();
+        EXPECT_EQ(MouseX(), c.virtualX) << c.windowW << " x " << c.windowH << " at " << c.x;
+        EXPECT_EQ(MouseY(), c.virtualY) << c.windowW << " x " << c.windowH << " at " << c.y;
+    }
+}
+
 TEST_F(InputTest, MouseAndQuitRequests) {
     scriptMouseMove(0, 512, 384);
     scriptMouseButton(0, 1, true);

@@ -6,6 +6,7 @@
 #include "characters/characters_reset.h"
 #include "gameobjects/gameobjects_reset.h"
 #include "gameobjects/object_pool.h"
+#include "shared/facing.h"
 #include "tests/main/drawing_fixture.h"
 #include "world/platforms.h"
 #include "world/world_reset.h"
@@ -57,7 +58,7 @@ TEST_F(CollisionOverlayTest, PolygonAGoesThroughTheZoomAndBandsOnlyThroughTheScr
 TEST_F(CollisionOverlayTest, CirclesAreMirroredZoomedAndPlacedOnWholePixels) {
     zx[1] = 100.3f;
     zy[1] = 200.0f;
-    zAniFace[1] = 4;
+    zAniFace[1] = kFaceLeft;
     zBodyCircleAmount[1] = 1;
     zBodyCircleX[1][1] = 10;
     zBodyCircleY[1][1] = 40;
@@ -69,7 +70,7 @@ TEST_F(CollisionOverlayTest, CirclesAreMirroredZoomedAndPlacedOnWholePixels) {
     EXPECT_EQ(lines[0].y, 280 + 21);  // box top (200 - 40 - 10) * 2 - 20
 
     clearDrawLog();
-    zAniFace[1] = 2;
+    zAniFace[1] = kFaceRight;
     zAtkCircleAmount[1] = 1;
     zAtkCircleX[1][1] = 10;
     zAtkCircleY[1][1] = 40;
@@ -97,7 +98,7 @@ TEST_F(CollisionOverlayTest, OutlinesCloseBackToTheirFirstPoint) {
     clearDrawLog();
     zx[1] = 50.0f;
     zy[1] = 100.0f;
-    zAniFace[1] = 4;
+    zAniFace[1] = kFaceLeft;
     zBodyCircleAmount[1] = 1;
     zBodyCircleX[1][1] = 10;
     zBodyCircleY[1][1] = 30;

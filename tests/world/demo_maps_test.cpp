@@ -5,12 +5,14 @@
 #include "characters/character_slots.h"
 #include "shared/game_state.h"
 #include "shared/resource_images.h"
+#include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/game_run.h"
 #include "support/game_tables.h"
 #include "support/program_folder.h"
 #include "world/map_file.h"
 #include "world/platform_queries.h"
+#include "world/platforms.h"
 #include "world/scenery_layers.h"
 #include "world/scenery_tiles.h"
 
@@ -25,8 +27,8 @@ class DemoMapsTest : public testing::Test {
   protected:
     void SetUp() override {
         resetGameTables();
-        gameMode = 1;
-        DIFFICULTY = 2;
+        gameMode = kArcadeMode;
+        DIFFICULTY = kNormal;
         zHalfWidth[1] = 10;
         noImage = kNoImage;
         copyDemoContent(folder_.path());
@@ -56,6 +58,25 @@ TEST_F(DemoMapsTest, EveryStageLoadsWithItsTilesAndStartsThePlayersOnAFloor) {
                     << tileImgSet[layer][piece] << "_" << tileNumber[layer][piece];
             }
         }
+    }
+}
+
+// Slopes: every stage has solid outlines and one-way ones.
+TEST_F(DemoMapsTest, EveryStageHasSolidAndOneWaySlopes) {
+    for (int map = 1; map <= kStages; ++map) {
+        SCOPED_TRACE("map " + std::to_string(map));
+        curMap = map;
+        printed([map] {
+            loadMap(map);
+            buildPlatformGrid();
+        });
+        int solid = 0;
+        int oneWay = 0;
+        for (int plat = 1; plat <= platAmount; ++plat) {
+            if (platIsPolygon[plat] == 1) ++(platOneWay[plat] == 1 ? oneWay : solid);
+        }
+        EXPECT_GT(solid, 0);
+        EXPECT_GT(oneWay, 0);
     }
 }
 

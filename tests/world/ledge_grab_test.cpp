@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "characters/animation_states.h"
+#include "shared/facing.h"
 #include "world/platform_collision_fixture.h"
 
 namespace {
 
-constexpr int kHangAni = 19;
 constexpr int kHandX = 12;  // the hang group's hand, from the feet
 constexpr int kHandY = 50;
 constexpr int kMidair = 4;
@@ -25,10 +26,10 @@ class LedgeGrabTest : public PlatformCollisionTest {
     }
 
     static void giveHand() {
-        aniAtkCircleAmount[kSet][kHangAni][1] = 1;
-        aniAtkCircleX[kSet][kHangAni][1][1] = kHandX;
-        aniAtkCircleY[kSet][kHangAni][1][1] = kHandY;
-        aniAtkCircleD[kSet][kHangAni][1][1] = 10;
+        aniAtkCircleAmount[kSet][kAniLedgeHang][1] = 1;
+        aniAtkCircleX[kSet][kAniLedgeHang][1][1] = kHandX;
+        aniAtkCircleY[kSet][kAniLedgeHang][1][1] = kHandY;
+        aniAtkCircleD[kSet][kAniLedgeHang][1][1] = 10;
     }
 
     // Falling past the edge, 15 px beyond it, facing the platform, the head at its top.
@@ -42,7 +43,7 @@ class LedgeGrabTest : public PlatformCollisionTest {
 
     static bool hangsFrom(Edge edge) {
         const float handX = edge == Edge::Left ? 100 - kHandX : 300 + kHandX;
-        return zLedgePlat[kGuy] == 1 && zAniType[kGuy] == kHangAni && zx[kGuy] == handX &&
+        return zLedgePlat[kGuy] == 1 && zAniType[kGuy] == kAniLedgeHang && zx[kGuy] == handX &&
                zy[kGuy] == 500 + kHandY && zface[kGuy] == (edge == Edge::Left ? 2 : 4);
     }
 };
@@ -76,13 +77,13 @@ TEST_F(LedgeGrabTest, NoEdgeIsGrabbedThatCannotBeHeld) {
 
     loadLedge(1);
     fallPast(Edge::Left);
-    zface[kGuy] = 4;
+    zface[kGuy] = kFaceLeft;
     collide();
     EXPECT_EQ(zLedgePlat[kGuy], 0) << "facing away from the edge";
 
     fallPast(Edge::Left);
     zRightHold[kGuy] = 1;
-    zface[kGuy] = 4;
+    zface[kGuy] = kFaceLeft;
     collide();
     EXPECT_TRUE(hangsFrom(Edge::Left)) << "turned to it by the held direction";
 

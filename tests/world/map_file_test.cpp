@@ -13,8 +13,10 @@
 #include "characters/characters_reset.h"
 #include "contentkit/file_output.h"
 #include "contentkit/map_writer.h"
+#include "contentkit/object_type_writer.h"
 #include "contentkit/wav_writer.h"
 #include "frontend/progress_file.h"
+#include "gameobjects/object_types.h"
 #include "platform/runtime.h"
 #include "shared/game_state.h"
 #include "shared/level_box.h"
@@ -23,6 +25,7 @@
 #include "shared/sound_loader.h"
 #include "shared/sound_tables.h"
 #include "support/captured_output.h"
+#include "support/game_tables.h"
 #include "support/program_folder.h"
 #include "world/flags.h"
 #include "world/platforms.h"
@@ -46,7 +49,7 @@ class MapFileTest : public testing::Test {
         resetCharacterTables();
         resetSoundTables();
         curMap = 7;
-        gameMode = 1;
+        gameMode = kArcadeMode;
         for (int map : {7, 150})
             setSecretTotal(map, 0);
     }
@@ -703,6 +706,36 @@ TEST_F(MapFileTest, TheSoundsItNamesAreLoadedAtOnceAndUnknownIdsMeanNone) {
         EXPECT_NE(sfxHandle[id], 0) << id;
     EXPECT_EQ(triggerSound[1], 5);
     EXPECT_EQ(triggerSound[2], 0);
+}
+
+// A secret wall falls apart into debris objects, so a map with one brings their type along.
+TEST_F(MapFileTest, ASecretWallWithPiecesLoadsTheDebrisType) {
+    constexpr int kDebrisType = 29;
+    constexpr int kSecretWall = 5;
+    contentkit::writeObjectType(folder.file(contentkit::objectTypePath(kDebrisType)), {});
+    struct Case {
+        const char* name;
+        int material;
+        int pieces;
+        int loaded;
+    };
+    const Case cases[] = {
+        {"secret wall", kSecretWall, 2, 1},
+        {"secret wall without pieces", kSecretWall, 0, 0},
+        {"other material", 4, 2, 0},
+    };
+    for (const Case& c : cases) {
+        resetGameTables();
+        resetAll();
+        MapData map;
+        map.platforms.resize(2);
+        map.platforms[1].material = c.material;
+        map.platforms[1].pieces.assign(static_cast<size_t>(c.pieces), {3, 1});
+        write(map);
+        const std::string lines = load();
+        EXPECT_EQ(objTypeLoaded[kDebrisType], c.loaded) << c.name << ": " << lines;
+    }
+    resetGameTables();
 }
 
 // A value the tables cannot hold: the load stops with a message naming the file and the field.

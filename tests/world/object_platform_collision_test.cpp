@@ -12,6 +12,7 @@
 #include "gameobjects/object_pool.h"
 #include "platform/audio.h"
 #include "shared/camera_state.h"
+#include "shared/facing.h"
 #include "shared/slot_counts.h"
 #include "shared/sound_tables.h"
 #include "support/object_type_stand_in.h"
@@ -48,7 +49,7 @@ class ObjectPlatformTest : public PlatformCollisionTest {
         objHalfWidth[kObj] = 10;
         objHitWidth[kObj] = 20;
         objHeight[kObj] = 20;
-        objDir[kObj] = 2;
+        objDir[kObj] = kFaceRight;
         objBounciness[kObj] = 0.5f;
         objSoundId[kObj] = kSound;
     }
@@ -172,6 +173,32 @@ TEST_F(ObjectPlatformTest, ARiderIsCarriedSidewaysAndSlidesDownSlopes) {
         EXPECT_EQ(objOnGround[kObj], 1);
         EXPECT_FLOAT_EQ(xobj[kObj], c.wantX);
         EXPECT_NEAR(objXspeed[kObj], c.wantXSpeed, 1e-5);
+    }
+}
+
+// The low end of a slope lies far below the top of its box: an object that fell from above it
+// still comes from deeper than the 15 px a one-way box reaches, and a thin one-way slope catches
+// it there as the same slope made solid does.
+TEST_F(ObjectPlatformTest, AThinSlopeCatchesAFallingObjectAtItsLowEndOneWayOrSolid) {
+    struct Case {
+        const char* name;
+        int edge;  // height of both side edges
+        int oneWay;
+    };
+    const Case cases[] = {{"one-way", 8, 1}, {"solid", 12, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetAll();
+        loadPlatforms({outline(0, 500, 200, 52 + c.edge,
+                               {{0, 500}, {200, 552}, {200, 552 + c.edge}, {0, 500 + c.edge}})});
+        ASSERT_EQ(platOneWay[1], c.oneWay);
+        // The top lies at 547 under the object's middle; it came from 540 and sank to 549.
+        place(180, 540, 180, 549, 6);
+        givePolygon();
+        collide();
+        EXPECT_EQ(objOnGround[kObj], 1);
+        EXPECT_EQ(objPlatUnder[kObj], 1);
+        EXPECT_LT(yobj[kObj], 549.0f) << "lifted onto the slope";
     }
 }
 

@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "contentkit/map_writer.h"
 #include "main/camera.h"
 #include "shared/camera_shake.h"
+#include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "shared/table_reset.h"
@@ -34,8 +36,8 @@ class PlatformCollisionTest : public testing::Test {
 
     void SetUp() override {
         resetAll();
-        DIFFICULTY = 2;
-        gameMode = 1;
+        DIFFICULTY = kNormal;
+        gameMode = kArcadeMode;
     }
     void TearDown() override { resetAll(); }
 
@@ -93,11 +95,11 @@ class PlatformCollisionTest : public testing::Test {
         zBaseHeight[guy] = zBoxHeight[guy] = kHeight;
         zStepHeight[guy] = kStepHeight;
         zLife[guy] = 100;
-        zface[guy] = 2;
+        zface[guy] = kFaceRight;
         zAniSet[guy] = kSet;
         zAniType[guy] = 1;
         zCurGroup[guy] = 1;
-        zAniState[guy] = 1;
+        zAniState[guy] = kStateNothing;
         zLedgeFreeSeq[guy] = 100;
     }
 

@@ -16,8 +16,8 @@ class PlatformGridMapTest : public testing::Test {
   protected:
     void SetUp() override {
         resetGameTables();
-        DIFFICULTY = 2;
-        gameMode = 1;
+        DIFFICULTY = kNormal;
+        gameMode = kArcadeMode;
         zHalfWidth[1] = 10;
     }
     void TearDown() override { resetGameTables(); }

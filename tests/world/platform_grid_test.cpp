@@ -21,7 +21,7 @@ class PlatformGridTest : public testing::Test {
   protected:
     void SetUp() override {
         resetGameTables();
-        DIFFICULTY = 2;
+        DIFFICULTY = kNormal;
         levelBox(-400, 1000, -400, 600);
         gridCellWidth = gridCellHeight = 200;
         zHalfWidth[kGuy] = 10;
@@ -188,10 +188,11 @@ TEST_F(PlatformGridTest, FloorUnderFindsOneWayBoxesUnderTheFeet) {
 }
 
 TEST_F(PlatformGridTest, FloorUnderAsksTheFeetPolygonOnOutlines) {
-    // A six-point ledge: the feet stand on its band far from vertices 0 to 3.
+    // A six-point ledge whose right end drops 10 px, so that it is solid: the feet stand on its
+    // band far from vertices 1 to 3.
     const int plat = ++platAmount;
     const float xs[] = {0, 100, 200, 200, 100, 0};
-    const float ys[] = {100, 100, 100, 140, 140, 140};
+    const float ys[] = {100, 100, 110, 140, 140, 140};
     platPolyAmount[plat] = 5;
     for (int i = 0; i <= 5; ++i) {
         platPolyAX[plat][i] = xs[i];

@@ -32,7 +32,7 @@ class PlatformMotionTest : public testing::Test {
     void SetUp() override {
         resetMainTables();
         resetWorldTables();
-        DIFFICULTY = 2;
+        DIFFICULTY = kNormal;
     }
     void TearDown() override {
         resetWorldTables();

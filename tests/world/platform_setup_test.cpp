@@ -21,7 +21,7 @@ class PlatformSetupTest : public testing::Test {
   protected:
     void SetUp() override {
         resetWorldTables();
-        DIFFICULTY = 2;
+        DIFFICULTY = kNormal;
     }
     void TearDown() override { resetWorldTables(); }
 
@@ -134,11 +134,12 @@ TEST_F(PlatformSetupTest, LongerOutlinesGetBandsAlongTheirWholeTopAndUnderside) 
          {{0, 0}, {100, 0}, {100, 20}, {50, 20}, {0, 20}},
          {{0, 20}, {100, 20}, {100, 40}, {50, 90}, {0, 40}},
          0},
-        // A thick slab whose top bulges by 5 px stays solid.
+        // A thick slab whose top bulges by 5 px: vertices 1 and 2 lie 5 px apart, so it is
+        // one-way.
         {{{0, 0}, {50, -5}, {100, 0}, {100, 50}, {50, 55}, {0, 50}},
          {{0, 0}, {50, -5}, {100, 0}, {100, 20}, {50, 15}, {0, 20}},
          {{0, 30}, {50, 35}, {100, 30}, {100, 50}, {50, 55}, {0, 50}},
-         0},
+         1},
         // A thin six-point ledge is one-way.
         {{{0, 0}, {50, 0}, {100, 0}, {100, 8}, {50, 8}, {0, 8}},
          {{0, 0}, {50, 0}, {100, 0}, {100, 20}, {50, 20}, {0, 20}},
@@ -154,6 +155,31 @@ TEST_F(PlatformSetupTest, LongerOutlinesGetBandsAlongTheirWholeTopAndUnderside) 
     }
 }
 
+// Whatever the length of the outline, the rule measures its left edge from vertex 0 down to
+// vertex 3 and its right edge from vertex 1 down to vertex 2; an outline of three points
+// closes on its last one.
+TEST_F(PlatformSetupTest, TheOneWayRuleMeasuresTheEdgesBetweenTheFirstFourVertices) {
+    struct Case {
+        const char* name;
+        std::vector<Point> a;
+        int oneWay;
+    };
+    const Case cases[] = {
+        {"flat six-point slab", {{0, 0}, {50, 0}, {100, 0}, {100, 30}, {50, 30}, {0, 30}}, 1},
+        {"six points, vertex 2 under 1",
+         {{0, 0}, {50, 0}, {100, 20}, {100, 30}, {50, 30}, {0, 30}},
+         0},
+        {"five-point roof", {{0, 50}, {50, 0}, {100, 50}, {100, 100}, {0, 100}}, 0},
+        {"triangle", {{0, 0}, {100, 0}, {50, 40}}, 0},
+        {"thin triangle", {{0, 0}, {100, 0}, {50, 6}}, 1},
+    };
+    for (const Case& c : cases) {
+        outline(1, c.a);
+        resetPlatform(1);
+        EXPECT_EQ(platOneWay[1], c.oneWay) << c.name;
+    }
+}
+
 TEST_F(PlatformSetupTest, ANegativeVertexCountLeavesThePolygonsAsTheyAre) {
     platPolyAmount[1] = -1;
     platPolyBY[1][2] = 77;
@@ -166,7 +192,7 @@ TEST_F(PlatformSetupTest, ANegativeVertexCountLeavesThePolygonsAsTheyAre) {
 }
 
 TEST_F(PlatformSetupTest, APlatformTheDifficultyExcludesIsPutOutOfReach) {
-    DIFFICULTY = 2;
+    DIFFICULTY = kNormal;
     box(1, 300, 200, 100, 20);
     resetPlatform(1);       // polygons of an earlier level set-up
     platDifficulty[1] = 1;  // easy only

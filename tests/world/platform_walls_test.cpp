@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "characters/animation_states.h"
 #include "shared/camera_shake.h"
+#include "shared/facing.h"
 #include "support/captured_output.h"
 #include "world/platform_collision_fixture.h"
 
 namespace {
 
 constexpr int kWall = 2;
-constexpr int kHitState = 2;
 
 // Ground with its top at 600 and a wall standing on it from x 200 to 300.
 class PlatformWallsTest : public PlatformCollisionTest {
@@ -81,9 +82,9 @@ TEST_F(PlatformWallsTest, AHardKnockIntoAWallShakesTheScreen) {
         SCOPED_TRACE("speed " + std::to_string(c.speed));
         shakeOn = 0;
         walkInto(true);
-        zAniState[kGuy] = kHitState;
+        zAniState[kGuy] = kStateHit;
         zFallXspeed[kGuy] = c.speed;
-        zFallDir[kGuy] = 2;
+        zFallDir[kGuy] = kFaceRight;
         zBlowStill[kGuy] = 0;
         collide();
         EXPECT_EQ(zFallDir[kGuy], 4) << "bounced back";
@@ -121,7 +122,7 @@ TEST_F(PlatformWallsTest, AHeadBumpedFromBelowIsPutUnderTheBottom) {
         float fallSpeedAfter;
         int spiked;
     };
-    const Case cases[] = {{1, 0, 0}, {kHitState, -1.8f, 1}};
+    const Case cases[] = {{1, 0, 0}, {kStateHit, -1.8f, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE("state " + std::to_string(c.state));
         loadPlatforms({box(50, 400, 100, 40)});

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "characters/animation_states.h"
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
 #include "main/camera.h"
 #include "platform/images.h"
 #include "shared/camera_shake.h"
+#include "shared/facing.h"
 #include "shared/resource_images.h"
 #include "shared/slot_counts.h"
 #include "shared/slow_motion.h"
@@ -69,10 +71,10 @@ class SwitchPlatformTest : public testing::Test {
         zWidth[guy] = 20;
         zHalfWidth[guy] = 10;
         zBoxHeight[guy] = 60;
-        zface[guy] = 2;
+        zface[guy] = kFaceRight;
         zAniType[guy] = 1;
         zCurGroup[guy] = 1;
-        zAniState[guy] = 1;
+        zAniState[guy] = kStateNothing;
     }
 
     // An object of the stand-in type at (x, y) that came from (oldX, oldY).
@@ -143,7 +145,7 @@ TEST_F(SwitchPlatformTest, RequiredAnimationTypeGroupAndState) {
         putInPlay(kGuy, 150.0f, 300.0f);
         zAniType[kGuy] = 5;
         zCurGroup[kGuy] = 3;
-        zAniState[kGuy] = 2;
+        zAniState[kGuy] = kStateHit;
         platReqAniType[kPlat] = c.reqType;
         platReqGroup[kPlat] = c.reqGroup;
         platReqAniState[kPlat] = c.reqState;
@@ -362,7 +364,7 @@ TEST_F(SwitchPlatformTest, ImpactClassStrikeSparksShakesAndFreezesTheThrower) {
     objClass[obj] = 4;
     objFixedImpact[obj] = 5;
     objOwner[obj] = 6;
-    objDir[obj] = 4;
+    objDir[obj] = kFaceLeft;
     printed([&] { EXPECT_EQ(objectHitsSwitch(kPlat, obj, kSide, 0), 1); });
     const std::vector<int> sparks = liveObjectsOfType(75);
     ASSERT_EQ(sparks.size(), 1u);
@@ -529,7 +531,7 @@ TEST_F(SwitchPlatformTest, DropSpeedPointsAwayFromTheHitter) {
     platDropX[kPlat][1] = 80;
     const int rock = putObject(5, 30, 180.0f, 300.0f, 170.0f, 300.0f);
     objFixedImpact[rock] = 6;
-    objDir[rock] = 2;
+    objDir[rock] = kFaceRight;
     objectHitsSwitch(kPlat, rock, kSide, 0);
     EXPECT_FLOAT_EQ(objXspeed[liveObjectsOfType(40).at(0)], 3.0f);
 }

@@ -478,16 +478,60 @@ void drawFeatures(const Ink& ink, const FighterLook& look, const HeadFrame& h, b
              dark, false);
 }
 
+// The hood falls from the head to the shoulders behind and leaves the face open; the scarf
+// covers mouth and chin.
+void drawHood(const Ink& ink, const FighterLook& look, const HeadFrame& h, bool hurt) {
+    const float r = h.radius;
+    const float u = h.unit;
+    const Point c = h.centre;
+    drawPart(ink,
+             Capsule{c - h.front * (r * 0.45f) - h.up * (r * 0.2f),
+                     c - h.front * (r * 0.6f) - h.up * (r * 1.5f), r * 0.55f, r * 0.5f},
+             look.hair);
+    drawFeatures(ink, look, h, hurt);
+    const auto scarf = [=](Point p) {
+        return std::max(dot(p - c, h.up) + 0.3f * r, -0.1f * r - dot(p - c, h.front));
+    };
+    drawPart(ink, cut(ball(c, r + 0.6f * u), scarf), look.band);
+    const auto shell = [=](Point p) {
+        const float up = dot(p - c, h.up);
+        const float ahead = dot(p - c, h.front);
+        return std::min(ahead + 0.05f * r, std::min(0.5f * r - up, up + 0.85f * r));
+    };
+    drawPart(ink, cut(ball(c, r + 2 * u), shell), look.hair);
+}
+
+void drawTopknot(const Ink& ink, const FighterLook& look, const HeadFrame& h, bool hurt) {
+    const float r = h.radius;
+    const Point c = h.centre;
+    drawFeatures(ink, look, h, hurt);
+    const Point knot = c + h.up * (r * 1.05f) - h.front * (r * 0.3f);
+    drawPart(ink,
+             Capsule{knot, knot - h.front * (r * 0.55f) - h.up * (r * 0.1f), r * 0.2f, r * 0.12f},
+             look.hair);
+    drawPart(ink, ball(knot, r * 0.3f), look.hair);
+    drawPart(ink, ball(knot - h.up * (r * 0.22f), r * 0.14f), look.band);
+}
+
 void drawHead(const Ink& ink, const FighterLook& look, const Skeleton& k, const Pose& pose) {
     const Build& b = look.build;
     const HeadFrame h = headFrame(b, k);
     drawPart(ink, Capsule{k.neck, k.head, b.head * 0.42f, b.head * 0.42f}, look.skin);
     drawFace(ink, look, h);
-    if (look.headgear == Headgear::Band) {
-        drawHair(ink, look, h);
-        drawFeatures(ink, look, h, pose.hurt);
-    } else {
-        drawHelmet(ink, look, h);
+    switch (look.headgear) {
+        case Headgear::Band:
+            drawHair(ink, look, h);
+            drawFeatures(ink, look, h, pose.hurt);
+            break;
+        case Headgear::Helmet:
+            drawHelmet(ink, look, h);
+            break;
+        case Headgear::Hood:
+            drawHood(ink, look, h, pose.hurt);
+            break;
+        case Headgear::Topknot:
+            drawTopknot(ink, look, h, pose.hurt);
+            break;
     }
 }
 

@@ -56,8 +56,10 @@ struct Build {
 };
 
 enum class Headgear {
-    Band,    // hair and a headband with flying tails
-    Helmet,  // a steel helmet with a glowing slit and a crest
+    Band,     // hair and a headband with flying tails
+    Helmet,   // a steel helmet with a glowing slit and a crest
+    Hood,     // a cloth hood in the hair colour, a scarf in the band colour over the chin
+    Topknot,  // a shaven head with a knot of hair at the crown
 };
 
 struct FighterLook {

@@ -1,16 +1,7 @@
 #include "demo/fighters.h"
 
-#include <algorithm>
-#include <cmath>
-#include <future>
-#include <initializer_list>
-#include <optional>
-#include <tuple>
-#include <utility>
-#include <vector>
-
-#include "contentkit/character_writer.h"
-#include "demo/fighter_poses.h"
+#include "demo/enemy_types.h"
+#include "demo/fighter_moves.h"
 #include "demo/objects.h"
 #include "demo/palette.h"
 
@@ -20,81 +11,12 @@ namespace {
 
 using contentkit::AniCircle;
 using contentkit::AniGroup;
-using contentkit::AniInputGoto;
 using contentkit::AnimationFile;
 using contentkit::AniSpawn;
 using contentkit::CharacterStats;
-using contentkit::CharacterTypeFiles;
+using namespace frames;
 
-// Animation states and activity states of a group.
-constexpr int kStateAttack = 0;
-constexpr int kStateNothing = 1;
-constexpr int kStateHit = 2;
-constexpr int kStateWalk = 3;
-constexpr int kStateMidair = 4;
-constexpr int kStateBlockHigh = 5;
-constexpr int kStateJumping = 7;
-constexpr int kDoingNothing = 0;
-constexpr int kDoingMove = 1;
-constexpr int kDoingWalking = 2;
-
-// Input conditions of gotos.
-constexpr int kKeyAttack = 2;
-constexpr int kKeyBlockHold = 3;
-constexpr int kKeyDownHold = 4;
-// A goto buffer of 2 holds only for a key held in the very frame.
-constexpr int kHeldNow = 2;
-constexpr int kEndOnLanding = 1;  // end rules
-constexpr int kEndAtLastFrame = 3;
-constexpr int kHeldForever = 9999;  // group length and loop count
-
-constexpr int kHitSound = 65;
-constexpr int kHeavyHitSound = 44;
-
-// Animation numbers. Those with a role in the game's rules first, then the moves, which the
-// type's move table names.
-constexpr int kWallReactionAni = 9;
-constexpr int kCloseComboAni = 10;
-constexpr int kHeldAni = 13;
-constexpr int kWalkAni = 15;
-constexpr int kCrouchAni = 16;
-constexpr int kAirAni = 17;
-constexpr int kJumpAni = 18;
-constexpr int kLedgeAni = 19;
-constexpr int kLightHitAni = 21;
-constexpr int kSidestepAni = 22;
-constexpr int kTumbleAni = 24;
-constexpr int kJabAni = 1;
-constexpr int kSideKickAni = 3;
-constexpr int kUppercutAni = 4;
-constexpr int kSweepAni = 5;
-constexpr int kFlyingKickAni = 6;
-constexpr int kFlipKickAni = 7;
-constexpr int kDiveKickAni = 8;
-constexpr int kPalmAni = 11;
-constexpr int kDragonAni = 12;
-constexpr int kBlockAni = 14;
-constexpr int kThrowAni = 20;  // the brute's only
-
-// Groups with a role.
-constexpr int kStopGroup = 15;        // walk: standing from here on
-constexpr int kDoubleJumpGroup = 15;  // jump
-constexpr int kUseGroup = 10;         // crouch: using something in the scenery
-constexpr int kSidestepGroup = 10;
-constexpr int kLandGroup = 3;  // air: touching down
-constexpr int kWallReactionGroup = 20;
-constexpr int kBounceGroup = 5;  // tumble: a hard landing
-constexpr int kRestGroup = 6;    // tumble: come to rest on the ground
-constexpr int kDeathGroup = 30;
-
-struct Fighter {
-    int type = 0;
-    FighterLook look;
-    CharacterStats stats;
-    float tempo = 1;  // how much longer the moves take than the hero's
-    float power = 1;  // how much harder the blows land
-    float jumpPower = 13;
-};
+constexpr int kThrowAni = 20;  // the brute's rock
 
 // ---- Looks ----
 
@@ -152,40 +74,54 @@ FighterLook bruteLook() {
     return look;
 }
 
-// ---- Stats ----
+// ---- The brute's rock ----
 
-CharacterStats fighterStats() {
-    CharacterStats s;
-    s.weight = 10;
-    s.width = 32;
-    s.baseHeight = 96;
-    s.stepHeight = 12;
-    s.maxFallSpeed = 13;
-    s.gravity = 0.7;
-    s.walkBaseSpeed = 4;
-    s.walkAccel = 0.5;
-    s.blockPushSpeed = 3;
-    s.guardMax = 100;
-    s.canGrabLedge = 1;
-    s.invulnerableTime = 120;
-    s.bounceLandGroup = kBounceGroup;
-    s.softLandGroup = kRestGroup;
-    s.aniAttackStill = kJabAni;
-    s.aniAttackForward = kSideKickAni;
-    s.aniAttackUp = kUppercutAni;
-    s.aniAttackDown = kSweepAni;
-    s.aniAirStill = kFlyingKickAni;
-    s.aniAirForward = kFlyingKickAni;
-    s.aniAirUp = kFlipKickAni;
-    s.aniAirDown = kDiveKickAni;
-    s.aniAirBack = kFlyingKickAni;
-    s.aniSpecialStill = kPalmAni;
-    s.aniSpecialForward = kPalmAni;
-    s.aniSpecialUp = kDragonAni;
-    s.aniSpecialDown = kSweepAni;
-    s.aniSpecialSuper = kPalmAni;
-    return s;
+// The swing of the throwing arm, for whoever stands too close.
+constexpr Blow kThrowSwingBlow{.striker = Striker::FrontFist,
+                               .damage = 4,
+                               .angle = 30,
+                               .fixedPower = 12,
+                               .stun = 14,
+                               .hitStop = 5,
+                               .stillTime = 3};
+
+// The rock leaves the hand of the release frame, its middle on the fist, flying forward and a
+// little up so that gravity bends it down into a fighter's body some way off.
+constexpr float kRockSpeed = 11;
+constexpr float kRockRise = 4;
+
+AniSpawn rockFromHand(const Fighter& f) {
+    const Posed p = posed(f, kThrow);
+    const AniCircle hand = circleAt(p, p.joints.frontFist, 0);
+    return {.type = kBruteRockType,
+            .x = hand.x,
+            .y = kBruteRockSize / 2 - hand.y,
+            .xSpeed = kRockSpeed,
+            .ySpeed = -kRockRise};
 }
+
+// The rock hefted back over the shoulder, then hurled from the hand as the arm comes through.
+AnimationFile rockThrow(const Fighter& f) {
+    AnimationFile file =
+        groundMove(f, {{kThrowWindUp, 10}, {kThrow, 3, kThrowSwingBlow, 1.0f}, {kThrowFollow, 10}});
+    file.groups[1].spawns = {rockFromHand(f)};
+    return file;
+}
+
+// How far off the brute throws its rock at someone.
+constexpr int kRockReach = 240;
+// The brute's blows step in toward its target as the other enemies' do.
+constexpr float kBruteStepIn = 26;
+
+void bruteMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
+    moves[kThrowAni] = rockThrow(f);
+    for (AniGroup& g : moves[kThrowAni].groups)
+        g.reach = kRockReach;
+    for (int ani : {kJabAni, kSideKickAni, kUppercutAni, kSweepAni, kPalmAni})
+        stepInto(moves[ani], kBruteStepIn);
+}
+
+// ---- Stats ----
 
 CharacterStats bruteStats() {
     CharacterStats s = fighterStats();
@@ -224,604 +160,17 @@ std::vector<Fighter> demoFighters() {
                     giLook({50, 170, 82}, {20, 64, 32}, {32, 92, 52}, {250, 210, 40},
                            {250, 210, 40}, {200, 92, 40}, {240, 198, 162}),
                     fighterStats()};
-    Fighter brute{kBruteType, bruteLook(), bruteStats(), 1.35f, 1.3f, 11};
-    return {hero, rival, hub, partner, student, brute};
-}
-
-// ---- Circles from the skeleton ----
-
-struct Posed {
-    Skeleton joints;
-    int width = 0;
-};
-
-Posed posed(const Fighter& f, FrameRef frame) {
-    const FrameImage& image = frameImage(frame);
-    return {poseSkeleton(f.look.build, image.pose, image.width, kFrameHeight), image.width};
-}
-
-// A circle around a point of the picture: x forward of the feet, y up from them.
-AniCircle circleAt(const Posed& p, Point centre, float diameter) {
-    return {static_cast<int32_t>(std::lround(centre.x - static_cast<float>(p.width / 2))),
-            static_cast<int32_t>(std::lround(static_cast<float>(kFrameHeight) - centre.y)),
-            static_cast<int32_t>(std::lround(diameter)), 0};
-}
-
-Point midpoint(Point a, Point b) {
-    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
-}
-
-float distance(Point a, Point b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-// Where the fighter can be hit: head, chest and hips with the legs.
-std::vector<AniCircle> bodyCircles(const Fighter& f, const Posed& p) {
-    const Build& b = f.look.build;
-    const Skeleton& k = p.joints;
-    const Point knees = midpoint(k.frontKnee, k.backKnee);
-    return {circleAt(p, k.head, 2 * b.head + 4),
-            circleAt(p, midpoint(k.hip, k.neck), 2 * b.chest + 6),
-            circleAt(p, midpoint(k.hip, knees),
-                     std::max(2 * b.thighWidth + 10, distance(k.frontKnee, k.backKnee) + 8))};
-}
-
-enum class Striker { FrontFist, BackFist, BothFists, FrontFoot, FrontKnee };
-
-std::vector<AniCircle> strikeCircles(const Fighter& f, const Posed& p, Striker striker) {
-    const Build& b = f.look.build;
-    const Skeleton& k = p.joints;
-    const float fist = 2 * b.fist + 12;
-    const Point foot = midpoint(k.frontAnkle, k.frontToe);
-    switch (striker) {
-        case Striker::FrontFist:
-            return {circleAt(p, k.frontFist, fist),
-                    circleAt(p, midpoint(k.frontElbow, k.frontFist), fist - 6)};
-        case Striker::BackFist:
-            return {circleAt(p, k.backFist, fist),
-                    circleAt(p, midpoint(k.backElbow, k.backFist), fist - 6)};
-        case Striker::BothFists:
-            return {circleAt(p, midpoint(k.frontFist, k.backFist), fist + 8),
-                    circleAt(p, k.frontFist, fist)};
-        case Striker::FrontFoot:
-            return {circleAt(p, foot, 2 * b.footWidth + 16),
-                    circleAt(p, midpoint(k.frontKnee, k.frontAnkle), 2 * b.shinWidth + 6)};
-        case Striker::FrontKnee:
-            return {circleAt(p, k.frontKnee, 2 * b.shinWidth + 14)};
-    }
-    return {};
-}
-
-// ---- Groups ----
-
-int scaled(int frames, float tempo) {
-    return std::max(0, static_cast<int>(std::lround(static_cast<float>(frames) * tempo)));
-}
-
-// A group that shows one frame for `length` + 1 frames of play.
-AniGroup shown(const Fighter& f, FrameRef frame, int length, int state, int doing) {
-    AniGroup g;
-    g.imgDir = f.type;
-    g.imageA = frame.a;
-    g.imageB = frame.b;
-    g.length = length;
-    g.state = state;
-    g.doingState = doing;
-    g.bodyCircles = bodyCircles(f, posed(f, frame));
-    return g;
-}
-
-AniInputGoto whileHeld(int key, int ani, int group) {
-    return {.key = key, .ani = ani, .group = group, .buffer = kHeldNow};
-}
-
-// Returns to `group` of the same animation at its last frame, again and again.
-void loopBackTo(AniGroup& g, int group) {
-    g.loopFrame = g.length;
-    g.loopGroup = group;
-    g.loopCount = kHeldForever;
-}
-
-void endAtLastFrameIn(AniGroup& g, int ani, int group) {
-    g.endRule = kEndAtLastFrame;
-    g.endGotoAni = ani;
-    g.endGotoGroup = group;
-}
-
-// Touching the ground in this group goes to the landing of the air animation.
-void landsOnFeet(AniGroup& g) {
-    g.endRule = kEndOnLanding;
-    g.endGotoAni = kAirAni;
-    g.endGotoGroup = kLandGroup;
-}
-
-void leap(AniGroup& g, float angle, float power) {
-    g.leapAngle = angle;
-    g.leapPower = power;
-}
-
-// Groups up to `group` - 1 that the rules never reach: each ends the animation at once.
-void padTo(AnimationFile& file, int group) {
-    AniGroup filler = file.groups.back();
-    filler.length = 0;
-    filler.endAfterGroup = 1;
-    filler.gotos.clear();
-    filler.loopFrame = 0;
-    filler.endRule = 0;
-    filler.leapAngle = 0;
-    filler.leapPower = 0;
-    while (static_cast<int>(file.groups.size()) < group - 1)
-        file.groups.push_back(filler);
-}
-
-AnimationFile fileOf(std::vector<AniGroup> groups) {
-    AnimationFile file;
-    file.groups = std::move(groups);
-    return file;
-}
-
-// ---- Moves ----
-
-struct Blow {
-    Striker striker = Striker::FrontFist;
-    float damage = 0;
-    float angle = 0;
-    int fixedPower = 0;  // the launch power is a third of it
-    int reactAni = kLightHitAni;
-    int stun = 0;  // 0: from the launch power
-    int hitStop = 6;
-    int stillTime = 4;
-    int rehit = 20;
-    int hitSound = kHitSound;
-    int quake = 0;
-};
-
-struct Phase {
-    FrameRef frame;
-    int length = 0;
-    std::optional<Blow> blow{};
-    float moveX = 0;
-};
-
-void strike(AniGroup& g, const Fighter& f, FrameRef frame, const Blow& blow) {
-    g.attack = 1;
-    g.attackCircles = strikeCircles(f, posed(f, frame), blow.striker);
-    g.damage = std::round(blow.damage * f.power);
-    g.blowAngle = blow.angle;
-    g.blowPower = 1;
-    g.blowFixedPower = static_cast<int32_t>(std::lround(blow.fixedPower * f.power));
-    g.reactAni = blow.reactAni;
-    g.reactGroup = 1;
-    g.blowFallTime = blow.stun;
-    g.blowHitStop = blow.hitStop;
-    g.stillTime = blow.stillTime;
-    g.blockStill = blow.hitStop + 4;
-    g.blowRehitTime = blow.rehit;
-    g.hitSound = blow.hitSound;
-    g.blowQuake = blow.quake;
-}
-
-// How far the move reaches, for the computer fighter's spacing.
-void setReach(AnimationFile& file) {
-    int reach = 0;
-    for (const AniGroup& g : file.groups) {
-        for (const AniCircle& c : g.attackCircles)
-            reach = std::max(reach, c.x + c.d / 2);
-    }
-    for (AniGroup& g : file.groups)
-        g.reach = reach;
-}
-
-AnimationFile attackMove(const Fighter& f, std::initializer_list<Phase> phases, bool airborne) {
-    std::vector<AniGroup> groups;
-    for (const Phase& phase : phases) {
-        AniGroup g = shown(f, phase.frame, scaled(phase.length, f.tempo), kStateAttack, kDoingMove);
-        g.noTurn = 1;
-        g.moveX = phase.moveX;
-        g.landCancel = airborne ? 1 : 0;
-        if (phase.blow) strike(g, f, phase.frame, *phase.blow);
-        groups.push_back(g);
-    }
-    AnimationFile file = fileOf(std::move(groups));
-    setReach(file);
-    return file;
-}
-
-AnimationFile groundMove(const Fighter& f, std::initializer_list<Phase> phases) {
-    return attackMove(f, phases, false);
-}
-
-AnimationFile airMove(const Fighter& f, std::initializer_list<Phase> phases) {
-    return attackMove(f, phases, true);
-}
-
-using namespace frames;
-
-constexpr Blow kJabBlow{.striker = Striker::FrontFist,
-                        .damage = 4,
-                        .angle = 20,
-                        .fixedPower = 12,
-                        .stun = 14,
-                        .hitStop = 5,
-                        .stillTime = 3,
-                        .rehit = 12};
-constexpr Blow kCrossBlow{.striker = Striker::BackFist,
-                          .damage = 5,
-                          .angle = 15,
-                          .fixedPower = 12,
-                          .stun = 14,
-                          .hitStop = 5,
-                          .stillTime = 3,
-                          .rehit = 6};
-constexpr Blow kKneeBlow{.striker = Striker::FrontKnee,
-                         .damage = 9,
-                         .angle = 70,
-                         .fixedPower = 27,
-                         .reactAni = kTumbleAni,
-                         .hitStop = 8,
-                         .stillTime = 6,
-                         .hitSound = kHeavyHitSound};
-constexpr Blow kSideKickBlow{.striker = Striker::FrontFoot,
-                             .damage = 9,
-                             .angle = 35,
-                             .fixedPower = 27,
-                             .reactAni = kTumbleAni,
-                             .hitStop = 8,
-                             .stillTime = 6,
-                             .hitSound = kHeavyHitSound};
-constexpr Blow kUppercutBlow{.striker = Striker::FrontFist,
-                             .damage = 9,
-                             .angle = 80,
-                             .fixedPower = 27,
-                             .reactAni = kTumbleAni,
-                             .hitStop = 8,
-                             .stillTime = 6,
-                             .hitSound = kHeavyHitSound};
-constexpr Blow kSweepBlow{.striker = Striker::FrontFoot,
-                          .damage = 6,
-                          .angle = 60,
-                          .fixedPower = 15,
-                          .reactAni = kTumbleAni,
-                          .stun = 20};
-constexpr Blow kFlyingKickBlow{.striker = Striker::FrontFoot,
-                               .damage = 8,
-                               .angle = 30,
-                               .fixedPower = 24,
-                               .reactAni = kTumbleAni,
-                               .hitStop = 7,
-                               .stillTime = 5,
-                               .hitSound = kHeavyHitSound};
-constexpr Blow kFlipKickBlow{.striker = Striker::FrontFoot,
-                             .damage = 8,
-                             .angle = 75,
-                             .fixedPower = 24,
-                             .reactAni = kTumbleAni,
-                             .hitStop = 7,
-                             .stillTime = 5};
-constexpr Blow kDiveKickBlow{.striker = Striker::FrontFoot,
-                             .damage = 8,
-                             .angle = 20,
-                             .fixedPower = 21,
-                             .reactAni = kTumbleAni,
-                             .hitStop = 7,
-                             .stillTime = 5,
-                             .hitSound = kHeavyHitSound};
-constexpr Blow kPalmBlow{.striker = Striker::BothFists,
-                         .damage = 14,
-                         .angle = 25,
-                         .fixedPower = 39,
-                         .reactAni = kTumbleAni,
-                         .hitStop = 10,
-                         .stillTime = 8,
-                         .hitSound = kHeavyHitSound,
-                         .quake = 8};
-constexpr Blow kDragonBlow{.striker = Striker::FrontFist,
-                           .damage = 12,
-                           .angle = 80,
-                           .fixedPower = 33,
-                           .reactAni = kTumbleAni,
-                           .hitStop = 8,
-                           .stillTime = 6,
-                           .hitSound = kHeavyHitSound};
-
-// The swing of the throwing arm, for whoever stands too close.
-constexpr Blow kThrowSwingBlow{.striker = Striker::FrontFist,
-                               .damage = 4,
-                               .angle = 30,
-                               .fixedPower = 12,
-                               .stun = 14,
-                               .hitStop = 5,
-                               .stillTime = 3};
-
-// The rock leaves the hand of the release frame, its middle on the fist, flying forward and a
-// little up so that gravity bends it down into a fighter's body some way off.
-constexpr float kRockSpeed = 11;
-constexpr float kRockRise = 4;
-
-// ---- The animations ----
-
-// Walking (groups 1 to 14, round and round) and standing (from group 15, breathing); both let
-// the block key raise the guard.
-AnimationFile walkAndStand(const Fighter& f) {
-    std::vector<AniGroup> groups;
-    for (int g = 0; g < kStopGroup - 1; ++g) {
-        AniGroup step = shown(f, walk(g % kWalkFrames), 2, kStateWalk, kDoingWalking);
-        step.gotos = {whileHeld(kKeyBlockHold, kBlockAni, 1)};
-        groups.push_back(step);
-    }
-    loopBackTo(groups.back(), 1);
-    for (int b : {0, 1, 2, 3, 2, 1}) {
-        AniGroup still = shown(f, breath(b), 4, kStateWalk, kDoingNothing);
-        still.gotos = {whileHeld(kKeyBlockHold, kBlockAni, 1)};
-        groups.push_back(still);
-    }
-    loopBackTo(groups.back(), kStopGroup);
-    return fileOf(std::move(groups));
-}
-
-// In the air with nothing to do: falling (groups 1 and 2) until the feet touch down (3), where
-// the knees take the weight for a moment and the guard comes up again.
-AnimationFile airborne(const Fighter& f) {
-    AniGroup first = shown(f, kFallA, 5, kStateMidair, kDoingMove);
-    landsOnFeet(first);
-    AniGroup second = shown(f, kFallB, 5, kStateMidair, kDoingMove);
-    landsOnFeet(second);
-    loopBackTo(second, 1);
-    AniGroup land = shown(f, kLand, scaled(4, f.tempo), kStateNothing, kDoingNothing);
-    land.gotos = {whileHeld(kKeyBlockHold, kBlockAni, 1)};
-    land.endAfterGroup = 1;
-    return fileOf({first, second, land});
-}
-
-// The jump from the ground (groups 1 to 5: take-off, rise, tuck and fall) and the somersault of
-// the double jump (from 15); both land through the air animation's touch-down.
-AnimationFile jump(const Fighter& f) {
-    AniGroup takeOff = shown(f, kTakeOff, 2, kStateJumping, kDoingMove);
-    leap(takeOff, 90, f.jumpPower);
-    std::vector<AniGroup> groups = {takeOff};
-    for (const auto& [frame, length, state] :
-         {std::tuple{kRise, 9, kStateJumping}, std::tuple{kTuck, 7, kStateMidair},
-          std::tuple{kFallA, 5, kStateMidair}, std::tuple{kFallB, 5, kStateMidair}}) {
-        AniGroup g = shown(f, frame, length, state, kDoingMove);
-        landsOnFeet(g);
-        groups.push_back(g);
-    }
-    groups.back().endAfterGroup = 1;
-    AnimationFile file = fileOf(std::move(groups));
-    padTo(file, kDoubleJumpGroup);
-    for (int i = 0; i < kFlipFrames; ++i) {
-        AniGroup g = shown(f, flip(i), 2, kStateMidair, kDoingMove);
-        landsOnFeet(g);
-        if (i == 0) leap(g, 90, f.jumpPower - 2);
-        file.groups.push_back(g);
-    }
-    return file;
-}
-
-// Crouching while down is held; group 10 reaches out to use something in the scenery.
-AnimationFile crouch(const Fighter& f) {
-    AniGroup low = shown(f, kCrouch, 3, kStateNothing, kDoingNothing);
-    low.gotos = {whileHeld(kKeyDownHold, kCrouchAni, 1)};
-    low.endAfterGroup = 1;
-    AnimationFile file = fileOf({low});
-    padTo(file, kUseGroup);
-    file.groups.push_back(shown(f, kReach, 14, kStateNothing, kDoingMove));
-    return file;
-}
-
-AnimationFile block(const Fighter& f) {
-    AniGroup guard = shown(f, kBlock, 3, kStateBlockHigh, kDoingNothing);
-    guard.gotos = {whileHeld(kKeyBlockHold, kBlockAni, 1)};
-    return fileOf({guard});
-}
-
-// Hanging from a ledge: the first attack circle is the hand on the edge, never a blow.
-AnimationFile ledgeHang(const Fighter& f) {
-    AniGroup hang = shown(f, kHang, kHeldForever, kStateMidair, kDoingMove);
-    hang.noGravity = 1;
-    const Posed p = posed(f, kHang);
-    hang.attackCircles = {circleAt(p, p.joints.frontFist, 6)};
-    return fileOf({hang});
-}
-
-AnimationFile lightHit(const Fighter& f) {
-    return fileOf({shown(f, kRecoil, 4, kStateHit, kDoingMove),
-                   shown(f, kRecoilEnd, kHeldForever, kStateHit, kDoingMove)});
-}
-
-AnimationFile held(const Fighter& f) {
-    return fileOf({shown(f, kHeld, kHeldForever, kStateHit, kDoingMove)});
-}
-
-// Group 10: a quick dash out of the guard, and the bounce off a wall.
-AnimationFile sidestep(const Fighter& f) {
-    AniGroup dash = shown(f, kSidestep, 10, kStateNothing, kDoingMove);
-    dash.invincible = 1;
-    dash.noTurn = 1;
-    dash.moveX = 4;
-    AnimationFile file = fileOf({dash});
-    padTo(file, kSidestepGroup);
-    file.groups.push_back(dash);
-    return file;
-}
-
-// Group 20: kicking off a wall.
-AnimationFile wallReaction(const Fighter& f) {
-    AniGroup kick = shown(f, kWallKick, 8, kStateJumping, kDoingMove);
-    leap(kick, 65, f.jumpPower - 1);
-    AnimationFile file = fileOf({kick});
-    padTo(file, kWallReactionGroup);
-    kick.landCancel = 1;
-    file.groups.push_back(kick);
-    return file;
-}
-
-// Tumbling through the air (1 to 4), a hard bounce (5), coming to rest and getting up (6, 7),
-// and death (30, 31).
-AnimationFile tumble(const Fighter& f) {
-    std::vector<AniGroup> groups;
-    for (int i = 0; i < kTumbleFrames; ++i)
-        groups.push_back(shown(f, frames::tumble(i), 3, kStateHit, kDoingMove));
-    endAtLastFrameIn(groups.back(), kTumbleAni, 1);
-    AniGroup bounce = shown(f, kBounce, 6, kStateHit, kDoingMove);
-    endAtLastFrameIn(bounce, kTumbleAni, 1);
-    groups.push_back(bounce);
-    groups.push_back(shown(f, kLying, 30, kStateHit, kDoingMove));
-    AniGroup up = shown(f, kGettingUp, 10, kStateHit, kDoingMove);
-    up.invincible = 1;
-    up.endAfterGroup = 1;
-    groups.push_back(up);
-    AnimationFile file = fileOf(std::move(groups));
-    padTo(file, kDeathGroup);
-    file.groups.push_back(shown(f, kKnockedOut, 40, kStateHit, kDoingMove));
-    AniGroup gone = shown(f, kKnockedOut, 20, kStateHit, kDoingMove);
-    gone.dieAtEnd = 1;
-    file.groups.push_back(gone);
-    return file;
-}
-
-AnimationFile jab(const Fighter& f) {
-    return groundMove(f, {{kJabReady, 2}, {kJab, 4, kJabBlow, 1.0f}, {kJabBack, 6}});
-}
-
-// Player 1's string when an enemy stands close: jab, cross and knee, each after the last one
-// when attack is pressed again.
-AnimationFile closeCombo(const Fighter& f) {
-    AnimationFile file = groundMove(f, {{kJabReady, 1},
-                                        {kJab, 3, kJabBlow, 1.5f},
-                                        {kJabBack, 6},
-                                        {kCross, 4, kCrossBlow, 2.0f},
-                                        {kComboBack, 6},
-                                        {kKnee, 5, kKneeBlow, 1.5f},
-                                        {kComboBack, 10}});
-    for (int recovery : {2, 4}) {
-        AniGroup& g = file.groups[recovery];
-        g.endAfterGroup = 1;
-        g.gotos = {{.key = kKeyAttack, .ani = kCloseComboAni, .group = recovery + 2}};
-    }
-    for (AniGroup& g : file.groups)
-        g.blowRehitTime = std::min(g.blowRehitTime, 6);
-    return file;
-}
-
-AnimationFile sideKick(const Fighter& f) {
-    return groundMove(f, {{kKickChamber, 4}, {kSideKick, 5, kSideKickBlow, 1.5f}, {kKickBack, 7}});
-}
-
-AnimationFile uppercut(const Fighter& f) {
-    return groundMove(
-        f, {{kUpperDip, 4}, {kUppercut, 4, kUppercutBlow}, {kUpperTop, 3}, {kJabBack, 6}});
-}
-
-AnimationFile sweep(const Fighter& f) {
-    return groundMove(f, {{kSweepDip, 3}, {kSweep, 5, kSweepBlow}, {kSweepBack, 8}});
-}
-
-AnimationFile palmStrike(const Fighter& f) {
-    return groundMove(f, {{kPalmReady, 8}, {kPalm, 6, kPalmBlow, 2.0f}, {kPalmBack, 12}});
-}
-
-// The rising uppercut: a leap with the fist up, live on the way up.
-AnimationFile dragon(const Fighter& f) {
-    AnimationFile file = airMove(
-        f, {{kDragonDip, 3}, {kDragon, 8, kDragonBlow}, {kDragonTop, 8, kDragonBlow}, {kFallA, 6}});
-    file.groups[0].landCancel = 0;
-    file.groups[1].landCancel = 0;
-    file.groups[1].invincible = 1;
-    leap(file.groups[1], 82, f.jumpPower);
-    return file;
-}
-
-AnimationFile flyingKick(const Fighter& f) {
-    return airMove(f, {{kFlyChamber, 3}, {kFlyingKick, 12, kFlyingKickBlow}, {kFallA, 6}});
-}
-
-AnimationFile flipKick(const Fighter& f) {
-    return airMove(f, {{kFlipChamber, 2}, {kFlipKick, 6, kFlipKickBlow}, {kFlipBack, 6}});
-}
-
-// Hangs a moment, then dives down and forward foot first.
-AnimationFile diveKick(const Fighter& f) {
-    AnimationFile file = airMove(f, {{kDiveChamber, 4}, {kDiveKick, 24, kDiveKickBlow}});
-    file.groups[0].noGravity = 1;
-    leap(file.groups[1], -55, 12);
-    return file;
-}
-
-AniSpawn rockFromHand(const Fighter& f) {
-    const Posed p = posed(f, kThrow);
-    const AniCircle hand = circleAt(p, p.joints.frontFist, 0);
-    return {.type = kBruteRockType,
-            .x = hand.x,
-            .y = kBruteRockSize / 2 - hand.y,
-            .xSpeed = kRockSpeed,
-            .ySpeed = -kRockRise};
-}
-
-// The rock hefted back over the shoulder, then hurled from the hand as the arm comes through.
-AnimationFile rockThrow(const Fighter& f) {
-    AnimationFile file =
-        groundMove(f, {{kThrowWindUp, 10}, {kThrow, 3, kThrowSwingBlow, 1.0f}, {kThrowFollow, 10}});
-    file.groups[1].spawns = {rockFromHand(f)};
-    return file;
-}
-
-// The numbers no rule or move starts: a moment of standing.
-AnimationFile standing(const Fighter& f) {
-    return fileOf({shown(f, breath(0), 1, kStateNothing, kDoingNothing)});
-}
-
-CharacterTypeFiles typeFiles(const Fighter& f) {
-    CharacterTypeFiles files;
-    files.type = f.type;
-    files.animations = {
-        {kJabAni, jab(f)},
-        {kSideKickAni, sideKick(f)},
-        {kUppercutAni, uppercut(f)},
-        {kSweepAni, sweep(f)},
-        {kFlyingKickAni, flyingKick(f)},
-        {kFlipKickAni, flipKick(f)},
-        {kDiveKickAni, diveKick(f)},
-        {kWallReactionAni, wallReaction(f)},
-        {kCloseComboAni, closeCombo(f)},
-        {kPalmAni, palmStrike(f)},
-        {kDragonAni, dragon(f)},
-        {kHeldAni, held(f)},
-        {kBlockAni, block(f)},
-        {kWalkAni, walkAndStand(f)},
-        {kCrouchAni, crouch(f)},
-        {kAirAni, airborne(f)},
-        {kJumpAni, jump(f)},
-        {kLedgeAni, ledgeHang(f)},
-        {kLightHitAni, lightHit(f)},
-        {kSidestepAni, sidestep(f)},
-        {kTumbleAni, tumble(f)},
-    };
-    if (f.type == kBruteType) files.animations[kThrowAni] = rockThrow(f);
-    files.otherAnimations = standing(f);
-    files.stats = f.stats;
-    for (const FrameImage& frame : fighterFrames()) {
-        files.frames.push_back({f.type, frame.ref.a, frame.ref.b,
-                                drawFighter(f.look, frame.pose, frame.width, kFrameHeight)});
-    }
-    files.portrait = drawPortrait(f.look, portraitPose());
-    return files;
+    Fighter brute{kBruteType, bruteLook(), bruteStats(), 1.35f, 1.3f, 11, bruteMoves};
+    std::vector<Fighter> all = {hero, rival, hub, partner, student, brute};
+    for (const Fighter& enemy : enemyFighters())
+        all.push_back(enemy);
+    return all;
 }
 
 }  // namespace
 
 void writeFighters(const std::filesystem::path& gameFolder) {
-    // Each type draws and writes its own folder; together they are the slowest part of the demo
-    // content, so they run side by side.
-    std::filesystem::create_directories(gameFolder / "gfx");
-    std::vector<std::future<void>> writers;
-    for (const Fighter& fighter : demoFighters()) {
-        writers.push_back(std::async(std::launch::async, [&gameFolder, fighter] {
-            contentkit::writeCharacterType(gameFolder, typeFiles(fighter));
-        }));
-    }
-    for (std::future<void>& writer : writers)
-        writer.get();
+    writeFighterTypes(gameFolder, demoFighters());
 }
 
 }  // namespace demo

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "demo/enemy_objects.h"
 #include "demo/fighters.h"
 #include "demo/font_files.h"
 #include "demo/fonts.h"
@@ -12,6 +13,7 @@
 #include "demo/objects.h"
 #include "demo/settings.h"
 #include "demo/sounds.h"
+#include "demo/stage_hazards.h"
 #include "demo/tiles.h"
 
 int main(int argc, char** argv) {
@@ -24,8 +26,10 @@ int main(int argc, char** argv) {
     try {
         demo::writeImages(gameFolder, fonts);
         demo::writeTiles(gameFolder);
+        demo::writeDressingTiles(gameFolder);
         demo::writeMaps(gameFolder);
         demo::writeObjects(gameFolder);
+        demo::writeEnemyObjects(gameFolder);
         demo::writeFonts(gameFolder, fonts);
         demo::writeSounds(gameFolder);
         demo::writeSettings(gameFolder);

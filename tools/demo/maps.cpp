@@ -9,6 +9,10 @@
 #include "contentkit/map_writer.h"
 #include "contentkit/png_writer.h"
 #include "demo/random.h"
+#include "demo/set_pieces.h"
+#include "demo/stage_hazards.h"
+#include "demo/stage_spawners.h"
+#include "demo/stage_zones.h"
 #include "demo/tiles.h"
 
 namespace demo {
@@ -33,6 +37,7 @@ constexpr int kOneWayHeight = 8;  // under 10 px high: stood on from above, pass
 // A strip laid on the ground stands lower: a walker's feet sink up to 13 px into the ground each
 // frame before the ground puts them back, and only a top this close above the ground catches them.
 constexpr int kStripHeight = 4;
+constexpr int kFeetSink = 13;  // how deep a walker's feet sink into the ground in a frame
 constexpr int kMaxGridLines = 30;
 
 // Layers: the screen-fixed sky, two that scroll with the camera, the world the players stand
@@ -82,10 +87,10 @@ struct Lift {
     int toY;
 };
 
-// A strip of planks laid on the ground from x: coals that burn or a belt that carries.
+// A strip of segments laid on the ground from x: coals that burn or a belt that carries.
 struct Strip {
     int x;
-    int planks;
+    int segments;
 };
 
 // Water over a block that lies lower than its neighbours, from its surface down to the block.
@@ -118,10 +123,12 @@ struct Stage {
     std::vector<Pool> pools = {};
     std::vector<int> hangingLedges = {};           // x of ledges whose ends can be hung from
     std::vector<contentkit::MapPoint> route = {};  // a plate that travels these points in turn
+    std::vector<int> rampedSteps = {};  // x of steps kRampRise high that a ramp climbs as well
+    std::vector<int> hills = {};        // x of the tops of hills of two ramps on flat ground
 };
 
-// 1-1: a short dusk meadow: hot coals, a high ledge to hang from, a pool in a narrow dip, a belt
-// under a plate that circles, a step up, and a wider gap the lift shuttles across.
+// 1-1: a short dusk meadow: hot coals, a high ledge to hang from, a hill before a pool in a narrow
+// dip, a belt under a plate that circles, a step up, and a wider gap the lift shuttles across.
 Stage meadow() {
     constexpr int g = kGroundLine;
     return {.map = 1,
@@ -147,7 +154,8 @@ Stage meadow() {
             .belts = {{1792, 4}},
             .pools = {{1536, 128, g + 16}},
             .hangingLedges = {1088},
-            .route = {{1728, g - 120}, {1984, g - 200}, {2240, g - 120}}};
+            .route = {{1728, g - 120}, {1984, g - 200}, {2240, g - 120}},
+            .hills = {1344}};
 }
 
 // 1-2: pine woods at night, steps up and down over four gaps; the lift in the last one rises
@@ -177,11 +185,12 @@ Stage nightWoods() {
                        {4608, g - 304, 3},
                        {5248, g - 342, 3}},
             .lift = {4352, g - 40, 4352, g - 300},
-            .trees = {1500, 3100, 4000, 5300}};
+            .trees = {1500, 3100, 4000, 5300},
+            .rampedSteps = {1728}};
 }
 
-// 1-3: a stone street at dawn: up a stair to the rooftops, over the gaps by plank and lift, and
-// down to the street again.
+// 1-3: a stone street at dawn: up a ramp and a stair to the rooftops, over the gaps by plank and
+// lift, and down to the street again.
 Stage dawnTown() {
     constexpr int g = kGroundLine;
     return {.map = 3,
@@ -208,7 +217,8 @@ Stage dawnTown() {
                        {5504, g - 160, 4},
                        {5824, g - 310, 3}},
             .lift = {3456, g - 96, 3648, g - 96},
-            .trees = {2600, 4200, 5600}};
+            .trees = {2600, 4200, 5600},
+            .rampedSteps = {1152, 2944}};
 }
 
 // 1-4: a long ridge under an ember sky; the lift shuttles over a wide chasm with a plank halfway.
@@ -267,7 +277,8 @@ Stage midnightKeep() {
                        {6208, g - 278, 4},
                        {6592, g - 428, 3}},
             .lift = {2784, g - 232, 2784, g - 372},
-            .trees = {}};
+            .trees = {},
+            .rampedSteps = {1408}};
 }
 
 // --- Pieces ------------------------------------------------------------------------------------
@@ -502,33 +513,36 @@ MapPiece ridingPlate(int x, int y, int plat) {
     return plate;
 }
 
-constexpr Rgba kCoalTint{255, 96, 48};
-constexpr Rgba kBeltTint{150, 150, 165};
-constexpr Rgba kWaterTint{70, 130, 255};
 constexpr float kBeltSpeed = 1.5f;  // px a frame to the right
 constexpr int kLightHitAni = 21;    // the fighters' reaction to a light blow
 
-void tint(MapPiece& piece, Rgba colour) {
-    piece.colorR = colour.r;
-    piece.colorG = colour.g;
-    piece.colorB = colour.b;
-}
+// The pictures of a strip's segments: its left end, the middle ones and its right end.
+struct StripLook {
+    int leftEnd;
+    int middle;
+    int rightEnd;
+};
+constexpr StripLook kCoalsLook{kCoalsLeftEnd, kCoalsMiddle, kCoalsRightEnd};
+constexpr StripLook kBeltLook{kBeltLeftEnd, kBeltMiddle, kBeltRightEnd};
 
-// A strip of tinted planks on the ground, and its one-way platform.
+// A strip of segments laid on the ground, and its one-way platform.
 MapPlatform layStrip(std::vector<MapPiece>& world, const Stage& stage, const Strip& strip,
-                     Rgba colour) {
+                     const StripLook& look) {
     const int top = groundTopAt(stage, strip.x) - kStripHeight;
-    const size_t first = world.size();
-    layLedge(world, {strip.x, top, strip.planks});
-    for (size_t i = first; i < world.size(); ++i) {
-        tint(world[i], colour);
+    for (int i = 0; i < strip.segments; ++i) {
+        const int number = i == 0                    ? look.leftEnd
+                           : i == strip.segments - 1 ? look.rightEnd
+                                                     : look.middle;
+        world.push_back(fixedPiece(kSetPieceSet, number,
+                                   static_cast<float>(strip.x + i * kStripSegmentWidth),
+                                   static_cast<float>(top - kStripSurfaceDrop)));
     }
-    return box(strip.x, top, strip.planks * kPlankWidth, kStripHeight);
+    return box(strip.x, top, strip.segments * kStripSegmentWidth, kStripHeight);
 }
 
 // Hot coals: they burn and throw whoever steps on them.
 MapPlatform coalPlatform(std::vector<MapPiece>& world, const Stage& stage, const Strip& strip) {
-    MapPlatform platform = layStrip(world, stage, strip, kCoalTint);
+    MapPlatform platform = layStrip(world, stage, strip, kCoalsLook);
     platform.hazard = 1;
     platform.hazardAngle = 70;
     platform.hazardForce = 1.0f;
@@ -540,7 +554,7 @@ MapPlatform coalPlatform(std::vector<MapPiece>& world, const Stage& stage, const
 }
 
 MapPlatform beltPlatform(std::vector<MapPiece>& world, const Stage& stage, const Strip& strip) {
-    MapPlatform platform = layStrip(world, stage, strip, kBeltTint);
+    MapPlatform platform = layStrip(world, stage, strip, kBeltLook);
     platform.conveyX = kBeltSpeed;
     return platform;
 }
@@ -552,14 +566,18 @@ MapPlatform poolPlatform(const Pool& pool, const Stage& stage) {
     return platform;
 }
 
-// The water shows in front of the players, so that they wade in it.
+// The water shows in front of the players, so that they wade in it: its surface, and under that
+// the water down to the pool's floor, where it fades into the ground.
 void layWater(std::vector<MapPiece>& layer, const Stage& stage) {
     for (const Pool& pool : stage.pools) {
-        for (int x = pool.x; x < pool.x + pool.width; x += kGroundTileWidth) {
-            MapPiece water = fixedPiece(kStoneSet, kFillMiddle, static_cast<float>(x),
-                                        static_cast<float>(pool.surface));
-            tint(water, kWaterTint);
-            layer.push_back(water);
+        const int floor = groundTopAt(stage, pool.x);
+        for (int x = pool.x; x < pool.x + pool.width; x += kWaterTileWidth) {
+            const int surfaceTop = pool.surface - kWaterlineDrop;
+            layer.push_back(fixedPiece(kSetPieceSet, kWaterSurface, static_cast<float>(x),
+                                       static_cast<float>(surfaceTop)));
+            for (int y = surfaceTop + kWaterSurfaceHeight; y < floor; y += kWaterTileHeight)
+                layer.push_back(
+                    fixedPiece(kSetPieceSet, kWater, static_cast<float>(x), static_cast<float>(y)));
         }
     }
 }
@@ -657,8 +675,68 @@ void layPlates(std::vector<MapPiece>& world, MapData& map, const Stage& stage) {
         routePlatform(stage.route, kWorldLayer, static_cast<int32_t>(world.size())));
 }
 
-// The ground with what lies on it, the ledges with the start deck and the plates: their
-// platforms, and their pieces in the world layer in the order they are drawn.
+// --- Slopes -----------------------------------------------------------------------------------
+
+// A ramp of ground from x, climbing kRampRise to the right or to the left from the ground at its
+// low end: a solid outline whose underside lies inside the ground it stands on.
+MapPlatform rampPlatform(int x, int low, bool risesRight) {
+    const int high = low - kRampRise;
+    const int bottom = low + kRampFoot;
+    MapPlatform platform = box(x, high, kRampWidth, bottom - high);
+    platform.outline = {{x, risesRight ? low : high},
+                        {x + kRampWidth, risesRight ? high : low},
+                        {x + kRampWidth, bottom},
+                        {x, bottom}};
+    return platform;
+}
+
+void layRamp(std::vector<MapPiece>& world, MapData& map, const Stage& stage, int x,
+             bool risesRight) {
+    const int low = groundTopAt(stage, risesRight ? x : x + kRampWidth - 1);
+    world.push_back(fixedPiece(stage.groundSet, risesRight ? kRampUpRight : kRampUpLeft,
+                               static_cast<float>(x),
+                               static_cast<float>(low - kRampRise - kSurfaceDrop)));
+    map.platforms.push_back(rampPlatform(x, low, risesRight));
+}
+
+static_assert(kDeckTop + kGangwayDrop + kStripHeight == kGroundLine,
+              "the gangway's picture reaches from the deck down to the ground");
+
+// The gangway runs from the start deck's right end down to the ground: a one-way outline as thin
+// as a ledge, its low end as near the ground as a strip laid on it. An outline catches feet down
+// to the bottom of its box, which reaches as deep as a walker's feet sink into the ground there,
+// so that one walking on the ground steps onto it.
+MapPlatform gangwayPlatform(int x, int top) {
+    MapPlatform platform = box(x, top, kGangwayWidth, kGangwayDrop + kStripHeight + kFeetSink);
+    platform.outline = {{x, top},
+                        {x + kGangwayWidth, top + kGangwayDrop},
+                        {x + kGangwayWidth, top + kGangwayDrop + kOneWayHeight},
+                        {x, top + kOneWayHeight}};
+    return platform;
+}
+
+// Near the start every stage has a bank of ground against the left cliff and the gangway down
+// from the deck; some climb a step by a ramp as well, on whichever side the step rises, and some
+// have a hill on flat ground.
+void laySlopes(std::vector<MapPiece>& world, MapData& map, const Stage& stage) {
+    const Block& cliff = stage.blocks.front();
+    layRamp(world, map, stage, cliff.x + cliff.width, false);
+    const int deckEnd = kDeckX + kDeckPlanks * kPlankWidth;
+    world.push_back(fixedPiece(kWoodSet, kGangway, static_cast<float>(deckEnd),
+                               static_cast<float>(kDeckTop - kPlankDrop)));
+    map.platforms.push_back(gangwayPlatform(deckEnd, kDeckTop));
+    for (int step : stage.rampedSteps) {
+        const bool risesRight = groundTopAt(stage, step) < groundTopAt(stage, step - 1);
+        layRamp(world, map, stage, risesRight ? step - kRampWidth : step, risesRight);
+    }
+    for (int top : stage.hills) {
+        layRamp(world, map, stage, top - kRampWidth, true);
+        layRamp(world, map, stage, top, false);
+    }
+}
+
+// The ground with what lies on it, the ledges with the start deck, the plates and the slopes:
+// their platforms, and their pieces in the world layer in the order they are drawn.
 std::vector<MapPiece> layWorld(MapData& map, const Stage& stage) {
     std::vector<MapPiece> world;
     layTrees(world, stage);
@@ -673,6 +751,7 @@ std::vector<MapPiece> layWorld(MapData& map, const Stage& stage) {
         map.platforms.push_back(ledgePlatform(stage, ledge));
     }
     layPlates(world, map, stage);
+    laySlopes(world, map, stage);
     return world;
 }
 
@@ -729,6 +808,9 @@ MapData buildMap(Stage stage) {
                     static_cast<float>(right - left)};
     setLayers(map, stage, std::move(world), view);
     setLevelValues(map, view, left, right);
+    addStageHazards(map, stage.map);
+    addStageSpawners(map, stage.map);
+    addStageZones(map);
     return map;
 }
 

@@ -10,6 +10,7 @@
 #include "demo/paint.h"
 #include "demo/palette.h"
 #include "demo/random.h"
+#include "demo/set_pieces.h"
 
 namespace demo {
 
@@ -382,6 +383,149 @@ RgbaImage liftPlate() {
     return image;
 }
 
+// --- Slopes ------------------------------------------------------------------------------------
+
+// The surface of a ramp at x, in picture rows: kSurfaceDrop below the top at the high end and
+// kRampRise lower at the low end.
+float rampSurface(float x, bool risesRight) {
+    const float along = std::clamp(x / kRampWidth, 0.0f, 1.0f);
+    return kSurfaceDrop + kRampRise * (risesRight ? 1 - along : along);
+}
+
+// The ground under a ramp's surface, down to the picture's bottom, where it fades into the
+// ground the ramp stands on.
+Sdf rampBody(bool risesRight) {
+    const float bottom = kSurfaceDrop + kRampRise + kRampFoot;
+    return polygon({{0, rampSurface(0, risesRight)},
+                    {kRampWidth, rampSurface(kRampWidth, risesRight)},
+                    {kRampWidth, bottom + 4},
+                    {0, bottom + 4}});
+}
+
+// A picture that fades out over its last `rows` rows.
+void fadeBottom(RgbaImage& image, int rows) {
+    for (int y = image.height - rows; y < image.height; ++y) {
+        const float keep = static_cast<float>(image.height - y) / static_cast<float>(rows + 1);
+        for (int x = 0; x < image.width; ++x) {
+            Rgba pixel = image.pixel(x, y);
+            pixel.a = static_cast<uint8_t>(std::lround(pixel.a * keep));
+            image.setPixel(x, y, pixel);
+        }
+    }
+}
+
+RgbaImage grassRamp(bool risesRight) {
+    RgbaImage image(kRampWidth, kSurfaceDrop + kRampRise + kRampFoot);
+    const Box all = wholeOf(image);
+    const Sdf body = rampBody(risesRight);
+    const Shader earth = [risesRight](int x, int y) {
+        const float depth = y - rampSurface(static_cast<float>(x), risesRight);
+        const Rgba base = mix(kEarthLight, kEarth, std::clamp(depth / 64, 0.0f, 1.0f));
+        const float grain = groundGrain(x, y, 0, 0xea27u);
+        return grain > 0.5f ? lighter(base, (grain - 0.5f) * 0.25f)
+                            : darker(base, (0.5f - grain) * 0.5f);
+    };
+    fillShape(image, all, body, earth);
+    Random random{0x5a30u};
+    paintPebbles(image, random, 6, kSurfaceDrop + kRampRise / 2, image.height - 8, body);
+    const Sdf band = [risesRight](float x, float y) {
+        const float surface = rampSurface(x, risesRight);
+        const float lower = surface + 11 + 2 * std::sin(0.2f * x) + 1.5f * std::sin(0.55f * x);
+        return std::max(surface - 2 - y, y - lower);
+    };
+    const Mask bandMask = maskOf(all, band);
+    paintShadow(image, bandMask, 0, 3, 2, 0.45f);
+    const Shader grass = [risesRight](int x, int y) {
+        const float depth = y - rampSurface(static_cast<float>(x), risesRight);
+        const float t = std::clamp((depth + 2) / 16, 0.0f, 1.0f);
+        return t < 0.35f ? mix(kGrassTip, kGrass, t / 0.35f)
+                         : mix(kGrass, kGrassDark, (t - 0.35f) / 0.65f);
+    };
+    paint(image, bandMask, bevelled(band, grass, 3, 0.45f));
+    for (int i = 0; i < 40; ++i) {
+        const float x = random.between(4, kRampWidth - 4);
+        paintBlades(image, random, 1, rampSurface(x, risesRight) + 3, 5, 13, x, x);
+    }
+    fadeBottom(image, kRampFoot / 2);
+    return image;
+}
+
+RgbaImage stoneRamp(bool risesRight) {
+    RgbaImage image(kRampWidth, kSurfaceDrop + kRampRise + kRampFoot);
+    const Box all = wholeOf(image);
+    const Sdf body = rampBody(risesRight);
+    fillShape(image, all, body, solid(kMortar));
+    for (int row = 0; row * kBlockHeight < image.height; ++row)
+        paintBlockRow(image, row, static_cast<float>(row * kBlockHeight), 0, body);
+    // The cap: slabs laid along the slope, lit along their top edge.
+    const float capDepth = kBlockHeight - 4;
+    for (int k = 0; k * kBlockWidth < kRampWidth; ++k) {
+        const float left = static_cast<float>(k * kBlockWidth) + 1;
+        const float right = std::min<float>(left + kBlockWidth - 2, kRampWidth);
+        const float leftTop = rampSurface(left, risesRight);
+        const float rightTop = rampSurface(right, risesRight);
+        const Sdf slab = polygon({{left, leftTop},
+                                  {right, rightTop},
+                                  {right, rightTop + capDepth},
+                                  {left, leftTop + capDepth}});
+        const float top = std::min(leftTop, rightTop);
+        const Shader face = verticalGradient(top, top + kRampRise / 3 + capDepth,
+                                             {{0, {170, 178, 214}}, {1, {96, 104, 146}}});
+        paintShadow(image, maskOf(all, slab), 0, 3, 2, 0.5f);
+        fillShape(image, all, slab, bevelled(slab, face, 4, 0.5f));
+    }
+    const Sdf rim = [risesRight](float x, float y) {
+        return std::abs(y - rampSurface(x, risesRight) - 1) - 1;
+    };
+    fillShape(image, all, rim, solid(kGoldLight), 0.45f);
+    fadeBottom(image, kRampFoot / 2);
+    return image;
+}
+
+// The gangway from the start deck down to the ground: one long plank on a beam, with cleats
+// across it for the feet and an iron band where it meets the deck.
+float gangwayTop(float x) {
+    return kPlankDrop + kGangwayDrop * std::clamp(x / kGangwayWidth, 0.0f, 1.0f);
+}
+
+Sdf slantedBand(float left, float right, float below, float thickness) {
+    return polygon({{left, gangwayTop(left) + below},
+                    {right, gangwayTop(right) + below},
+                    {right, gangwayTop(right) + below + thickness},
+                    {left, gangwayTop(left) + below + thickness}});
+}
+
+RgbaImage gangway() {
+    RgbaImage image(kGangwayWidth, kPlankDrop + kGangwayDrop + 28);
+    const Box all = wholeOf(image);
+    const Sdf plank = slantedBand(0, kGangwayWidth, 0, 13);
+    const Sdf beam = slantedBand(16, kGangwayWidth - 16, 12, 7);
+    paintShadow(image, maskOf(all, unite(plank, beam)), 0, 4, 2, 0.45f);
+    fillShape(image, all, grow(beam, 1), solid(kWoodRim));
+    fillShape(image, all, beam, bevelled(beam, solid(kWoodDark), 2, 0.4f));
+    fillShape(image, all, grow(plank, 1.2f), solid(kWoodRim));
+    const Shader boards = [](int x, int y) {
+        const float depth = static_cast<float>(y) - gangwayTop(static_cast<float>(x));
+        const float t = std::clamp(depth / 13, 0.0f, 1.0f);
+        const Rgba base =
+            t < 0.5f ? mix(kWoodLight, kWood, t * 2) : mix(kWood, kWoodDark, t * 2 - 1);
+        const float wave = std::sin(depth * 1.7f + 4 * tilingNoise(x, depth, 16, 4, 7));
+        return wave > 0.6f ? darker(base, (wave - 0.6f) * 0.5f) : base;
+    };
+    fillShape(image, all, plank, bevelled(plank, boards, 2.5f, 0.5f));
+    for (float x = 24; x < kGangwayWidth - 8; x += 24) {
+        const Sdf cleat = slantedBand(x, x + 5, -2, 4);
+        fillShape(image, boxAround(x - 1, gangwayTop(x) - 4, 8, 8), cleat,
+                  bevelled(cleat, solid(kWoodDark), 1.5f, 0.5f));
+    }
+    const Sdf band = roundedBox(6, kPlankDrop - 1, 6, 16, 1.5f);
+    fillShape(image, all, grow(band, 1), solid(kWoodRim));
+    fillShape(image, all, band,
+              bevelled(band, verticalGradient(0, 16, {{0, kSteel}, {1, kIron}}), 2, 0.5f));
+    paintNail(image, 9, kPlankDrop + 7);
+    return image;
+}
+
 // --- Scenery -----------------------------------------------------------------------------------
 
 // A ridge that repeats every kSceneryTileWidth pixels: folded sines give sharp peaks.
@@ -671,6 +815,13 @@ void writeTiles(const std::filesystem::path& gameFolder) {
     writeTile(folder, kWoodSet, kLedgeRightEnd, ledgeTile(End::Right));
     writeTile(folder, kWoodSet, kPost, post());
     writeTile(folder, kWoodSet, kLiftPlate, liftPlate());
+    writeTile(folder, kWoodSet, kGangway, gangway());
+    for (const bool risesRight : {true, false}) {
+        const int number = risesRight ? kRampUpRight : kRampUpLeft;
+        writeTile(folder, kGrassSet, number, grassRamp(risesRight));
+        writeTile(folder, kStoneSet, number, stoneRamp(risesRight));
+    }
+    writeSetPieceTiles(folder);
 
     writeTile(folder, kSceneSet, kMountains, mountains());
     writeTile(folder, kSceneSet, kHills, hills());

@@ -25,6 +25,14 @@ constexpr int kGroundTileWidth = 128;
 constexpr int kTopTileHeight = 80;
 constexpr int kSurfaceDrop = 16;
 constexpr int kFillTileHeight = 128;
+// Ramps of ground, in both sets: kRampWidth wide, climbing kRampRise to the right or to the
+// left, the surface kSurfaceDrop below the top at the high end; the ground under the surface
+// reaches kRampFoot below the low end, where it fades into the ground the ramp stands on.
+constexpr int kRampUpRight = 7;
+constexpr int kRampUpLeft = 8;
+constexpr int kRampWidth = 192;
+constexpr int kRampRise = 96;
+constexpr int kRampFoot = 32;
 
 // Wooden ledges: a left end, middle planks and a right end, each kPlankWidth wide with the
 // walking surface kPlankDrop pixels below the picture's top.
@@ -33,11 +41,16 @@ constexpr int kLedgeMiddle = 2;
 constexpr int kLedgeRightEnd = 3;
 constexpr int kPost = 4;  // a post kPostWidth wide that holds a deck up from the ground
 constexpr int kLiftPlate = 5;
+// A gangway kGangwayWidth wide whose walking surface falls kGangwayDrop from its left end, which
+// lies kPlankDrop below the picture's top.
+constexpr int kGangway = 6;
 constexpr int kPlankWidth = 64;
 constexpr int kPlankDrop = 2;
 constexpr int kPostWidth = 24;
 constexpr int kLiftWidth = 192;
 constexpr int kLiftDrop = 4;
+constexpr int kGangwayWidth = 128;
+constexpr int kGangwayDrop = 52;
 
 // Scenery: the far and middle layers repeat every kSceneryTileWidth pixels.
 constexpr int kMountains = 1;

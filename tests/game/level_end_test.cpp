@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "contentkit/map_writer.h"
+#include "contentkit/trigger_builder.h"
+#include "frontend/progress_file.h"
+#include "main/level_loop.h"
+#include "platform/clock.h"
+#include "platform/test_seams.h"
+#include "shared/game_settings.h"
+#include "shared/game_state.h"
+#include "shared/music_tables.h"
+#include "support/captured_output.h"
+#include "support/level_run.h"
+
+namespace {
+
+using contentkit::GoToLevel;
+using contentkit::trigger;
+using contentkit::TriggerMode;
+
+constexpr int kNormal = 2;
+constexpr int kBeforeLast = 49;
+constexpr int kAttackKey = 65;  // player 1's attack in the demo's keys.cfg
+
+// The lines of `expected` appear in `log` in this order, others between them.
+::testing::AssertionResult inOrder(const std::vector<std::string>& log,
+                                   const std::vector<std::string>& expected) {
+    auto at = log.begin();
+    for (const std::string& line : expected) {
+        at = std::find(at, log.end(), line);
+        if (at == log.end()) return ::testing::AssertionFailure() << "missing in order: " << line;
+        ++at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class LevelEndTest : public testing::Test {
+  protected:
+    // A map whose exit to `target` covers player 1's start point, with music 1 in slot 1.
+    void writeExitMap(int map, int target) {
+        contentkit::MapData data;
+        data.music[0] = 1;
+        data.triggers = {
+            trigger({-100, 300, 200, 300}, TriggerMode::presence, GoToLevel{.map = target})};
+        contentkit::writeMapData(folder.file("maps/amap" + std::to_string(map) + ".dat"), data);
+    }
+
+    DemoFolder folder;
+};
+
+TEST_F(LevelEndTest, AnExitLoadsItsMapAtOnceAndTheLastStageEndsTheRun) {
+    writeExitMap(kBeforeLast, lastStage);
+    writeExitMap(lastStage, 1);
+    std::filesystem::remove(folder.file("save.dat"));
+    runLevel(kBeforeLast, kNormal, 0);
+    cfgMusic = 1;
+    scriptKeyAtTime(MilliSecs() + 5000, kAttackKey, true);  // closes the statistics
+    const int flipsBefore = flippedFrames();
+    const std::vector<std::string> log = linesOf(printed([] { levelLoop(); }));
+    EXPECT_TRUE(
+        inOrder(log, {"file Adv: maps/amap49.dat", "FREE MAP!!", "file Adv: maps/amap50.dat",
+                      "FREE MAP!!", "go to menu select player", "RESTART!"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "FREE MAP!!"), 2);
+    // On each map two loading screens and the exit's frame with the 20 more of the closing
+    // bars; then the statistics and 481 frames of credits.
+    EXPECT_EQ(flippedFrames() - flipsBefore, 2 * (2 + 21) + 1 + 481);
+    EXPECT_EQ(curMap, 1);
+    EXPECT_EQ(menuOption, 1);
+    for (int slot = 1; slot <= kMaxMusicSlots; ++slot)
+        EXPECT_EQ(musicChannel[slot], 0);
+
+    ASSERT_TRUE(std::filesystem::exists(folder.file("save.dat")));
+    setOpenMap(lastStage, 0);
+    readSaveFile();
+    EXPECT_EQ(openMapOf(lastStage), 1);
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+#include "contentkit/map_writer.h"
+
+namespace demo {
+
+// A spiked log that rolls to and fro along a stretch of the stage's ground and throws whoever
+// it meets; the computer fighters jump over it or step out of its way.
+void addStageHazards(contentkit::MapData& map, int mapNumber);
+
+// The pictures of the stage dressings: the log and the trip plate of the ambushes.
+void writeDressingTiles(const std::filesystem::path& gameFolder);
+
+}  // namespace demo

@@ -1,0 +1,167 @@
+#include "demo/stage_spawners.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "contentkit/spawner_builder.h"
+#include "demo/fighters.h"
+#include "demo/objects.h"
+#include "demo/stage_layout.h"
+#include "shared/facing.h"
+
+namespace demo {
+
+namespace {
+
+using contentkit::MapData;
+using contentkit::MapPiece;
+using contentkit::MapPlatform;
+using contentkit::MapSpawner;
+using contentkit::MapSpawnerStep;
+
+constexpr int kEnemyTeam = 2;  // player 1 plays for team 100
+constexpr int kEveryDifficulty = 0;
+constexpr int kNormalOnly = 2;
+// Between two enemies of one wave, so that they come in one after another.
+constexpr int kStepDelay = 50;
+// The ambush drops in from this high over the ground.
+constexpr int kDropHeight = 260;
+// The trip plate's event, apart from the events the stages' triggers use.
+constexpr int kAmbushEvent = 90;
+// The plate shows in front of the grass tufts.
+constexpr int kFrontLayer = 4;
+constexpr int kPlateHeight = 4;  // laid on the ground as a strip is, so that walkers press it
+
+struct Foe {
+    int type;
+    int aiLevel;
+    int life;
+};
+
+struct Wave {
+    int x;  // the spawn point on the ground
+    std::vector<Foe> foes;
+    int difficulty = kEveryDifficulty;
+};
+
+struct StageWaves {
+    int map;
+    std::vector<Wave> waves;
+    int plateX;  // the trip plate
+    Wave ambush;
+};
+
+constexpr int kKicker = kKickerType;
+constexpr int kThrower = kThrowerType;
+constexpr int kHeavy = kHeavyType;
+constexpr int kBrute = kBruteType;
+
+const std::vector<StageWaves>& allStages() {
+    static const std::vector<StageWaves> stages = {
+        {1,
+         {{860, {{kKicker, 2, 60}}},
+          {2200, {{kBrute, 2, 80}, {kKicker, 1, 60}}},
+          {2900, {{kThrower, 2, 50}, {kKicker, 2, 60}}},
+          {3800, {{kThrower, 2, 50}}, kNormalOnly}},
+         4160,
+         {4450, {{kHeavy, 2, 90}, {kKicker, 2, 60}}}},
+        {2,
+         {{1400, {{kKicker, 2, 60}, {kKicker, 2, 60}}},
+          {2400, {{kBrute, 3, 80}, {kThrower, 2, 50}}},
+          {3200, {{kHeavy, 2, 90}, {kKicker, 3, 60}}},
+          {4000, {{kThrower, 3, 50}, {kThrower, 2, 50}}, kNormalOnly}},
+         5200,
+         {5450, {{kHeavy, 3, 90}, {kKicker, 3, 60}, {kKicker, 2, 60}}}},
+        {3,
+         {{900, {{kKicker, 3, 60}, {kKicker, 3, 60}}},
+          {1700, {{kThrower, 3, 50}, {kKicker, 3, 60}}},
+          {2500, {{kHeavy, 3, 90}, {kBrute, 3, 80}}},
+          {3300, {{kThrower, 3, 50}, {kThrower, 3, 50}, {kKicker, 3, 60}}},
+          {4600, {{kHeavy, 3, 90}, {kKicker, 3, 60}}, kNormalOnly}},
+         5300,
+         {5700, {{kHeavy, 3, 90}, {kThrower, 3, 50}, {kKicker, 3, 60}}}},
+        {4,
+         {{1000, {{kKicker, 3, 60}, {kThrower, 3, 50}}},
+          {1800, {{kBrute, 4, 80}, {kKicker, 3, 60}, {kKicker, 3, 60}}},
+          {2400, {{kThrower, 4, 50}, {kThrower, 3, 50}}},
+          {3500, {{kHeavy, 4, 90}, {kKicker, 4, 60}, {kThrower, 3, 50}}},
+          {4400, {{kBrute, 4, 80}, {kHeavy, 3, 90}}},
+          {5300, {{kKicker, 4, 60}, {kKicker, 4, 60}, {kThrower, 4, 50}}, kNormalOnly}},
+         6100,
+         {6400, {{kHeavy, 4, 90}, {kHeavy, 3, 90}, {kKicker, 4, 60}}}},
+        {5,
+         {{800, {{kKicker, 4, 60}, {kKicker, 4, 60}}},
+          {1600, {{kThrower, 4, 50}, {kBrute, 4, 80}, {kKicker, 4, 60}}},
+          {2300, {{kHeavy, 5, 90}, {kThrower, 4, 50}}},
+          {3400, {{kKicker, 5, 60}, {kKicker, 4, 60}, {kThrower, 5, 50}}},
+          {4100, {{kHeavy, 4, 90}, {kBrute, 5, 80}, {kThrower, 4, 50}}},
+          {4900, {{kKicker, 5, 60}, {kThrower, 5, 50}, {kHeavy, 5, 90}}},
+          {6300, {{kKicker, 5, 60}, {kKicker, 5, 60}, {kThrower, 5, 50}}, kNormalOnly}},
+         6000,
+         {6600, {{kHeavy, 5, 90}, {kHeavy, 5, 90}, {kKicker, 5, 60}, {kThrower, 5, 50}}}},
+    };
+    return stages;
+}
+
+// Each foe comes in one step after the one before, facing back toward player 1, and enters in
+// a puff of dust.
+std::vector<MapSpawnerStep> stepsOf(const Wave& wave, int y) {
+    std::vector<MapSpawnerStep> steps;
+    for (const Foe& foe : wave.foes) {
+        MapSpawnerStep step = contentkit::fighterStep({.type = foe.type,
+                                                       .x = wave.x,
+                                                       .y = y,
+                                                       .delay = steps.empty() ? 1 : kStepDelay,
+                                                       .life = static_cast<float>(foe.life),
+                                                       .aiLevel = foe.aiLevel,
+                                                       .team = kEnemyTeam,
+                                                       .dir = kFaceLeft});
+        step.effect = kDustType;
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+// A plate of iron in the ground that sets off the ambush when it is stepped on, once.
+void layTripPlate(MapData& map, int x) {
+    constexpr int kOneShotToggle = 1;
+    constexpr int kCharactersPress = 2;
+    const int top = solidGroundAt(map, x) - kPlateHeight;
+    MapPlatform plate;
+    plate.x = static_cast<float>(x);
+    plate.y = static_cast<float>(top);
+    plate.w = kTripPlateWidth;
+    plate.h = kPlateHeight;
+    plate.switchKind = kOneShotToggle;
+    plate.switchEvent = kAmbushEvent;
+    plate.presser = kCharactersPress;
+    std::vector<MapPiece>& front = map.layers.at(kFrontLayer).pieces;
+    MapPiece piece;
+    piece.imgSet = kDressingSet;
+    piece.number = kTripPlateTile;
+    piece.x = static_cast<float>(x);
+    piece.y = static_cast<float>(top - kTripPlateDrop);
+    front.push_back(piece);
+    plate.pieces = {{kFrontLayer, static_cast<int>(front.size())}};
+    map.platforms.push_back(plate);
+}
+
+}  // namespace
+
+void addStageSpawners(MapData& map, int mapNumber) {
+    for (const StageWaves& stage : allStages()) {
+        if (stage.map != mapNumber) continue;
+        for (const Wave& wave : stage.waves) {
+            MapSpawner spawner =
+                contentkit::spawnerOnScreen(stepsOf(wave, solidGroundAt(map, wave.x) - 1));
+            spawner.difficulty = wave.difficulty;
+            map.spawners.push_back(spawner);
+        }
+        const Wave& ambush = stage.ambush;
+        map.spawners.push_back(contentkit::spawnerOnEvent(
+            kAmbushEvent, stepsOf(ambush, solidGroundAt(map, ambush.x) - kDropHeight)));
+        layTripPlate(map, stage.plateX);
+    }
+}
+
+}  // namespace demo
