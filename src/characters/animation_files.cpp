@@ -13,6 +13,7 @@
 #include "gameobjects/object_types.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "platform/runtime.h"
 #include "shared/checked_values.h"
 #include "shared/content_folders.h"
 #include "shared/lstring.h"
@@ -324,9 +325,15 @@ void loadCharAnim(int type, int set, int n) {
     clearAnimation(set, n);
     AniReader in;
     in.file = animationPath(type, n);
-    if (FileType(in.file) != kFileRegular) return;
-    in.stream = ReadFile(in.file);
-    if (in.stream == 0) return;
+    if (FileType(in.file) == kFileRegular) in.stream = ReadFile(in.file);
+    if (in.stream == 0) {
+        // The line the object types give; the animation stays empty and play goes on. A type
+        // without a folder at all is reported once, by the type's loader.
+        if (FileType(gfxDir + intText(type)) == kFileFolder) {
+            Print("Tried to load: " + in.file + ". File not found.");
+        }
+        return;
+    }
     in.set = set;
     in.n = n;
     readHeader(in);

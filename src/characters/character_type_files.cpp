@@ -6,10 +6,12 @@
 #include "characters/animation_tables.h"
 #include "characters/character_types.h"
 #include "frontend/menu_tables.h"
+#include "platform/files.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/content_folders.h"
+#include "shared/sound_loader.h"
 #include "shared/table_reset.h"
 
 namespace {
@@ -26,10 +28,16 @@ int takeAnimationSet() {
 }
 
 void readTypeFiles(int type, int set) {
+    const std::string folder = gfxDir + intText(type);
+    if (FileType(folder) != kFileFolder) {
+        Print("Guy type " + intText(type) + ": folder " + folder + " not found, no animations");
+    }
     typeLoading[type] = 1;
     for (int n = 1; n <= kAnimationFilesPerType; ++n)
         loadCharAnim(type, set, n);
     typeLoading[type] = 0;
+    // Every level setup loads its types again: the portrait of the last load goes first.
+    freeImageHandle(typeAvatar[type]);
     typeAvatar[type] =
         LoadImage(gfxDir + intText(type) + "\\avatar1.png", kImageMasked | kImageFiltered);
     typeLoaded[type] = 1;

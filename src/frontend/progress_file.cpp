@@ -1,8 +1,10 @@
 #include "frontend/progress_file.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "characters/skills.h"
+#include "frontend/player_files.h"
 #include "frontend/settings_files.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -25,11 +27,67 @@ bool isSkillRow(int row) {
     return row >= 0 && row <= kMaxSkillSlot;
 }
 
-// A count of values that follow in the file; nothing the game writes is negative.
-int readCount(int in) {
-    const int count = ReadInt(in);
-    if (count < 0) RuntimeError("'save.dat' corrupted: a negative count");
-    return count;
+constexpr int kMapRecordBytes = (1 + kMaxSecrets + 1) * 4;
+constexpr int kHubAndReservedBytes = 4 * 4;
+constexpr int kSpecialBytes = 2 * 4;  // a value and its reserved twin
+constexpr int kSkillRowBytes = kMaxSkills * 4;
+
+// Walks the layout of save.dat without keeping anything, noting the first thing that keeps the
+// file from being read whole: its end comes early, or a count is negative.
+struct LayoutWalk {
+    int in = 0;
+    std::string fault;
+
+    bool fits(long long bytes) {
+        if (!fault.empty()) return false;
+        if (bytes <= StreamSize(in) - StreamPos(in)) return true;
+        fault = "unexpected end at byte " + intText(StreamSize(in));
+        return false;
+    }
+    void skip(long long bytes) {
+        if (fits(bytes)) ReadString(in, static_cast<int>(bytes));
+    }
+    // A count of entries and the entries it counts.
+    void counted(int bytesPerEntry) {
+        if (!fits(4)) return;
+        const int at = StreamPos(in);
+        const int count = ReadInt(in);
+        if (count < 0) {
+            fault = "a count of " + intText(count) + " at byte " + intText(at);
+            return;
+        }
+        skip(static_cast<long long>(count) * bytesPerEntry);
+    }
+};
+
+// What keeps save.dat from being read whole, or "" when every value of its layout is there and
+// nothing follows them. Checked before a single value reaches the progress tables, so a damaged
+// file changes nothing in memory.
+std::string saveFileFault() {
+    const int in = ReadFile(kSaveFilePath);
+    if (in == 0) return "it cannot be opened";
+    LayoutWalk walk{in, {}};
+    walk.counted(1);  // the name
+    walk.skip(static_cast<long long>(saveStageAmount) * kMapRecordBytes + kHubAndReservedBytes);
+    walk.counted(kSpecialBytes);
+    walk.counted(kSkillRowBytes);
+    walk.counted(4);  // the further list
+    walk.skip((saveRecordAmountA + saveRecordAmountB) * 4);
+    if (walk.fault.empty() && Eof(in) == 0) {
+        walk.fault = intText(StreamSize(in) - StreamPos(in)) + " bytes after its end";
+    }
+    CloseFile(in);
+    return walk.fault;
+}
+
+// The player keeps the damaged file to look at or send in, and the game starts as on a first
+// run instead of not at all.
+void setAsideDamagedSave(const std::string& fault) {
+    const bool keptAside = keepAside(kSaveFilePath);
+    Print("'" + kSaveFilePath + "' cannot be read whole (" + fault +
+          "): starting with a new progress" +
+          (keptAside ? ", the old file is kept as '" + kSaveFilePath + ".bad'" : ""));
+    resetProgress();
 }
 
 void skipValues(int in, int count) {
@@ -48,7 +106,7 @@ void readMapRecords(int in) {
 
 // Values beyond the table are read and dropped, so what follows them stays in step.
 void readSpecialValues(int in) {
-    const int count = readCount(in);
+    const int count = ReadInt(in);
     saveSpecialAmount = std::min(count, kMaxSpecialValues);
     for (int i = 1; i <= count; ++i) {
         const int value = ReadInt(in);
@@ -59,7 +117,7 @@ void readSpecialValues(int in) {
 
 // Rows are the program's own list; rows the file holds beyond it are read and dropped.
 void readSkillRows(int in) {
-    const int count = readCount(in);
+    const int count = ReadInt(in);
     auto entry = saveCharList.begin();
     for (int i = 0; i < count; ++i) {
         const int row = entry != saveCharList.end() ? intFromText(*entry++) : -1;
@@ -139,6 +197,11 @@ void readSaveFile() {
         Print("No player save file to load");
         return;
     }
+    const std::string fault = saveFileFault();
+    if (!fault.empty()) {
+        setAsideDamagedSave(fault);
+        return;
+    }
     const int in = ReadFile(kSaveFilePath);
     saveName = readLString(in);
     readMapRecords(in);
@@ -147,7 +210,7 @@ void readSaveFile() {
     skipValues(in, 2);
     readSpecialValues(in);
     readSkillRows(in);
-    skipValues(in, readCount(in));
+    skipValues(in, ReadInt(in));
     for (int i = 1; i <= saveRecordAmountA; ++i)
         saveTableA[i] = ReadInt(in);
     for (int i = 1; i <= saveRecordAmountB; ++i)
@@ -157,5 +220,20 @@ void readSaveFile() {
 }
 
 void writeSaveFile() {
-    if (writeFileSafely(kSaveFilePath, writeSaveValues)) Print("SAVE FILE OK!");
+    if (saveWhilePlaying(kSaveFilePath, writeSaveValues)) Print("SAVE FILE OK!");
+}
+
+void resetProgress() {
+    saveName.clear();
+    saveSpecialAmount = kDefaultSpecialAmount;
+    for (int* table : {openMap, secretTotal, saveTableA, saveTableB})
+        std::fill_n(table, kMaxProgressMap + 1, 0);
+    std::fill_n(&secretFound[0][0], std::size(secretFound) * std::size(secretFound[0]), 0);
+    std::fill_n(specialEventValue, kMaxSpecialValues + 1, 0);
+    hubReturnX = 0;
+    hubReturnY = 0;
+    for (const std::string& entry : saveCharList) {
+        const int row = intFromText(entry);
+        if (isSkillRow(row)) std::fill(std::begin(zSkill[row]), std::end(zSkill[row]), 0);
+    }
 }

@@ -34,6 +34,12 @@ void setSecretFound(int map, int secret, int value);
 int secretTotalOf(int map);
 void setSecretTotal(int map, int value);
 
-// Replaces the progress in memory by the file's; without a file nothing changes.
+// Replaces the progress in memory by the file's; without a file nothing changes. A file that
+// cannot be read whole is kept aside as save.dat.bad, with a line, and the progress becomes a
+// first run's.
 void readSaveFile();
+// A failure shows in the game's message box; the old file is kept.
 void writeSaveFile();
+// The progress of a first run: nothing unlocked or found, the special values and the saved skill
+// rows at 0, the name empty.
+void resetProgress();

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "characters/skills.h"
+#include "frontend/player_files.h"
 #include "frontend/progress_file.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -17,9 +18,35 @@ const std::string kKeysConfigPath = "keys.cfg";
 constexpr int kGameConfigValues = 6;
 constexpr int kControlValues = 20;  // one player's record in keys.cfg
 
+// The values the menus can give a setting: a switch is 0 or 1, a colour depth one of the three
+// the full screen mode takes; the language is checked apart (0 marks a corrupted file).
+bool isSwitch(int value) {
+    return value == 0 || value == 1;
+}
+bool isColourDepth(int value) {
+    return value == 16 || value == 24 || value == 32;
+}
+bool anyValue(int) {
+    return true;
+}
+
+// A setting of game.cfg: where it lives, its default, and the values it may hold.
+struct GameSetting {
+    const char* name;
+    int* value;
+    int fallback;
+    bool (*allowed)(int value);
+};
+
 // In the order of game.cfg.
-int* const kGameConfigFields[kGameConfigValues] = {&cfgWindowed, &cfgColorDepth, &cfgSfx,
-                                                   &cfgMusic,    &cfgLanguage,   &cfgVsync};
+const GameSetting kGameSettings[kGameConfigValues] = {
+    {"cfgWindowed", &cfgWindowed, 1, isSwitch},
+    {"cfgColorDepth", &cfgColorDepth, 32, isColourDepth},
+    {"cfgSfx", &cfgSfx, 1, isSwitch},
+    {"cfgMusic", &cfgMusic, 1, isSwitch},
+    {"cfgLanguage", &cfgLanguage, 1, anyValue},
+    {"cfgVsync", &cfgVsync, 0, isSwitch},
+};
 
 // A field of a player's record: its table and the highest value it can hold (0 always can).
 struct ControlField {
@@ -54,6 +81,21 @@ const ControlField kControlFields[kControlValues] = {
     {"joyBindChange", joyBindChange, INT_MAX},
 };
 
+// A setting the menus could never switch back (a sound setting of 3 toggles to -2 and back)
+// is mended at once, as the controls are.
+void mendGameSetting(const GameSetting& setting) {
+    if (setting.allowed(*setting.value)) return;
+    Print(std::string("resetting ") + setting.name + " of game.cfg, value out of range.");
+    *setting.value = setting.fallback;
+}
+
+// The controls of a missing or damaged keys.cfg: every player on the keyboard, port 0, nothing
+// bound, as a keys.cfg of zeros gives them.
+void useZeroControls() {
+    for (const ControlField& field : kControlFields)
+        std::fill_n(field.table + 1, kControlPlayers, 0);
+}
+
 void writeZeroKeysConfig() {
     writeFileSafely(kKeysConfigPath, [](int out) {
         for (int i = 0; i < kControlPlayers * kControlValues; ++i)
@@ -83,24 +125,6 @@ void readControls(int in, int player) {
 
 }  // namespace
 
-bool writeFileSafely(const std::string& path, const std::function<void(int stream)>& writeValues) {
-    const std::string temporary = path + ".tmp";
-    const int out = WriteFile(temporary);
-    if (out == 0) {
-        Print("cannot save '" + path + "'");
-        return false;
-    }
-    writeValues(out);
-    const int size = StreamPos(out);
-    CloseFile(out);
-    if (FileSize(temporary) != size || !RenameFile(temporary, path)) {
-        DeleteFile(temporary);
-        Print("cannot save '" + path + "'");
-        return false;
-    }
-    return true;
-}
-
 int loadGameConfig() {
     if (FileType(kGameConfigPath) != kFileRegular) return 0;
     const int in = ReadFile(kGameConfigPath);
@@ -109,41 +133,47 @@ int loadGameConfig() {
         CloseFile(in);
         return 0;
     }
-    for (int* field : kGameConfigFields)
-        *field = ReadInt(in);
+    for (const GameSetting& setting : kGameSettings)
+        *setting.value = ReadInt(in);
     CloseFile(in);
     if (cfgLanguage == 0) {
         Print("'game.cfg' corrupted? Resetting game config...");
         return 0;
     }
+    for (const GameSetting& setting : kGameSettings)
+        mendGameSetting(setting);
     return 1;
 }
 
 void saveGameConfig() {
     writeFileSafely(kGameConfigPath, [](int out) {
-        for (const int* field : kGameConfigFields)
-            WriteInt(out, *field);
+        for (const GameSetting& setting : kGameSettings)
+            WriteInt(out, *setting.value);
     });
 }
 
 void writeDefaultGameConfig() {
-    cfgWindowed = 1;
-    cfgColorDepth = 32;
-    cfgSfx = 1;
-    cfgMusic = 1;
-    cfgLanguage = 1;
-    cfgVsync = 0;
+    for (const GameSetting& setting : kGameSettings)
+        *setting.value = setting.fallback;
     saveGameConfig();
 }
 
+// The controls take effect in memory first, so that a keys.cfg that cannot be written (a
+// read-only folder) still lets the game start. A damaged file is kept aside before the zeros
+// replace it; when it cannot be moved it is left alone.
 void loadKeysConfig() {
-    if (FileType(kKeysConfigPath) != kFileRegular) writeZeroKeysConfig();
-    int in = ReadFile(kKeysConfigPath);
-    if (in != 0 && StreamSize(in) < kControlPlayers * kControlValues * 4) {
+    if (FileType(kKeysConfigPath) != kFileRegular) {
+        useZeroControls();
+        writeZeroKeysConfig();
+        return;
+    }
+    const int in = ReadFile(kKeysConfigPath);
+    if (in == 0 || StreamSize(in) < kControlPlayers * kControlValues * 4) {
         Print("'keys.cfg' corrupted? Resetting controls...");
         CloseFile(in);
-        writeZeroKeysConfig();
-        in = ReadFile(kKeysConfigPath);
+        useZeroControls();
+        if (keepAside(kKeysConfigPath)) writeZeroKeysConfig();
+        return;
     }
     for (int player = 1; player <= kControlPlayers; ++player)
         readControls(in, player);
@@ -151,7 +181,7 @@ void loadKeysConfig() {
 }
 
 void saveKeysConfig() {
-    writeFileSafely(kKeysConfigPath, [](int out) {
+    saveWhilePlaying(kKeysConfigPath, [](int out) {
         for (int player = 1; player <= kControlPlayers; ++player) {
             for (const ControlField& field : kControlFields)
                 WriteInt(out, field.table[player]);
@@ -160,17 +190,10 @@ void saveKeysConfig() {
 }
 
 void resetSettingsAndProgress() {
-    for (int* field : kGameConfigFields)
-        *field = 0;
+    for (const GameSetting& setting : kGameSettings)
+        *setting.value = 0;
     for (const ControlField& field : kControlFields)
         std::fill_n(field.table, kCharacterSlots, 0);
     saveCharList = {"1", "2"};
-    saveName.clear();
-    saveSpecialAmount = kDefaultSpecialAmount;
-    for (int* table : {openMap, secretTotal, saveTableA, saveTableB})
-        std::fill_n(table, kMaxProgressMap + 1, 0);
-    std::fill_n(&secretFound[0][0], std::size(secretFound) * std::size(secretFound[0]), 0);
-    std::fill_n(specialEventValue, kMaxSpecialValues + 1, 0);
-    hubReturnX = 0;
-    hubReturnY = 0;
+    resetProgress();
 }

@@ -1,7 +1,6 @@
 #pragma once
 // game.cfg (display, sound and language) and keys.cfg (the controls of players 1 to 4): flat
 // little-endian Int32 values in the program's folder, read at start-up and written back whole.
-#include <functional>
 #include <string>
 
 #include "shared/game_settings.h"
@@ -35,20 +34,17 @@ inline int joyBindBlock[kCharacterSlots] = {};
 inline int joyBindChange[kCharacterSlots] = {};
 
 // 1 when game.cfg was read and holds a language; 0 when it is missing, too short or corrupted,
-// and the caller then writes the defaults.
+// and the caller then writes the defaults. A setting outside the values the menus give it takes
+// its default, with a line.
 int loadGameConfig();
 void saveGameConfig();
 // The defaults of a first run, stored in memory and in game.cfg.
 void writeDefaultGameConfig();
-// Reads the controls of players 1 to 4; a missing or too short keys.cfg is first replaced by
-// one of all zeros. Values the controls cannot hold are read as 0.
+// Reads the controls of players 1 to 4; a missing or too short keys.cfg gives every player zeros
+// and is replaced by a file of zeros, a short one kept first as keys.cfg.bad. Values the
+// controls cannot hold are read as 0.
 void loadKeysConfig();
 void saveKeysConfig();
-
-// Writes path through a temporary file beside it that replaces the old file only once it is
-// complete, so a crash while saving never leaves a half-written file. False when nothing was
-// replaced; the old file then stays as it was.
-bool writeFileSafely(const std::string& path, const std::function<void(int stream)>& writeValues);
 
 // The settings, the controls and the progress tables back at their start values.
 void resetSettingsAndProgress();

@@ -37,6 +37,9 @@ void loadObjSound(int soundId, int typeSpot) {
     }
     if (sfxHandle[soundId] != 0) return;
     const std::string name = soundId <= kMaxSoundNames ? sfxName[soundId] : std::string();
+    // The sounds folder lists no sound of this id: there is no file to look for, and a search
+    // of the folder for every group that names it would be the whole cost of loading.
+    if (name.empty()) return;
     const int options = typeHasHearRange(typeSpot) ? kSoundLoop : 0;
     sfxHandle[soundId] = LoadSound(soundsDir + "sfx" + intText(soundId) + "-" + name, options);
 }

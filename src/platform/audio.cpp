@@ -3,11 +3,16 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/handle_table.h"
+#include "platform/runtime.h"
 
 namespace {
 
@@ -56,6 +61,98 @@ int freeMixerChannel() {
     return Mix_GroupAvailable(-1);
 }
 
+// A sound's rate and its size once converted to the mixer's format must stay in proportion to
+// what the game plays: a damaged header declaring 1 Hz would otherwise grow a small file to
+// hundreds of megabytes.
+constexpr int kLowestSampleRate = 4000;
+constexpr int kHighestSampleRate = 192000;
+constexpr std::uint64_t kMaxConvertedBytes = std::uint64_t{64} * 1024 * 1024;
+
+std::vector<std::uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
+std::uint32_t littleEndian32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return std::uint32_t{bytes[at]} | (std::uint32_t{bytes[at + 1]} << 8) |
+           (std::uint32_t{bytes[at + 2]} << 16) | (std::uint32_t{bytes[at + 3]} << 24);
+}
+
+// SDL's WAV reader takes the sizes of a file's chunks on trust and allocates them before it
+// reads them, so a small damaged file declaring a 4 GB chunk would ask for 4 GB: every chunk
+// must fit in the file first. Gives the reason when one does not, or "".
+std::string chunkRefusal(const std::vector<std::uint8_t>& bytes) {
+    constexpr std::size_t kRiffHeader = 12;
+    constexpr std::size_t kChunkHeader = 8;
+    if (bytes.size() < kRiffHeader || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+        return "not a RIFF WAVE file";
+    }
+    std::size_t at = kRiffHeader;
+    while (at <= bytes.size() && bytes.size() - at >= kChunkHeader) {
+        const std::uint32_t length = littleEndian32(bytes, at + 4);
+        if (length > bytes.size() - at - kChunkHeader) {
+            return "a chunk of " + std::to_string(length) + " bytes at byte " + std::to_string(at) +
+                   ", past the end of the file";
+        }
+        at += kChunkHeader + length + (length & 1u);  // chunks are padded to an even length
+    }
+    return {};
+}
+
+std::uint64_t bytesPerFrame(SDL_AudioFormat format, int channels) {
+    return std::uint64_t{SDL_AUDIO_BITSIZE(format) / 8u} * static_cast<std::uint64_t>(channels);
+}
+
+// Why the WAV file in `bytes` cannot be played, or "" when it can.
+std::string wavRefusal(const std::vector<std::uint8_t>& bytes) {
+    const std::string damaged = chunkRefusal(bytes);
+    if (!damaged.empty()) return damaged;
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) {
+        return std::string("not a WAV file the game can play (") + SDL_GetError() + ")";
+    }
+    SDL_FreeWAV(samples);
+    if (spec.freq < kLowestSampleRate || spec.freq > kHighestSampleRate) {
+        return "a sample rate of " + std::to_string(spec.freq) + " Hz, outside " +
+               std::to_string(kLowestSampleRate) + " to " + std::to_string(kHighestSampleRate);
+    }
+    int mixerRate = 0;
+    Uint16 mixerFormat = 0;
+    int mixerChannels = 0;
+    Mix_QuerySpec(&mixerRate, &mixerFormat, &mixerChannels);
+    const std::uint64_t inFrame = bytesPerFrame(spec.format, spec.channels);
+    if (inFrame == 0) return "no samples";
+    const std::uint64_t frames = length / inFrame;
+    const std::uint64_t converted = frames * static_cast<std::uint64_t>(mixerRate) /
+                                    static_cast<std::uint64_t>(spec.freq) *
+                                    bytesPerFrame(mixerFormat, mixerChannels);
+    if (converted > kMaxConvertedBytes) {
+        return std::to_string(converted / (1024 * 1024)) + " MB once converted, above " +
+               std::to_string(kMaxConvertedBytes / (1024 * 1024)) + " MB";
+    }
+    return {};
+}
+
+// The sound's samples in the mixer's format, or nullptr with the reason in `failure`.
+Mix_Chunk* loadChunk(const std::string& path, std::string& failure) {
+    const std::vector<std::uint8_t> bytes = fileBytes(ResolvePath(path));
+    failure = wavRefusal(bytes);
+    if (!failure.empty()) return nullptr;
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (chunk == nullptr) failure = Mix_GetError();
+    return chunk;
+}
+
 }  // namespace
 
 namespace platform_internal {
@@ -69,9 +166,14 @@ void releaseSounds() {
 }  // namespace platform_internal
 
 int LoadSound(const std::string& path, int options) {
-    if (!audioOpen()) return 0;
-    Mix_Chunk* chunk = Mix_LoadWAV(ResolvePath(path).c_str());
-    if (chunk == nullptr) return 0;
+    // As with pictures: a sound that is not there is none, a file that fails is reported.
+    if (!audioOpen() || FileType(path) != kFileRegular) return 0;
+    std::string failure;
+    Mix_Chunk* chunk = loadChunk(path, failure);
+    if (chunk == nullptr) {
+        Print("sound " + ResolvePath(path) + " not loaded: " + failure);
+        return 0;
+    }
     return sounds.add({chunk, (options & kSoundLoop) != 0});
 }
 

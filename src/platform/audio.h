@@ -4,6 +4,9 @@
 
 inline constexpr int kSoundLoop = 1;
 
+// A missing file gives no sound. A WAV file that cannot be played (damaged, a rate outside 4 to
+// 192 kHz, or above 64 MB once converted) gives no sound and a line on standard output naming
+// the file.
 int LoadSound(const std::string& path, int options);
 void FreeSound(int sound);
 // Plays on a new channel at full volume and returns that channel; sound 0 plays nothing.

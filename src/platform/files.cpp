@@ -1,9 +1,16 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -51,11 +58,14 @@ std::string matchEntry(const fs::path& folder, const std::string& name) {
     return name;
 }
 
-// Reads n bytes at the stream's position, or ends the program: the format ran out.
+// Reads n bytes at the stream's position, or ends the program: the format ran out. The message
+// names the file and where it ends, so a content author knows which file to mend.
 const std::uint8_t* take(int stream, std::size_t n) {
     StreamRecord* record = streams.find(stream);
-    if (record == nullptr || record->writing || record->bytes.size() - record->position < n) {
-        RuntimeError("Error reading from stream");
+    if (record == nullptr || record->writing) RuntimeError("Error reading from stream");
+    if (record->bytes.size() - record->position < n) {
+        RuntimeError(record->path + ": unexpected end at byte " +
+                     std::to_string(record->bytes.size()));
     }
     const std::uint8_t* at = record->bytes.data() + record->position;
     record->position += n;
@@ -82,11 +92,59 @@ void putU32(int stream, std::uint32_t value) {
     put(stream, b, 4);
 }
 
-bool flushToDisk(const StreamRecord& record) {
-    std::ofstream out(record.path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(record.bytes.data()),
-              static_cast<std::streamsize>(record.bytes.size()));
-    return static_cast<bool>(out);
+std::string systemError() {
+    return std::strerror(errno);
+}
+
+// The mode a new file gets: the old file's, or what the user's file-creation mask allows.
+mode_t modeFor(const std::string& path) {
+    struct stat old {};
+    if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// So that the rename itself survives a power cut.
+void syncFolderOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    const int fd = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+// Puts the bytes in place of the file at `path`: they go to a temporary file of a name nobody
+// else holds, created beside it (never an existing file, never through a link), flushed to the
+// disk, given the old file's mode, and only then renamed over the old file. A failure at any step
+// leaves the old file as it was. Gives the reason of a failure, or "" once the file is replaced.
+std::string replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return systemError();
+    std::string failure;
+    if (fchmod(fd, modeFor(path)) != 0 || !writeAll(fd, bytes) || fsync(fd) != 0) {
+        failure = systemError();
+    }
+    if (close(fd) != 0 && failure.empty()) failure = systemError();
+    if (failure.empty() && rename(temporary.c_str(), path.c_str()) != 0) failure = systemError();
+    if (!failure.empty()) {
+        unlink(temporary.c_str());
+        return failure;
+    }
+    syncFolderOf(path);
+    return {};
 }
 
 }  // namespace
@@ -122,28 +180,41 @@ int ReadFile(const std::string& path) {
     const std::string resolved = ResolvePath(path);
     std::error_code error;
     if (!fs::is_regular_file(resolved, error)) return 0;
-    std::ifstream in(resolved, std::ios::binary);
+    std::ifstream in(resolved, std::ios::binary | std::ios::ate);
     if (!in) return 0;
     StreamRecord record;
     record.path = resolved;
-    record.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one read of the whole file: byte by byte, loading was slower than parsing.
+    const std::streamoff size = in.tellg();
+    record.bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(record.bytes.data()), static_cast<std::streamsize>(size));
+    record.bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     return streams.add(std::move(record));
 }
 
 int WriteFile(const std::string& path) {
+    if (path.empty()) return 0;
     StreamRecord record;
     record.writing = true;
     record.path = ResolvePath(path);
-    std::ofstream probe(record.path, std::ios::binary | std::ios::app);
-    if (!probe) return 0;
     return streams.add(std::move(record));
 }
 
-void CloseFile(int stream) {
+bool CloseFile(int stream, std::string* failure) {
     StreamRecord* record = streams.find(stream);
-    if (record == nullptr) return;
-    if (record->writing && !flushToDisk(*record)) Print("cannot write " + record->path);
+    if (record == nullptr) return false;
+    std::string reason;
+    if (record->writing) reason = replaceFile(record->path, record->bytes);
+    if (!reason.empty()) {
+        if (failure != nullptr) {
+            *failure = reason;
+        } else {
+            Print("cannot write " + record->path + ": " + reason);
+        }
+    }
     streams.release(stream);
+    return reason.empty();
 }
 
 int Eof(int stream) {
@@ -178,7 +249,12 @@ double ReadDouble(int stream) {
 }
 
 std::string ReadString(int stream, int length) {
-    if (length < 0) RuntimeError("Error reading from stream");
+    if (length < 0) {
+        const StreamRecord* record = streams.find(stream);
+        RuntimeError((record ? record->path : std::string("a stream")) + ": a length of " +
+                     std::to_string(length) + " at byte " +
+                     std::to_string(record ? record->position : 0));
+    }
     const auto n = static_cast<std::size_t>(length);
     const std::uint8_t* at = take(stream, n);
     return std::string(reinterpret_cast<const char*>(at), n);

@@ -37,6 +37,12 @@ class HandleTable {
     }
 
     void clear() { records_.assign(1, std::nullopt); }
+    int inUse() const {
+        int count = 0;
+        for (const auto& entry : records_)
+            count += entry ? 1 : 0;
+        return count;
+    }
     int size() const { return static_cast<int>(records_.size()); }
 
   private:

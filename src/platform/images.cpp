@@ -6,8 +6,10 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/handle_table.h"
 #include "platform/platform_internal.h"
+#include "platform/runtime.h"
 
 namespace {
 
@@ -103,12 +105,23 @@ void releaseImages() {
 int LoadImage(const std::string& path, int options) {
     Pixmap pixels;
     bool hadAlpha = false;
-    if (!LoadPixmapPNG(path, pixels, hadAlpha)) return 0;
+    // A picture that is not there is the content's way of saying none; one that is there and
+    // does not load is a fault of the file, which its author must hear of.
+    if (FileType(path) != kFileRegular) return 0;
+    std::string failure;
+    if (!LoadPixmapPNG(path, pixels, hadAlpha, &failure)) {
+        Print("image " + ResolvePath(path) + " not loaded: " + failure);
+        return 0;
+    }
     if ((options & kImageMasked) && !hadAlpha) makeBlackTransparent(pixels);
     ImageRecord record;
     record.pixels = std::move(pixels);
     record.options = options;
     return images.add(std::move(record));
+}
+
+int imagesInUse() {
+    return images.inUse();
 }
 
 int CreateImage(int width, int height, int options) {

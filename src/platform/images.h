@@ -18,6 +18,8 @@ struct Pixmap {
     void setPixel(int x, int y, std::uint32_t rgbaValue);
 };
 
+// A missing file gives no image. A file that cannot be used (damaged, or larger than the game can
+// hold) gives no image and a line on standard output naming the file.
 int LoadImage(const std::string& path, int options);
 int CreateImage(int width, int height, int options);
 void FreeImage(int image);
@@ -41,7 +43,10 @@ Pixmap ImagePixels(int image);
 int ImageRectCollide(int image, float x, float y, float rx, float ry, float rw, float rh);
 
 // Pixmaps: decoding and saving PNG files, grabbing the virtual screen, bilinear resizing.
-bool LoadPixmapPNG(const std::string& path, Pixmap& out, bool& hadAlpha);
+// Decoding refuses pictures wider or taller than 8,192 pixels or above 32 megapixels from their
+// header alone; 16-bit channels are scaled to 8 bits. False with the reason in `failure`.
+bool LoadPixmapPNG(const std::string& path, Pixmap& out, bool& hadAlpha,
+                   std::string* failure = nullptr);
 bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression);
 Pixmap GrabPixmap(int x, int y, int width, int height);
 Pixmap ResizePixmap(const Pixmap& pixmap, int width, int height);

@@ -1,7 +1,10 @@
 #include <png.h>
 
+#include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/images.h"
@@ -13,24 +16,104 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
+// The largest picture the game has a use for. A file that declares more is refused from its
+// header, before any pixel memory is taken, so a damaged size can never exhaust the memory.
+constexpr png_uint_32 kMaxImageSide = 8192;
+constexpr std::uint64_t kMaxImagePixels = std::uint64_t{32} * 1024 * 1024;
+
+// libpng reports its errors here; the reason is kept for the caller's line.
+void onDecodeError(png_structp png, png_const_charp message) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+
+void onDecodeWarning(png_structp, png_const_charp) {}
+
+struct Decoder {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::string reason;
+
+    Decoder() {
+        png =
+            png_create_read_struct(PNG_LIBPNG_VER_STRING, &reason, onDecodeError, onDecodeWarning);
+        if (png != nullptr) info = png_create_info_struct(png);
+    }
+    ~Decoder() { png_destroy_read_struct(&png, &info, nullptr); }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+};
+
+// Reads the header and sets the decoder up to give 8-bit RGBA rows: palettes and grey expanded,
+// 16-bit channels scaled to 8 bits exactly (no gamma is applied: the file's numbers are the
+// picture's colours), an opaque alpha added where the file has none. Nothing here makes a C++
+// object, since an error leaves through longjmp.
+bool readHeader(Decoder& decoder, std::FILE* file, bool& hadAlpha) {
+    png_structp png = decoder.png;
+    png_infop info = decoder.info;
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_read_info(png, info);
+    const png_byte colour = png_get_color_type(png, info);
+    const bool hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    hadAlpha = (colour & PNG_COLOR_MASK_ALPHA) != 0 || hasTransparency;
+    png_set_expand(png);
+    png_set_scale_16(png);
+    if ((colour & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+    if (!hadAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return true;
+}
+
+bool readRows(Decoder& decoder, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(decoder.png))) return false;
+    png_read_image(decoder.png, rows);
+    png_read_end(decoder.png, nullptr);
+    return true;
+}
+
+// Why the game cannot hold a picture of this size, or "" when it can.
+std::string sizeRefusal(png_uint_32 width, png_uint_32 height) {
+    const std::string declared =
+        "declares " + std::to_string(width) + " x " + std::to_string(height) + " pixels, ";
+    const std::string side = std::to_string(kMaxImageSide);
+    if (width > kMaxImageSide) return declared + "wider than " + side;
+    if (height > kMaxImageSide) return declared + "taller than " + side;
+    if (std::uint64_t{width} * height > kMaxImagePixels) {
+        return declared + "more than " + std::to_string(kMaxImagePixels / (1024 * 1024)) +
+               " megapixels";
+    }
+    return {};
+}
+
 }  // namespace
 
-bool LoadPixmapPNG(const std::string& path, Pixmap& out, bool& hadAlpha) {
-    FilePtr file(std::fopen(ResolvePath(path).c_str(), "rb"));
-    if (!file) return false;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_stdio(&image, file.get())) return false;
-    hadAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    image.format = PNG_FORMAT_RGBA;
-    Pixmap pixmap;
-    pixmap.width = static_cast<int>(image.width);
-    pixmap.height = static_cast<int>(image.height);
-    pixmap.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixmap.rgba.data(), 0, nullptr)) {
-        png_image_free(&image);
+bool LoadPixmapPNG(const std::string& path, Pixmap& out, bool& hadAlpha, std::string* failure) {
+    auto fail = [failure](const std::string& reason) {
+        if (failure != nullptr) *failure = reason;
         return false;
+    };
+    FilePtr file(std::fopen(ResolvePath(path).c_str(), "rb"));
+    if (!file) return fail("file not found");
+    Decoder decoder;
+    if (decoder.info == nullptr) return fail("no memory for the decoder");
+    if (!readHeader(decoder, file.get(), hadAlpha)) return fail(decoder.reason);
+    const png_uint_32 width = png_get_image_width(decoder.png, decoder.info);
+    const png_uint_32 height = png_get_image_height(decoder.png, decoder.info);
+    const std::string refusal = sizeRefusal(width, height);
+    if (!refusal.empty()) return fail(refusal);
+    if (png_get_rowbytes(decoder.png, decoder.info) != std::size_t{width} * 4) {
+        return fail("a pixel layout the game cannot read");
     }
+    Pixmap pixmap;
+    pixmap.width = static_cast<int>(width);
+    pixmap.height = static_cast<int>(height);
+    pixmap.rgba.resize(std::size_t{width} * height * 4);
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        rows[y] = pixmap.rgba.data() + std::size_t{y} * width * 4;
+    if (!readRows(decoder, rows.data())) return fail(decoder.reason);
     out = std::move(pixmap);
     return true;
 }

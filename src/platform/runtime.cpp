@@ -98,6 +98,13 @@ void Print(const std::string& text) {
     std::fflush(stdout);
 }
 
+void PrintError(const std::string& text) {
+    std::fflush(stdout);
+    std::fputs(text.c_str(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
 void throwOnRuntimeError(bool on) {
     throwRuntimeErrors = on;
 }

@@ -14,6 +14,8 @@ std::string programFolder();
 
 // One line on standard output.
 void Print(const std::string& text);
+// One line on standard error, for failures the player must see even when the log is not kept.
+void PrintError(const std::string& text);
 // The message on standard error, then the program ends with status 255.
 [[noreturn]] void RuntimeError(const std::string& message);
 // Ends the program with status 0.

@@ -138,6 +138,9 @@ void setDrawLogEnabled(bool on);
 const std::vector<DrawRecord>& drawLog();
 void clearDrawLog();
 
+// Images loaded or created and not freed yet.
+int imagesInUse();
+
 // Frame capture: the virtual screen as drawn so far, and the one shown by the last Flip when
 // capture on flip is on, also as the whole window showed it, bars included.
 Pixmap captureFrame();

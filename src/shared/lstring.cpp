@@ -1,7 +1,6 @@
 #include "shared/lstring.h"
 
 #include "platform/files.h"
-#include "platform/runtime.h"
 
 void writeLString(int stream, const std::string& text) {
     WriteInt(stream, static_cast<int>(text.size()));
@@ -9,10 +8,7 @@ void writeLString(int stream, const std::string& text) {
 }
 
 std::string readLString(int stream) {
-    const int length = ReadInt(stream);
-    // Checked before anything is allocated: a corrupt length must not ask for gigabytes.
-    if (length < 0 || length > StreamSize(stream) - StreamPos(stream)) {
-        RuntimeError("Error reading from stream");
-    }
-    return ReadString(stream, length);
+    // ReadString checks the length against what the file holds before it allocates anything, so
+    // a corrupt length cannot ask for gigabytes.
+    return ReadString(stream, ReadInt(stream));
 }

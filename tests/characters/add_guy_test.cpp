@@ -54,7 +54,7 @@ TEST_F(AddGuyTest, ANewCharacterTakesTheFirstFreeComputerSlotAtItsPosition) {
     int slot = 0;
     // The bare type's animation 17 names no image, which its first animation step reports after
     // the loading lines.
-    EXPECT_THAT(printed([&slot] { slot = addGuy(7, 120, -40, 2, 0); }),
+    EXPECT_THAT(withoutMissingAnimations(printed([&slot] { slot = addGuy(7, 120, -40, 2, 0); })),
                 testing::StartsWith("Guy type 7 is not loaded. Loading it now...\nspot:1 for type "
                                     "7\n     GENERIC BLOW#=6"));
     ASSERT_EQ(slot, 6);
@@ -70,7 +70,7 @@ TEST_F(AddGuyTest, ANewCharacterTakesTheFirstFreeComputerSlotAtItsPosition) {
     EXPECT_EQ(zOldX[6], 120.0f);
     EXPECT_EQ(zOldY[6], -40.0f);
 
-    EXPECT_THAT(printed([&slot] { slot = addGuy(7, 0, 0, 0, 1); }),
+    EXPECT_THAT(withoutMissingAnimations(printed([&slot] { slot = addGuy(7, 0, 0, 0, 1); })),
                 testing::StartsWith("     GENERIC BLOW#=1"));
     EXPECT_EQ(slot, 1);
     EXPECT_EQ(zzamount, 6);
@@ -96,10 +96,10 @@ TEST_F(AddGuyTest, WithoutAFreeSlotOrALoadableTypeNothingChanges) {
     for (int set = 1; set <= kMaxAniSets; ++set)
         aniSetUsed[set] = 1;
     before = slotSnapshot();
-    EXPECT_EQ(printed([] { EXPECT_EQ(addGuy(7, 10, 10, 1, 0), 0); }),
+    EXPECT_EQ(withoutMissingAnimations(printed([] { EXPECT_EQ(addGuy(7, 10, 10, 1, 0), 0); })),
               "Guy type 7 is not loaded. Loading it now...\n"
               "No free animation set for guy type 7: not loaded\n");
-    EXPECT_EQ(printed([] { EXPECT_EQ(addGuy(99, 10, 10, 1, 0), 0); }),
+    EXPECT_EQ(withoutMissingAnimations(printed([] { EXPECT_EQ(addGuy(99, 10, 10, 1, 0), 0); })),
               "Guy type 99 is not a character type\n");
     EXPECT_EQ(slotSnapshot(), before);
     EXPECT_EQ(zzamount, 4);
@@ -109,14 +109,14 @@ TEST_F(AddGuyTest, SetGuyTypeLoadsTheTypeAndKeepsTheOldAttributes) {
     curGuy[2] = 3;
     zAniSet[2] = 4;
     zWidth[2] = 11;
-    EXPECT_EQ(printed([] { setGuyType(2, 7); }), "spot:1 for type 7\n");
+    EXPECT_EQ(withoutMissingAnimations(printed([] { setGuyType(2, 7); })), "spot:1 for type 7\n");
     EXPECT_EQ(curGuy[2], 7);
     EXPECT_EQ(zAniSet[2], 1);
     EXPECT_EQ(zWidth[2], 11);
 
     for (int set = 1; set <= kMaxAniSets; ++set)
         aniSetUsed[set] = 1;
-    EXPECT_EQ(printed([] { setGuyType(2, 8); }),
+    EXPECT_EQ(withoutMissingAnimations(printed([] { setGuyType(2, 8); })),
               "No free animation set for guy type 8: not loaded\n"
               "Guy type 8 cannot be loaded: character 2 keeps its type\n");
     EXPECT_EQ(curGuy[2], 7);

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "characters/animation_tables.h"
@@ -421,7 +422,7 @@ TEST_F(AnimationFileTest, EveryTruncationOfAValidFileIsTheRuntimeError) {
         freeAllTypes();
         contentkit::writeFileBytes(path, std::span(bytes.data(), size));
         const auto message = runtimeError([] { loadCharType(5); });
-        ASSERT_EQ(message, "Error reading from stream") << "size " << size;
+        ASSERT_EQ(message, "gfx/5/a1.dat: unexpected end at byte " + std::to_string(size));
     }
 }
 

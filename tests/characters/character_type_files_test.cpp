@@ -31,9 +31,9 @@ TEST_F(CharacterTypeFilesTest, EachTypeTakesTheNextSetOnceAndSaysSo) {
     write(first);
     write(bareType(3));
 
-    EXPECT_EQ(printed([] { loadCharType(1); }), "spot:1 for type 1\n");
-    EXPECT_EQ(printed([] { loadCharType(3); }), "spot:2 for type 3\n");
-    EXPECT_EQ(printed([] { loadCharType(1); }), "");
+    EXPECT_EQ(withoutMissingAnimations(printed([] { loadCharType(1); })), "spot:1 for type 1\n");
+    EXPECT_EQ(withoutMissingAnimations(printed([] { loadCharType(3); })), "spot:2 for type 3\n");
+    EXPECT_EQ(withoutMissingAnimations(printed([] { loadCharType(1); })), "");
     EXPECT_EQ(typeAniSet[1], 1);
     EXPECT_EQ(typeAniSet[3], 2);
     EXPECT_EQ(typeLoaded[1], 1);
@@ -45,14 +45,25 @@ TEST_F(CharacterTypeFilesTest, EachTypeTakesTheNextSetOnceAndSaysSo) {
 }
 
 TEST_F(CharacterTypeFilesTest, ATypeWithoutFilesStillTakesASet) {
-    EXPECT_EQ(printed([] { loadCharType(54); }), "spot:1 for type 54\n");
+    EXPECT_EQ(withoutMissingAnimations(printed([] { loadCharType(54); })), "spot:1 for type 54\n");
     EXPECT_EQ(typeLoaded[54], 1);
     EXPECT_EQ(groupamount[1][1], 0);
 }
 
+TEST_F(CharacterTypeFilesTest, AMissingAnimationFileGetsALineAndAMissingFolderOneForTheType) {
+    contentkit::CharacterTypeFiles type = bareType(4);
+    for (int n = 1; n <= 24; ++n)
+        type.animations[n] = contentkit::AnimationFile{};  // a25 is missing
+    write(type);
+    EXPECT_EQ(printed([] { loadCharType(4); }),
+              "spot:1 for type 4\nTried to load: gfx/4\\a25.dat. File not found.\n");
+    EXPECT_EQ(printed([] { loadCharType(9); }),
+              "spot:2 for type 9\nGuy type 9: folder gfx/9 not found, no animations\n");
+}
+
 TEST_F(CharacterTypeFilesTest, NumbersThatAreNotTypeIdsLoadNothing) {
     for (int type : {0, -1, 55, 100})
-        EXPECT_EQ(printed([type] { loadCharType(type); }), "");
+        EXPECT_EQ(withoutMissingAnimations(printed([type] { loadCharType(type); })), "");
     EXPECT_EQ(aniSetUsed[1], 0);
     EXPECT_EQ(typeUsed[55], 0);
 }
@@ -60,7 +71,8 @@ TEST_F(CharacterTypeFilesTest, NumbersThatAreNotTypeIdsLoadNothing) {
 TEST_F(CharacterTypeFilesTest, CustomCodeSevenLoadsItsTypeIntoTheNextSetWhileReading) {
     writeLoader(1, 2);
     write(bareType(2));
-    EXPECT_EQ(printed([] { loadCharType(1); }), "spot:1 for type 1\nspot:2 for type 2\n");
+    EXPECT_EQ(withoutMissingAnimations(printed([] { loadCharType(1); })),
+              "spot:1 for type 1\nspot:2 for type 2\n");
     EXPECT_EQ(typeAniSet[1], 1);
     EXPECT_EQ(typeAniSet[2], 2);
     EXPECT_EQ(typeLoaded[2], 1);
@@ -68,13 +80,14 @@ TEST_F(CharacterTypeFilesTest, CustomCodeSevenLoadsItsTypeIntoTheNextSetWhileRea
 
 TEST_F(CharacterTypeFilesTest, TypesNamingThemselvesOrEachOtherAreLoadedOnce) {
     writeLoader(1, 1);
-    EXPECT_EQ(printed([] { loadCharType(1); }), "spot:1 for type 1\n");
+    EXPECT_EQ(withoutMissingAnimations(printed([] { loadCharType(1); })), "spot:1 for type 1\n");
     EXPECT_EQ(typeLoaded[1], 1);
     EXPECT_EQ(typeLoading[1], 0);
 
     writeLoader(4, 5);
     writeLoader(5, 4);
-    EXPECT_EQ(printed([] { loadCharType(4); }), "spot:2 for type 4\nspot:3 for type 5\n");
+    EXPECT_EQ(withoutMissingAnimations(printed([] { loadCharType(4); })),
+              "spot:2 for type 4\nspot:3 for type 5\n");
     EXPECT_EQ(typeAniSet[4], 2);
     EXPECT_EQ(typeAniSet[5], 3);
     EXPECT_EQ(aniSetUsed[4], 0);
@@ -86,7 +99,7 @@ TEST_F(CharacterTypeFilesTest, WithEverySetTakenATypeIsNotLoadedAndSharesNoSet) 
     contentkit::CharacterTypeFiles type = bareType(7);
     type.animations[1].groups[0].length = 5;
     write(type);
-    EXPECT_EQ(printed([] { loadCharType(7); }),
+    EXPECT_EQ(withoutMissingAnimations(printed([] { loadCharType(7); })),
               "No free animation set for guy type 7: not loaded\n");
     EXPECT_EQ(typeLoaded[7], 0);
     EXPECT_EQ(typeAniSet[7], 0);
@@ -95,7 +108,7 @@ TEST_F(CharacterTypeFilesTest, WithEverySetTakenATypeIsNotLoadedAndSharesNoSet) 
     EXPECT_EQ(aniGroupLength[0][1][1], 0);
 
     aniSetUsed[12] = 0;  // a set comes free: the next request loads the type
-    EXPECT_EQ(printed([] { loadCharType(7); }), "spot:12 for type 7\n");
+    EXPECT_EQ(withoutMissingAnimations(printed([] { loadCharType(7); })), "spot:12 for type 7\n");
 }
 
 TEST_F(CharacterTypeFilesTest, ANewLevelReloadsTypesAndAReusedSetKeepsNothingOfItsFormerType) {
@@ -113,10 +126,10 @@ TEST_F(CharacterTypeFilesTest, ANewLevelReloadsTypesAndAReusedSetKeepsNothingOfI
     ASSERT_EQ(groupamount[1][4], 3);
 
     freeAllTypes();
-    EXPECT_EQ(printed([] {
+    EXPECT_EQ(withoutMissingAnimations(printed([] {
                   loadCharType(2);
                   loadCharType(1);
-              }),
+              })),
               "spot:1 for type 2\nspot:2 for type 1\n");
     EXPECT_EQ(groupamount[1][4], 0);
     EXPECT_EQ(aniGroupLength[1][4][1], 0);

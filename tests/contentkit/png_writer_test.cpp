@@ -80,6 +80,36 @@ TEST(ContentKitPngWriter, StoresTheChosenColourTypeAndPixels) {
     }
 }
 
+// The chunk types of a PNG in file order.
+std::vector<std::string> chunkTypes(const Bytes& png) {
+    std::vector<std::string> types;
+    for (size_t at = 8; at + 8 <= png.size(); at += 12 + be32(png, at))
+        types.emplace_back(png.begin() + static_cast<long>(at) + 4,
+                           png.begin() + static_cast<long>(at) + 8);
+    return types;
+}
+
+TEST(ContentKitPngWriter, SixteenBitPicturesCarryNoColourSpaceChunk) {
+    const Bytes png = contentkit::encodePng16(sample());
+    EXPECT_EQ(be32(png, 16), 3u);
+    EXPECT_EQ(be32(png, 20), 2u);
+    EXPECT_EQ(png[24], 16) << "bit depth";
+    EXPECT_EQ(png[25], 6) << "RGBA";
+    EXPECT_EQ(chunkTypes(png), (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+}
+
+TEST(ContentKitPngWriter, ADeclaredSizeReplacesTheHeadersAndKeepsItsChecksumRight) {
+    const Bytes png = contentkit::withDeclaredSize(contentkit::encodePng(sample()), 65535, 70000);
+    EXPECT_EQ(be32(png, 16), 65535u);
+    EXPECT_EQ(be32(png, 20), 70000u);
+    png_image info{};
+    info.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_memory(&info, png.data(), png.size())) << info.message;
+    EXPECT_EQ(info.width, 65535u);
+    EXPECT_EQ(info.height, 70000u);
+    png_image_free(&info);
+}
+
 TEST(ContentKitPngWriter, FileWritersMatchTheEncoder) {
     contentkit::TempFolder folder;
     const RgbaImage image = sample();

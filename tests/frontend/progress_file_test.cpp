@@ -166,37 +166,58 @@ TEST_F(ProgressFileTest, ValuesBeyondATablesCapacityAreReadAndDropped) {
     }
 }
 
-TEST_F(ProgressFileTest, ANegativeCountOrAShortFileIsTheRuntimeError) {
+TEST_F(ProgressFileTest, AFileThatCannotBeReadWholeIsKeptAsideAndTheProgressStartsOver) {
     using contentkit::SaveData;
+    const Bytes valid = contentkit::encodeSaveData(markedSave());
+    auto withCount = [](std::optional<int32_t> SaveData::*count, int32_t value) {
+        SaveData save;
+        save.*count = value;
+        return contentkit::encodeSaveData(save);
+    };
+    Bytes cut = valid;
+    cut.pop_back();
+    Bytes longer = valid;
+    longer.push_back(0);
+    Bytes random(3920);
+    for (size_t i = 0; i < random.size(); ++i)
+        random[i] = static_cast<uint8_t>(i * 2654435761u >> 13);
     struct Case {
         const char* what;
-        std::optional<int32_t> SaveData::*count;
-        int32_t value;
-        size_t bytesCut;
-        const char* message;
+        Bytes bytes;
+        const char* fault;
     };
-    const char* negative = "'save.dat' corrupted: a negative count";
-    const char* tooShort = "Error reading from stream";
     const Case cases[] = {
-        {"special count -1", &SaveData::specialCount, -1, 0, negative},
-        {"skill-row count -1", &SaveData::skillRowCount, -1, 0, negative},
-        {"further count -2", &SaveData::extraCount, -2, 0, negative},
-        {"further count past the end", &SaveData::extraCount, 1000, 0, tooShort},
-        {"cut short by a byte", &SaveData::extraCount, 0, 1, tooShort},
+        {"empty", {}, "unexpected end at byte 0"},
+        {"cut short by a byte", cut, "unexpected end at byte 3922"},
+        {"a byte too long", longer, "1 bytes after its end"},
+        {"special count -1", withCount(&SaveData::specialCount, -1), "a count of -1 at byte 2820"},
+        {"skill-row count -1", withCount(&SaveData::skillRowCount, -1), "a count of -1 at byte"},
+        {"further count past the end", withCount(&SaveData::extraCount, 1000),
+         "unexpected end at byte"},
+        {"random bytes", random, "("},
     };
+    contentkit::writeFileBytes(folder.file("save.dat.bad"), Bytes{'o', 'l', 'd'});
     for (const Case& c : cases) {
-        SaveData save;
-        save.*c.count = c.value;
-        Bytes bytes = contentkit::encodeSaveData(save);
-        bytes.resize(bytes.size() - c.bytesCut);
-        EXPECT_EXIT(
-            {
-                contentkit::writeFileBytes(folder.file("save.dat"), bytes);
-                readSaveFile();
-            },
-            testing::ExitedWithCode(255), c.message)
-            << c.what;
+        SCOPED_TRACE(c.what);
+        contentkit::writeFileBytes(folder.file("save.dat"), c.bytes);
+        setOpenMap(3, 1);
+        specialEventValue[4] = 9;
+        zSkill[1][2] = 5;
+        hubReturnX = 40;
+        const std::string log = readLogged();
+        EXPECT_EQ(log.find("'save.dat' cannot be read whole ("), 0u) << log;
+        EXPECT_EQ(log.find('\n'), log.size() - 1) << "one line: " << log;
+        EXPECT_NE(log.find(c.fault), std::string::npos) << log;
+        EXPECT_NE(log.find("the old file is kept as 'save.dat.bad'"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(folder.file("save.dat")));
+        EXPECT_EQ(fileBytes("save.dat.bad"), c.bytes);
+        EXPECT_EQ(openMap[3], 0);
+        EXPECT_EQ(specialEventValue[4], 0);
+        EXPECT_EQ(zSkill[1][2], 0);
+        EXPECT_EQ(hubReturnX, 0);
     }
+    contentkit::writeFileBytes(folder.file("save.dat"), valid);
+    EXPECT_EQ(readLogged(), "LOAD SAVE FILE OK!\n");
 }
 
 TEST_F(ProgressFileTest, MapsWithoutProgressReadZeroAndIgnoreWrites) {

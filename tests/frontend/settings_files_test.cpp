@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,10 @@
 #include "contentkit/file_output.h"
 #include "contentkit/settings_writer.h"
 #include "frontend/progress_file.h"
+#include "shared/message_box.h"
+#include "support/captured_output.h"
 #include "support/program_folder.h"
+#include "support/read_only_folder.h"
 
 namespace {
 
@@ -116,6 +120,43 @@ TEST_F(SettingsFilesTest, AnUnusableGameConfigIsReplacedByTheDefaults) {
     }
 }
 
+TEST_F(SettingsFilesTest, SettingsTheMenusCannotSwitchBackTakeTheirDefaults) {
+    struct Case {
+        const char* what;
+        contentkit::GameConfig written;
+        contentkit::GameConfig read;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"sound effects 3",
+         {1, 32, 3, 1, 1, 0},
+         {1, 32, 1, 1, 1, 0},
+         "resetting cfgSfx of game.cfg, value out of range.\n"},
+        {"music -1 and v-sync 2",
+         {0, 24, 0, -1, 1, 2},
+         {0, 24, 0, 1, 1, 0},
+         "resetting cfgMusic of game.cfg, value out of range.\n"
+         "resetting cfgVsync of game.cfg, value out of range.\n"},
+        {"window 7 and depth 8",
+         {7, 8, 1, 1, 1, 1},
+         {1, 32, 1, 1, 1, 1},
+         "resetting cfgWindowed of game.cfg, value out of range.\n"
+         "resetting cfgColorDepth of game.cfg, value out of range.\n"},
+        {"every value in range, language 2", {0, 16, 0, 0, 2, 1}, {0, 16, 0, 0, 2, 1}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        contentkit::writeGameConfig(folder.file("game.cfg"), c.written);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(loadGameConfig(), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.log);
+        const contentkit::GameConfig& r = c.read;
+        EXPECT_EQ(
+            (std::vector<int>{cfgWindowed, cfgColorDepth, cfgSfx, cfgMusic, cfgLanguage, cfgVsync}),
+            (std::vector<int>{r.windowed, r.colorDepth, r.sfx, r.music, r.language, r.vsync}));
+    }
+}
+
 TEST_F(SettingsFilesTest, KeysConfigFillsEachPlayersControlsAndSavesThemBack) {
     const contentkit::KeysConfig players = distinctControls();
     contentkit::writeKeysConfig(folder.file("keys.cfg"), players);
@@ -134,21 +175,18 @@ TEST_F(SettingsFilesTest, KeysConfigFillsEachPlayersControlsAndSavesThemBack) {
     EXPECT_FALSE(exists("keys.cfg.tmp"));
 }
 
-TEST_F(SettingsFilesTest, AMissingOrShortKeysConfigBecomesAllZeros) {
+TEST_F(SettingsFilesTest, AMissingOrShortKeysConfigBecomesAllZerosAndAShortOneIsKeptAside) {
     struct Case {
         const char* what;
         bool present;
         bool logged;
     };
     const Case cases[] = {{"missing", false, false}, {"cut short", true, true}};
+    const Bytes cut = firstBytes(contentkit::encodeKeysConfig(distinctControls()), 316);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(folder.file("keys.cfg"));
-        if (c.present) {
-            contentkit::writeFileBytes(
-                folder.file("keys.cfg"),
-                firstBytes(contentkit::encodeKeysConfig(distinctControls()), 316));
-        }
+        if (c.present) contentkit::writeFileBytes(folder.file("keys.cfg"), cut);
         keyBindUp[1] = 38;
         joyPort[4] = 2;
         testing::internal::CaptureStdout();
@@ -156,6 +194,10 @@ TEST_F(SettingsFilesTest, AMissingOrShortKeysConfigBecomesAllZeros) {
         EXPECT_EQ(testing::internal::GetCapturedStdout(),
                   c.logged ? kCorruptedKeysConfig + "\n" : "");
         EXPECT_EQ(fileBytes("keys.cfg"), Bytes(320, 0));
+        EXPECT_EQ(exists("keys.cfg.bad"), c.present);
+        if (c.present) {
+            EXPECT_EQ(fileBytes("keys.cfg.bad"), cut);
+        }
         for (int p = 1; p <= 4; ++p) {
             for (int field = 0; field < 20; ++field)
                 EXPECT_EQ(kRecordTables[field][p], 0) << "player " << p << " field " << field;
@@ -221,31 +263,87 @@ TEST_F(SettingsFilesTest, ValuesTheControlsCannotHoldAreReadAsZero) {
     }
 }
 
-TEST_F(SettingsFilesTest, SavingReplacesTheOldFileOnlyWhenTheNewOneIsComplete) {
-    struct Case {
-        const char* file;
-        void (*save)();
-    };
-    const Case cases[] = {
-        {"game.cfg", saveGameConfig}, {"keys.cfg", saveKeysConfig}, {"save.dat", writeSaveFile}};
-    cfgLanguage = 1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        const std::string temporary = std::string(c.file) + ".tmp";
-        const Bytes old = {'o', 'l', 'd'};
-        contentkit::writeFileBytes(folder.file(c.file), old);
-        std::filesystem::create_directory(folder.file(temporary));  // the temporary cannot be made
-        testing::internal::CaptureStdout();
-        c.save();
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
-                  "cannot save '" + std::string(c.file) + "'\n");
-        EXPECT_EQ(fileBytes(c.file), old);
+// The three files the game writes for the player, each by its own save.
+struct SavedFile {
+    const char* name;
+    void (*save)();
+    bool messageBox;  // saved while the game goes on, so a failure also shows in the game
+};
+const SavedFile kSavedFiles[] = {{"game.cfg", saveGameConfig, false},
+                                 {"keys.cfg", saveKeysConfig, true},
+                                 {"save.dat", writeSaveFile, true}};
 
-        std::filesystem::remove(folder.file(temporary));
-        c.save();
-        EXPECT_NE(fileBytes(c.file), old);
-        EXPECT_FALSE(exists(temporary));
+// The names in the folder that start with `prefix`.
+std::vector<std::string> namesStartingWith(const std::filesystem::path& folder,
+                                           const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix)) names.push_back(name);
     }
+    return names;
+}
+
+TEST_F(SettingsFilesTest, SavingReplacesTheFileInOneStepKeepingItsModeAndFollowingNoLink) {
+    namespace fs = std::filesystem;
+    cfgLanguage = 1;
+    const Bytes victim = {'k', 'e', 'e', 'p'};
+    contentkit::writeFileBytes(folder.file("victim"), victim);
+    for (const SavedFile& f : kSavedFiles) {
+        SCOPED_TRACE(f.name);
+        const std::string temporary = std::string(f.name) + ".tmp";
+        contentkit::writeFileBytes(folder.file(f.name), Bytes{'o', 'l', 'd'});
+        fs::permissions(folder.file(f.name),
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        fs::create_symlink(folder.file("victim"), folder.file(temporary));
+        testing::internal::CaptureStdout();
+        f.save();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(fileBytes("victim"), victim);
+        EXPECT_NE(fileBytes(f.name), (Bytes{'o', 'l', 'd'}));
+        EXPECT_EQ(fs::status(folder.file(f.name)).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        std::vector<std::string> names = namesStartingWith(folder.path(), f.name);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{f.name, temporary}))
+            << "no temporary file stays behind";
+        fs::remove(folder.file(temporary));
+    }
+}
+
+TEST_F(SettingsFilesTest, ASaveInAReadOnlyFolderSaysSoAndKeepsTheOldFile) {
+    cfgLanguage = 1;
+    for (const SavedFile& f : kSavedFiles) {
+        SCOPED_TRACE(f.name);
+        contentkit::writeFileBytes(folder.file(f.name), Bytes{'o', 'l', 'd'});
+        resetMessageBox();
+        std::string errors;
+        {
+            ReadOnlyFolder readOnly(folder.path());
+            testing::internal::CaptureStderr();
+            printed(f.save);
+            errors = testing::internal::GetCapturedStderr();
+        }
+        EXPECT_EQ(errors, "cannot save '" + std::string(f.name) + "': Permission denied\n");
+        EXPECT_EQ(fileBytes(f.name), (Bytes{'o', 'l', 'd'}));
+        EXPECT_EQ(namesStartingWith(folder.path(), f.name), (std::vector<std::string>{f.name}));
+        EXPECT_EQ(msgText, f.messageBox ? "cannot save " + std::string(f.name) : "");
+        EXPECT_EQ(msgColor, f.messageBox ? "red" : "");
+    }
+    resetMessageBox();
+}
+
+TEST_F(SettingsFilesTest, WithoutKeysConfigInAReadOnlyFolderTheControlsStillTakeEffect) {
+    keyBindUp[1] = 38;
+    {
+        ReadOnlyFolder readOnly(folder.path());
+        testing::internal::CaptureStderr();
+        loadKeysConfig();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "cannot save 'keys.cfg': Permission denied\n");
+    }
+    EXPECT_EQ(keyBindUp[1], 0);
+    EXPECT_FALSE(exists("keys.cfg"));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// Writes the seed files of animation_fuzz into the folder given: the smallest animation file and
-// files that fill every list, carry the attribute block or load another type, so the fuzzer
-// starts from files that load.
+// Writes the seed files of animation_fuzz into the folder given: a type's files joined into one
+// input, from the smallest animation file and files that fill every list, carry the attribute
+// block or load another type, and the demo's own fighters, so the fuzzer starts from types that
+// load.
 #include <filesystem>
-#include <iostream>
 
 #include "contentkit/animation_writer.h"
+#include "fuzz/seed_files.h"
 
 namespace {
 
@@ -50,17 +51,32 @@ AnimationFile loaderFile() {
     return file;
 }
 
+// The demo type's first `files` files joined in file order.
+seeds::Bytes demoType(const std::filesystem::path& game, int type, int files) {
+    std::vector<seeds::Bytes> parts;
+    for (int n = 1; n <= files; ++n)
+        parts.push_back(seeds::readBytes(game / "gfx" / std::to_string(type) /
+                                         ("a" + std::to_string(n) + ".dat")));
+    return seeds::joinParts(parts);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: animation_seeds <folder>\n";
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    contentkit::writeAnimationFile(folder / "smallest.dat", AnimationFile{});
-    contentkit::writeAnimationFile(folder / "lists.dat", listsFile());
-    contentkit::writeAnimationFile(folder / "stats.dat", statsFile());
-    contentkit::writeAnimationFile(folder / "loader.dat", loaderFile());
+    std::filesystem::path folder;
+    std::filesystem::path game;
+    if (!seeds::readArguments(argc, argv, folder, game)) return 2;
+    using contentkit::encodeAnimationFile;
+    const seeds::Bytes smallest = encodeAnimationFile(AnimationFile{});
+    contentkit::writeFileBytes(folder / "smallest.dat", smallest);
+    contentkit::writeFileBytes(folder / "lists.dat", encodeAnimationFile(listsFile()));
+    contentkit::writeFileBytes(
+        folder / "every-kind.dat",
+        seeds::joinParts({encodeAnimationFile(listsFile()), encodeAnimationFile(statsFile()),
+                          encodeAnimationFile(loaderFile()), smallest}));
+    // The demo fighter's files one by one (each the first file of a type), and its first five
+    // together: a whole demo type in one input is 150 KB, slower to run than it adds.
+    seeds::copyDemoFiles(game, "gfx/1", ".dat", folder, 25);
+    contentkit::writeFileBytes(folder / "demo-type1-first-five.dat", demoType(game, 1, 5));
     return 0;
 }

@@ -1,9 +1,9 @@
 // Writes the seed maps of map_fuzz into the folder given: the smallest map and maps that fill
 // every section, so the fuzzer starts from files that load.
 #include <filesystem>
-#include <iostream>
 
 #include "contentkit/map_writer.h"
+#include "fuzz/seed_files.h"
 
 namespace {
 
@@ -87,11 +87,10 @@ MapData scriptedMap() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: map_seeds <folder>\n";
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
+    std::filesystem::path folder;
+    std::filesystem::path game;
+    if (!seeds::readArguments(argc, argv, folder, game)) return 2;
+    seeds::copyDemoFiles(game, "maps", ".dat", folder, 100);
     contentkit::writeMapData(folder / "smallest.dat", MapData{});
     contentkit::writeMapData(folder / "platforms.dat", platformsMap());
     contentkit::writeMapData(folder / "scenery.dat", sceneryMap());

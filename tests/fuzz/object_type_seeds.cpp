@@ -2,9 +2,9 @@
 // and files that fill every list, name other types and sounds or spawn by their parameters, so
 // the fuzzer starts from files that load.
 #include <filesystem>
-#include <iostream>
 
 #include "contentkit/object_type_writer.h"
+#include "fuzz/seed_files.h"
 
 namespace {
 
@@ -56,11 +56,10 @@ ObjectTypeFile parametersFile() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: object_type_seeds <folder>\n";
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
+    std::filesystem::path folder;
+    std::filesystem::path game;
+    if (!seeds::readArguments(argc, argv, folder, game)) return 2;
+    seeds::copyDemoFiles(game, "objects", ".dat", folder, 100);
     contentkit::writeObjectType(folder / "smallest.dat", ObjectTypeFile{});
     contentkit::writeObjectType(folder / "lists.dat", listsFile());
     contentkit::writeObjectType(folder / "references.dat", referencesFile());

@@ -38,6 +38,8 @@ constexpr int kLongestShrink = 3 * kMaxCharacters + 3;
 // The soak: frames a stage when TARVOSS_SOAK_FRAMES is set, with the computer at this level
 // playing player 1 whenever an enemy is in play.
 constexpr const char* kSoakFramesVariable = "TARVOSS_SOAK_FRAMES";
+// and the random numbers of the seed TARVOSS_SOAK_SEED gives (the suite's own without it).
+constexpr const char* kSoakSeedVariable = "TARVOSS_SOAK_SEED";
 constexpr int kSoakLevel = 5;
 
 // Player 1's keys in the demo's keys.cfg, with the share of the time each is held. The arrow
@@ -281,11 +283,11 @@ std::string faultsOf(const std::function<void()>& part) {
 // while the update pass, which the random keys shake, takes a fraction of a millisecond.
 class RandomPlay {
   public:
-    RandomPlay(int map, int frames, bool computerPlayer)
+    RandomPlay(int map, int frames, bool computerPlayer, std::uint32_t seed = kSeed)
         : map_(map),
           frames_(frames),
           computerPlayer_(computerPlayer),
-          dice_(kSeed + static_cast<std::uint32_t>(map)) {}
+          dice_(seed + static_cast<std::uint32_t>(map)) {}
 
     // What went wrong first, with the frame, or nothing.
     std::string play() {
@@ -359,6 +361,11 @@ int soakFrames() {
     return frames == nullptr ? 0 : std::atoi(frames);
 }
 
+std::uint32_t soakSeed() {
+    const char* seed = std::getenv(kSoakSeedVariable);
+    return seed == nullptr ? kSeed : static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10));
+}
+
 class RandomPlayTest : public testing::TestWithParam<int> {
   protected:
     void TearDown() override { renderSkip = 0; }
@@ -378,7 +385,7 @@ TEST_P(RandomPlayTest, RandomKeysAgainstTheWavesBreakNothingAPlayerWouldNotice) 
 TEST_P(RandomPlayTest, SoakWithTheComputerPlayingPlayerOne) {
     const int frames = soakFrames();
     if (frames <= 0) GTEST_SKIP() << kSoakFramesVariable << " is not set";
-    RandomPlay play(GetParam(), frames, true);
+    RandomPlay play(GetParam(), frames, true, soakSeed());
     EXPECT_EQ(play.play(), "") << "after " << play.restarts() << " restarts";
     EXPECT_GT(play.enemiesMet(), 0) << "the waves come in";
 }

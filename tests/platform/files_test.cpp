@@ -36,9 +36,11 @@ TEST_F(FilesTest, ReadingPastTheEndIsTheRuntimeError) {
     ASSERT_NE(stream, 0);
     ReadInt(stream);
     EXPECT_EXIT(ReadInt(stream), testing::ExitedWithCode(kRuntimeErrorStatus),
-                "Error reading from stream");
-    EXPECT_EXIT(ReadString(stream, 3), testing::ExitedWithCode(kRuntimeErrorStatus), "");
-    EXPECT_EXIT(ReadString(stream, -1), testing::ExitedWithCode(kRuntimeErrorStatus), "");
+                "^short.dat: unexpected end at byte 6\n$");
+    EXPECT_EXIT(ReadString(stream, 3), testing::ExitedWithCode(kRuntimeErrorStatus),
+                "^short.dat: unexpected end at byte 6\n$");
+    EXPECT_EXIT(ReadString(stream, -1), testing::ExitedWithCode(kRuntimeErrorStatus),
+                "^short.dat: a length of -1 at byte 4\n$");
     EXPECT_EQ(ReadString(stream, 2), "xy");
 }
 

@@ -31,8 +31,11 @@ TEST(LString, ALengthTheFileCannotHoldIsTheStreamError) {
     struct BadLength {
         const char* what;
         int length;
+        const char* message;
     };
-    const BadLength cases[] = {{"negative", -1}, {"past the end", 4}, {"huge", 0x7fffffff}};
+    const BadLength cases[] = {{"negative", -1, "bad.dat: a length of -1 at byte 4"},
+                               {"past the end", 4, "bad.dat: unexpected end at byte 7"},
+                               {"huge", 0x7fffffff, "bad.dat: unexpected end at byte 7"}};
     for (const BadLength& c : cases) {
         EXPECT_EXIT(
             {
@@ -42,7 +45,7 @@ TEST(LString, ALengthTheFileCannotHoldIsTheStreamError) {
                 const int in = ReadFile("bad.dat");
                 readLString(in);
             },
-            testing::ExitedWithCode(255), "Error reading from stream")
+            testing::ExitedWithCode(255), c.message)
             << c.what;
     }
 }

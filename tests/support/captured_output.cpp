@@ -18,6 +18,17 @@ std::string printed(const std::function<void()>& action) {
     return testing::internal::GetCapturedStdout();
 }
 
+std::string withoutMissingAnimations(const std::string& text) {
+    std::string kept;
+    for (const std::string& line : linesOf(text)) {
+        const bool missingFile =
+            line.starts_with("Tried to load: gfx/") && line.ends_with(".dat. File not found.");
+        const bool missingFolder = line.starts_with("Guy type ") && line.ends_with("no animations");
+        if (!missingFile && !missingFolder) kept += line + "\n";
+    }
+    return kept;
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

@@ -9,6 +9,10 @@
 // Runs `action` and gives what it printed.
 std::string printed(const std::function<void()>& action);
 
+// Printed text without the lines about animation files and type folders that are not there, for
+// tests whose types hold only the files they need.
+std::string withoutMissingAnimations(const std::string& text);
+
 // The lines of printed text, without their line ends.
 std::vector<std::string> linesOf(const std::string& text);
 

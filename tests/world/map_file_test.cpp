@@ -829,7 +829,7 @@ TEST_F(MapFileTest, EveryTruncationOfAValidMapIsTheStreamError) {
     for (size_t size = 0; size < bytes.size(); ++size) {
         contentkit::writeFileBytes(folder.file("maps/amap7.dat"),
                                    std::vector<uint8_t>(bytes.begin(), bytes.begin() + size));
-        EXPECT_EQ(loadError(), "Error reading from stream") << "size " << size;
+        EXPECT_EQ(loadError(), "maps/amap7.dat: unexpected end at byte " + std::to_string(size));
     }
 }
 

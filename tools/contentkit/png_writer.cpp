@@ -1,6 +1,7 @@
 #include "contentkit/png_writer.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -67,6 +68,33 @@ png_image describe(const RgbaImage& image, PngColour colour) {
     return info;
 }
 
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void putBigEndian(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+    for (size_t i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+}
+
+// The rows of the picture as 16-bit RGBA, big-endian: v x 257 is v in both bytes.
+std::vector<uint8_t> deepRows(const RgbaImage& image) {
+    std::vector<uint8_t> rows;
+    rows.reserve(image.rgba.size() * 2);
+    for (uint8_t v : image.rgba)
+        rows.insert(rows.end(), {v, v});
+    return rows;
+}
+
+// The IHDR chunk follows the 8-byte signature: length, type, width at 16, height at 20, and
+// the checksum of type and data at 29.
+constexpr size_t kWidthAt = 16;
+constexpr size_t kHeightAt = 20;
+constexpr size_t kHeaderTypeAt = 12;
+constexpr size_t kHeaderChecksumAt = 29;
+constexpr unsigned kHeaderTypeAndDataBytes = 17;
+
 }  // namespace
 
 RgbaImage::RgbaImage(int width, int height, Rgba colour) : width(width), height(height) {
@@ -124,6 +152,41 @@ std::vector<uint8_t> encodePng(const RgbaImage& image, PngColour colour) {
     }
     encoded.resize(size);
     return encoded;
+}
+
+std::vector<uint8_t> encodePng16(const RgbaImage& image) {
+    checkShape(image);
+    std::vector<uint8_t> encoded;
+    const std::vector<uint8_t> rows = deepRows(image);
+    const size_t rowBytes = static_cast<size_t>(image.width) * 8;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("contentkit: 16-bit PNG encoding failed");
+    }
+    png_set_write_fn(png, &encoded, appendBytes, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
+                 static_cast<png_uint_32>(image.height), 16, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height; ++y)
+        png_write_row(png, rows.data() + static_cast<size_t>(y) * rowBytes);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return encoded;
+}
+
+std::vector<uint8_t> withDeclaredSize(std::vector<uint8_t> png, uint32_t width, uint32_t height) {
+    if (png.size() < kHeaderChecksumAt + 4) {
+        throw std::invalid_argument("contentkit: too short for a PNG header");
+    }
+    putBigEndian(png, kWidthAt, width);
+    putBigEndian(png, kHeightAt, height);
+    const auto checksum =
+        static_cast<uint32_t>(crc32(0, png.data() + kHeaderTypeAt, kHeaderTypeAndDataBytes));
+    putBigEndian(png, kHeaderChecksumAt, checksum);
+    return png;
 }
 
 void writePng(const std::filesystem::path& path, const RgbaImage& image) {

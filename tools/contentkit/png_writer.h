@@ -41,6 +41,13 @@ enum class PngColour {
 };
 
 std::vector<uint8_t> encodePng(const RgbaImage& image, PngColour colour = PngColour::Rgba);
+// A 16-bit RGBA PNG of the picture, each channel v stored as v x 257, with no gamma or colour
+// space chunk: a loader that scales 16 bits to 8 gets the picture's own bytes back.
+std::vector<uint8_t> encodePng16(const RgbaImage& image);
+// The PNG with another width and height in its header (and the header's checksum mended), as a
+// damaged file would declare them; the pixel data stays as it was.
+std::vector<uint8_t> withDeclaredSize(std::vector<uint8_t> png, uint32_t width, uint32_t height);
+
 void writePng(const std::filesystem::path& path, const RgbaImage& image);
 void writePngRgb(const std::filesystem::path& path, const RgbaImage& image);
 void writePngGrey(const std::filesystem::path& path, const RgbaImage& image);

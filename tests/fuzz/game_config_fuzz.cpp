@@ -1,0 +1,12 @@
+// Random bytes as game.cfg: the settings reader must take every file, mending or refusing what
+// the menus could not have written, never a crash.
+#include <cstddef>
+#include <cstdint>
+
+#include "frontend/settings_files.h"
+#include "fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    runOnFile(data, size, "game.cfg", [] { loadGameConfig(); });
+    return 0;
+}
