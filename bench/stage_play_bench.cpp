@@ -1,5 +1,6 @@
 // The frame passes of every demo stage in play: the stage as the arcade menu starts it on NORMAL,
-// played a few seconds with its fighters and waves before the timing starts. The stages are the
+// with three brutes beside player 1, played a few seconds with its fighters and waves before the
+// timing starts. The stages are the
 // maps the build wrote into its game folder, so new stages and waves are measured as they come.
 // The headless renderer is SDL's software renderer, the one a machine without a GPU plays on.
 #include <benchmark/benchmark.h>
@@ -10,7 +11,9 @@
 #include <fstream>
 #include <string>
 
+#include "characters/add_guy.h"
 #include "characters/character_slots.h"
+#include "demo/fighters.h"
 #include "demo_copy.h"
 #include "frontend/menu_tables.h"
 #include "main/frame_render.h"
@@ -19,6 +22,7 @@
 #include "main/level_setup.h"
 #include "main/map_cleanup.h"
 #include "main/start_up.h"
+#include "platform/numbers.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
@@ -27,6 +31,9 @@ namespace {
 
 constexpr int kWarmUpFrames = 180;  // three seconds: the first waves are in the field
 constexpr int kArcadeLives = 3;
+constexpr int kBrutes = 3;  // computer fighters beside player 1, as in the random play test
+constexpr int kBruteSpacing = 150;
+constexpr int kEnemyTeam = 2;
 
 // What the menus leave behind when an arcade game of the map starts.
 void chooseArcadeGame(int map) {
@@ -41,11 +48,22 @@ void chooseArcadeGame(int map) {
     curMap = map;
 }
 
+// Brutes of the other team to the right of player 1, so that there is a fight to update and
+// draw on every stage, waves or not.
+void addBrutes() {
+    for (int n = 1; n <= kBrutes; ++n) {
+        const int brute =
+            addGuy(demo::kBruteType, toInt(zx[1]) + n * kBruteSpacing, toInt(zy[1]), 0, 0);
+        if (brute != 0) zTeam[brute] = kEnemyTeam;
+    }
+}
+
 // A level that was left (player 1 lost, or the exit was reached) starts again.
 void keepPlaying() {
     if (leaveLevel != 1) return;
     freeMap();
     levelSetup();
+    addBrutes();
 }
 
 class StageInPlay {
@@ -55,6 +73,7 @@ class StageInPlay {
         chooseArcadeGame(map);
         startGame();
         levelSetup();
+        addBrutes();
         for (int frame = 0; frame < kWarmUpFrames; ++frame) {
             frameStep();
             keepPlaying();
