@@ -12,6 +12,7 @@
 #include "characters/character_slots.h"
 #include "demo/fighters.h"
 #include "frontend/developer_overlays.h"
+#include "gameobjects/object_contact_grid.h"
 #include "gameobjects/object_pool.h"
 #include "main/frame_render.h"
 #include "main/level_loop.h"
@@ -320,9 +321,18 @@ class RandomPlay {
     int restarts_ = 0;
 };
 
+// Every candidate list of the object contacts' grid is checked against the squares that overlap
+// at that moment, so the play also shows that the grid misses no contact.
 class RandomPlayTest : public testing::TestWithParam<int> {
   protected:
-    void TearDown() override { renderSkip = 0; }
+    void SetUp() override {
+        contactGridChecked = true;
+        contactGridMisses = 0;
+    }
+    void TearDown() override {
+        renderSkip = 0;
+        contactGridChecked = false;
+    }
 
     DemoFolder folder;
 };
@@ -330,6 +340,7 @@ class RandomPlayTest : public testing::TestWithParam<int> {
 TEST_P(RandomPlayTest, RandomKeysAgainstBrutesBreakNothingAPlayerWouldNotice) {
     RandomPlay play(GetParam());
     EXPECT_EQ(play.play(), "") << "after " << play.restarts() << " restarts";
+    EXPECT_EQ(contactGridMisses, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoMaps, RandomPlayTest, testing::Range(1, 6),
