@@ -162,8 +162,16 @@ DrawRecord stateRecord(const char* call) {
     return record;
 }
 
+int textureBlendMode() {
+    return sdlBlend(state.blend);
+}
+
+Uint8 textureAlpha() {
+    return effectiveAlpha();
+}
+
 void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float ly, float lw,
-                 float lh, float x, float y) {
+                 float lh, float x, float y, bool tintInPixels) {
     if (texture == nullptr || theWindow.renderer == nullptr) return;
     const float left = std::min(lx * state.scaleX, (lx + lw) * state.scaleX);
     const float top = std::min(ly * state.scaleY, (ly + lh) * state.scaleY);
@@ -174,7 +182,11 @@ void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float l
     if (state.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (state.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureBlendMode(texture, sdlBlend(state.blend));
-    SDL_SetTextureColorMod(texture, channel(state.r), channel(state.g), channel(state.b));
+    if (tintInPixels) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+    } else {
+        SDL_SetTextureColorMod(texture, channel(state.r), channel(state.g), channel(state.b));
+    }
     SDL_SetTextureAlphaMod(texture, effectiveAlpha());
     SDL_RenderCopyExF(theWindow.renderer, texture, source, &target, state.rotation, &anchor,
                       static_cast<SDL_RendererFlip>(flip));

@@ -38,8 +38,12 @@ DrawRecord stateRecord(const char* call);
 
 // Draws the source part of a texture as the local box (lx, ly, lw, lh) around the anchor
 // (x, y), scaled, mirrored and turned about the anchor by the drawing state.
+// A texture with the tint already in its pixels is drawn without colour modulation.
 void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float ly, float lw,
-                 float lh, float x, float y);
+                 float lh, float x, float y, bool tintInPixels = false);
+// The SDL blend mode and the alpha the drawing state draws textures with.
+int textureBlendMode();
+Uint8 textureAlpha();
 
 // Where the virtual screen lies in the window, for presenting it and for mapping the mouse.
 SDL_Rect presentedRect();

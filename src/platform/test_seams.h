@@ -86,6 +86,10 @@ void setDrawLogEnabled(bool on);
 const std::vector<DrawRecord>& drawLog();
 void clearDrawLog();
 
+// Tinted copies of images stand in for colour modulation where they draw the same pixels (on by
+// default); a test switches them off to compare the frames drawn both ways.
+void useTintedCopies(bool on);
+
 // Frame capture: the virtual screen as drawn so far, and the one shown by the last Flip when
 // capture on flip is on.
 Pixmap captureFrame();
