@@ -20,6 +20,7 @@ struct ImageRecord {
     SDL_Texture* texture = nullptr;
     bool textureStale = true;
     int alphaKind = 0;  // kAlphaUnknown, kAlphaAllOrNothing or kAlphaPartial
+    std::vector<SDL_Rect> partlyClearTiles;
 };
 
 constexpr int kAlphaUnknown = 0;
@@ -61,8 +62,11 @@ SDL_Texture* textureOf(ImageRecord& record) {
 
 bool allOrNothingAlpha(ImageRecord& record) {
     if (record.alphaKind == kAlphaUnknown) {
-        record.alphaKind = platform_internal::alphaAllOrNothing(record.pixels) ? kAlphaAllOrNothing
-                                                                               : kAlphaPartial;
+        const bool allOrNothing = platform_internal::alphaAllOrNothing(record.pixels);
+        record.alphaKind = allOrNothing ? kAlphaAllOrNothing : kAlphaPartial;
+        record.partlyClearTiles.clear();
+        if (!allOrNothing)
+            record.partlyClearTiles = platform_internal::partlyClearTiles(record.pixels);
     }
     return record.alphaKind == kAlphaAllOrNothing;
 }
@@ -78,18 +82,24 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
     SDL_Texture* texture = textureOf(record);
     if (texture == nullptr) return;
     const auto& state = platform_internal::drawState();
-    if (platform_internal::tintedCopyFits(state, platform_internal::textureBlendMode(),
-                                          platform_internal::textureAlpha(), ownSize,
-                                          allOrNothingAlpha(record))) {
-        SDL_Texture* copy = platform_internal::tintedCopy(
-            image, record.pixels, scaleModeOf(record), tintChannel(state.r), tintChannel(state.g),
-            tintChannel(state.b));
-        if (copy != nullptr) {
-            platform_internal::drawTexture(copy, source, lx, ly, lw, lh, x, y, true);
-            return;
-        }
+    using platform_internal::TintedDraw;
+    const TintedDraw how = platform_internal::tintedDrawFor(
+        state, platform_internal::textureBlendMode(), platform_internal::textureAlpha(), ownSize,
+        source == nullptr, allOrNothingAlpha(record));
+    SDL_Texture* copy = nullptr;
+    if (how != TintedDraw::Modulated) {
+        copy = platform_internal::tintedCopy(image, record.pixels, scaleModeOf(record),
+                                             tintChannel(state.r), tintChannel(state.g),
+                                             tintChannel(state.b));
     }
-    platform_internal::drawTexture(texture, source, lx, ly, lw, lh, x, y);
+    if (copy == nullptr) {
+        platform_internal::drawTexture(texture, source, lx, ly, lw, lh, x, y);
+        return;
+    }
+    platform_internal::drawTexture(copy, source, lx, ly, lw, lh, x, y, true);
+    if (how == TintedDraw::CopyWithTiles) {
+        platform_internal::drawTextureParts(texture, record.partlyClearTiles, lx, ly, lw, lh, x, y);
+    }
 }
 
 void makeBlackTransparent(Pixmap& pixmap) {
@@ -251,6 +261,7 @@ void WriteImagePixels(int image, const Pixmap& pixels) {
     record->pixels = pixels;
     record->textureStale = true;
     record->alphaKind = kAlphaUnknown;
+    record->partlyClearTiles.clear();
     platform_internal::releaseTintedCopies(image);
 }
 

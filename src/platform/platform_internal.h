@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/test_seams.h"
 
@@ -41,6 +42,10 @@ DrawRecord stateRecord(const char* call);
 // A texture with the tint already in its pixels is drawn without colour modulation.
 void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float ly, float lw,
                  float lh, float x, float y, bool tintInPixels = false);
+// Parts of a texture drawn unscaled and unturned on the pixels the whole texture drawn as the
+// local box (lx, ly, lw, lh) around (x, y) puts them on the software renderer.
+void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, float lx, float ly,
+                      float lw, float lh, float x, float y);
 // The SDL blend mode and the alpha the drawing state draws textures with.
 int textureBlendMode();
 Uint8 textureAlpha();

@@ -1,5 +1,6 @@
 #include "platform/tinted_textures.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -27,12 +28,31 @@ bool softwareRenderer() {
            (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+constexpr int kTileSide = 8;
+
+bool partlyClear(std::uint8_t alpha) {
+    return alpha != 0 && alpha != 255;
+}
+
+bool tileHasPartlyClear(const Pixmap& pixels, int left, int top) {
+    const int right = std::min(left + kTileSide, pixels.width);
+    const int bottom = std::min(top + kTileSide, pixels.height);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (partlyClear(pixels.rgba[(static_cast<std::size_t>(y) * pixels.width + x) * 4 + 3]))
+                return true;
+        }
+    }
+    return false;
+}
+
 std::vector<std::uint8_t> tintedPixels(const Pixmap& pixels, Uint8 r, Uint8 g, Uint8 b) {
     std::vector<std::uint8_t> out = pixels.rgba;
     for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
         out[i] = static_cast<std::uint8_t>(out[i] * r / 255);
         out[i + 1] = static_cast<std::uint8_t>(out[i + 1] * g / 255);
         out[i + 2] = static_cast<std::uint8_t>(out[i + 2] * b / 255);
+        if (partlyClear(out[i + 3])) out[i + 3] = 0;
     }
     return out;
 }
@@ -41,18 +61,41 @@ std::vector<std::uint8_t> tintedPixels(const Pixmap& pixels, Uint8 r, Uint8 g, U
 
 bool alphaAllOrNothing(const Pixmap& pixels) {
     for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
-        if (pixels.rgba[i] != 0 && pixels.rgba[i] != 255) return false;
+        if (partlyClear(pixels.rgba[i])) return false;
     }
     return true;
 }
 
-bool tintedCopyFits(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
-                    bool allOrNothingAlpha) {
-    if (!copiesOn || (state.r >= 255 && state.g >= 255 && state.b >= 255)) return false;
-    if (state.rotation != 0.0f || state.scaleX != 1.0f || state.scaleY != 1.0f) return false;
-    if (!ownSize || alpha != 255) return false;
-    if (sdlBlendMode == SDL_BLENDMODE_BLEND && !allOrNothingAlpha) return false;
-    return softwareRenderer();
+std::vector<SDL_Rect> partlyClearTiles(const Pixmap& pixels) {
+    std::vector<SDL_Rect> tiles;
+    for (int top = 0; top < pixels.height; top += kTileSide) {
+        const int h = std::min(kTileSide, pixels.height - top);
+        for (int left = 0; left < pixels.width; left += kTileSide) {
+            if (!tileHasPartlyClear(pixels, left, top)) continue;
+            const int w = std::min(kTileSide, pixels.width - left);
+            SDL_Rect* last = tiles.empty() ? nullptr : &tiles.back();
+            if (last != nullptr && last->y == top && last->x + last->w == left) {
+                last->w += w;
+            } else {
+                tiles.push_back({left, top, w, h});
+            }
+        }
+    }
+    return tiles;
+}
+
+TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
+                         bool wholePicture, bool allOrNothingAlpha) {
+    if (!copiesOn || (state.r >= 255 && state.g >= 255 && state.b >= 255)) {
+        return TintedDraw::Modulated;
+    }
+    if (state.rotation != 0.0f || state.scaleX != 1.0f || state.scaleY != 1.0f || !ownSize ||
+        alpha != 255 || !softwareRenderer()) {
+        return TintedDraw::Modulated;
+    }
+    if (allOrNothingAlpha) return TintedDraw::Copy;
+    if (sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture) return TintedDraw::CopyWithTiles;
+    return TintedDraw::Modulated;
 }
 
 SDL_Texture* tintedCopy(int image, const Pixmap& pixels, SDL_ScaleMode scaleMode, Uint8 r, Uint8 g,
