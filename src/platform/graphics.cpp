@@ -104,11 +104,7 @@ bool openWindow(int width, int height, bool fullScreen) {
     theWindow.window = SDL_CreateWindow(theWindow.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (theWindow.window == nullptr) return false;
-    theWindow.renderer = SDL_CreateRenderer(theWindow.window, -1,
-                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (theWindow.renderer == nullptr) {
-        theWindow.renderer = SDL_CreateRenderer(theWindow.window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    theWindow.renderer = createRenderer(theWindow.window);
     if (theWindow.renderer == nullptr) return false;
     theWindow.fullScreen = fullScreen;
     SDL_StartTextInput();

@@ -22,6 +22,10 @@ struct Window {
 
 Window& window();
 
+// The window's renderer: the accelerated one, but SDL's software renderer where the accelerated
+// one is a software rasteriser; SDL_RENDER_DRIVER overrides. Says in the log which one runs.
+SDL_Renderer* createRenderer(SDL_Window* window);
+
 struct DrawState {
     int r = 255, g = 255, b = 255;
     float alpha = 1.0f;
