@@ -30,8 +30,11 @@ void readTypeFiles(int type, int set) {
     for (int n = 1; n <= kAnimationFilesPerType; ++n)
         loadCharAnim(type, set, n);
     typeLoading[type] = 0;
-    typeAvatar[type] =
-        LoadImage(gfxDir + intText(type) + "\\avatar1.png", kImageMasked | kImageFiltered);
+    // The portrait outlives the type's animations, which every level loads again.
+    if (typeAvatar[type] == 0) {
+        typeAvatar[type] =
+            LoadImage(gfxDir + intText(type) + "\\avatar1.png", kImageMasked | kImageFiltered);
+    }
     typeLoaded[type] = 1;
     typeAniSet[type] = set;
 }
