@@ -28,7 +28,13 @@ struct Filing {
 bool gridOpen = false;
 std::array<std::vector<int>, kBuckets> buckets;
 std::array<Filing, kObjectSlots> filings;
+int highestFiling = 0;   // filings above it are as the grid started
 std::vector<int> loose;  // candidates for every object
+
+Filing& filingOf(int obj) {
+    highestFiling = std::max(highestFiling, obj);
+    return filings[static_cast<std::size_t>(obj)];
+}
 std::array<unsigned, kObjectSlots> listedStamp = {};
 unsigned stamp = 0;
 
@@ -57,7 +63,7 @@ void forEachBucket(const CellRange& cells, Visit visit) {
 }
 
 void unfile(int obj) {
-    Filing& filing = filings[static_cast<std::size_t>(obj)];
+    Filing& filing = filingOf(obj);
     if (!filing.filed) return;
     forEachBucket(filing.cells, [obj](std::vector<int>& bucket) {
         const auto at = std::find(bucket.begin(), bucket.end(), obj);
@@ -71,21 +77,21 @@ void unfile(int obj) {
 
 void makeLoose(int obj) {
     unfile(obj);
-    Filing& filing = filings[static_cast<std::size_t>(obj)];
+    Filing& filing = filingOf(obj);
     if (filing.loose) return;
     filing.loose = true;
     loose.push_back(obj);
 }
 
 void leaveLoose(int obj) {
-    Filing& filing = filings[static_cast<std::size_t>(obj)];
+    Filing& filing = filingOf(obj);
     if (!filing.loose) return;
     filing.loose = false;
     loose.erase(std::find(loose.begin(), loose.end(), obj));
 }
 
 void file(int obj) {
-    Filing& filing = filings[static_cast<std::size_t>(obj)];
+    Filing& filing = filingOf(obj);
     CellRange cells;
     if (filing.spawned || filing.moving > 0 || !cellsOf(contactBox(obj), cells)) {
         makeLoose(obj);
@@ -139,10 +145,13 @@ void openContactGrid() {
         file(obj);
 }
 
+// Only what the frame filed is emptied, so a frame with few objects pays for few.
 void closeContactGrid() {
-    for (auto& bucket : buckets)
-        bucket.clear();
-    filings.fill(Filing{});
+    for (int obj = 1; obj <= highestFiling; ++obj) {
+        unfile(obj);
+        filings[static_cast<std::size_t>(obj)] = Filing{};
+    }
+    highestFiling = 0;
     loose.clear();
     gridOpen = false;
 }
@@ -153,20 +162,20 @@ bool contactGridOpen() {
 
 void startObjectMoving(int obj) {
     if (!gridOpen || !isSlot(obj)) return;
-    filings[static_cast<std::size_t>(obj)].moving += 1;
+    filingOf(obj).moving += 1;
     makeLoose(obj);
 }
 
 void stopObjectMoving(int obj) {
     if (!gridOpen || !isSlot(obj)) return;
-    Filing& filing = filings[static_cast<std::size_t>(obj)];
+    Filing& filing = filingOf(obj);
     if (filing.moving > 0) filing.moving -= 1;
     file(obj);
 }
 
 void noteObjectSpawned(int obj) {
     if (!gridOpen || !isSlot(obj)) return;
-    filings[static_cast<std::size_t>(obj)].spawned = true;
+    filingOf(obj).spawned = true;
     makeLoose(obj);
 }
 
