@@ -182,8 +182,10 @@ Placement placementOf(float lx, float ly, float lw, float lh, float x, float y) 
             {-left, -top}};
 }
 
-void applyTextureState(SDL_Texture* texture, bool tintInPixels) {
-    SDL_SetTextureBlendMode(texture, sdlBlend(state.blend));
+void applyTextureState(SDL_Texture* texture, bool tintInPixels,
+                       SDL_BlendMode blend = SDL_BLENDMODE_INVALID) {
+    SDL_SetTextureBlendMode(texture,
+                            blend == SDL_BLENDMODE_INVALID ? sdlBlend(state.blend) : blend);
     if (tintInPixels) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
     } else {
@@ -207,13 +209,14 @@ void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float l
 }
 
 void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                      float lw, float lh, float x, float y) {
+                      float lw, float lh, float x, float y, const PartsDraw& how) {
     if (texture == nullptr || theWindow.renderer == nullptr || parts.empty()) return;
     const SDL_FRect target = placementOf(lx, ly, lw, lh, x, y).target;
     // The corner SDL's software renderer cuts the whole copy's target down to.
     const int left = static_cast<int>(target.x);
     const int top = static_cast<int>(target.y);
-    applyTextureState(texture, false);
+    applyTextureState(texture, how.tintInPixels,
+                      how.copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_INVALID);
     for (const SDL_Rect& part : parts) {
         const SDL_FRect to{static_cast<float>(left + part.x), static_cast<float>(top + part.y),
                            static_cast<float>(part.w), static_cast<float>(part.h)};

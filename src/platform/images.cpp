@@ -20,7 +20,7 @@ struct ImageRecord {
     SDL_Texture* texture = nullptr;
     bool textureStale = true;
     int alphaKind = 0;  // kAlphaUnknown, kAlphaAllOrNothing or kAlphaPartial
-    std::vector<SDL_Rect> partlyClearTiles;
+    platform_internal::AlphaTiles alphaTiles;
 };
 
 constexpr int kAlphaUnknown = 0;
@@ -64,9 +64,7 @@ bool allOrNothingAlpha(ImageRecord& record) {
     if (record.alphaKind == kAlphaUnknown) {
         const bool allOrNothing = platform_internal::alphaAllOrNothing(record.pixels);
         record.alphaKind = allOrNothing ? kAlphaAllOrNothing : kAlphaPartial;
-        record.partlyClearTiles.clear();
-        if (!allOrNothing)
-            record.partlyClearTiles = platform_internal::partlyClearTiles(record.pixels);
+        record.alphaTiles = platform_internal::alphaTilesOf(record.pixels);
     }
     return record.alphaKind == kAlphaAllOrNothing;
 }
@@ -96,10 +94,15 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         platform_internal::drawTexture(texture, source, lx, ly, lw, lh, x, y);
         return;
     }
-    platform_internal::drawTexture(copy, source, lx, ly, lw, lh, x, y, true);
-    if (how == TintedDraw::CopyWithTiles) {
-        platform_internal::drawTextureParts(texture, record.partlyClearTiles, lx, ly, lw, lh, x, y);
+    if (how == TintedDraw::Copy) {
+        platform_internal::drawTexture(copy, source, lx, ly, lw, lh, x, y, true);
+        return;
     }
+    const platform_internal::AlphaTiles& tiles = record.alphaTiles;
+    platform_internal::drawTextureParts(copy, tiles.opaque, lx, ly, lw, lh, x, y, {true, true});
+    platform_internal::drawTextureParts(copy, tiles.mixed, lx, ly, lw, lh, x, y, {true, false});
+    platform_internal::drawTextureParts(texture, tiles.partlyClear, lx, ly, lw, lh, x, y,
+                                        {false, false});
 }
 
 void makeBlackTransparent(Pixmap& pixmap) {
@@ -261,7 +264,7 @@ void WriteImagePixels(int image, const Pixmap& pixels) {
     record->pixels = pixels;
     record->textureStale = true;
     record->alphaKind = kAlphaUnknown;
-    record->partlyClearTiles.clear();
+    record->alphaTiles = {};
     platform_internal::releaseTintedCopies(image);
 }
 

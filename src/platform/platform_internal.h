@@ -47,9 +47,14 @@ DrawRecord stateRecord(const char* call);
 void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float ly, float lw,
                  float lh, float x, float y, bool tintInPixels = false);
 // Parts of a texture drawn unscaled and unturned on the pixels the whole texture drawn as the
-// local box (lx, ly, lw, lh) around (x, y) puts them on the software renderer.
+// local box (lx, ly, lw, lh) around (x, y) puts them on the software renderer; copied parts
+// replace the pixels under them instead of blending with them.
+struct PartsDraw {
+    bool tintInPixels = false;
+    bool copied = false;
+};
 void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                      float lw, float lh, float x, float y);
+                      float lw, float lh, float x, float y, const PartsDraw& how);
 // The SDL blend mode and the alpha the drawing state draws textures with.
 int textureBlendMode();
 Uint8 textureAlpha();

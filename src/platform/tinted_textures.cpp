@@ -34,16 +34,33 @@ bool partlyClear(std::uint8_t alpha) {
     return alpha != 0 && alpha != 255;
 }
 
-bool tileHasPartlyClear(const Pixmap& pixels, int left, int top) {
+enum class TileAlpha { Clear, Opaque, Mixed, PartlyClear };
+
+TileAlpha tileAlpha(const Pixmap& pixels, int left, int top) {
     const int right = std::min(left + kTileSide, pixels.width);
     const int bottom = std::min(top + kTileSide, pixels.height);
+    bool clear = false;
+    bool opaque = false;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            if (partlyClear(pixels.rgba[(static_cast<std::size_t>(y) * pixels.width + x) * 4 + 3]))
-                return true;
+            const std::uint8_t alpha =
+                pixels.rgba[(static_cast<std::size_t>(y) * pixels.width + x) * 4 + 3];
+            if (partlyClear(alpha)) return TileAlpha::PartlyClear;
+            (alpha == 0 ? clear : opaque) = true;
         }
     }
-    return false;
+    if (clear && opaque) return TileAlpha::Mixed;
+    return opaque ? TileAlpha::Opaque : TileAlpha::Clear;
+}
+
+// The tile joins the last one of its list when that ends just before it on the same row.
+void addTile(std::vector<SDL_Rect>& tiles, int left, int top, int w, int h) {
+    SDL_Rect* last = tiles.empty() ? nullptr : &tiles.back();
+    if (last != nullptr && last->y == top && last->x + last->w == left) {
+        last->w += w;
+    } else {
+        tiles.push_back({left, top, w, h});
+    }
 }
 
 std::vector<std::uint8_t> tintedPixels(const Pixmap& pixels, Uint8 r, Uint8 g, Uint8 b) {
@@ -52,7 +69,6 @@ std::vector<std::uint8_t> tintedPixels(const Pixmap& pixels, Uint8 r, Uint8 g, U
         out[i] = static_cast<std::uint8_t>(out[i] * r / 255);
         out[i + 1] = static_cast<std::uint8_t>(out[i + 1] * g / 255);
         out[i + 2] = static_cast<std::uint8_t>(out[i + 2] * b / 255);
-        if (partlyClear(out[i + 3])) out[i + 3] = 0;
     }
     return out;
 }
@@ -66,18 +82,24 @@ bool alphaAllOrNothing(const Pixmap& pixels) {
     return true;
 }
 
-std::vector<SDL_Rect> partlyClearTiles(const Pixmap& pixels) {
-    std::vector<SDL_Rect> tiles;
+AlphaTiles alphaTilesOf(const Pixmap& pixels) {
+    AlphaTiles tiles;
     for (int top = 0; top < pixels.height; top += kTileSide) {
         const int h = std::min(kTileSide, pixels.height - top);
         for (int left = 0; left < pixels.width; left += kTileSide) {
-            if (!tileHasPartlyClear(pixels, left, top)) continue;
             const int w = std::min(kTileSide, pixels.width - left);
-            SDL_Rect* last = tiles.empty() ? nullptr : &tiles.back();
-            if (last != nullptr && last->y == top && last->x + last->w == left) {
-                last->w += w;
-            } else {
-                tiles.push_back({left, top, w, h});
+            switch (tileAlpha(pixels, left, top)) {
+                case TileAlpha::Opaque:
+                    addTile(tiles.opaque, left, top, w, h);
+                    break;
+                case TileAlpha::Mixed:
+                    addTile(tiles.mixed, left, top, w, h);
+                    break;
+                case TileAlpha::PartlyClear:
+                    addTile(tiles.partlyClear, left, top, w, h);
+                    break;
+                case TileAlpha::Clear:
+                    break;
             }
         }
     }
@@ -93,9 +115,8 @@ TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, 
         alpha != 255 || !softwareRenderer()) {
         return TintedDraw::Modulated;
     }
-    if (allOrNothingAlpha) return TintedDraw::Copy;
-    if (sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture) return TintedDraw::CopyWithTiles;
-    return TintedDraw::Modulated;
+    if (sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture) return TintedDraw::ByTiles;
+    return allOrNothingAlpha ? TintedDraw::Copy : TintedDraw::Modulated;
 }
 
 SDL_Texture* tintedCopy(int image, const Pixmap& pixels, SDL_ScaleMode scaleMode, Uint8 r, Uint8 g,

@@ -14,25 +14,33 @@ namespace platform_internal {
 
 // Whether every pixel is wholly opaque or wholly transparent.
 bool alphaAllOrNothing(const Pixmap& pixels);
-// The tiles of the picture that hold partly transparent pixels, joined along each row of tiles.
-std::vector<SDL_Rect> partlyClearTiles(const Pixmap& pixels);
+// The picture in tiles by their alpha, each list joined along the rows of tiles; wholly clear
+// tiles are in none.
+struct AlphaTiles {
+    std::vector<SDL_Rect> opaque;       // every pixel opaque
+    std::vector<SDL_Rect> mixed;        // opaque and clear pixels
+    std::vector<SDL_Rect> partlyClear;  // some pixels partly transparent
+};
+AlphaTiles alphaTilesOf(const Pixmap& pixels);
 
 enum class TintedDraw {
-    Modulated,      // SDL's colour modulation
-    Copy,           // the tinted copy alone
-    CopyWithTiles,  // the tinted copy, then the partly clear tiles by modulation
+    Modulated,  // SDL's colour modulation
+    Copy,       // the tinted copy
+    ByTiles,    // the tinted copy's opaque tiles copied and its mixed ones blended, then the
+                // partly clear tiles of the picture by modulation
 };
 
 // How a tinted picture draws the same pixels as by modulation alone. A tinted copy fits on the
 // software renderer, for a tint other than white, unturned, unscaled and unmirrored, at the
 // picture's own size and full alpha. SDL's fast alpha blend rounds partly transparent pixels
-// otherwise than its modulating blend, so the copy leaves those out: a whole picture blended by
-// alpha gets them from its partly clear tiles drawn by modulation over the copy, which draws its
-// opaque pixels again the same and leaves its clear ones as they are.
+// otherwise than its modulating blend, so only a picture without them may be drawn from the
+// copy alone. A whole picture blended by alpha is drawn by tiles: an opaque tile is the same
+// copied as blended, a clear one leaves the screen as it is, and a tile with partly transparent
+// pixels is drawn by modulation.
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
                          bool wholePicture, bool allOrNothingAlpha);
 
-// The copy of the image's pixels in the tint, partly transparent pixels left out, made on first use
+// The copy of the image's pixels in the tint, made on first use
 // and kept until the image is freed or its pixels change; nullptr when it cannot be made.
 SDL_Texture* tintedCopy(int image, const Pixmap& pixels, SDL_ScaleMode scaleMode, Uint8 r, Uint8 g,
                         Uint8 b);
