@@ -73,8 +73,13 @@ Uint8 tintChannel(int value) {
     return static_cast<Uint8>(std::clamp(value, 0, 255));
 }
 
-// Draws the image's texture, or its tinted copy where that shows the same pixels. ownSize: the
-// part drawn lands at the size it has in the picture.
+bool untinted(const platform_internal::DrawState& state) {
+    return tintChannel(state.r) == 255 && tintChannel(state.g) == 255 &&
+           tintChannel(state.b) == 255;
+}
+
+// Draws the image's texture, or its tinted copy or its tiles where those show the same pixels.
+// ownSize: the part drawn lands at the size it has in the picture.
 void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, float lx, float ly,
                       float lw, float lh, float x, float y, bool ownSize) {
     SDL_Texture* texture = textureOf(record);
@@ -84,13 +89,14 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
     const TintedDraw how = platform_internal::tintedDrawFor(
         state, platform_internal::textureBlendMode(), platform_internal::textureAlpha(), ownSize,
         source == nullptr, allOrNothingAlpha(record));
-    SDL_Texture* copy = nullptr;
-    if (how != TintedDraw::Modulated) {
+    // An untinted picture is its own tinted copy.
+    SDL_Texture* copy = texture;
+    if (how != TintedDraw::Modulated && !untinted(state)) {
         copy = platform_internal::tintedCopy(image, record.pixels, scaleModeOf(record),
                                              tintChannel(state.r), tintChannel(state.g),
                                              tintChannel(state.b));
     }
-    if (copy == nullptr) {
+    if (how == TintedDraw::Modulated || copy == nullptr) {
         platform_internal::drawTexture(texture, source, lx, ly, lw, lh, x, y);
         return;
     }

@@ -86,8 +86,9 @@ void setDrawLogEnabled(bool on);
 const std::vector<DrawRecord>& drawLog();
 void clearDrawLog();
 
-// Tinted copies of images stand in for colour modulation where they draw the same pixels (on by
-// default); a test switches them off to compare the frames drawn both ways.
+// Tinted copies of images stand in for colour modulation, and pictures are drawn by tiles, where
+// that draws the same pixels (on by default); a test switches them off to compare the frames
+// drawn both ways.
 void useTintedCopies(bool on);
 
 // Frame capture: the virtual screen as drawn so far, and the one shown by the last Flip when

@@ -108,14 +108,13 @@ AlphaTiles alphaTilesOf(const Pixmap& pixels) {
 
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
                          bool wholePicture, bool allOrNothingAlpha) {
-    if (!copiesOn || (state.r >= 255 && state.g >= 255 && state.b >= 255)) {
-        return TintedDraw::Modulated;
-    }
+    if (!copiesOn) return TintedDraw::Modulated;
     if (state.rotation != 0.0f || state.scaleX != 1.0f || state.scaleY != 1.0f || !ownSize ||
         alpha != 255 || !softwareRenderer()) {
         return TintedDraw::Modulated;
     }
     if (sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture) return TintedDraw::ByTiles;
+    if (state.r >= 255 && state.g >= 255 && state.b >= 255) return TintedDraw::Modulated;
     return allOrNothingAlpha ? TintedDraw::Copy : TintedDraw::Modulated;
 }
 

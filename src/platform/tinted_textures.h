@@ -24,19 +24,19 @@ struct AlphaTiles {
 AlphaTiles alphaTilesOf(const Pixmap& pixels);
 
 enum class TintedDraw {
-    Modulated,  // SDL's colour modulation
+    Modulated,  // as it is, with SDL's colour modulation
     Copy,       // the tinted copy
     ByTiles,    // the tinted copy's opaque tiles copied and its mixed ones blended, then the
                 // partly clear tiles of the picture by modulation
 };
 
-// How a tinted picture draws the same pixels as by modulation alone. A tinted copy fits on the
-// software renderer, for a tint other than white, unturned, unscaled and unmirrored, at the
-// picture's own size and full alpha. SDL's fast alpha blend rounds partly transparent pixels
-// otherwise than its modulating blend, so only a picture without them may be drawn from the
-// copy alone. A whole picture blended by alpha is drawn by tiles: an opaque tile is the same
-// copied as blended, a clear one leaves the screen as it is, and a tile with partly transparent
-// pixels is drawn by modulation.
+// How a picture, tinted or not, draws the same pixels as by modulation alone, but faster. A
+// tinted copy fits on the software renderer, unturned, unscaled and unmirrored, at the picture's
+// own size and full alpha. SDL's fast alpha blend rounds partly transparent pixels otherwise than
+// its modulating blend, so only a picture without them may be drawn from the copy alone. A whole
+// picture blended by alpha, untinted too, is drawn by tiles: an opaque tile is the same copied
+// as blended (and copying is the fastest draw there is), a clear one leaves the screen as it is,
+// and a tile with partly transparent pixels is drawn as before.
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
                          bool wholePicture, bool allOrNothingAlpha);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 
 #include "platform/graphics.h"
 #include "platform/images.h"
@@ -32,8 +33,8 @@ int softDisc() {
     return image;
 }
 
-// The disc drawn tinted at places with fractions and off the screen's left and top edges, over
-// a striped background, in each blend.
+// The disc drawn tinted (and untinted) at places with fractions and off the screen's left and top
+// edges, over a striped background, in each blend.
 Pixmap tintedDiscs(int image, bool tintedCopies) {
     useTintedCopies(tintedCopies);
     SetClsColor(30, 60, 90);
@@ -43,11 +44,17 @@ Pixmap tintedDiscs(int image, bool tintedCopies) {
         DrawRect(0, static_cast<float>(stripe * 24), 400, 12);
     const float places[][2] = {{10.0f, 10.0f},    {60.25f, 12.75f}, {-13.5f, 70.5f},
                                {110.999f, -7.2f}, {160.5f, 60.0f},  {-0.4f, -0.6f}};
-    const int blends[] = {kBlendAlpha, kBlendMask, kBlendSolid, kBlendLight, kBlendShade};
+    const int blends[] = {kBlendAlpha, kBlendMask,  kBlendSolid,
+                          kBlendLight, kBlendShade, kBlendAlpha};
     int row = 0;
     for (const int blend : blends) {
         SetBlend(blend);
-        SetColor(90 + 30 * row, 200 - 20 * row, 140);
+        // The last row is untinted.
+        if (row + 1 < static_cast<int>(std::size(blends))) {
+            SetColor(90 + 30 * row, 200 - 20 * row, 140);
+        } else {
+            SetColor(255, 255, 255);
+        }
         for (const auto& place : places)
             DrawImage(image, place[0] + 0.0f, place[1] + 40.0f * row);
         ++row;
