@@ -1,13 +1,19 @@
-// The frame passes of play at full capacity: every character slot and every object slot in use,
-// every platform of the map, every scenery piece of every layer and every trigger area, headless
-// on the manual clock.
+// The frame passes of play at full capacity: every character slot holding an animated fighter of
+// the demo, every object slot in use, every platform of the map, every scenery piece of every
+// layer and every trigger area, headless on the manual clock.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <string>
 
+#include "characters/add_guy.h"
+#include "characters/animation_engine.h"
+#include "characters/animation_states.h"
+#include "characters/character_setup.h"
 #include "characters/character_slots.h"
-#include "contentkit/temp_folder.h"
+#include "characters/character_types.h"
+#include "demo/fighters.h"
+#include "demo_copy.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
 #include "main/frame_render.h"
@@ -19,6 +25,7 @@
 #include "platform/runtime.h"
 #include "platform/test_seams.h"
 #include "shared/camera_targets.h"
+#include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
@@ -31,20 +38,28 @@ namespace {
 
 constexpr int kTileAnimations = 200;
 
-// Fighters in pairs of different teams, close enough to be pushed apart.
+// A brute of the demo in the slot, standing in its first animation step, as addGuy puts one
+// into play.
+void putBrute(int guy, float x, float y) {
+    setGuyType(guy, demo::kBruteType);
+    curGuy[guy] = demo::kBruteType;
+    zAniSet[guy] = typeAniSet[demo::kBruteType];
+    zOn[guy] = 1;
+    zx[guy] = zOldX[guy] = x;
+    zy[guy] = zOldY[guy] = y;
+    setAnimation(guy, kAniAirborne, 0);
+    initGuy(guy, 0);
+    doAnimation(guy);
+}
+
+// Brutes in pairs of different teams, close enough to be pushed apart.
 void fillCharacters() {
     zzamount = kMaxCharacters;
     playerAmount = kMaxPlayers;
     for (int guy = 1; guy <= kMaxCharacters; ++guy) {
-        zOn[guy] = 1;
+        putBrute(guy, static_cast<float>(100 + 30 * (guy / 2)), 500.0f);
         zTeam[guy] = guy % 2 + 1;
-        zLife[guy] = 100;
-        zAniType[guy] = 1;
-        zHalfWidth[guy] = 20;
-        zBoxHeight[guy] = 100;
-        zx[guy] = zOldX[guy] = static_cast<float>(100 + 30 * (guy / 2));
-        zy[guy] = zOldY[guy] = 500.0f;
-        zface[guy] = guy % 2 == 0 ? 2 : 4;
+        zface[guy] = guy % 2 == 0 ? kFaceRight : kFaceLeft;
         zEffectOn[guy] = guy % 3 == 0 ? 1 : 0;
         zInvulnerable[guy] = guy % 5 == 0 ? 1 : 0;
         zInvulnerableTime[guy] = 1000000;
@@ -136,18 +151,14 @@ void fillTriggers() {
     }
 }
 
-// A headless program folder with the graphics mode open and a full world in it.
+// A headless copy of the demo folder with the graphics mode open and a full world in it.
 class FullWorld {
   public:
     FullWorld() {
-        useHeadlessDrivers();
-        useManualClock(true);
-        useProgramFolder(folder_.path().string());
-        startPlatform();
         Graphics(1024, 768, 0);
         resetAllTables();
         frameTimer = curFrameTimer = CreateTimer(fps);
-        gameMode = 1;
+        gameMode = kArcadeMode;
         mapCamOn = 1;
         fillCharacters();
         image_ = CreateImage(64, 64, 0);
@@ -156,15 +167,12 @@ class FullWorld {
         fillScenery(image_);
         fillTriggers();
     }
-    ~FullWorld() {
-        resetAllTables();
-        stopPlatform();
-    }
+    ~FullWorld() { resetAllTables(); }
     FullWorld(const FullWorld&) = delete;
     FullWorld& operator=(const FullWorld&) = delete;
 
   private:
-    contentkit::TempFolder folder_;
+    DemoCopy folder_;
     int image_ = 0;
 };
 

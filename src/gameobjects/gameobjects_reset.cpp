@@ -1,6 +1,7 @@
 #include "gameobjects/gameobjects_reset.h"
 
 #include "gameobjects/helper_records.h"
+#include "gameobjects/object_contact_grid.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
 #include "gameobjects/quiz_questions.h"
@@ -371,4 +372,5 @@ void resetObjectTables() {
     resetTypeShapesAndFrames();
     resetTypeIds();
     resetRecords();
+    closeContactGrid();
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "gameobjects/object_contact_grid.h"
 #include "gameobjects/object_hits.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
@@ -167,23 +169,54 @@ void clash(int obj, int other) {
     if (objHitPairDies[2] == 1) killObject(other);
 }
 
-void touchObject(int obj, int other) {
-    if (!paired(obj, other) || !touching(obj, other)) return;
+// True when the two were in contact, which may have moved them and spawned or killed objects.
+bool touchObject(int obj, int other) {
+    if (other == obj || objOn[other] != 1 || objGhostToObj[other] != 0) return false;
+    if (!paired(obj, other) || !touching(obj, other)) return false;
     objTouching[obj] = 1;
     objTouching[other] = 1;
     if (objSolid[obj] > 0 || objSolid[other] > 0) {
         solidContact(obj, other);
-        return;
+        return true;
     }
     pushApart(obj, other);
     clash(obj, other);
+    return true;
+}
+
+void touchEverySlot(int obj, int count) {
+    for (int other = 1; other <= count; ++other)
+        touchObject(obj, other);
+}
+
+// The slots the grid lists, in slot order; after a contact the two are filed where they stand
+// and the list is taken again for the slots still to come, so what moved or was spawned in the
+// contact is met as in the loop over every slot.
+void touchCandidates(int obj, int count) {
+    std::vector<int> candidates;  // a contact may spawn an object that meets others in turn
+    int after = 0;
+    bool listAgain = true;
+    while (listAgain) {
+        listAgain = false;
+        listContactCandidates(obj, after, count, candidates);
+        for (const int other : candidates) {
+            if (!touchObject(obj, other)) continue;
+            refileObject(obj);
+            refileObject(other);
+            after = other;
+            listAgain = true;
+            break;
+        }
+    }
 }
 
 }  // namespace
 
 void touchObjects(int obj) {
     const int count = std::clamp(objAmount, 0, kMaxObjects);
-    for (int other = 1; other <= count; ++other) {
-        if (other != obj && objOn[other] == 1 && objGhostToObj[other] == 0) touchObject(obj, other);
+    if (gridListsCandidates(obj)) {
+        touchCandidates(obj, count);
+    } else {
+        touchEverySlot(obj, count);
     }
 }

@@ -46,9 +46,13 @@ bool ownSide(int obj, int guy) {
     return (teamAttack == 0 && objTeam[obj] == zTeam[guy]) || objOwner[obj] == guy;
 }
 
-bool testable(int obj, int guy) {
-    return objOn[obj] == 1 && objPreDead[obj] == 0 && (objHurt[obj] != 0 || objPickUp[obj] == 1) &&
-           zIntangible[guy] == 0 && zInvulnerable[guy] == 0 && zOn[guy] == 1;
+// What the object alone decides: only a live object that hurts or can be picked up touches.
+bool touchesAnyone(int obj) {
+    return objOn[obj] == 1 && objPreDead[obj] == 0 && (objHurt[obj] != 0 || objPickUp[obj] == 1);
+}
+
+bool testable(int guy) {
+    return zIntangible[guy] == 0 && zInvulnerable[guy] == 0 && zOn[guy] == 1;
 }
 
 bool withinBox(int obj, int guy) {
@@ -183,9 +187,9 @@ void endOneShot(int obj) {
 }
 
 // A blocker is spared the damage of what it can block and of what is neither blockable nor
-// unblockable; the contact itself still counts.
+// unblockable; the contact itself still counts. The object touches anyone when this is called.
 Touch touchGuy(int obj, int guy) {
-    if (ownSide(obj, guy) || !testable(obj, guy) || !withinBox(obj, guy) || immune(obj, guy))
+    if (ownSide(obj, guy) || !testable(guy) || !withinBox(obj, guy) || immune(obj, guy))
         return Touch::None;
     if (!touchesBody(obj, guy)) return Touch::None;
     if (ridesOn(obj, guy)) {
@@ -218,7 +222,10 @@ int lessBy(int value, int amount) {
         std::clamp<long long>(static_cast<long long>(value) - amount, INT_MIN, INT_MAX));
 }
 
+// Only a hit changes what the object alone decides, so that is tested before the loop and again
+// after a hit the object outlasts.
 void hitCharacters(int obj) {
+    if (!touchesAnyone(obj)) return;
     const int count = std::clamp(zzamount, 0, kMaxCharacters);
     for (int guy = 1; guy <= count; ++guy) {
         const int invincible = zInvincible[guy];
@@ -227,5 +234,6 @@ void hitCharacters(int obj) {
         if (touch == Touch::Hit && destroyable) return;
         zInvincible[guy] = invincible;
         if (touch == Touch::PickedUp) return;
+        if (touch == Touch::Hit && !touchesAnyone(obj)) return;
     }
 }

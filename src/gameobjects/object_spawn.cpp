@@ -1,5 +1,6 @@
 #include "gameobjects/object_spawn.h"
 
+#include "gameobjects/object_contact_grid.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
 #include "platform/numbers.h"
@@ -88,6 +89,7 @@ int spawnObject(int ownerGuy, int x, int y, int facing, int typeId, int copyFrom
     yobj[obj] = static_cast<float>(y);
     objDir[obj] = facing;
     objType[obj] = typeId;
+    noteObjectSpawned(obj);
     initObject(obj, ownerGuy, copyFromObj);
     return obj;
 }

@@ -8,6 +8,7 @@
 #include "gameobjects/beam_hits.h"
 #include "gameobjects/emission_patterns.h"
 #include "gameobjects/movement_kinds.h"
+#include "gameobjects/object_contact_grid.h"
 #include "gameobjects/object_contacts.h"
 #include "gameobjects/object_drawing.h"
 #include "gameobjects/object_hits.h"
@@ -443,6 +444,7 @@ void burstObjectAt(int obj, int x, int y) {
 
 void updateObject(int obj) {
     if (obj < 1 || obj > kMaxObjects) return;
+    startObjectMoving(obj);
     const Start previous{objOldX[obj], objOldY[obj]};
     objOldX[obj] = xobj[obj];
     objOldY[obj] = yobj[obj];
@@ -462,15 +464,18 @@ void updateObject(int obj) {
     if (objBeamMaxLen[obj] > 0) updateBeam(obj);
     updateLoopingSound(obj);
     objPlatContact[obj] = 0;
+    stopObjectMoving(obj);
 }
 
 void updateObjects() {
     const int count = objectCount();
+    openContactGrid();
     for (int obj = 1; obj <= count; ++obj) {
         if (objOn[obj] == 0) continue;
         updateObject(obj);
         advanceObjectFrame(obj);
     }
+    closeContactGrid();
     drainDeadQueue(true);
     shrinkLayerBounds();
     drawCarriedObjects();

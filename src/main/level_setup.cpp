@@ -39,6 +39,7 @@
 #include "shared/resource_images.h"
 #include "shared/slot_counts.h"
 #include "shared/slow_motion.h"
+#include "shared/sound_loader.h"
 #include "shared/table_reset.h"
 #include "shared/text_helpers.h"
 #include "world/dialogue.h"
@@ -274,9 +275,8 @@ void loadLevelMusic() {
     for (int slot = 1; slot <= kLevelMusicSlots; ++slot) {
         const int id = musicId[slot];
         if (id <= 0) continue;
-        if (musicSound[slot] != 0) FreeSound(musicSound[slot]);
-        musicSound[slot] = LoadSound(soundsDir + "music" + intText(id) + ".wav", kSoundLoop);
-        if (musicSound[slot] != 0) Print("Loaded music id# " + intText(id));
+        if (loadMusicSlot(slot, soundsDir + "music" + intText(id) + ".wav"))
+            Print("Loaded music id# " + intText(id));
     }
 }
 

@@ -33,6 +33,7 @@
 #include "shared/music_tables.h"
 #include "shared/overlay_shapes.h"
 #include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
 #include "shared/sound_tables.h"
 #include "world/match_rules.h"
 #include "world/trigger_kinds.h"
@@ -72,9 +73,8 @@ constexpr EscapeStep kMenuEscapes[] = {
 // Music left playing by a level, in any slot, stops with the menu's own.
 void startMenuMusic() {
     curStageMusic = 1;
-    if (musicSound[1] != 0) FreeSound(musicSound[1]);
-    musicSound[1] = LoadSound("sounds/music1.wav", kSoundLoop);
-    if (musicSound[1] != 0) Print("Loaded MENU music id# " + intText(musicId[1]));
+    if (loadMusicSlot(1, "sounds/music1.wav"))
+        Print("Loaded MENU music id# " + intText(musicId[1]));
     for (int slot = 1; slot <= kMaxMusicSlots; ++slot) {
         if (musicChannel[slot] != 0) StopChannel(musicChannel[slot]);
         musicChannel[slot] = 0;

@@ -197,6 +197,7 @@ void runStartUpSteps() {
     clearTable(musicChannel);
     clearTable(musicId);
     clearTable(musicSound);
+    clearTable(musicSoundFile);
     renderFreq = 1;
     createTimers();
     loadKeysConfig();

@@ -104,11 +104,7 @@ bool openWindow(int width, int height, bool fullScreen) {
     theWindow.window = SDL_CreateWindow(theWindow.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (theWindow.window == nullptr) return false;
-    theWindow.renderer = SDL_CreateRenderer(theWindow.window, -1,
-                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (theWindow.renderer == nullptr) {
-        theWindow.renderer = SDL_CreateRenderer(theWindow.window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    theWindow.renderer = createRenderer(theWindow.window);
     if (theWindow.renderer == nullptr) return false;
     theWindow.fullScreen = fullScreen;
     SDL_StartTextInput();
@@ -175,22 +171,70 @@ DrawRecord stateRecord(const char* call) {
     return record;
 }
 
-void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float ly, float lw,
-                 float lh, float x, float y) {
-    if (texture == nullptr || theWindow.renderer == nullptr) return;
+int textureBlendMode() {
+    return sdlBlend(state.blend);
+}
+
+Uint8 textureAlpha() {
+    return effectiveAlpha();
+}
+
+namespace {
+
+struct Placement {
+    SDL_FRect target;
+    SDL_FPoint anchor;  // the turning point, from the target's corner
+};
+
+// Where the local box (lx, ly, lw, lh) around (x, y) lands, scaled and mirrored.
+Placement placementOf(float lx, float ly, float lw, float lh, float x, float y) {
     const float left = std::min(lx * state.scaleX, (lx + lw) * state.scaleX);
     const float top = std::min(ly * state.scaleY, (ly + lh) * state.scaleY);
-    const SDL_FRect target{x + state.originX + left, y + state.originY + top,
-                           std::fabs(lw * state.scaleX), std::fabs(lh * state.scaleY)};
-    const SDL_FPoint anchor{-left, -top};
+    return {{x + state.originX + left, y + state.originY + top, std::fabs(lw * state.scaleX),
+             std::fabs(lh * state.scaleY)},
+            {-left, -top}};
+}
+
+void applyTextureState(SDL_Texture* texture, bool tintInPixels,
+                       SDL_BlendMode blend = SDL_BLENDMODE_INVALID) {
+    SDL_SetTextureBlendMode(texture,
+                            blend == SDL_BLENDMODE_INVALID ? sdlBlend(state.blend) : blend);
+    if (tintInPixels) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+    } else {
+        SDL_SetTextureColorMod(texture, channel(state.r), channel(state.g), channel(state.b));
+    }
+    SDL_SetTextureAlphaMod(texture, effectiveAlpha());
+}
+
+}  // namespace
+
+void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float ly, float lw,
+                 float lh, float x, float y, bool tintInPixels) {
+    if (texture == nullptr || theWindow.renderer == nullptr) return;
+    const Placement placed = placementOf(lx, ly, lw, lh, x, y);
     int flip = SDL_FLIP_NONE;
     if (state.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (state.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureBlendMode(texture, sdlBlend(state.blend));
-    SDL_SetTextureColorMod(texture, channel(state.r), channel(state.g), channel(state.b));
-    SDL_SetTextureAlphaMod(texture, effectiveAlpha());
-    SDL_RenderCopyExF(theWindow.renderer, texture, source, &target, state.rotation, &anchor,
-                      static_cast<SDL_RendererFlip>(flip));
+    applyTextureState(texture, tintInPixels);
+    SDL_RenderCopyExF(theWindow.renderer, texture, source, &placed.target, state.rotation,
+                      &placed.anchor, static_cast<SDL_RendererFlip>(flip));
+}
+
+void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, float lx, float ly,
+                      float lw, float lh, float x, float y, const PartsDraw& how) {
+    if (texture == nullptr || theWindow.renderer == nullptr || parts.empty()) return;
+    const SDL_FRect target = placementOf(lx, ly, lw, lh, x, y).target;
+    // The corner SDL's software renderer cuts the whole copy's target down to.
+    const int left = static_cast<int>(target.x);
+    const int top = static_cast<int>(target.y);
+    applyTextureState(texture, how.tintInPixels,
+                      how.copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_INVALID);
+    for (const SDL_Rect& part : parts) {
+        const SDL_FRect to{static_cast<float>(left + part.x), static_cast<float>(top + part.y),
+                           static_cast<float>(part.w), static_cast<float>(part.h)};
+        SDL_RenderCopyF(theWindow.renderer, texture, &part, &to);
+    }
 }
 
 void createFontTexture() {

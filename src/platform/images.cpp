@@ -10,6 +10,7 @@
 #include "platform/handle_table.h"
 #include "platform/platform_internal.h"
 #include "platform/runtime.h"
+#include "platform/tinted_textures.h"
 
 namespace {
 
@@ -20,12 +21,22 @@ struct ImageRecord {
     float handleY = 0.0f;
     SDL_Texture* texture = nullptr;
     bool textureStale = true;
+    int alphaKind = 0;  // kAlphaUnknown, kAlphaAllOrNothing or kAlphaPartial
+    platform_internal::AlphaTiles alphaTiles;
 };
+
+constexpr int kAlphaUnknown = 0;
+constexpr int kAlphaAllOrNothing = 1;
+constexpr int kAlphaPartial = 2;
 
 HandleTable<ImageRecord> images;
 
 ImageRecord* find(int image) {
     return images.find(image);
+}
+
+SDL_ScaleMode scaleModeOf(const ImageRecord& record) {
+    return (record.options & kImageFiltered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
 }
 
 // Textures are made on first use, so images load before the window opens and survive a mode
@@ -40,9 +51,7 @@ SDL_Texture* textureOf(ImageRecord& record) {
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                               record.pixels.width, record.pixels.height);
         if (record.texture == nullptr) return nullptr;
-        SDL_SetTextureScaleMode(record.texture, (record.options & kImageFiltered)
-                                                    ? SDL_ScaleModeLinear
-                                                    : SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(record.texture, scaleModeOf(record));
         record.textureStale = true;
     }
     if (record.textureStale) {
@@ -51,6 +60,57 @@ SDL_Texture* textureOf(ImageRecord& record) {
         record.textureStale = false;
     }
     return record.texture;
+}
+
+bool allOrNothingAlpha(ImageRecord& record) {
+    if (record.alphaKind == kAlphaUnknown) {
+        const bool allOrNothing = platform_internal::alphaAllOrNothing(record.pixels);
+        record.alphaKind = allOrNothing ? kAlphaAllOrNothing : kAlphaPartial;
+        record.alphaTiles = platform_internal::alphaTilesOf(record.pixels);
+    }
+    return record.alphaKind == kAlphaAllOrNothing;
+}
+
+Uint8 tintChannel(int value) {
+    return static_cast<Uint8>(std::clamp(value, 0, 255));
+}
+
+bool untinted(const platform_internal::DrawState& state) {
+    return tintChannel(state.r) == 255 && tintChannel(state.g) == 255 &&
+           tintChannel(state.b) == 255;
+}
+
+// Draws the image's texture, or its tinted copy or its tiles where those show the same pixels.
+// ownSize: the part drawn lands at the size it has in the picture.
+void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, float lx, float ly,
+                      float lw, float lh, float x, float y, bool ownSize) {
+    SDL_Texture* texture = textureOf(record);
+    if (texture == nullptr) return;
+    const auto& state = platform_internal::drawState();
+    using platform_internal::TintedDraw;
+    const TintedDraw how = platform_internal::tintedDrawFor(
+        state, platform_internal::textureBlendMode(), platform_internal::textureAlpha(), ownSize,
+        source == nullptr, allOrNothingAlpha(record));
+    // An untinted picture is its own tinted copy.
+    SDL_Texture* copy = texture;
+    if (how != TintedDraw::Modulated && !untinted(state)) {
+        copy = platform_internal::tintedCopy(image, record.pixels, scaleModeOf(record),
+                                             tintChannel(state.r), tintChannel(state.g),
+                                             tintChannel(state.b));
+    }
+    if (how == TintedDraw::Modulated || copy == nullptr) {
+        platform_internal::drawTexture(texture, source, lx, ly, lw, lh, x, y);
+        return;
+    }
+    if (how == TintedDraw::Copy) {
+        platform_internal::drawTexture(copy, source, lx, ly, lw, lh, x, y, true);
+        return;
+    }
+    const platform_internal::AlphaTiles& tiles = record.alphaTiles;
+    platform_internal::drawTextureParts(copy, tiles.opaque, lx, ly, lw, lh, x, y, {true, true});
+    platform_internal::drawTextureParts(copy, tiles.mixed, lx, ly, lw, lh, x, y, {true, false});
+    platform_internal::drawTextureParts(texture, tiles.partlyClear, lx, ly, lw, lh, x, y,
+                                        {false, false});
 }
 
 void makeBlackTransparent(Pixmap& pixmap) {
@@ -95,6 +155,7 @@ void Pixmap::setPixel(int x, int y, std::uint32_t rgbaValue) {
 
 namespace platform_internal {
 void releaseImages() {
+    releaseAllTintedCopies();
     images.forEach([](ImageRecord& record) {
         if (record.texture != nullptr) SDL_DestroyTexture(record.texture);
     });
@@ -137,6 +198,7 @@ int CreateImage(int width, int height, int options) {
 void FreeImage(int image) {
     ImageRecord* record = find(image);
     if (record == nullptr) return;
+    platform_internal::releaseTintedCopies(image);
     if (record->texture != nullptr) SDL_DestroyTexture(record->texture);
     images.release(image);
 }
@@ -182,8 +244,7 @@ void DrawImage(int image, float x, float y, int frame) {
     const float w = static_cast<float>(record->pixels.width);
     const float h = static_cast<float>(record->pixels.height);
     logImageDraw("DrawImage", image, x, y, w, h);
-    platform_internal::drawTexture(textureOf(*record), nullptr, -record->handleX, -record->handleY,
-                                   w, h, x, y);
+    drawImageTexture(image, *record, nullptr, -record->handleX, -record->handleY, w, h, x, y, true);
 }
 
 void DrawImageRect(int image, float x, float y, float width, float height, int frame) {
@@ -194,8 +255,8 @@ void DrawImageRect(int image, float x, float y, float width, float height, int f
     // The handle scales with the picture, so a stretched image keeps its anchor.
     const float kx = width / record->pixels.width;
     const float ky = height / record->pixels.height;
-    platform_internal::drawTexture(textureOf(*record), nullptr, -record->handleX * kx,
-                                   -record->handleY * ky, width, height, x, y);
+    drawImageTexture(image, *record, nullptr, -record->handleX * kx, -record->handleY * ky, width,
+                     height, x, y, kx == 1.0f && ky == 1.0f);
 }
 
 void DrawSubImageRect(int image, float x, float y, float width, float height, float sx, float sy,
@@ -208,8 +269,9 @@ void DrawSubImageRect(int image, float x, float y, float width, float height, fl
                           static_cast<int>(sh)};
     const float kx = width / sw;
     const float ky = height / sh;
-    platform_internal::drawTexture(textureOf(*record), &source, -record->handleX * kx,
-                                   -record->handleY * ky, width, height, x, y);
+    drawImageTexture(
+        image, *record, &source, -record->handleX * kx, -record->handleY * ky, width, height, x, y,
+        width == static_cast<float>(source.w) && height == static_cast<float>(source.h));
 }
 
 void WriteImagePixels(int image, const Pixmap& pixels) {
@@ -220,6 +282,9 @@ void WriteImagePixels(int image, const Pixmap& pixels) {
     }
     record->pixels = pixels;
     record->textureStale = true;
+    record->alphaKind = kAlphaUnknown;
+    record->alphaTiles = {};
+    platform_internal::releaseTintedCopies(image);
 }
 
 Pixmap ImagePixels(int image) {

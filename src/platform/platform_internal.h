@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/test_seams.h"
 
@@ -21,6 +22,10 @@ struct Window {
 
 Window& window();
 
+// The window's renderer: the accelerated one, but SDL's software renderer where the accelerated
+// one is a software rasteriser; SDL_RENDER_DRIVER overrides. Says in the log which one runs.
+SDL_Renderer* createRenderer(SDL_Window* window);
+
 struct DrawState {
     int r = 255, g = 255, b = 255;
     float alpha = 1.0f;
@@ -38,8 +43,21 @@ DrawRecord stateRecord(const char* call);
 
 // Draws the source part of a texture as the local box (lx, ly, lw, lh) around the anchor
 // (x, y), scaled, mirrored and turned about the anchor by the drawing state.
+// A texture with the tint already in its pixels is drawn without colour modulation.
 void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float ly, float lw,
-                 float lh, float x, float y);
+                 float lh, float x, float y, bool tintInPixels = false);
+// Parts of a texture drawn unscaled and unturned on the pixels the whole texture drawn as the
+// local box (lx, ly, lw, lh) around (x, y) puts them on the software renderer; copied parts
+// replace the pixels under them instead of blending with them.
+struct PartsDraw {
+    bool tintInPixels = false;
+    bool copied = false;
+};
+void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, float lx, float ly,
+                      float lw, float lh, float x, float y, const PartsDraw& how);
+// The SDL blend mode and the alpha the drawing state draws textures with.
+int textureBlendMode();
+Uint8 textureAlpha();
 
 // Where the virtual screen lies in the window: in the renderer's output pixels, for presenting
 // it while the window is the render target, and in window coordinates, as mouse events give

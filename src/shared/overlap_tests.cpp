@@ -20,18 +20,6 @@ double distanceSquared(double x1, double y1, double x2, double y2) {
 
 }  // namespace
 
-int rectsOverlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
-    const std::int64_t left1 = x1, top1 = y1, left2 = x2, top2 = y2;
-    if (left1 > left2 + w2 || left1 + w1 < left2) return 0;
-    if (top1 > top2 + h2 || top1 + h1 < top2) return 0;
-    return 1;
-}
-
-int circlesOverlap(int x1, int y1, int r1, int x2, int y2, int r2) {
-    const double reach = static_cast<double>(r1) + r2;
-    return distanceSquared(x1, y1, x2, y2) < squared(reach) ? 1 : 0;
-}
-
 int rectCircleOverlap(int x, int y, int w, int h, int cx, int cy, int r) {
     double nx = cx;
     if (cx < x) {

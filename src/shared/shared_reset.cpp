@@ -93,6 +93,7 @@ void resetMediaTables() {
     clearTable(musicChannel);
     clearTable(musicId);
     clearTable(musicSound);
+    clearTable(musicSoundFile);
 }
 
 void resetResourceImages() {

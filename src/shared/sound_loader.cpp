@@ -11,6 +11,7 @@
 #include "platform/runtime.h"
 #include "shared/content_folders.h"
 #include "shared/game_settings.h"
+#include "shared/music_tables.h"
 #include "shared/sound_tables.h"
 
 namespace {
@@ -66,6 +67,15 @@ void freeImageHandle(int handle) {
 
 void freeSoundHandle(int handle) {
     FreeSound(handle);
+}
+
+bool loadMusicSlot(int slot, const std::string& file) {
+    if (slot < 1 || slot > kMaxMusicSlots) return false;
+    if (musicSound[slot] != 0 && musicSoundFile[slot] == file) return true;
+    if (musicSound[slot] != 0) FreeSound(musicSound[slot]);
+    musicSound[slot] = LoadSound(file, kSoundLoop);
+    musicSoundFile[slot] = musicSound[slot] != 0 ? file : std::string();
+    return musicSound[slot] != 0;
 }
 
 void resetSoundTables() {

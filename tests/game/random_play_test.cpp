@@ -12,6 +12,7 @@
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "frontend/developer_overlays.h"
+#include "gameobjects/object_contact_grid.h"
 #include "gameobjects/object_pool.h"
 #include "main/frame_render.h"
 #include "main/level_loop.h"
@@ -366,9 +367,18 @@ std::uint32_t soakSeed() {
     return seed == nullptr ? kSeed : static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10));
 }
 
+// Every candidate list of the object contacts' grid is checked against the squares that overlap
+// at that moment, so the play also shows that the grid misses no contact.
 class RandomPlayTest : public testing::TestWithParam<int> {
   protected:
-    void TearDown() override { renderSkip = 0; }
+    void SetUp() override {
+        contactGridChecked = true;
+        contactGridMisses = 0;
+    }
+    void TearDown() override {
+        renderSkip = 0;
+        contactGridChecked = false;
+    }
 
     DemoFolder folder;
 };
@@ -379,6 +389,7 @@ TEST_P(RandomPlayTest, RandomKeysAgainstTheWavesBreakNothingAPlayerWouldNotice) 
     EXPECT_EQ(play.play(), "") << "after " << play.restarts() << " restarts";
     EXPECT_GT(play.enemiesMet(), 0) << "the waves come in";
     EXPECT_GT(play.slopes().solid + play.slopes().oneWay, 0) << "no one stood on a slope";
+    EXPECT_EQ(contactGridMisses, 0);
 }
 
 // Not in the default suite: set TARVOSS_SOAK_FRAMES to the frames each stage plays.

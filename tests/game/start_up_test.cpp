@@ -45,7 +45,7 @@ TEST_F(StartUpRunTest, AFirstRunLogsItsStepsAndWritesTheDefaultSettings) {
     const GameRun run = runGame(folder.path(), closeTheWindow);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.logLines(),
-              (std::vector<std::string>{"*** CUSTOM RESOLUTION w=1024 h=768",
+              (std::vector<std::string>{"Renderer: software", "*** CUSTOM RESOLUTION w=1024 h=768",
                                         "No player save file to load", "Loaded MENU music id# 0"}));
     EXPECT_EQ(fileInts(folder.file("game.cfg")), (std::vector<int>{1, 32, 1, 1, 1, 0}));
     EXPECT_EQ(fileBytes(folder.file("keys.cfg")), std::vector<unsigned char>(320, 0));

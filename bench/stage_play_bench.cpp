@@ -1,0 +1,153 @@
+// The frame passes of every demo stage in play: the stage as the arcade menu starts it on NORMAL,
+// with three brutes beside player 1, played a few seconds with its fighters and waves before the
+// timing starts. The stages are the
+// maps the build wrote into its game folder, so new stages and waves are measured as they come.
+// The headless renderer is SDL's software renderer, the one a machine without a GPU plays on.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "characters/add_guy.h"
+#include "characters/character_slots.h"
+#include "demo/fighters.h"
+#include "demo_copy.h"
+#include "frontend/menu_tables.h"
+#include "main/frame_render.h"
+#include "main/frame_update.h"
+#include "main/level_loop.h"
+#include "main/level_setup.h"
+#include "main/map_cleanup.h"
+#include "main/start_up.h"
+#include "platform/numbers.h"
+#include "shared/frame_timing.h"
+#include "shared/game_state.h"
+#include "shared/slot_counts.h"
+
+namespace {
+
+constexpr int kWarmUpFrames = 180;  // three seconds: the first waves are in the field
+constexpr int kArcadeLives = 3;
+constexpr int kBrutes = 3;  // computer fighters beside player 1, as in the random play test
+constexpr int kBruteSpacing = 150;
+constexpr int kEnemyTeam = 2;
+
+// What the menus leave behind when an arcade game of the map starts.
+void chooseArcadeGame(int map) {
+    zzamount = kMaxPlayers;
+    for (int p = 1; p <= kMaxPlayers; ++p) {
+        zOn[p] = menuPlayerOn[p];
+        zai[p] = menuPlayerCpu[p];
+    }
+    vsLives = kArcadeLives;
+    gameMode = kArcadeMode;
+    DIFFICULTY = kNormal;
+    curMap = map;
+}
+
+// Brutes of the other team to the right of player 1, so that there is a fight to update and
+// draw on every stage, waves or not.
+void addBrutes() {
+    for (int n = 1; n <= kBrutes; ++n) {
+        const int brute =
+            addGuy(demo::kBruteType, toInt(zx[1]) + n * kBruteSpacing, toInt(zy[1]), 0, 0);
+        if (brute != 0) zTeam[brute] = kEnemyTeam;
+    }
+}
+
+// A level that was left (player 1 lost, or the exit was reached) starts again.
+void keepPlaying() {
+    if (leaveLevel != 1) return;
+    freeMap();
+    levelSetup();
+    addBrutes();
+}
+
+class StageInPlay {
+  public:
+    explicit StageInPlay(int map) {
+        runStartUpSteps();
+        chooseArcadeGame(map);
+        startGame();
+        levelSetup();
+        addBrutes();
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+            frameStep();
+            keepPlaying();
+        }
+    }
+
+  private:
+    DemoCopy folder_;
+};
+
+void BM_StageUpdatePass(benchmark::State& state) {
+    const StageInPlay stage(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        updateGame();
+        advanceFramePhases();
+        frameCounter += 1;
+        state.PauseTiming();
+        keepPlaying();
+        state.ResumeTiming();
+    }
+}
+
+void BM_StageRenderPass(benchmark::State& state) {
+    const StageInPlay stage(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        renderFrame();
+}
+
+// Resident memory of the process in KiB.
+double residentKib() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+// The level setup of the stage again, as a restart does it: the map freed, then loaded with its
+// loading screens. The counter is the resident memory the reloads left behind.
+void BM_StageReload(benchmark::State& state) {
+    const StageInPlay stage(static_cast<int>(state.range(0)));
+    freeMap();
+    levelSetup();
+    const double before = residentKib();
+    for (auto _ : state) {
+        freeMap();
+        levelSetup();
+    }
+    state.counters["grown_kib_per_reload"] =
+        (residentKib() - before) / static_cast<double>(state.iterations());
+}
+
+// Map n of the game folder is arcade stage 1-n.
+int stagesInGameFolder() {
+    int maps = 0;
+    while (std::filesystem::exists(std::filesystem::path(TARVOSS_GAME_DIR) / "maps" /
+                                   ("amap" + std::to_string(maps + 1) + ".dat")))
+        ++maps;
+    return maps;
+}
+
+bool registerStageBenchmarks() {
+    const int stages = stagesInGameFolder();
+    auto* update = benchmark::RegisterBenchmark("BM_StageUpdatePass", BM_StageUpdatePass);
+    auto* render = benchmark::RegisterBenchmark("BM_StageRenderPass", BM_StageRenderPass);
+    auto* reload = benchmark::RegisterBenchmark("BM_StageReload", BM_StageReload);
+    for (auto* bench : {update, render, reload}) {
+        bench->ArgName("stage")->Unit(benchmark::kMillisecond);
+        for (int map = 1; map <= stages; ++map)
+            bench->Arg(map);
+    }
+    return true;
+}
+
+const bool stageBenchmarksRegistered = registerStageBenchmarks();
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "gameobjects/object_contact_grid.h"
+
+#include <algorithm>
+#include <array>
+
+#include "gameobjects/object_pool.h"
+#include "platform/numbers.h"
+#include "shared/slot_counts.h"
+
+namespace {
+
+constexpr int kCellShift = 4;           // cells of 16 x 16 px
+constexpr int kMostCellsAcross = 16;    // a square over more cells is a candidate always
+constexpr std::size_t kBuckets = 4096;  // cells share buckets by hash; a bucket lists its slots
+
+struct CellRange {
+    std::int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+struct Filing {
+    bool filed = false;    // in the buckets of `cells`
+    bool loose = false;    // in the loose list
+    bool spawned = false;  // spawned in this loop: its spawner may still place it
+    int moving = 0;        // updates of it under way (an update can launch another)
+    CellRange cells;
+};
+
+bool gridOpen = false;
+std::array<std::vector<int>, kBuckets> buckets;
+std::array<Filing, kObjectSlots> filings;
+int highestFiling = 0;   // filings above it are as the grid started
+std::vector<int> loose;  // candidates for every object
+
+Filing& filingOf(int obj) {
+    highestFiling = std::max(highestFiling, obj);
+    return filings[static_cast<std::size_t>(obj)];
+}
+std::array<unsigned, kObjectSlots> listedStamp = {};
+unsigned stamp = 0;
+
+std::size_t bucketOf(std::int64_t cx, std::int64_t cy) {
+    const auto h = static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ull ^
+                   static_cast<std::uint64_t>(cy) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<std::size_t>((h >> 32) & (kBuckets - 1));
+}
+
+// False for a square that cannot be filed in a few cells: negative sides, or too wide.
+bool cellsOf(const ContactBox& box, CellRange& cells) {
+    if (box.size < 0) return false;
+    cells.x0 = box.left >> kCellShift;
+    cells.y0 = box.top >> kCellShift;
+    cells.x1 = (box.left + box.size) >> kCellShift;
+    cells.y1 = (box.top + box.size) >> kCellShift;
+    return cells.x1 - cells.x0 < kMostCellsAcross && cells.y1 - cells.y0 < kMostCellsAcross;
+}
+
+template <typename Visit>
+void forEachBucket(const CellRange& cells, Visit visit) {
+    for (std::int64_t cy = cells.y0; cy <= cells.y1; ++cy) {
+        for (std::int64_t cx = cells.x0; cx <= cells.x1; ++cx)
+            visit(buckets[bucketOf(cx, cy)]);
+    }
+}
+
+void unfile(int obj) {
+    Filing& filing = filingOf(obj);
+    if (!filing.filed) return;
+    forEachBucket(filing.cells, [obj](std::vector<int>& bucket) {
+        const auto at = std::find(bucket.begin(), bucket.end(), obj);
+        if (at != bucket.end()) {
+            *at = bucket.back();
+            bucket.pop_back();
+        }
+    });
+    filing.filed = false;
+}
+
+void makeLoose(int obj) {
+    unfile(obj);
+    Filing& filing = filingOf(obj);
+    if (filing.loose) return;
+    filing.loose = true;
+    loose.push_back(obj);
+}
+
+void leaveLoose(int obj) {
+    Filing& filing = filingOf(obj);
+    if (!filing.loose) return;
+    filing.loose = false;
+    loose.erase(std::find(loose.begin(), loose.end(), obj));
+}
+
+void file(int obj) {
+    Filing& filing = filingOf(obj);
+    CellRange cells;
+    if (filing.spawned || filing.moving > 0 || !cellsOf(contactBox(obj), cells)) {
+        makeLoose(obj);
+        return;
+    }
+    if (filing.filed && filing.cells.x0 == cells.x0 && filing.cells.y0 == cells.y0 &&
+        filing.cells.x1 == cells.x1 && filing.cells.y1 == cells.y1) {
+        return;
+    }
+    unfile(obj);
+    leaveLoose(obj);
+    filing.cells = cells;
+    filing.filed = true;
+    forEachBucket(cells, [obj](std::vector<int>& bucket) {
+        if (std::find(bucket.begin(), bucket.end(), obj) == bucket.end()) bucket.push_back(obj);
+    });
+}
+
+bool isSlot(int obj) {
+    return obj >= 1 && obj <= kMaxObjects;
+}
+
+void list(int obj, int after, int last, std::vector<int>& candidates) {
+    if (obj > after && obj <= last && listedStamp[static_cast<std::size_t>(obj)] != stamp) {
+        listedStamp[static_cast<std::size_t>(obj)] = stamp;
+        candidates.push_back(obj);
+    }
+}
+
+// Counts the slots whose squares overlap the object's square but are not listed.
+void checkCandidates(int obj, int after, int last, const std::vector<int>& candidates) {
+    const ContactBox box = contactBox(obj);
+    for (int other = std::max(after + 1, 1); other <= last; ++other) {
+        if (other == obj || !boxesOverlap(box, contactBox(other))) continue;
+        if (!std::binary_search(candidates.begin(), candidates.end(), other)) ++contactGridMisses;
+    }
+}
+
+}  // namespace
+
+ContactBox contactBox(int obj) {
+    const auto half = static_cast<float>(objBoxHalf[obj]);
+    return {toInt(xobj[obj] - half), toInt(yobj[obj] - half), objBoxSize[obj]};
+}
+
+void openContactGrid() {
+    closeContactGrid();
+    gridOpen = true;
+    const int count = std::clamp(objAmount, 0, kMaxObjects);
+    for (int obj = 1; obj <= count; ++obj)
+        file(obj);
+}
+
+// Only what the frame filed is emptied, so a frame with few objects pays for few.
+void closeContactGrid() {
+    for (int obj = 1; obj <= highestFiling; ++obj) {
+        unfile(obj);
+        filings[static_cast<std::size_t>(obj)] = Filing{};
+    }
+    highestFiling = 0;
+    loose.clear();
+    gridOpen = false;
+}
+
+bool contactGridOpen() {
+    return gridOpen;
+}
+
+void startObjectMoving(int obj) {
+    if (!gridOpen || !isSlot(obj)) return;
+    filingOf(obj).moving += 1;
+    makeLoose(obj);
+}
+
+void stopObjectMoving(int obj) {
+    if (!gridOpen || !isSlot(obj)) return;
+    Filing& filing = filingOf(obj);
+    if (filing.moving > 0) filing.moving -= 1;
+    file(obj);
+}
+
+void noteObjectSpawned(int obj) {
+    if (!gridOpen || !isSlot(obj)) return;
+    filingOf(obj).spawned = true;
+    makeLoose(obj);
+}
+
+void refileObject(int obj) {
+    if (gridOpen && isSlot(obj)) file(obj);
+}
+
+bool gridListsCandidates(int obj) {
+    CellRange cells;
+    return gridOpen && isSlot(obj) && cellsOf(contactBox(obj), cells);
+}
+
+void listContactCandidates(int obj, int after, int last, std::vector<int>& candidates) {
+    candidates.clear();
+    stamp += 1;
+    if (stamp == 0) {
+        listedStamp.fill(0);
+        stamp = 1;
+    }
+    CellRange cells;
+    cellsOf(contactBox(obj), cells);
+    forEachBucket(cells, [&](const std::vector<int>& bucket) {
+        for (const int other : bucket)
+            list(other, after, last, candidates);
+    });
+    for (const int other : loose)
+        list(other, after, last, candidates);
+    std::sort(candidates.begin(), candidates.end());
+    if (contactGridChecked) checkCandidates(obj, after, last, candidates);
+}

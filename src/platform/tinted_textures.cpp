@@ -1,0 +1,157 @@
+#include "platform/tinted_textures.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/test_seams.h"
+
+namespace platform_internal {
+namespace {
+
+bool copiesOn = true;
+std::unordered_map<std::uint64_t, SDL_Texture*> copies;
+
+std::uint64_t keyOf(int image, Uint8 r, Uint8 g, Uint8 b) {
+    return (static_cast<std::uint64_t>(static_cast<unsigned>(image)) << 24) |
+           (std::uint64_t{r} << 16) | (std::uint64_t{g} << 8) | std::uint64_t{b};
+}
+
+int imageOf(std::uint64_t key) {
+    return static_cast<int>(key >> 24);
+}
+
+bool softwareRenderer() {
+    SDL_RendererInfo info;
+    return window().renderer != nullptr && SDL_GetRendererInfo(window().renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+constexpr int kTileSide = 8;
+
+bool partlyClear(std::uint8_t alpha) {
+    return alpha != 0 && alpha != 255;
+}
+
+enum class TileAlpha { Clear, Opaque, Mixed, PartlyClear };
+
+TileAlpha tileAlpha(const Pixmap& pixels, int left, int top) {
+    const int right = std::min(left + kTileSide, pixels.width);
+    const int bottom = std::min(top + kTileSide, pixels.height);
+    bool clear = false;
+    bool opaque = false;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const std::uint8_t alpha =
+                pixels.rgba[(static_cast<std::size_t>(y) * pixels.width + x) * 4 + 3];
+            if (partlyClear(alpha)) return TileAlpha::PartlyClear;
+            (alpha == 0 ? clear : opaque) = true;
+        }
+    }
+    if (clear && opaque) return TileAlpha::Mixed;
+    return opaque ? TileAlpha::Opaque : TileAlpha::Clear;
+}
+
+// The tile joins the last one of its list when that ends just before it on the same row.
+void addTile(std::vector<SDL_Rect>& tiles, int left, int top, int w, int h) {
+    SDL_Rect* last = tiles.empty() ? nullptr : &tiles.back();
+    if (last != nullptr && last->y == top && last->x + last->w == left) {
+        last->w += w;
+    } else {
+        tiles.push_back({left, top, w, h});
+    }
+}
+
+std::vector<std::uint8_t> tintedPixels(const Pixmap& pixels, Uint8 r, Uint8 g, Uint8 b) {
+    std::vector<std::uint8_t> out = pixels.rgba;
+    for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
+        out[i] = static_cast<std::uint8_t>(out[i] * r / 255);
+        out[i + 1] = static_cast<std::uint8_t>(out[i + 1] * g / 255);
+        out[i + 2] = static_cast<std::uint8_t>(out[i + 2] * b / 255);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool alphaAllOrNothing(const Pixmap& pixels) {
+    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
+        if (partlyClear(pixels.rgba[i])) return false;
+    }
+    return true;
+}
+
+AlphaTiles alphaTilesOf(const Pixmap& pixels) {
+    AlphaTiles tiles;
+    for (int top = 0; top < pixels.height; top += kTileSide) {
+        const int h = std::min(kTileSide, pixels.height - top);
+        for (int left = 0; left < pixels.width; left += kTileSide) {
+            const int w = std::min(kTileSide, pixels.width - left);
+            switch (tileAlpha(pixels, left, top)) {
+                case TileAlpha::Opaque:
+                    addTile(tiles.opaque, left, top, w, h);
+                    break;
+                case TileAlpha::Mixed:
+                    addTile(tiles.mixed, left, top, w, h);
+                    break;
+                case TileAlpha::PartlyClear:
+                    addTile(tiles.partlyClear, left, top, w, h);
+                    break;
+                case TileAlpha::Clear:
+                    break;
+            }
+        }
+    }
+    return tiles;
+}
+
+TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
+                         bool wholePicture, bool allOrNothingAlpha) {
+    if (!copiesOn) return TintedDraw::Modulated;
+    if (state.rotation != 0.0f || state.scaleX != 1.0f || state.scaleY != 1.0f || !ownSize ||
+        alpha != 255 || !softwareRenderer()) {
+        return TintedDraw::Modulated;
+    }
+    if (sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture) return TintedDraw::ByTiles;
+    if (state.r >= 255 && state.g >= 255 && state.b >= 255) return TintedDraw::Modulated;
+    return allOrNothingAlpha ? TintedDraw::Copy : TintedDraw::Modulated;
+}
+
+SDL_Texture* tintedCopy(int image, const Pixmap& pixels, SDL_ScaleMode scaleMode, Uint8 r, Uint8 g,
+                        Uint8 b) {
+    const std::uint64_t key = keyOf(image, r, g, b);
+    const auto found = copies.find(key);
+    if (found != copies.end()) return found->second;
+    SDL_Texture* texture = SDL_CreateTexture(window().renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    if (texture == nullptr) return nullptr;
+    SDL_SetTextureScaleMode(texture, scaleMode);
+    const std::vector<std::uint8_t> tinted = tintedPixels(pixels, r, g, b);
+    SDL_UpdateTexture(texture, nullptr, tinted.data(), pixels.width * 4);
+    copies.emplace(key, texture);
+    return texture;
+}
+
+void releaseTintedCopies(int image) {
+    for (auto it = copies.begin(); it != copies.end();) {
+        if (imageOf(it->first) != image) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second);
+        it = copies.erase(it);
+    }
+}
+
+void releaseAllTintedCopies() {
+    for (const auto& [key, texture] : copies)
+        SDL_DestroyTexture(texture);
+    copies.clear();
+}
+
+}  // namespace platform_internal
+
+void useTintedCopies(bool on) {
+    platform_internal::copiesOn = on;
+}

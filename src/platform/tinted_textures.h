@@ -1,0 +1,50 @@
+#pragma once
+// Tinted copies of image textures. SDL's software renderer draws a colour-modulated texture on
+// its slow generic path; a copy with the tint already in its pixels, drawn without modulation,
+// takes the fast path. The copy applies SDL's own per-channel rule (channel * tint / 255, rounded
+// down) and stands in only where SDL then puts exactly the same pixels on the screen.
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/images.h"
+#include "platform/platform_internal.h"
+
+namespace platform_internal {
+
+// Whether every pixel is wholly opaque or wholly transparent.
+bool alphaAllOrNothing(const Pixmap& pixels);
+// The picture in tiles by their alpha, each list joined along the rows of tiles; wholly clear
+// tiles are in none.
+struct AlphaTiles {
+    std::vector<SDL_Rect> opaque;       // every pixel opaque
+    std::vector<SDL_Rect> mixed;        // opaque and clear pixels
+    std::vector<SDL_Rect> partlyClear;  // some pixels partly transparent
+};
+AlphaTiles alphaTilesOf(const Pixmap& pixels);
+
+enum class TintedDraw {
+    Modulated,  // as it is, with SDL's colour modulation
+    Copy,       // the tinted copy
+    ByTiles,    // the tinted copy's opaque tiles copied and its mixed ones blended, then the
+                // partly clear tiles of the picture by modulation
+};
+
+// How a picture, tinted or not, draws the same pixels as by modulation alone, but faster. A
+// tinted copy fits on the software renderer, unturned, unscaled and unmirrored, at the picture's
+// own size and full alpha. SDL's fast alpha blend rounds partly transparent pixels otherwise than
+// its modulating blend, so only a picture without them may be drawn from the copy alone. A whole
+// picture blended by alpha, untinted too, is drawn by tiles: an opaque tile is the same copied
+// as blended (and copying is the fastest draw there is), a clear one leaves the screen as it is,
+// and a tile with partly transparent pixels is drawn as before.
+TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
+                         bool wholePicture, bool allOrNothingAlpha);
+
+// The copy of the image's pixels in the tint, made on first use
+// and kept until the image is freed or its pixels change; nullptr when it cannot be made.
+SDL_Texture* tintedCopy(int image, const Pixmap& pixels, SDL_ScaleMode scaleMode, Uint8 r, Uint8 g,
+                        Uint8 b);
+void releaseTintedCopies(int image);
+void releaseAllTintedCopies();
+
+}  // namespace platform_internal

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/images.h"
+#include "platform/test_seams.h"
+#include "shared/game_state.h"
+#include "support/captured_output.h"
+#include "support/level_run.h"
+
+namespace {
+
+constexpr int kFrames = 24;
+constexpr int kCaptureEvery = 8;
+constexpr int kRightArrow = 39;
+
+// Frames of the stage with player 1 walking right, captured as they were shown; tints drawn by
+// colour modulation alone or by tinted copies where those fit.
+std::vector<Pixmap> stageFrames(int map, bool tintedCopies) {
+    const DemoFolder folder;
+    useTintedCopies(tintedCopies);
+    setCaptureOnFlip(true);
+    std::vector<Pixmap> frames;
+    printed([&] {
+        runLevel(map, kNormal, 0, [] { scriptKey(2, kRightArrow, true); });
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            playFrames(1);
+            if (frame % kCaptureEvery == 0) frames.push_back(lastFlippedFrame());
+        }
+    });
+    setCaptureOnFlip(false);
+    useTintedCopies(true);
+    return frames;
+}
+
+class TintedFramesTest : public testing::TestWithParam<int> {};
+
+TEST_P(TintedFramesTest, TintedCopiesShowTheStagePixelForPixelAsColourModulation) {
+    const std::vector<Pixmap> modulated = stageFrames(GetParam(), false);
+    const std::vector<Pixmap> copied = stageFrames(GetParam(), true);
+    ASSERT_EQ(copied.size(), modulated.size());
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+        ASSERT_GT(copied[i].width, 0);
+        EXPECT_TRUE(copied[i].rgba == modulated[i].rgba) << "frame " << (i + 1) * kCaptureEvery;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoMaps, TintedFramesTest, testing::Range(1, 6),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Map" + std::to_string(info.param);
+                         });
+
+}  // namespace

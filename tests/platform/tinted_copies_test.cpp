@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iterator>
+
+#include "platform/graphics.h"
+#include "platform/images.h"
+#include "platform/test_seams.h"
+#include "support/program_folder.h"
+
+namespace {
+
+constexpr int kSide = 40;
+
+// A picture with opaque, clear and partly clear pixels of many colours: a soft-edged disc.
+int softDisc() {
+    const int image = CreateImage(kSide, kSide, 0);
+    Pixmap pixels;
+    pixels.width = pixels.height = kSide;
+    pixels.rgba.resize(kSide * kSide * 4);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const int dx = x - kSide / 2;
+            const int dy = y - kSide / 2;
+            const int distance = dx * dx + dy * dy;
+            const int alpha = distance < 200 ? 255 : distance < 400 ? 400 - distance : 0;
+            pixels.setPixel(x, y,
+                            (std::uint32_t(x * 6) << 24) | (std::uint32_t(y * 6) << 16) |
+                                (std::uint32_t((x + y) * 3) << 8) | std::uint32_t(alpha));
+        }
+    }
+    WriteImagePixels(image, pixels);
+    return image;
+}
+
+// The disc drawn tinted (and untinted) at places with fractions and off the screen's left and top
+// edges, over a striped background, in each blend.
+Pixmap tintedDiscs(int image, bool tintedCopies) {
+    useTintedCopies(tintedCopies);
+    SetClsColor(30, 60, 90);
+    Cls();
+    SetColor(200, 120, 40);
+    for (int stripe = 0; stripe < 8; ++stripe)
+        DrawRect(0, static_cast<float>(stripe * 24), 400, 12);
+    const float places[][2] = {{10.0f, 10.0f},    {60.25f, 12.75f}, {-13.5f, 70.5f},
+                               {110.999f, -7.2f}, {160.5f, 60.0f},  {-0.4f, -0.6f}};
+    const int blends[] = {kBlendAlpha, kBlendMask,  kBlendSolid,
+                          kBlendLight, kBlendShade, kBlendAlpha};
+    int row = 0;
+    for (const int blend : blends) {
+        SetBlend(blend);
+        // The last row is untinted.
+        if (row + 1 < static_cast<int>(std::size(blends))) {
+            SetColor(90 + 30 * row, 200 - 20 * row, 140);
+        } else {
+            SetColor(255, 255, 255);
+        }
+        for (const auto& place : places)
+            DrawImage(image, place[0] + 0.0f, place[1] + 40.0f * row);
+        ++row;
+    }
+    SetBlend(kBlendAlpha);
+    SetColor(255, 255, 255);
+    useTintedCopies(true);
+    return captureFrame();
+}
+
+TEST(TintedCopiesTest, ATintedPictureShowsTheSamePixelsAsByColourModulation) {
+    const ProgramFolder folder;
+    ASSERT_TRUE(Graphics(1024, 768, 0));
+    const int image = softDisc();
+    const Pixmap modulated = tintedDiscs(image, false);
+    const Pixmap copied = tintedDiscs(image, true);
+    EXPECT_TRUE(copied.rgba == modulated.rgba);
+    // The copies go with the image: a new picture in its place is drawn in its own colours.
+    FreeImage(image);
+    const int again = softDisc();
+    EXPECT_TRUE(tintedDiscs(again, true).rgba == modulated.rgba);
+}
+
+}  // namespace
