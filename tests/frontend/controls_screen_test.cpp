@@ -225,4 +225,27 @@ TEST_F(ControlsScreenTest, TheDeviceItemSwitchesAndBackWritesKeysCfgAndReturnsTo
     EXPECT_EQ(saved[1], 2);
 }
 
+TEST_F(ControlsScreenTest, AControllerPlayerBindsTheButtonPressedDuringTheWait) {
+    const int pad = plugVirtualController();
+    ASSERT_GE(pad, 0);
+    inputDevice[1] = 1;
+    joyPort[1] = 0;
+    const int start = MilliSecs();
+    setPollHook([pad, start] { setVirtualButton(pad, PadButton::B, MilliSecs() - start > 200); });
+    frame(10);
+    setPollHook({});
+    EXPECT_EQ(joyBindJump[1], 1);
+    EXPECT_GT(MilliSecs() - start, 200);
+    unplugVirtualDevice(pad);
+}
+
+TEST_F(ControlsScreenTest, AControllerOnAPortThatCannotBeWaitsOnlyForEscape) {
+    inputDevice[1] = 1;
+    joyPort[1] = 99;
+    joyBindJump[1] = 3;
+    pressLater(kEscape, 100);
+    frame(10);
+    EXPECT_EQ(joyBindJump[1], 0);
+}
+
 }  // namespace
