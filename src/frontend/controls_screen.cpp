@@ -29,6 +29,7 @@ constexpr int kLineHeight = 34;
 
 constexpr int kItemDevice = 1;
 constexpr int kItemNextPlayer = 2;
+constexpr int kLastHiddenItem = 4;    // items 2 to 4: the player numbers, off the screen
 constexpr int kFirstControlItem = 5;  // rows 5 to 13 hold controls 1 to 9
 constexpr int kLastControlItem = 13;
 constexpr int kItemBack = 14;
@@ -46,7 +47,8 @@ constexpr int kPortX = 550;
 constexpr int kFirstOffScreenControl = 7;  // block, special and change are not offered
 
 constexpr int kFirstControlText = 99;  // "up      " .. "change  "
-constexpr int kDirections = 4;         // controls 1 to 4 follow a controller's stick
+constexpr int kControls = 9;
+constexpr int kDirections = 4;  // controls 1 to 4 follow a controller's stick
 constexpr int kLockedMessageMs = 1000;
 constexpr int kPromptGapLocked = 15;
 constexpr int kPromptGap = 25;
@@ -114,7 +116,7 @@ void placeItem(int item, int x, int y, int width) {
 }
 
 void layOutItems(int player) {
-    for (int item = kItemDevice; item <= 4; ++item) {
+    for (int item = kItemDevice; item <= kLastHiddenItem; ++item) {
         menuItemText[item] = intText(item);
         menuItemX[item] = kOffScreenX;
         menuItemY[item] = kFirstRowY;
@@ -124,7 +126,7 @@ void layOutItems(int player) {
     menuItemText[kItemDevice] =
         std::string("controller: ") + (usesController(player) ? "controller" : "keyboard");
     placeItem(kItemDevice, kRowX, kDeviceY, textWidth(menuItemText[kItemDevice]));
-    for (int control = 1; control <= kLastControlItem - kFirstControlItem + 1; ++control) {
+    for (int control = 1; control <= kControls; ++control) {
         const int item = kFirstControlItem + control - 1;
         menuItemText[item] =
             uiText[kFirstControlText + control - 1] + ": " + bindingName(player, control);
@@ -217,7 +219,7 @@ void controlsConfigScreen() {
 }
 
 void rebindControl(int player, int control, int item) {
-    if (!controlPlayer(player) || control < 1 || control > 9) return;
+    if (!controlPlayer(player) || control < 1 || control > kControls) return;
     if (item < 1 || item > kMaxMenuItems) return;
     const bool controller = usesController(player);
     if (controller && control <= kDirections) {
