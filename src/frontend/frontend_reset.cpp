@@ -1,5 +1,6 @@
 #include "frontend/frontend_reset.h"
 
+#include "frontend/controls_screen.h"
 #include "frontend/credit_text.h"
 #include "frontend/developer_keys.h"
 #include "frontend/editor_tables.h"
@@ -18,6 +19,7 @@ void resetMenuTables() {
     inGameMenu = 0;
     menuCursorObj = 0;
     gamestart = 0;
+    controlsPlayer = 1;
     clearTable(menuItemText);
     clearTable(menuItemX);
     clearTable(menuItemY);
