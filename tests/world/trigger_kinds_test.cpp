@@ -472,6 +472,8 @@ TEST_F(TriggerKindsTest, EveryKindTakesAnyNumbersAMapMayHold) {
             t.onUp = t.onObject = 1;
             t.who = 1;
             t.p = {v, v, v, v, v, v, v};
+            // An unknown dialogue script ends the program; that has a test of its own.
+            if (kind == kTriggerDialogScript) t.p[2] = 1;
             t.p8 = t.p9 = t.p10 = static_cast<float>(v);
             t.extraX = t.extraY = t.value = t.linkValue = t.platX = v;
             MapTrigger far = t;
