@@ -423,6 +423,20 @@ TEST_F(TriggerKindsTest, ADialogueNeedsAListenerUnlessItMayPlayAlone) {
               (std::vector<int>{4, 2, 9}));
 }
 
+// A dialogue that is not used up leaves no earlier dialogue's trigger to be spent when it ends.
+TEST_F(TriggerKindsTest, ADialogueNotUsedUpClearsTheTriggerToSpend) {
+    load({trigger(kArea, TriggerMode::presence,
+                  DialogScript{.script = 3, .withoutListener = 1, .lockInput = 1})});
+    dialogTrigger = 7;
+    place(1, kInsideX, kInsideY);
+    frame();
+    EXPECT_EQ(dialogScript, 3);
+    EXPECT_EQ(dialogTrigger, 0);
+    EXPECT_EQ(dialogSkip, 1);
+    EXPECT_EQ(inputLocked, 1);
+    EXPECT_EQ(dialogList.size(), 2u);
+}
+
 TEST_F(TriggerKindsTest, AStuckCharacterTakesTheNearestOfTheTypeButNeverItself) {
     load({trigger(kArea, TriggerMode::presence,
                   Stick{.parentType = 3, .offsetX = 10, .offsetY = -20})
