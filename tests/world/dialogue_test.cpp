@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "characters/character_slots.h"
+#include "contentkit/wav_writer.h"
 #include "frontend/menu_tables.h"
+#include "platform/audio.h"
 #include "platform/graphics.h"
 #include "shared/facing.h"
+#include "shared/game_settings.h"
 #include "shared/game_state.h"
 #include "shared/resource_images.h"
+#include "shared/sound_tables.h"
 #include "support/captured_output.h"
 #include "tests/main/render_fixture.h"
 #include "world/trigger_areas.h"
@@ -22,6 +27,7 @@ constexpr int kSpeaker = 1;
 constexpr int kListener = 5;
 constexpr int kSpeakerType = 2;
 constexpr int kListenerType = 3;
+constexpr int kBlip = 83;
 
 class DialogueTest : public RenderTest {
   protected:
@@ -163,6 +169,25 @@ TEST_F(DialogueTest, ALineRunsItsFramesPlusOneAndActsOnItsFirstFrame) {
     EXPECT_EQ(d.active, 0);
     EXPECT_EQ(dialogLine, 1);
     EXPECT_EQ(dialogLastSpeaker, kSpeaker);
+}
+
+TEST_F(DialogueTest, EveryLineBlipsOnItsFirstFrameEvenWhenItDrawsNothing) {
+    contentkit::writeWav(folder.file("blip.wav"), std::vector<float>(2000, 0.25f), {});
+    sfxHandle[kBlip] = LoadSound("blip.wav", 0);
+    ASSERT_NE(sfxHandle[kBlip], 0);
+    cfgSfx = 1;
+    start(1);
+    // Every play takes the next free channel.
+    auto blipsOf = [](const std::function<void()>& action) {
+        const int before = PlaySound(sfxHandle[kBlip]);
+        action();
+        return PlaySound(sfxHandle[kBlip]) - before - 1;
+    };
+    Dialog& first = dialogList.front();
+    EXPECT_EQ(blipsOf([&] { first.Update(); }), 1);
+    EXPECT_EQ(blipsOf([&] { first.Update(); }), 0);
+    cfgSfx = 0;
+    EXPECT_EQ(blipsOf([&] { dialogList.back().Update(); }), 0);
 }
 
 TEST_F(DialogueTest, EventNumbersOutsideTheTableAreNoEvent) {
