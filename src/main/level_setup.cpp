@@ -366,6 +366,8 @@ void resetPlayState() {
     vsResultSeq = 0;
     curFrameTimer = frameTimer;
     dialogScript = 0;
+    // A dialogue cut short by a restart or an exit must not use up its trigger later.
+    dialogTrigger = 0;
     knockRule = 2;
 }
 

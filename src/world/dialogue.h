@@ -25,10 +25,21 @@ struct Dialog {
 
     // One frame of the line; moves dialogLine on when its time is over.
     void Update();
+    // The talker's portrait, the box and the text typed out so far, in screen pixels; the drawing
+    // scale found on entry is restored afterwards.
     void renderDialog();
     // Ends the line's time at once.
     void advanceDialog();
+
+    // A line said by character slot zId; the last argument is not kept.
+    static Dialog Create(const std::string& text, int zId, int zCurGuyType);
 };
+
+// Frames a line stays on screen: long texts stay longer, none shorter than this.
+inline constexpr int kMinLineFrames = 100;
+// Portrait sides: left of the box, or right of it and mirrored.
+inline constexpr int kPortraitLeft = 2;
+inline constexpr int kPortraitRight = 4;
 
 inline std::list<Dialog> dialogList;  // lines of the running script, in order
 // Strings start empty by themselves; an empty-brace initializer of a two-dimensional string
@@ -42,8 +53,13 @@ void startDialogScript(int speaker, int listener, int trigger);
 // The hook start-up calls once the texts are set; the built-in scripts need nothing from it.
 void startupStub();
 
-inline int dialogScript = 0;    // number of the running script, 0 = none
-inline int dialogLine = 0;      // index of the current line in dialogList, from 0
-inline int dialogSkip = 0;      // 1 = the players may skip lines
-inline int dialogEndEvent = 0;  // event toggled when the dialogue ends, 0 = none
-inline int dialogTrigger = 0;   // trigger used up when the dialogue ends, 0 = none
+inline int dialogScript = 0;                  // number of the running script, 0 = none
+inline int dialogLine = 0;                    // index of the current line in dialogList, from 0
+inline int dialogSkip = 0;                    // 1 = the players may skip lines
+inline int dialogEndEvent = 0;                // event toggled when the dialogue ends, 0 = none
+inline int dialogTrigger = 0;                 // trigger used up when the dialogue ends, 0 = none
+inline int dialogSpeaker = 0;                 // the character that entered the trigger
+inline int dialogListener = 0;                // the one it speaks to, 0 = none
+inline int dialogLastSpeaker = 0;             // zId of the last line that ended
+inline int dialogLeftSide = kPortraitLeft;    // portrait side of the speaker
+inline int dialogRightSide = kPortraitRight;  // portrait side of the listener

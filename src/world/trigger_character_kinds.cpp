@@ -327,7 +327,8 @@ void fireDialogScript(int t) {
     triggerDone[t] = 1;
     dialogScript = triggerP3[t];
     dialogLine = 0;
-    if (triggerP5[t] == 1) dialogTrigger = t;
+    // A dialogue that is not used up must not leave an earlier one's trigger to be spent.
+    dialogTrigger = triggerP5[t] == 1 ? t : 0;
     startDialogScript(guy, listener, t);
     if (triggerP6[t] == 1) inputLocked = 1;
     dialogEndEvent = triggerValueIn(t, triggerP7[t], 0, kMaxEvents, "event") ? triggerP7[t] : 0;

@@ -337,6 +337,11 @@ void resetDialogue() {
     dialogSkip = 0;
     dialogEndEvent = 0;
     dialogTrigger = 0;
+    dialogSpeaker = 0;
+    dialogListener = 0;
+    dialogLastSpeaker = 0;
+    dialogLeftSide = kPortraitLeft;
+    dialogRightSide = kPortraitRight;
 }
 
 void resetSpawnerRecords() {

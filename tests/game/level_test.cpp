@@ -14,13 +14,13 @@
 #include "contentkit/map_writer.h"
 #include "frontend/progress_file.h"
 #include "main/camera.h"
-#include "shared/camera_targets.h"
 #include "main/frame_render.h"
 #include "main/level_loop.h"
 #include "main/level_setup.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
 #include "shared/camera_state.h"
+#include "shared/camera_targets.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/level_box.h"
@@ -30,6 +30,7 @@
 #include "support/captured_output.h"
 #include "support/level_run.h"
 #include "support/log_order.h"
+#include "world/dialogue.h"
 #include "world/scenery_layers.h"
 #include "world/spawners.h"
 #include "world/trigger_areas.h"
@@ -190,7 +191,9 @@ TEST_F(LevelTest, AUsedUpDialogueTriggerStaysOutOfTheWorldOnTheNextSetup) {
     writeMap(kFixtureMap, fixtureMap());
     runLevel(kFixtureMap, kNormal, 0);
     specialEvents.push_back(SpecialEvent::Create(0, 7));
+    dialogTrigger = 6;  // a dialogue cut short by the restart
     levelSetup();
+    EXPECT_EQ(dialogTrigger, 0);
     EXPECT_EQ((std::vector<int>{triggerX[7], triggerY[7], triggerW[7], triggerH[7]}),
               (std::vector<int>{kParked, kParked, 0, 0}));
     EXPECT_EQ(triggerX[6], 100);

@@ -237,14 +237,14 @@ TEST_F(FrameRenderTest, SkippableDialogueIgnoresEarlyPressesAndSwallowsThem) {
     inputDevice[1] = 0;
     keyBindShoot[1] = kKeyX;
     dialogScript = 1;
-    dialogList = {Dialog{}, Dialog{}};
+    dialogList = {Dialog::Create("Hello", 0, 0), Dialog::Create("Bye", 0, 0)};
     dialogSkip = 1;
     inputLocked = 1;
     struct Case {
-        int shownFrames;
+        int shownFrames;  // before this frame's update counts one more
         int attackAfter;  // 1: the press skipped the line
     };
-    for (const Case& c : {Case{10, 0}, Case{25, 0}, Case{26, 1}}) {
+    for (const Case& c : {Case{9, 0}, Case{24, 0}, Case{25, 1}}) {
         dialogList.front().textSeq = c.shownFrames;
         zAttackHit[1] = 0;
         scriptKey(flippedFrames(), kKeyX, true);

@@ -423,6 +423,20 @@ TEST_F(TriggerKindsTest, ADialogueNeedsAListenerUnlessItMayPlayAlone) {
               (std::vector<int>{4, 2, 9}));
 }
 
+// A dialogue that is not used up leaves no earlier dialogue's trigger to be spent when it ends.
+TEST_F(TriggerKindsTest, ADialogueNotUsedUpClearsTheTriggerToSpend) {
+    load({trigger(kArea, TriggerMode::presence,
+                  DialogScript{.script = 3, .withoutListener = 1, .lockInput = 1})});
+    dialogTrigger = 7;
+    place(1, kInsideX, kInsideY);
+    frame();
+    EXPECT_EQ(dialogScript, 3);
+    EXPECT_EQ(dialogTrigger, 0);
+    EXPECT_EQ(dialogSkip, 1);
+    EXPECT_EQ(inputLocked, 1);
+    EXPECT_EQ(dialogList.size(), 2u);
+}
+
 TEST_F(TriggerKindsTest, AStuckCharacterTakesTheNearestOfTheTypeButNeverItself) {
     load({trigger(kArea, TriggerMode::presence,
                   Stick{.parentType = 3, .offsetX = 10, .offsetY = -20})
@@ -472,6 +486,8 @@ TEST_F(TriggerKindsTest, EveryKindTakesAnyNumbersAMapMayHold) {
             t.onUp = t.onObject = 1;
             t.who = 1;
             t.p = {v, v, v, v, v, v, v};
+            // An unknown dialogue script ends the program; that has a test of its own.
+            if (kind == kTriggerDialogScript) t.p[2] = 1;
             t.p8 = t.p9 = t.p10 = static_cast<float>(v);
             t.extraX = t.extraY = t.value = t.linkValue = t.platX = v;
             MapTrigger far = t;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "contentkit/map_writer.h"
+#include "contentkit/trigger_builder.h"
 #include "demo/fighters.h"
 #include "demo/map_parts.h"
 #include "demo/stage_marks.h"
@@ -16,12 +17,16 @@ namespace {
 using contentkit::MapData;
 using contentkit::MapSpawner;
 using contentkit::MapSpawnerStep;
+using contentkit::trigger;
+using contentkit::TriggerMode;
 using namespace tiles;
 
 constexpr int kGround = 600;
 constexpr int kTerrace = kGround - 96;
 constexpr int kWall = kGround - 768;  // the walls that close the summit at each end
 constexpr int kEnemyTeam = 2;
+constexpr int kDuelScript = 3333;  // the hero's boast and the brute's answer
+constexpr int kDialogueAreaWidth = 40;
 
 // Brutes keep watch facing the way the player comes: one on the roof below the terrace, two on
 // the terrace. Each comes when its place comes into view.
@@ -43,6 +48,15 @@ MapSpawner guards() {
         spawner.steps.push_back(step);
     }
     return spawner;
+}
+
+// Words with the first brute as it comes into view, once per run: the player stands still while
+// the lines show and may skip each with attack.
+void addChallenge(MapData& map) {
+    map.triggers.push_back(trigger(
+        standingArea({360, kGround}, kDialogueAreaWidth), TriggerMode::presence,
+        contentkit::DialogScript{
+            .listenerType = kBruteType, .script = kDuelScript, .usedUp = 1, .lockInput = 1}));
 }
 
 MapData summit() {
@@ -71,6 +85,7 @@ MapData summit() {
     };
     MapData map = parts::buildMap(layout);
     map.spawners.push_back(guards());
+    addChallenge(map);
     // Its gate ends the run whatever it names; it names stage 1-1, which is always open.
     addStageMarks(map, {.checkPoint = {1600, kTerrace},
                         .secretLedge = {960, kGround - 280, 3},

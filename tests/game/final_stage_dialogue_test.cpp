@@ -1,0 +1,120 @@
+// The words before the fight on the final stage, met by player 1 walking in on the real level
+// loop: what the player sees, and how a line is skipped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "characters/character_slots.h"
+#include "demo/fighters.h"
+#include "demo/stage_marks.h"
+#include "frontend/developer_overlays.h"
+#include "frontend/menu_tables.h"
+#include "platform/images.h"
+#include "platform/test_seams.h"
+#include "shared/game_state.h"
+#include "support/captured_output.h"
+#include "support/demo_level_fixture.h"
+#include "support/run_watch.h"
+#include "world/dialogue.h"
+#include "world/trigger_areas.h"
+
+namespace {
+
+int channel(std::uint32_t rgba, int shift) {
+    return static_cast<int>((rgba >> shift) & 0xff);
+}
+
+int brightness(std::uint32_t rgba) {
+    return (channel(rgba, 24) + channel(rgba, 16) + channel(rgba, 8)) / 3;
+}
+
+// Pixels of the rectangle that are brighter than `above`.
+int brightPixels(const Pixmap& frame, int x, int y, int width, int height, int above) {
+    int count = 0;
+    for (int py = y; py < y + height; ++py)
+        for (int px = x; px < x + width; ++px)
+            if (brightness(frame.pixel(px, py)) > above) ++count;
+    return count;
+}
+
+// Pixels of the rectangle that differ between the two frames.
+int changedPixels(const Pixmap& a, const Pixmap& b, int x, int y, int width, int height) {
+    int count = 0;
+    for (int py = y; py < y + height; ++py)
+        for (int px = x; px < x + width; ++px)
+            if (a.pixel(px, py) != b.pixel(px, py)) ++count;
+    return count;
+}
+
+const Dialog& currentLine() {
+    return *std::next(dialogList.begin(), dialogLine);
+}
+
+class FinalStageDialogueTest : public DemoLevelTest {
+  protected:
+    void TearDown() override {
+        setCaptureOnFlip(false);
+        renderSkip = 0;
+    }
+
+    // One press of attack, down on the next frame and up on the one after.
+    static void pressAttack() {
+        key(kAttackKey, true);
+        playFrames(1);
+        key(kAttackKey, false);
+        playFrames(1);
+    }
+};
+
+TEST_F(FinalStageDialogueTest, WordsBeforeTheFightLockInputShowAndCanBeSkipped) {
+    printed([] { runLevel(demo::kFinalStageMap, kNormal, 2); });
+    setCaptureOnFlip(true);
+    const int t = findTrigger(kTriggerDialogScript);
+    ASSERT_NE(t, 0);
+    walkInto(t);
+    playFrames(1);
+    const Pixmap before = lastFlippedFrame();
+    ASSERT_EQ(before.width, 1024);
+    ASSERT_TRUE(playUntil(600, [] { return dialogScript > 0; }));
+    key(kRightArrow, false);
+    EXPECT_EQ(inputLocked, 1);
+    EXPECT_EQ(dialogSpeaker, 1);
+    ASSERT_EQ(dialogList.size(), 2u);
+    ASSERT_EQ(curGuy[dialogListener], demo::kBruteType);
+
+    // The hero's line: portrait grown to full size left of the box, the box dark, the text typed.
+    playUntil(40, [] { return currentLine().textSeq >= 20; });
+    const Pixmap during = lastFlippedFrame();
+    setCaptureOnFlip(false);
+    const int portrait = typeAvatar[curGuy[1]];
+    ASSERT_NE(portrait, 0);
+    const int w = ImageWidth(portrait);
+    const int h = std::min(ImageHeight(portrait), 768 - 608);
+    EXPECT_GT(changedPixels(before, during, 200 - w, 608, w, h), w * h / 4);
+    EXPECT_LT(brightPixels(during, 600, 700, 400, 8, 60), 10);    // the box, right of the text
+    EXPECT_GT(brightPixels(during, 212, 624, 200, 30, 200), 20);  // the letters typed so far
+
+    // A press in the line's first 25 frames is dropped; a later one ends the line at once.
+    pressAttack();
+    EXPECT_EQ(dialogLine, 0);
+    ASSERT_LE(currentLine().textSeq, 25);
+    playUntil(20, [] { return currentLine().textSeq > 26; });
+    pressAttack();
+    EXPECT_EQ(dialogLine, 1);
+    EXPECT_EQ(currentLine().zId, dialogListener);
+
+    const int brute = dialogListener;
+    ASSERT_TRUE(playUntil(200, [] { return dialogScript == 0; }));
+    EXPECT_EQ(inputLocked, 0);
+    // The hero is free to walk on towards the brute.
+    renderSkip = 1;
+    const float standing = zx[1];
+    key(kRightArrow, true);
+    playFrames(30);
+    EXPECT_GT(zx[1], standing + 30.0f);
+    EXPECT_EQ(zOn[brute], 1);
+}
+
+}  // namespace
