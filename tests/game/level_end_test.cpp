@@ -16,6 +16,7 @@
 #include "shared/music_tables.h"
 #include "support/captured_output.h"
 #include "support/level_run.h"
+#include "support/log_order.h"
 
 namespace {
 
@@ -23,21 +24,8 @@ using contentkit::GoToLevel;
 using contentkit::trigger;
 using contentkit::TriggerMode;
 
-constexpr int kNormal = 2;
 constexpr int kBeforeLast = 49;
 constexpr int kAttackKey = 65;  // player 1's attack in the demo's keys.cfg
-
-// The lines of `expected` appear in `log` in this order, others between them.
-::testing::AssertionResult inOrder(const std::vector<std::string>& log,
-                                   const std::vector<std::string>& expected) {
-    auto at = log.begin();
-    for (const std::string& line : expected) {
-        at = std::find(at, log.end(), line);
-        if (at == log.end()) return ::testing::AssertionFailure() << "missing in order: " << line;
-        ++at;
-    }
-    return ::testing::AssertionSuccess();
-}
 
 class LevelEndTest : public testing::Test {
   protected:
