@@ -14,6 +14,8 @@
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/game_tables.h"
+#include "support/object_type_stand_in.h"
+#include "world/platforms.h"
 #include "world/trigger_areas.h"
 
 namespace {
@@ -429,6 +431,173 @@ TEST_F(SpecialBehaviourTest, TheGuardBlocksAnObjectAheadElseAttacksAndClosesOnPl
         EXPECT_EQ(zAttackHit[2], c.attack) << c.what;
         EXPECT_EQ(zSpecialHit[2], c.special) << c.what;
         EXPECT_EQ(zRightHold[2], c.right) << c.what;
+    }
+}
+
+TEST_F(SpecialBehaviourTest, TheCatapultThrowsItsShotUpAndFlashesOnceWhenSomeoneIsInRange) {
+    standInObjectType(149, 1);
+    standInObjectType(39, 2);
+    placeGuy(2, 2, 133, 100.0f, 500.0f);
+    placeGuy(1, 1, 1, 300.0f, 400.0f);
+    placeGuy(3, 1, 1, 400.0f, 400.0f);
+    zAniType[2] = 2;
+    zCurGroup[2] = 4;
+    zGroupSeq[2] = 1;
+    printed([] { specialAI(2, 0); });
+    int shots = 0;
+    int flashes = 0;
+    for (int obj = 1; obj <= 5; ++obj) {
+        if (objOn[obj] != 1) continue;
+        shots += objType[obj] == 149 ? 1 : 0;
+        flashes += objType[obj] == 39 ? 1 : 0;
+    }
+    EXPECT_EQ(shots, 1);
+    EXPECT_EQ(flashes, 1);
+}
+
+TEST_F(SpecialBehaviourTest, TheHunterFliesToFarPreyAndAttacksNearPrey) {
+    struct Case {
+        const char* what;
+        float preyX, preyY;
+        int attack, right;
+        float speed;
+    };
+    const Case cases[] = {
+        {"far in x", 1100.0f, 300.0f, 0, 1, -0.5f},  // flies up to the prey's head
+        {"far in y", 500.0f, 700.0f, 0, 1, 0.5f},
+        {"near", 500.0f, 300.0f, 1, 0, 1.5f},  // damps a fall of 2
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        placeGuy(2, 2, 8, 400.0f, 300.0f);
+        placeGuy(1, 1, 1, c.preyX, c.preyY);
+        zWalkAccel[2] = 0.5f;
+        zWalkBaseSpeed[2] = 4.0f;
+        zFlySpeedY[2] = c.what[0] == 'n' ? 2.0f : 0.0f;
+        specialAI(2, 0);
+        EXPECT_EQ(zAttackHit[2], c.attack) << c.what;
+        EXPECT_EQ(zRightHold[2], c.right) << c.what;
+        EXPECT_FLOAT_EQ(zFlySpeedY[2], c.speed) << c.what;
+    }
+}
+
+TEST_F(SpecialBehaviourTest, TheWalkerJumpsLowWallsTurnsAtHighOnesAndFollowsJumpZones) {
+    placeGuy(2, 2, 3, 400.0f, 500.0f);
+    zonPlat[2] = 1;
+    specialAI(2, 0);
+    EXPECT_EQ(zRightHold[2], 1);
+
+    zOnWall[2] = 1;
+    zContactPlat[2] = 1;
+    platX[1] = 420.0f;
+    platY[1] = 450.0f;  // its top below the head: jumped
+    zRightHold[2] = 0;
+    specialAI(2, 0);
+    EXPECT_EQ(zJumpHit[2], 1);
+    EXPECT_EQ(zRightHold[2], 0);
+
+    zJumpHit[2] = 0;
+    platY[1] = 300.0f;  // higher than its head: it turns back
+    specialAI(2, 0);
+    EXPECT_EQ(zJumpHit[2], 0);
+    EXPECT_EQ(zLeftHold[2], 1);
+}
+
+TEST_F(SpecialBehaviourTest, TheStomperStompsNearbyTargetsAndDropsOnThoseBelow) {
+    placeGuy(2, 2, 9, 400.0f, 500.0f);
+    aiLevel[2] = 0;  // the fighter underneath presses nothing
+    placeGuy(1, 1, 1, 450.0f, 500.0f);
+    specialAI(2, 1);
+    EXPECT_EQ(zSpecialHit[2], 1);
+    EXPECT_EQ(zDownHold[2], 1);
+
+    SetUp();
+    placeGuy(2, 2, 9, 400.0f, 300.0f);
+    aiLevel[2] = 0;
+    zonPlat[2] = 1;
+    zOnSolidPlat[2] = 1;
+    placeGuy(1, 1, 1, 490.0f, 500.0f);
+    zStepHeight[1] = 20;
+    specialAI(2, 1);
+    EXPECT_EQ(zSpecialHit[2], 1);
+    EXPECT_EQ(zDownHold[2], 1);
+    zOnSolidPlat[2] = 0;  // on a one-way floor it stays
+    zSpecialHit[2] = zDownHold[2] = 0;
+    specialAI(2, 1);
+    EXPECT_EQ(zSpecialHit[2], 0);
+}
+
+TEST_F(SpecialBehaviourTest, TheCompanionKeepsItsPostBehindItsOwnerAndAttacksNearEnemies) {
+    placeGuy(1, 1, 1, 400.0f, 500.0f);
+    zface[1] = kFaceLeft;
+    zAniFace[1] = kFaceLeft;
+    placeGuy(2, 1, 233, 300.0f, 500.0f);
+    zHelperOwner[2] = 1;
+    zWalkAccel[2] = 1.0f;
+    zWalkBaseSpeed[2] = 4.0f;
+    specialAI(2, 0);
+    EXPECT_EQ(zRightHold[2], 1);  // its post is at 450, 150 above the owner's feet
+    EXPECT_FLOAT_EQ(zFlySpeedY[2], -1.0f);
+    EXPECT_EQ(zface[2], kFaceLeft);  // no enemy: it looks where its owner looks
+
+    placeGuy(3, 2, 1, 700.0f, 500.0f);
+    zface[2] = kFaceRight;
+    specialAI(2, 0);
+    EXPECT_EQ(zAttackHit[2], 1);
+    EXPECT_EQ(zface[2], kFaceRight);
+}
+
+TEST_F(SpecialBehaviourTest, TheCritterHopsAwayFromTallerCharactersNearby) {
+    struct Case {
+        const char* what;
+        float otherX;
+        int height, phase, hops;
+    };
+    const Case cases[] = {
+        {"taller and near", 500.0f, 150, 1, 1},
+        {"taller but far", 600.0f, 150, 1, 0},
+        {"no taller", 500.0f, 100, 1, 0},
+        {"off its frame", 500.0f, 150, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        placeGuy(2, 2, 111, 400.0f, 500.0f);
+        placeGuy(1, 1, 1, c.otherX, 500.0f);
+        zBoxHeight[1] = c.height;
+        framePhase3 = c.phase;
+        specialAI(2, 0);
+        EXPECT_EQ(zAniType[2] == 2 ? 1 : 0, c.hops) << c.what;
+        EXPECT_EQ(zHit[2], c.hops) << c.what;
+    }
+}
+
+TEST_F(SpecialBehaviourTest, SwimmersBiteAndChaseTheirPreyOnlyInLiquid) {
+    struct Case {
+        const char* what;
+        int type, preyType;
+        float preyX, preyY;
+        int liquid, attack, right;
+        float fallSpeed;
+    };
+    const Case cases[] = {
+        {"big one bites", 3333, 4, 450.0f, 520.0f, 1, 1, 0, 0.0f},
+        {"big one chases", 3333, 4, 600.0f, 500.0f, 1, 0, 1, 0.0f},
+        {"big one ignores others", 3333, 1, 450.0f, 520.0f, 1, 0, 0, 0.0f},
+        {"big one out of water", 3333, 4, 450.0f, 520.0f, 0, 0, 0, 11.0f},
+        {"small one bites", 4444, 1, 420.0f, 550.0f, 1, 1, 0, 0.0f},
+        {"small one chases", 4444, 1, 500.0f, 500.0f, 1, 0, 1, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        placeGuy(2, 2, c.type, 400.0f, 500.0f);
+        zPlatUnder[2] = 1;
+        platLiquid[1] = c.liquid;
+        platY[1] = 400.0f;
+        placeGuy(1, 1, c.preyType, c.preyX, c.preyY);
+        specialAI(2, 0);
+        EXPECT_EQ(zAttackHit[2], c.attack) << c.what;
+        EXPECT_EQ(zRightHold[2], c.right) << c.what;
+        EXPECT_FLOAT_EQ(zMaxFallSpeed[2], c.fallSpeed) << c.what;
     }
 }
 
