@@ -88,7 +88,20 @@ int drawNextWaypoint(int guy) {
     return 0;
 }
 
+// Waypoint 0, the fall-back when no next waypoint was drawn: it steers nowhere, ends never and
+// acts on nothing.
+void takeEmptyWaypoint(int guy) {
+    zActSeq[guy] = 0;
+    zActX[guy] = zActY[guy] = zActMargin[guy] = zActTime[guy] = zActMode[guy] = 0;
+    zActNext1[guy] = zActNext2[guy] = zActNext3[guy] = 0;
+    zActKey1[guy] = zActKey2[guy] = zActArrived[guy] = zActAni[guy] = 0;
+}
+
 void takeWaypoint(int guy, int t) {
+    if (!isWaypoint(t)) {
+        takeEmptyWaypoint(guy);
+        return;
+    }
     triggerCount[t] = 0;
     zActSeq[guy] = 0;
     zActX[guy] = triggerP1[t];

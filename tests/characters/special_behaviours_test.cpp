@@ -235,7 +235,9 @@ TEST_F(PatternFlyerTest, WithoutAUsableNextWaypointItFallsBackToWaypointZero) {
         zActNext1[2] = c.next1;
         zActNext2[2] = c.next2;
         zActNext3[2] = c.next3;
+        zActKey1[2] = 1;
         specialAI(2, 0);
+        EXPECT_EQ(zActKey1[2], 0) << c.what;
         EXPECT_EQ(zActX[2], 0) << c.what;
         EXPECT_EQ(zActTime[2], 0) << c.what;
         EXPECT_EQ(zActSeq[2], 0) << c.what;
