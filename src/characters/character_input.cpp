@@ -10,6 +10,7 @@
 #include "characters/computer_fighter.h"
 #include "characters/object_pick_up.h"
 #include "characters/path_agent.h"
+#include "characters/special_behaviours.h"
 #include "frontend/developer_keys.h"
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"

@@ -162,12 +162,6 @@ int lastAiZoneHolding(int guy) {
     return 0;
 }
 
-int firstJumpZoneHolding(int guy) {
-    for (int z = 1; z <= jumpZoneCount(); ++z)
-        if (inJumpZoneRect(z, zx[guy], zy[guy])) return z;
-    return 0;
-}
-
 void reportOutOfTables(int guy, const char* what, int set, int ani, int group) {
     Print("fighterAI: #" + intText(guy) + " " + what + " set " + intText(set) + " animation " +
           intText(ani) + " group " + intText(group) + " is not in the animation tables");
@@ -655,10 +649,6 @@ void fighterAI(int guy, int target) {
     epilogue(d);
 }
 
-// Not built yet (the behaviours by character type issue): the types' own behaviours press
-// nothing.
-void specialAI(int, int) {}
-
 int nearestEnemy(int who, int x, int y, int guyType, int whoIsObject) {
     const Searcher searcher = searcherOf(who, whoIsObject);
     return nearestTo(x, y, guyType, [&searcher](int guy) {
@@ -747,6 +737,12 @@ void pressTowardTarget(int guy, int target) {
 void dashTowardTarget(int guy, int target) {
     if (!isCharacter(guy) || !isCharacter(target)) return;
     dash(guy, towardTarget(guy, target));
+}
+
+int firstJumpZoneHolding(int guy) {
+    for (int z = 1; z <= jumpZoneCount(); ++z)
+        if (inJumpZoneRect(z, zx[guy], zy[guy])) return z;
+    return 0;
 }
 
 int inAiZone(int x, int y) {

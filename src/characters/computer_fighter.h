@@ -5,8 +5,6 @@
 // on screen, the map's AI zones and jump zones, moving hazards, drops and dodges, then the chase
 // and the blow once the target is in reach.
 void fighterAI(int guy, int target);
-// One frame of the type's own behaviour against target.
-void specialAI(int guy, int target);
 
 // The living character nearest to (x, y) on another team than who, measured to its middle; ties
 // go to the lower slot, and characters that are never targets are skipped. A guyType above 0
@@ -30,6 +28,9 @@ void pickBlowAni(int guy, int blow);
 // Holds the direction toward the target; the dash also fills that direction's press buffer.
 void pressTowardTarget(int guy, int target);
 void dashTowardTarget(int guy, int target);
+
+// The first jump zone holding the character's feet, 0 when none.
+int firstJumpZoneHolding(int guy);
 
 // 1 when (x, y) lies strictly inside an enabled AI zone.
 int inAiZone(int x, int y);
