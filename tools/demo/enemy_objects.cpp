@@ -69,6 +69,7 @@ ObjectTypeValues knifeValues() {
     v.damage = 6;
     v.knockAngle = 30;
     v.knockPower = 2;
+    v.knockFixed = 9;  // a short stagger back, however battered the victim is
     v.knockTime = 16;
     v.blockStun = 10;
     v.charAniGroup = 1;  // blockable

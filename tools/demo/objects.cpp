@@ -613,6 +613,7 @@ DemoObject bruteRock() {
     v.damage = 8;
     v.knockAngle = 45;
     v.knockPower = 2;
+    v.knockFixed = 12;  // knocked off balance a short way, never across the stage
     v.knockTime = 20;
     v.blockStun = 12;
     v.charAniGroup = 1;  // blockable
