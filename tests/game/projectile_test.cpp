@@ -9,9 +9,11 @@
 
 #include "characters/add_guy.h"
 #include "characters/character_slots.h"
+#include "demo/enemy_objects.h"
 #include "demo/fighters.h"
 #include "demo/objects.h"
 #include "gameobjects/object_pool.h"
+#include "gameobjects/object_spawn.h"
 #include "gameobjects/object_types.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
@@ -203,6 +205,36 @@ TEST_F(ProjectileTest, TheRockHitsPlayerOneForItsDamageBreaksWithASparkAndShorte
     EXPECT_GT(glowing, 0);
 
     EXPECT_LT(litLifeBarPixels(hitFrame), litLifeBarPixels(beforeHit));
+}
+
+// However much damage player 1 has taken, a knife or a rock staggers him back a short way he
+// can see and walk back, never across the stage.
+TEST_F(ProjectileTest, AKnifeOrARockKnocksABatteredPlayerOneBackAShortWay) {
+    constexpr float kBattered = 80;
+    constexpr float kFlightSpeed = 8;
+    constexpr float kShortWay = 250;
+    for (int type : {demo::kThrowingKnifeType, demo::kBruteRockType}) {
+        SCOPED_TRACE("object type " + std::to_string(type));
+        playFrames(60);
+        zDamage[1] = kBattered;
+        const int lifeBefore = zLife[1];
+        // From behind player 1, so that the knock sends him along the deck, away from its end.
+        const int obj =
+            spawnObject(brute, static_cast<int>(zx[1]) - 60,
+                        static_cast<int>(zy[1]) - zBoxHeight[1] / 2, kFaceRight, type, 0);
+        ASSERT_NE(obj, 0);
+        objXspeed[obj] = kFlightSpeed;
+        objYspeed[obj] = 0;
+        const float startX = zx[1];
+        ASSERT_TRUE(playUntil(30, [&] { return zLife[1] < lifeBefore; })) << "it hits";
+        float farthest = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            playFrames(1);
+            farthest = std::max(farthest, std::abs(zx[1] - startX));
+        }
+        EXPECT_GT(farthest, 0.0f) << "it knocks him back";
+        EXPECT_LT(farthest, kShortWay);
+    }
 }
 
 }  // namespace

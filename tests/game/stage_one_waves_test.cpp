@@ -128,7 +128,7 @@ TEST_F(StageOneWavesTest, WalkingRightReleasesTheFirstWaveInTheFrameAfterItsPoin
 }
 
 TEST_F(StageOneWavesTest, OnEasyTheWavesComeInWithHalfTheirLife) {
-    for (const auto& [difficulty, life] : {std::pair{kNormal, 60}, std::pair{kEasy, 30}}) {
+    for (const auto& [difficulty, life] : {std::pair{kNormal, 36}, std::pair{kEasy, 18}}) {
         SCOPED_TRACE("difficulty " + std::to_string(difficulty));
         start(difficulty);
         printed([this] { walkIntoFirstWave(); });

@@ -640,7 +640,7 @@ TEST_F(DemoObjectTypesTest, EachTypeIsBuiltForItsPart) {
     }
     const int rock = objSpot[30];
     EXPECT_EQ(objTypeHurt[rock], 1);
-    EXPECT_EQ(objTypeDamage[rock], 8);
+    EXPECT_EQ(objTypeDamage[rock], 6);
     EXPECT_GE(objTypeCircleAmount[rock], 1);
     EXPECT_GT(objTypeCharAniGroup[rock], 0);  // it can be blocked
     const int heart = objSpot[64];

@@ -66,9 +66,10 @@ ObjectTypeValues knifeValues() {
     v.layer = kInFront;
     v.noTrigger = 1;
     v.hurt = 1;
-    v.damage = 6;
+    v.damage = 4;
     v.knockAngle = 30;
     v.knockPower = 2;
+    v.knockFixed = 9;  // a short stagger back, however battered the victim is
     v.knockTime = 16;
     v.blockStun = 10;
     v.charAniGroup = 1;  // blockable

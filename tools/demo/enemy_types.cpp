@@ -157,7 +157,7 @@ void kickerMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
 }
 
 Fighter kicker() {
-    Fighter f{kKickerType, kickerLook(), kickerStats(), 0.75f, 0.85f, 16};
+    Fighter f{kKickerType, kickerLook(), kickerStats(), 0.75f, 0.6f, 16};
     f.ownMoves = kickerMoves;
     return f;
 }
@@ -274,7 +274,7 @@ void throwerMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
 }
 
 Fighter thrower() {
-    Fighter f{kThrowerType, throwerLook(), throwerStats(), 1.0f, 0.9f, 14};
+    Fighter f{kThrowerType, throwerLook(), throwerStats(), 1.0f, 0.6f, 14};
     f.ownMoves = throwerMoves;
     return f;
 }
@@ -414,7 +414,7 @@ void heavyMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
 }
 
 Fighter heavy() {
-    Fighter f{kHeavyType, heavyLook(), heavyStats(), 1.4f, 1.4f, 12};
+    Fighter f{kHeavyType, heavyLook(), heavyStats(), 1.4f, 1.0f, 12};
     f.ownMoves = heavyMoves;
     return f;
 }

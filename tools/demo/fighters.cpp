@@ -160,7 +160,7 @@ std::vector<Fighter> demoFighters() {
                     giLook({50, 170, 82}, {20, 64, 32}, {32, 92, 52}, {250, 210, 40},
                            {250, 210, 40}, {200, 92, 40}, {240, 198, 162}),
                     fighterStats()};
-    Fighter brute{kBruteType, bruteLook(), bruteStats(), 1.35f, 1.3f, 11, bruteMoves};
+    Fighter brute{kBruteType, bruteLook(), bruteStats(), 1.35f, 1.0f, 11, bruteMoves};
     std::vector<Fighter> all = {hero, rival, hub, partner, student, brute};
     for (const Fighter& enemy : enemyFighters())
         all.push_back(enemy);

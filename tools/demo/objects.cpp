@@ -610,9 +610,10 @@ DemoObject menuObject(int type, int width, int height, int frameTime,
 DemoObject bruteRock() {
     ObjectTypeValues v = shown(kBruteRockSize, kBruteRockSize, kInFront);
     v.hurt = 1;
-    v.damage = 8;
+    v.damage = 6;
     v.knockAngle = 45;
     v.knockPower = 2;
+    v.knockFixed = 12;  // knocked off balance a short way, never across the stage
     v.knockTime = 20;
     v.blockStun = 12;
     v.charAniGroup = 1;  // blockable

@@ -35,7 +35,6 @@ constexpr int kPlateHeight = 4;  // laid on the ground as a strip is, so that wa
 struct Foe {
     int type;
     int aiLevel;
-    int life;
 };
 
 struct Wave {
@@ -56,66 +55,91 @@ constexpr int kThrower = kThrowerType;
 constexpr int kHeavy = kHeavyType;
 constexpr int kBrute = kBruteType;
 
+// A foe's life on the first stage: a few of the hero's combinations each, so that a player who
+// fights gets through the waves with life to spare.
+int firstStageLife(int type) {
+    switch (type) {
+        case kKicker:
+            return 36;
+        case kThrower:
+            return 30;
+        case kBrute:
+            return 50;
+        case kHeavy:
+            return 60;
+        default:
+            return 40;
+    }
+}
+
+// Each later stage's foes take a little more to put down.
+constexpr int kLifePerStage = 4;
+
+int foeLife(const Foe& foe, int mapNumber) {
+    return firstStageLife(foe.type) + kLifePerStage * (mapNumber - 1);
+}
+
 const std::vector<StageWaves>& allStages() {
     static const std::vector<StageWaves> stages = {
         {1,
-         {{860, {{kKicker, 2, 60}}},
-          {2200, {{kBrute, 2, 80}, {kKicker, 1, 60}}},
-          {2900, {{kThrower, 2, 50}, {kKicker, 2, 60}}},
-          {3800, {{kThrower, 2, 50}}, kNormalOnly}},
+         {{860, {{kKicker, 2}}},
+          {2200, {{kBrute, 2}, {kKicker, 1}}},
+          {2900, {{kThrower, 2}, {kKicker, 2}}},
+          {3800, {{kThrower, 2}}, kNormalOnly}},
          4160,
-         {4450, {{kHeavy, 2, 90}, {kKicker, 2, 60}}}},
+         {4450, {{kHeavy, 2}, {kKicker, 2}}}},
         {2,
-         {{1400, {{kKicker, 2, 60}, {kKicker, 2, 60}}},
-          {2400, {{kBrute, 3, 80}, {kThrower, 2, 50}}},
-          {3200, {{kHeavy, 2, 90}, {kKicker, 3, 60}}},
-          {4000, {{kThrower, 3, 50}, {kThrower, 2, 50}}, kNormalOnly}},
+         {{1400, {{kKicker, 2}, {kKicker, 2}}},
+          {2400, {{kBrute, 3}, {kThrower, 2}}},
+          {3200, {{kHeavy, 2}, {kKicker, 3}}},
+          {4000, {{kThrower, 3}, {kThrower, 2}}, kNormalOnly}},
          5200,
-         {5450, {{kHeavy, 3, 90}, {kKicker, 3, 60}, {kKicker, 2, 60}}}},
+         {5450, {{kHeavy, 3}, {kKicker, 3}, {kKicker, 2}}}},
         {3,
-         {{900, {{kKicker, 3, 60}, {kKicker, 3, 60}}},
-          {1700, {{kThrower, 3, 50}, {kKicker, 3, 60}}},
-          {2500, {{kHeavy, 3, 90}, {kBrute, 3, 80}}},
-          {3300, {{kThrower, 3, 50}, {kThrower, 3, 50}, {kKicker, 3, 60}}},
-          {4600, {{kHeavy, 3, 90}, {kKicker, 3, 60}}, kNormalOnly}},
+         {{900, {{kKicker, 3}, {kKicker, 3}}},
+          {1700, {{kThrower, 3}, {kKicker, 3}}},
+          {2500, {{kHeavy, 3}, {kBrute, 3}}},
+          {3300, {{kThrower, 3}, {kThrower, 3}, {kKicker, 3}}},
+          {4600, {{kHeavy, 3}, {kKicker, 3}}, kNormalOnly}},
          5300,
-         {5700, {{kHeavy, 3, 90}, {kThrower, 3, 50}, {kKicker, 3, 60}}}},
+         {5700, {{kHeavy, 3}, {kThrower, 3}, {kKicker, 3}}}},
         {4,
-         {{1000, {{kKicker, 3, 60}, {kThrower, 3, 50}}},
-          {1800, {{kBrute, 4, 80}, {kKicker, 3, 60}, {kKicker, 3, 60}}},
-          {2400, {{kThrower, 4, 50}, {kThrower, 3, 50}}},
-          {3500, {{kHeavy, 4, 90}, {kKicker, 4, 60}, {kThrower, 3, 50}}},
-          {4400, {{kBrute, 4, 80}, {kHeavy, 3, 90}}},
-          {5300, {{kKicker, 4, 60}, {kKicker, 4, 60}, {kThrower, 4, 50}}, kNormalOnly}},
+         {{1000, {{kKicker, 3}, {kThrower, 3}}},
+          {1800, {{kBrute, 4}, {kKicker, 3}, {kKicker, 3}}},
+          {2400, {{kThrower, 4}, {kThrower, 3}}},
+          {3500, {{kHeavy, 4}, {kKicker, 4}, {kThrower, 3}}},
+          {4400, {{kBrute, 4}, {kHeavy, 3}}},
+          {5300, {{kKicker, 4}, {kKicker, 4}, {kThrower, 4}}, kNormalOnly}},
          6100,
-         {6400, {{kHeavy, 4, 90}, {kHeavy, 3, 90}, {kKicker, 4, 60}}}},
+         {6400, {{kHeavy, 4}, {kHeavy, 3}, {kKicker, 4}}}},
         {5,
-         {{800, {{kKicker, 4, 60}, {kKicker, 4, 60}}},
-          {1600, {{kThrower, 4, 50}, {kBrute, 4, 80}, {kKicker, 4, 60}}},
-          {2300, {{kHeavy, 5, 90}, {kThrower, 4, 50}}},
-          {3400, {{kKicker, 5, 60}, {kKicker, 4, 60}, {kThrower, 5, 50}}},
-          {4100, {{kHeavy, 4, 90}, {kBrute, 5, 80}, {kThrower, 4, 50}}},
-          {4900, {{kKicker, 5, 60}, {kThrower, 5, 50}, {kHeavy, 5, 90}}},
-          {6300, {{kKicker, 5, 60}, {kKicker, 5, 60}, {kThrower, 5, 50}}, kNormalOnly}},
+         {{800, {{kKicker, 4}, {kKicker, 4}}},
+          {1600, {{kThrower, 4}, {kBrute, 4}, {kKicker, 4}}},
+          {2300, {{kHeavy, 5}, {kThrower, 4}}},
+          {3400, {{kKicker, 5}, {kKicker, 4}, {kThrower, 5}}},
+          {4100, {{kHeavy, 4}, {kBrute, 5}, {kThrower, 4}}},
+          {4900, {{kKicker, 5}, {kThrower, 5}, {kHeavy, 5}}},
+          {6300, {{kKicker, 5}, {kKicker, 5}, {kThrower, 5}}, kNormalOnly}},
          6000,
-         {6600, {{kHeavy, 5, 90}, {kHeavy, 5, 90}, {kKicker, 5, 60}, {kThrower, 5, 50}}}},
+         {6600, {{kHeavy, 5}, {kHeavy, 5}, {kKicker, 5}, {kThrower, 5}}}},
     };
     return stages;
 }
 
 // Each foe comes in one step after the one before, facing back toward player 1, and enters in
 // a puff of dust.
-std::vector<MapSpawnerStep> stepsOf(const Wave& wave, int y) {
+std::vector<MapSpawnerStep> stepsOf(const Wave& wave, int y, int mapNumber) {
     std::vector<MapSpawnerStep> steps;
     for (const Foe& foe : wave.foes) {
-        MapSpawnerStep step = contentkit::fighterStep({.type = foe.type,
-                                                       .x = wave.x,
-                                                       .y = y,
-                                                       .delay = steps.empty() ? 1 : kStepDelay,
-                                                       .life = static_cast<float>(foe.life),
-                                                       .aiLevel = foe.aiLevel,
-                                                       .team = kEnemyTeam,
-                                                       .dir = kFaceLeft});
+        MapSpawnerStep step =
+            contentkit::fighterStep({.type = foe.type,
+                                     .x = wave.x,
+                                     .y = y,
+                                     .delay = steps.empty() ? 1 : kStepDelay,
+                                     .life = static_cast<float>(foeLife(foe, mapNumber)),
+                                     .aiLevel = foe.aiLevel,
+                                     .team = kEnemyTeam,
+                                     .dir = kFaceLeft});
         step.effect = kDustType;
         steps.push_back(step);
     }
@@ -152,14 +176,14 @@ void addStageSpawners(MapData& map, int mapNumber) {
     for (const StageWaves& stage : allStages()) {
         if (stage.map != mapNumber) continue;
         for (const Wave& wave : stage.waves) {
-            MapSpawner spawner =
-                contentkit::spawnerOnScreen(stepsOf(wave, solidGroundAt(map, wave.x) - 1));
+            MapSpawner spawner = contentkit::spawnerOnScreen(
+                stepsOf(wave, solidGroundAt(map, wave.x) - 1, mapNumber));
             spawner.difficulty = wave.difficulty;
             map.spawners.push_back(spawner);
         }
         const Wave& ambush = stage.ambush;
         map.spawners.push_back(contentkit::spawnerOnEvent(
-            kAmbushEvent, stepsOf(ambush, solidGroundAt(map, ambush.x) - kDropHeight)));
+            kAmbushEvent, stepsOf(ambush, solidGroundAt(map, ambush.x) - kDropHeight, mapNumber)));
         layTripPlate(map, stage.plateX);
     }
 }
