@@ -211,7 +211,7 @@ void applyTextureState(SDL_Texture* texture, bool tintInPixels,
 
 void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float ly, float lw,
                  float lh, float x, float y, bool tintInPixels) {
-    if (texture == nullptr || theWindow.renderer == nullptr) return;
+    if (texture == nullptr || theWindow.renderer == nullptr || paintingOff()) return;
     const Placement placed = placementOf(lx, ly, lw, lh, x, y);
     int flip = SDL_FLIP_NONE;
     if (state.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
@@ -223,7 +223,8 @@ void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float l
 
 void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, float lx, float ly,
                       float lw, float lh, float x, float y, const PartsDraw& how) {
-    if (texture == nullptr || theWindow.renderer == nullptr || parts.empty()) return;
+    if (texture == nullptr || theWindow.renderer == nullptr || paintingOff() || parts.empty())
+        return;
     const SDL_FRect target = placementOf(lx, ly, lw, lh, x, y).target;
     // The corner SDL's software renderer cuts the whole copy's target down to.
     const int left = static_cast<int>(target.x);
@@ -312,8 +313,8 @@ void AppTitle(const std::string& title) {
 }
 
 void Flip(int sync) {
-    if (theWindow.renderer != nullptr) {
-        platform_internal::noteFlip();
+    if (theWindow.renderer != nullptr) platform_internal::noteFlip();
+    if (theWindow.renderer != nullptr && !platform_internal::paintingOff()) {
         SDL_Renderer* renderer = theWindow.renderer;
         if (sync >= 0 && sync != theWindow.vsync && !platform_internal::headless()) {
             SDL_RenderSetVSync(renderer, sync);
@@ -340,7 +341,7 @@ void SetClsColor(int r, int g, int b) {
 }
 
 void Cls() {
-    if (theWindow.renderer == nullptr) return;
+    if (theWindow.renderer == nullptr || platform_internal::paintingOff()) return;
     SDL_SetRenderDrawBlendMode(theWindow.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(theWindow.renderer, platform_internal::channel(state.clsR),
                            platform_internal::channel(state.clsG),
@@ -442,7 +443,7 @@ void DrawRect(float x, float y, float width, float height) {
         record.height = height;
         platform_internal::recordDraw(std::move(record));
     }
-    if (theWindow.renderer == nullptr) return;
+    if (theWindow.renderer == nullptr || platform_internal::paintingOff()) return;
     if (state.rotation == 0.0f) {
         const float x1 = x + state.originX;
         const float y1 = y + state.originY;
@@ -469,7 +470,7 @@ void DrawLine(float x1, float y1, float x2, float y2) {
         record.y2 = y2;
         platform_internal::recordDraw(std::move(record));
     }
-    if (theWindow.renderer == nullptr) return;
+    if (theWindow.renderer == nullptr || platform_internal::paintingOff()) return;
     // The end turns and scales about the start, as images turn about their handle.
     const SDL_FPoint a = platform_internal::transformPoint(0, 0, x1, y1);
     const SDL_FPoint b = platform_internal::transformPoint(x2 - x1, y2 - y1, x1, y1);
@@ -486,7 +487,7 @@ void DrawPoly(const std::vector<float>& xy) {
         }
         platform_internal::recordDraw(std::move(record));
     }
-    if (theWindow.renderer == nullptr) return;
+    if (theWindow.renderer == nullptr || platform_internal::paintingOff()) return;
     std::vector<SDL_FPoint> points;
     for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
         points.push_back(platform_internal::transformPoint(xy[i], xy[i + 1], 0, 0));

@@ -358,6 +358,7 @@ void DrawPixmap(const Pixmap& pixmap, float x, float y) {
     if (renderer == nullptr || pixmap.width <= 0 || pixmap.height <= 0) return;
     logImageDraw("DrawPixmap", 0, x, y, static_cast<float>(pixmap.width),
                  static_cast<float>(pixmap.height));
+    if (platform_internal::paintingOff()) return;
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, pixmap.width, pixmap.height);
     if (texture == nullptr) return;

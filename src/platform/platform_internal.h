@@ -84,6 +84,8 @@ void resetDrawState();
 void resetSeams();
 void recordDraw(DrawRecord record);
 bool drawLogOn();
+// The renderer is left alone while a test skips painting.
+bool paintingOff();
 void noteFlip();
 // Called with the finished picture in the window, just before it is shown.
 void noteWindowShown();

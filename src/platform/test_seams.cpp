@@ -13,6 +13,7 @@
 namespace {
 
 bool logOn = false;
+bool paintingSkipped = false;
 std::vector<DrawRecord> records;
 bool captureOnFlip = false;
 Pixmap flippedFrame;
@@ -114,6 +115,7 @@ namespace platform_internal {
 
 void resetSeams() {
     records.clear();
+    paintingSkipped = false;
     scripted.clear();
     timed.clear();
     pollHook = {};
@@ -130,6 +132,9 @@ void recordDraw(DrawRecord record) {
 }
 bool drawLogOn() {
     return logOn;
+}
+bool paintingOff() {
+    return paintingSkipped;
 }
 
 void noteFlip() {
@@ -214,6 +219,9 @@ void setPollHook(std::function<void()> hook) {
 
 void setDrawLogEnabled(bool on) {
     logOn = on;
+}
+void skipPainting(bool on) {
+    paintingSkipped = on;
 }
 const std::vector<DrawRecord>& drawLog() {
     return records;

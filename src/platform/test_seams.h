@@ -135,6 +135,10 @@ struct DrawRecord {
 };
 
 void setDrawLogEnabled(bool on);
+
+// Frames without pixels: draw calls and flips leave the screen untouched (the draw log still
+// records them), for tests that play long stretches of a stage and read only the game's tables.
+void skipPainting(bool on);
 const std::vector<DrawRecord>& drawLog();
 void clearDrawLog();
 

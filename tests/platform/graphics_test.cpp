@@ -176,6 +176,25 @@ TEST_F(GraphicsTest, DrawLogKeepsTheStateOfEachCall) {
     EXPECT_FLOAT_EQ(record.rotation, 90.0f);
 }
 
+TEST_F(GraphicsTest, SkippedPaintingLeavesTheScreenButCountsFlipsAndLogsDraws) {
+    clearTo(0, 0, 255);
+    setDrawLogEnabled(true);
+    skipPainting(true);
+    const int flips = flippedFrames();
+    clearTo(0, 0, 0);
+    SetColor(255, 0, 0);
+    DrawRect(10, 20, 30, 40);
+    DrawLine(0, 0, 50, 50);
+    DrawText("hi", 3, 4);
+    Flip(0);
+    skipPainting(false);
+    EXPECT_EQ(flippedFrames(), flips + 1);
+    EXPECT_EQ(drawLog().size(), 3u);
+    const Pixmap frame = captureFrame();
+    EXPECT_EQ(frame.pixel(10, 20), kBlue);
+    EXPECT_EQ(frame.pixel(5, 5), kBlue);
+}
+
 TEST_F(GraphicsTest, FramesSaveAsPng) {
     clearTo(0, 0, 0);
     SetColor(255, 0, 0);

@@ -1,0 +1,301 @@
+#include "game/route_bot.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "characters/animation_states.h"
+#include "characters/character_slots.h"
+#include "gameobjects/object_pool.h"
+#include "shared/facing.h"
+#include "shared/slot_counts.h"
+#include "world/platforms.h"
+
+namespace {
+
+constexpr int kNoGround = 1 << 20;
+constexpr float kFightReachX = 420.0f;  // enemies this close are fought before going on
+constexpr float kFightReachY = 40.0f;   // ... and on his level
+constexpr float kCloseReach = 62.0f;    // between bodies' middles, close enough for the combination
+constexpr float kDangerReach = 140.0f;  // an enemy striking this close is guarded against
+constexpr float kMissileWarning = 150.0f;
+constexpr int kDoingMove = 1;  // zDoingState: a move runs
+constexpr int kBlowEvery = 6;  // frames between presses of attack
+constexpr int kJumpHold = 8;
+constexpr int kJumpRest = 2;
+constexpr float kLook = 24.0f;    // the ground is looked for this far past the body's edge
+constexpr float kStepUp = 10.0f;  // ground higher than this ahead is a wall to jump
+constexpr float kHighestStep = 260.0f;
+constexpr float kDeepest = 150.0f;   // ground lower than this ahead is a pit
+constexpr float kLongJump = 280.0f;  // a pit wider than this is crossed by lift
+constexpr float kHazardAhead = 90.0f;
+
+bool isGround(int p) {
+    return platOn[p] != 0 && platW[p] > 0 && platHazard[p] == 0 && platLiquid[p] == 0;
+}
+
+bool moves(int p) {
+    return platPointAmount[p] >= 2;
+}
+
+// The top of the highest still ground under x at y or below; kNoGround when there is none.
+int groundBelow(float x, float y, bool stillOnly = true) {
+    int best = kNoGround;
+    for (int p = 1; p <= platAmount; ++p) {
+        if (!isGround(p) || (stillOnly && moves(p))) continue;
+        if (x < platX[p] || x > platX[p] + float(platW[p]) || platY[p] < y) continue;
+        best = std::min(best, static_cast<int>(platY[p]));
+    }
+    return best;
+}
+
+// The top of the highest solid ground at x that stands above the feet: a wall or a step.
+int wallAt(float x, float feet) {
+    int best = kNoGround;
+    for (int p = 1; p <= platAmount; ++p) {
+        if (!isGround(p) || platOneWay[p] != 0 || moves(p)) continue;
+        if (x < platX[p] || x > platX[p] + float(platW[p])) continue;
+        if (platY[p] < feet - kStepUp && platY[p] > feet - kHighestStep)
+            best = std::min(best, static_cast<int>(platY[p]));
+    }
+    return best;
+}
+
+bool hazardAhead(float dir) {
+    for (int p = 1; p <= platAmount; ++p) {
+        if (platOn[p] == 0 || platHazard[p] == 0) continue;
+        const float nearEdge = dir > 0 ? platX[p] - zx[1] : zx[1] - (platX[p] + float(platW[p]));
+        const bool level = platY[p] < zy[1] + 10.0f && platY[p] + float(platH[p]) > zy[1] - 60.0f;
+        if (level && nearEdge > -10.0f && nearEdge < kHazardAhead) return true;
+    }
+    return false;
+}
+
+bool fightable(int guy) {
+    return zOn[guy] != 0 && zLife[guy] > 0 && zTeam[guy] != zTeam[1];
+}
+
+// The enemy nearest to player 1 on his level and close enough to come for him; 0 when none.
+int enemyToFight() {
+    int nearest = 0;
+    float best = kFightReachX;
+    for (int guy = kMaxPlayers + 1; guy <= zzamount; ++guy) {
+        if (!fightable(guy)) continue;
+        const float dx = std::fabs(zx[guy] - zx[1]);
+        if (dx < best && std::fabs(zy[guy] - zy[1]) < kFightReachY) {
+            best = dx;
+            nearest = guy;
+        }
+    }
+    return nearest;
+}
+
+// A knife or a rock of the enemies' flying at player 1 from close by.
+bool missileComing() {
+    for (int obj = 1; obj <= objAmount; ++obj) {
+        if (objOn[obj] == 0 || objTeam[obj] == zTeam[1] || objDamage[obj] <= 0) continue;
+        if (objOnGround[obj] != 0 || objHeld[obj] != 0) continue;
+        const float dx = zx[1] - xobj[obj];
+        const bool toward = dx * objXspeed[obj] > 0.0f;
+        if (toward && std::fabs(dx) < kMissileWarning && yobj[obj] > zy[1] - 110.0f &&
+            yobj[obj] < zy[1] + 10.0f)
+            return true;
+    }
+    return false;
+}
+
+bool striking(int guy) {
+    return zAniState[guy] == kStateAttack && zDoingState[guy] == kDoingMove;
+}
+
+// A lift whose path crosses the pit ahead at about the height of the feet.
+int liftAcross(float dir) {
+    for (int p = 1; p <= platAmount; ++p) {
+        if (platOn[p] == 0 || !moves(p)) continue;
+        const int a = platPointX[p][1];
+        const int b = platPointX[p][2];
+        const float left = float(std::min(a, b));
+        const float right = float(std::max(a, b) + platW[p]);
+        const float ahead = zx[1] + dir * 60.0f;
+        if (ahead >= left && ahead <= right && std::fabs(platY[p] - zy[1]) < 320.0f) return p;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool RouteBot::pressJump() {
+    if (jumpHeld_ != 0) return false;
+    jumpHeld_ = 1;
+    return true;
+}
+
+bool RouteBot::chance(int percent) {
+    return std::uniform_int_distribution<int>(1, 100)(dice_) <= percent;
+}
+
+int RouteBot::between(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(dice_);
+}
+
+HeldKeys RouteBot::next() {
+    if (attackWait_ > 0) --attackWait_;
+    HeldKeys keys;
+    if (jumpHeld_ > 0 && jumpHeld_ < kJumpHold) {
+        ++jumpHeld_;
+        keys.jump = true;
+    } else if (jumpHeld_ >= kJumpHold) {
+        jumpHeld_ = -kJumpRest;  // let go a while, so that the next press is a press
+    } else if (jumpHeld_ < 0) {
+        ++jumpHeld_;
+    }
+    HeldKeys decided;
+    const int plat = zPlatUnder[1];
+    const bool wading = plat != 0 && platLiquid[plat] != 0;
+    const int enemy = zonPlat[1] == 1 ? enemyToFight() : 0;
+    if (zonPlat[1] != 1 && !wading) {
+        decided = fly();
+    } else if (enemy != 0) {
+        decided = fight(enemy);
+    } else if (plat != 0 && moves(plat)) {
+        decided = ride(plat);
+    } else {
+        stillFrames_ = 0;
+        decided = walk();
+    }
+    decided.jump = decided.jump || keys.jump;
+    return decided;
+}
+
+// Now and then a new way to meet the enemy, for a few frames: in close with blows, behind the
+// guard, a step back, or the rising uppercut, which no blow stops on its way up.
+void RouteBot::chooseTactic(int enemy) {
+    const float dist = std::fabs(zx[enemy] - zx[1]);
+    const int roll = between(1, 100);
+    if (striking(enemy) && dist < kDangerReach) {
+        tactic_ = roll <= 50 ? Tactic::Guard : roll <= 75 ? Tactic::StepBack : Tactic::Rise;
+        tacticFrames_ = between(8, 24);
+    } else if (dist < kCloseReach + 20.0f) {
+        tactic_ = roll <= 70 ? Tactic::Close : roll <= 85 ? Tactic::Guard : Tactic::Rise;
+        tacticFrames_ = between(6, 18);
+    } else {
+        tactic_ = roll <= 85 ? Tactic::Close : Tactic::Guard;
+        tacticFrames_ = between(4, 12);
+    }
+}
+
+HeldKeys RouteBot::fight(int enemy) {
+    if (--tacticFrames_ <= 0 || (striking(enemy) && tactic_ == Tactic::Close && chance(20)))
+        chooseTactic(enemy);
+    HeldKeys keys;
+    const bool toRight = zx[enemy] > zx[1];
+    const float dist = std::fabs(zx[enemy] - zx[1]);
+    if (missileComing() && chance(70)) {
+        keys.jump = pressJump() || jumpHeld_ > 0;
+        keys.right = toRight;
+        keys.left = !toRight;
+        return keys;
+    }
+    switch (tactic_) {
+        case Tactic::Guard:
+            keys.capsLock = true;
+            return keys;
+        case Tactic::StepBack:
+            keys.right = !toRight;
+            keys.left = toRight;
+            return keys;
+        case Tactic::Rise:
+            if (dist < kCloseReach + 30.0f && attackWait_ == 0) {
+                keys.up = true;
+                keys.capsLock = true;
+                attackWait_ = kBlowEvery;
+                tactic_ = Tactic::Guard;
+                tacticFrames_ = between(20, 40);
+                return keys;
+            }
+            break;
+        case Tactic::Close:
+            break;
+    }
+    return strike(enemy);
+}
+
+// Up to the enemy, turned to face it, and blows: attack pressed again as each one lands.
+HeldKeys RouteBot::strike(int enemy) {
+    HeldKeys keys;
+    const bool toRight = zx[enemy] > zx[1];
+    const float dist = std::fabs(zx[enemy] - zx[1]);
+    const bool facing = toRight ? zface[1] == kFaceRight : zface[1] == kFaceLeft;
+    if (dist > kCloseReach || !facing) {
+        keys.right = toRight;
+        keys.left = !toRight;
+        if (facing) return keys;
+    }
+    if (attackWait_ == 0 && dist <= kCloseReach + 10.0f) {
+        keys.attack = true;
+        attackWait_ = between(kBlowEvery - 1, kBlowEvery + 2);
+    }
+    return keys;
+}
+
+HeldKeys RouteBot::ride(int plat) {
+    HeldKeys keys;
+    if (stillFrames_ == 0) boardedAt_ = static_cast<int>(zx[1]);
+    const bool still = platX[plat] == platOldX[plat] && platY[plat] == platOldY[plat];
+    stillFrames_ = still ? stillFrames_ + 1 : 1;
+    const bool upright = platPointX[plat][1] == platPointX[plat][2];
+    keys.up = upright;
+    const bool carried = std::fabs(zx[1] - float(boardedAt_)) > 60.0f || upright;
+    if (!still || stillFrames_ < 4 || !carried) return keys;
+    // At the far end: on to the ground ahead, jumping up to it when it stands higher.
+    const float dir = exitX_ > zx[1] ? 1.0f : -1.0f;
+    keys.right = dir > 0;
+    keys.left = dir < 0;
+    const float ahead = zx[1] + dir * (float(zHalfWidth[1]) + kLook + 40.0f);
+    if (wallAt(ahead, zy[1]) != kNoGround || groundBelow(ahead, zy[1] - kStepUp) > zy[1] + kDeepest)
+        keys.jump = pressJump() || jumpHeld_ > 0;
+    return keys;
+}
+
+HeldKeys RouteBot::walk() {
+    HeldKeys keys;
+    const float dir = exitX_ > zx[1] ? 1.0f : -1.0f;
+    keys.right = dir > 0;
+    keys.left = dir < 0;
+    const float edge = zx[1] + dir * (float(zHalfWidth[1]) + kLook);
+    const bool wall = wallAt(edge, zy[1]) != kNoGround;
+    const bool pit = groundBelow(edge, zy[1] - kStepUp) > zy[1] + kDeepest;
+    if (pit) {
+        const int lift = liftAcross(dir);
+        bool farSide = false;
+        for (float d = 60.0f; d <= kLongJump; d += 20.0f) {
+            if (groundBelow(zx[1] + dir * d, zy[1] - 200.0f) <= zy[1] + 60.0f) farSide = true;
+        }
+        if (lift != 0 && !farSide) {
+            // Wait at the edge for the plate to come level and alongside.
+            const float plateNear = dir > 0 ? platX[lift] : platX[lift] + float(platW[lift]);
+            const bool alongside = std::fabs(platY[lift] - (zy[1] + 1.0f)) < 12.0f &&
+                                   std::fabs(plateNear - zx[1]) < 40.0f;
+            if (!alongside) {
+                keys.right = false;
+                keys.left = false;
+            }
+            return keys;
+        }
+    }
+    if (wall || pit || hazardAhead(dir)) keys.jump = pressJump() || jumpHeld_ > 0;
+    return keys;
+}
+
+HeldKeys RouteBot::fly() {
+    HeldKeys keys;
+    const float dir = exitX_ > zx[1] ? 1.0f : -1.0f;
+    keys.right = dir > 0;
+    keys.left = dir < 0;
+    const bool falling = zFallYspeed[1] < 0.0f;
+    if (falling && zJump2[1] == 0 && zHit[1] == 0) {
+        const float ahead = zx[1] + dir * 40.0f;
+        const bool landing = groundBelow(ahead, zy[1] - 5.0f, false) < zy[1] + 120.0f;
+        if (!landing) keys.jump = pressJump() || jumpHeld_ > 0;
+    }
+    return keys;
+}

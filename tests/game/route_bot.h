@@ -1,0 +1,46 @@
+#pragma once
+// The maker of the stage routes: a player who walks to the exit, jumps the pits and the steps,
+// waits for the lifts and rides them, jumps over hazards and fights whoever comes near, one at a
+// time, guarding, stepping back and striking by turns. It reads the game's tables before each
+// frame and says which keys player 1 holds in it; the route recorder writes those keys down as a
+// route. Only the recorder uses it: the route tests play the routes it wrote. Its choices in a
+// fight are drawn from its own seed, so that a recorder that sees it fall can try again.
+#include <random>
+
+// The keys player 1 holds in a frame.
+struct HeldKeys {
+    bool left = false;
+    bool right = false;
+    bool up = false;
+    bool jump = false;
+    bool attack = false;
+    bool capsLock = false;  // special, block and throw
+};
+
+class RouteBot {
+  public:
+    RouteBot(int exitX, unsigned seed) : exitX_(exitX), dice_(seed) {}
+    HeldKeys next();
+
+  private:
+    enum class Tactic { Close, Guard, StepBack, Rise };
+
+    HeldKeys fight(int enemy);
+    HeldKeys strike(int enemy);
+    void chooseTactic(int enemy);
+    bool chance(int percent);
+    int between(int low, int high);
+    HeldKeys ride(int plat);
+    HeldKeys walk();
+    HeldKeys fly();
+    bool pressJump();
+
+    int exitX_;
+    int jumpHeld_ = 0;  // frames the jump key has been held
+    std::mt19937 dice_;
+    Tactic tactic_ = Tactic::Close;
+    int tacticFrames_ = 0;  // frames the tactic still holds
+    int attackWait_ = 0;    // frames before the next blow
+    int stillFrames_ = 0;   // frames the lift under the player has stood still
+    int boardedAt_ = 0;     // the x at which the lift ridden was boarded
+};

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "characters/character_slots.h"
+#include "game/route_bot.h"
+#include "game/stage_routes.h"
+#include "shared/game_state.h"
+
+// Not in the default suite: with TARVOSS_RECORD_ROUTES set to map numbers ("1 2 50"), the route
+// maker plays those stages and writes their route files again. When it falls, it plays the
+// route again up to a while before the fall and tries other choices from there, going further
+// back the more often it falls at the same place.
+
+namespace {
+
+constexpr const char* kRecordVariable = "TARVOSS_RECORD_ROUTES";
+constexpr int kMarkEvery = 60;     // frames between way marks
+constexpr int kMostFrames = 9000;  // a play that has not reached the exit by then has failed
+constexpr int kMostTries = 160;
+constexpr int kStepBack = 240;        // frames played again before the fall, at first
+constexpr int kTriesPerStepBack = 5;  // falls at one place before going further back
+constexpr int kExitAllowance = 30;    // frames the route plays after the exit is reached
+
+struct KeyState {
+    HeldKeys held;
+
+    // Plays `want`'s changes against what is held, into the route.
+    void press(const HeldKeys& want, int frame, Route& route) {
+        change(held.left, want.left, 37, frame, route);
+        change(held.up, want.up, 38, frame, route);
+        change(held.right, want.right, 39, frame, route);
+        change(held.jump, want.jump, 'S', frame, route);
+        change(held.attack, want.attack, 'A', frame, route);
+        change(held.capsLock, want.capsLock, 20, frame, route);
+    }
+
+    // What the route's own key leaves held.
+    void follow(const RouteKey& key) {
+        bool* flags[] = {&held.left, &held.up,     &held.right,
+                         &held.jump, &held.attack, &held.capsLock};
+        const int codes[] = {37, 38, 39, 'S', 'A', 20};
+        for (int i = 0; i < 6; ++i)
+            if (codes[i] == key.code) *flags[i] = key.down;
+    }
+
+  private:
+    static void change(bool& was, bool now, int code, int frame, Route& route) {
+        if (was == now) return;
+        route.keys.push_back({frame, code, now});
+        StagePlay::key(code, now);
+        was = now;
+    }
+};
+
+struct Attempt {
+    Route route;
+    int lastFrame = 0;  // the frame it fell at, or reached the exit by
+    bool reached = false;
+};
+
+// Plays `kept` up to frame `from`, then lets the maker play on with its own dice.
+Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned seed) {
+    StagePlay play(map, difficulty);
+    Attempt a;
+    RouteBot bot(play.exitX(), seed);
+    KeyState keys;
+    size_t next = 0;
+    int frame = 0;
+    for (; frame < kMostFrames && !play.reachedExit() && leaveLevel == 0; ++frame) {
+        if (frame < from) {
+            for (; next < kept.keys.size() && kept.keys[next].frame == frame; ++next) {
+                StagePlay::key(kept.keys[next].code, kept.keys[next].down);
+                keys.follow(kept.keys[next]);
+                a.route.keys.push_back(kept.keys[next]);
+            }
+        } else {
+            keys.press(bot.next(), frame, a.route);
+        }
+        play.playFrame();
+        if (frame % kMarkEvery == 0)
+            a.route.marks.push_back({frame, static_cast<int>(zx[1]), static_cast<int>(zy[1])});
+        if (play.died()) break;
+    }
+    a.reached = play.reachedExit();
+    a.lastFrame = frame;
+    a.route.frames = frame + kExitAllowance;
+    return a;
+}
+
+// The route that reaches the exit, or the furthest play when none does.
+Attempt record(int map, int difficulty) {
+    Attempt best = attempt(map, difficulty, {}, 0, 1);
+    int fallsHere = 0;
+    for (unsigned seed = 2; seed <= kMostTries && !best.reached; ++seed) {
+        const int back = kStepBack * (1 + fallsHere / kTriesPerStepBack);
+        const int from = std::max(0, best.lastFrame - back);
+        Attempt a = attempt(map, difficulty, best.route, from, seed);
+        std::printf("%s try %u from frame %d: %s at frame %d\n", stageName(map).c_str(), seed, from,
+                    a.reached ? "exit" : "fell", a.lastFrame);
+        if (a.reached || a.lastFrame > best.lastFrame) {
+            best = a;
+            fallsHere = 0;
+        } else {
+            ++fallsHere;
+        }
+    }
+    return best;
+}
+
+// Whether the route, played as the route test plays it, reaches the exit.
+bool reaches(int map, int difficulty, const Route& route) {
+    StagePlay play(map, difficulty);
+    size_t next = 0;
+    for (int frame = 0; frame <= route.frames && !play.reachedExit(); ++frame) {
+        for (; next < route.keys.size() && route.keys[next].frame == frame; ++next)
+            StagePlay::key(route.keys[next].code, route.keys[next].down);
+        play.playFrame();
+        if (play.died() || leaveLevel == 1) break;
+    }
+    return play.reachedExit();
+}
+
+std::vector<int> mapsToRecord() {
+    std::vector<int> maps;
+    std::istringstream in(std::getenv(kRecordVariable));
+    for (int map = 0; in >> map;)
+        maps.push_back(map);
+    return maps;
+}
+
+TEST(StageRouteRecording, RecordsTheRoutesOfTheMapsNamed) {
+    if (std::getenv(kRecordVariable) == nullptr) GTEST_SKIP() << kRecordVariable << " is not set";
+    for (int map : mapsToRecord()) {
+        const Attempt normal = record(map, kNormal);
+        ASSERT_TRUE(normal.reached)
+            << stageName(map) << " NORMAL: fell at frame " << normal.lastFrame;
+        ASSERT_TRUE(reaches(map, kNormal, normal.route));
+        const std::string title = "Stage " + stageName(map) + ", played from its start to its exit";
+        writeRoute(routeFile(map, kNormal), normal.route, title + " on NORMAL and EASY");
+        std::filesystem::remove(easyRouteFile(map));
+        if (reaches(map, kEasy, normal.route)) continue;
+        const Attempt easy = record(map, kEasy);
+        ASSERT_TRUE(easy.reached) << stageName(map) << " EASY: fell at frame " << easy.lastFrame;
+        writeRoute(routeFile(map, kNormal), normal.route, title + " on NORMAL");
+        writeRoute(easyRouteFile(map), easy.route, title + " on EASY");
+    }
+}
+
+}  // namespace
