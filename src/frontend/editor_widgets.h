@@ -105,7 +105,8 @@ struct TColorPicker {
     static void RGBtoHSB(int red, int green, int blue, float& hue, float& saturation,
                          float& brightness);
     // Channels 0 to 1. Saturation 0 or hue -1 gives the grey of the brightness; any other hue is
-    // taken round the circle into 0 to 360 first, and a hue that is no number leaves the outputs.
+    // taken round the circle into 0 to 360 first, and a hue that is not finite leaves the
+    // outputs as they were.
     static void HSBtoRGB(float hue, float saturation, float brightness, float& red, float& green,
                          float& blue);
 };
