@@ -1,140 +1,109 @@
+// The enemies with a behaviour of their own, met at their posts on the demo's stages: the
+// sentry's patrol on 1-3 and the swooper's beat on 1-4.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "characters/add_guy.h"
 #include "characters/character_slots.h"
 #include "characters/special_behaviours.h"
 #include "demo/fighters.h"
 #include "frontend/developer_overlays.h"
 #include "shared/facing.h"
 #include "shared/game_state.h"
+#include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
 #include "support/placing.h"
+#include "support/run_watch.h"
+#include "world/spawners.h"
 #include "world/trigger_areas.h"
 
 namespace {
 
-constexpr int kEnemyTeam = 2;
-constexpr float kGroundFeet = 599.0f;  // feet on the ground of stage 1-1
-constexpr int kPatrolAI = 2;
-
-// A kicker on stage 1-1 set to patrol between two points right of player 1, walking away from it.
-class PatrolLevelTest : public DemoLevelTest {
-  protected:
-    void SetUp() override {
-        printed([] { runLevel(1, kNormal, 0); });
-        renderSkip = 1;
-        placeFighter(1, 1500.0f, kGroundFeet);
-        zface[1] = kFaceRight;
-        guard = addGuy(demo::kKickerType, 1650, static_cast<int>(kGroundFeet), 1, 0);
-        ASSERT_GT(guard, kMaxPlayers);
-        placeFighter(guard, 1650.0f, kGroundFeet);
-        zTeam[guard] = kEnemyTeam;
-        zai[guard] = 1;
-        aiLevel[guard] = 3;
-        zface[guard] = kFaceRight;
-        zSavedAI[guard] = 0;
-        zUseSpecialAI[guard] = kPatrolAI;
-        zPatrolPointAmount[guard] = 2;
-        zPatrolX[guard][1] = 1750;
-        zPatrolY[guard][1] = static_cast<int>(kGroundFeet);
-        zPatrolX[guard][2] = 1900;
-        zPatrolY[guard][2] = static_cast<int>(kGroundFeet);
-        zPatrolPoint[guard] = 1;
-        zPatrolWaitTime[guard] = 5;
-    }
-    void TearDown() override { renderSkip = 0; }
-
-    int guard = 0;
-};
-
-TEST_F(PatrolLevelTest, TheGuardPatrolsWithItsBackToPlayerOneThenSeesItAndAttacks) {
-    bool reachedFarPoint = false;
-    bool alertedFacingAway = false;
-    const bool alerted = playUntil(900, [&] {
-        reachedFarPoint = reachedFarPoint || zPatrolPoint[guard] == 2;
-        alertedFacingAway = alertedFacingAway || (zPatrolAlerted[guard] == 1 &&
-                                                  zface[guard] == kFaceRight && !reachedFarPoint);
-        return zPatrolAlerted[guard] == 1;
-    });
-    ASSERT_TRUE(alerted) << "guard at " << zx[guard] << " heading for point "
-                         << zPatrolPoint[guard];
-    EXPECT_TRUE(reachedFarPoint);
-    EXPECT_FALSE(alertedFacingAway);
-    EXPECT_EQ(zface[guard], kFaceLeft);
-    EXPECT_EQ(zUseSpecialAI[guard], 0) << "it fights as it did before the patrol";
-    EXPECT_TRUE(playUntil(1500, [] { return zLife[1] < 100; })) << "player 1 loses life";
-    EXPECT_EQ(zLastHitter[1], guard);
+int firstOfType(int type) {
+    for (int guy = kMaxPlayers + 1; guy <= kMaxCharacters; ++guy)
+        if (zOn[guy] == 1 && curGuy[guy] == type) return guy;
+    return 0;
 }
 
-// A kicker made a pattern flyer on stage 1-1: an action point where it starts sends it between two
-// waypoints, each for 90 frames.
-class PatternFlightLevelTest : public DemoLevelTest {
+// Every spawner but the one that brings `type` is stopped, so that only that enemy meets
+// player 1.
+void holdBackAllBut(int type) {
+    for (int s = 1; s <= spawnerAmount; ++s)
+        if (spawnerStepType[s][1] != type) spawnerOn[s] = 0;
+}
+
+class SpecialEnemyTest : public DemoLevelTest {
   protected:
-    void SetUp() override {
-        printed([] { runLevel(1, kNormal, 0); });
-        renderSkip = 1;
-        placeFighter(1, 1500.0f, kGroundFeet);
-        flyer = addGuy(demo::kKickerType, 1700, 400, 1, 0);
-        ASSERT_GT(flyer, kMaxPlayers);
-        placeFighter(flyer, 1700.0f, 400.0f);
-        zTeam[flyer] = kEnemyTeam;
-        zai[flyer] = 1;
-        aiLevel[flyer] = 3;
-        zFlying[flyer] = 1;
-        zMaxFallSpeed[flyer] = 0.0f;  // as a flying type has it
-        zFallYspeed[flyer] = 0.0f;
-        zUseSpecialAI[flyer] = 1;
-        zWalkAccel[flyer] = 0.5f;
-        zWalkBaseSpeed[flyer] = 4.0f;
-        first = triggerAmount + 1;
-        ASSERT_LE(first + 2, kMaxTriggers);
-        triggerAmount += 3;
-        waypoint(first, 1650, 350, 100, 100, 1800, 300, first + 1);  // the action point
-        waypoint(first + 1, -50000, 0, 0, 0, 1600, 350, first + 2);
-        waypoint(first + 2, -50000, 0, 0, 0, 1800, 300, first + 1);
-        triggerKind[first] = kTriggerActionPoint;
-        triggerOnEnter[first] = 1;
-        triggerWho[first] = 1;  // anyone
-    }
     void TearDown() override { renderSkip = 0; }
 
-    static void waypoint(int t, int x, int y, int w, int h, int goalX, int goalY, int next) {
-        triggerX[t] = x;
-        triggerY[t] = y;
-        triggerW[t] = w;
-        triggerH[t] = h;
-        triggerP1[t] = goalX;
-        triggerP2[t] = goalY;
-        triggerP3[t] = 20;
-        triggerP4[t] = 90;
-        triggerP5[t] = 3;  // absolute
-        triggerP6[t] = triggerP7[t] = next;
-        triggerP8[t] = static_cast<float>(next);
+    // Player 1 stands at (x, feet) on the map, facing right, with only `type` coming.
+    static void meet(int map, int type, float x, float feet) {
+        printed([map] { runLevel(map, kNormal, 0); });
+        renderSkip = 1;
+        holdBackAllBut(type);
+        placeFighter(1, x, feet);
+        zface[1] = kFaceRight;
     }
-
-    int flyer = 0;
-    int first = 0;
 };
 
-TEST_F(PatternFlightLevelTest, TheFlyerVisitsItsWaypointsInOrder) {
-    std::vector<int> goals;
-    std::vector<bool> reached;
-    playUntil(400, [&] {
-        if (zActX[flyer] != 0 && (goals.empty() || goals.back() != zActX[flyer])) {
-            goals.push_back(zActX[flyer]);
-            reached.push_back(false);
-        }
-        if (!goals.empty() && nearPoint(flyer, zActX[flyer], zActY[flyer], 30) == 3)
-            reached.back() = true;
-        return goals.size() >= 4;
+constexpr float kSentryRoof = 503.0f;  // feet on the sentry's rooftop on 1-3
+
+TEST_F(SpecialEnemyTest, TheSentryPatrolsWithItsBackToPlayerOneThenSeesItAndAttacks) {
+    meet(3, demo::kSentryType, 3845.0f, kSentryRoof);
+    ASSERT_TRUE(playUntil(60, [] { return firstOfType(demo::kSentryType) != 0; }));
+    const int sentry = firstOfType(demo::kSentryType);
+    ASSERT_TRUE(playUntil(5, [sentry] { return zUseSpecialAI[sentry] == 2; }))
+        << "the rooftop's area sets him patrolling";
+    bool reachedFarEnd = false;
+    bool alertedFacingAway = false;
+    const bool alerted = playUntil(900, [&] {
+        reachedFarEnd = reachedFarEnd || zPatrolPoint[sentry] == 2;
+        alertedFacingAway =
+            alertedFacingAway || (zPatrolAlerted[sentry] == 1 && zface[sentry] == kFaceRight);
+        return zPatrolAlerted[sentry] == 1;
     });
-    EXPECT_EQ(goals, (std::vector<int>{1800, 1600, 1800, 1600}));
-    for (std::size_t k = 0; k + 1 < reached.size(); ++k)
-        EXPECT_TRUE(reached[k]) << "waypoint " << k;
-    EXPECT_EQ(triggerDone[first], 1) << "the action point is spent";
+    ASSERT_TRUE(alerted) << "sentry at " << zx[sentry] << " heading for point "
+                         << zPatrolPoint[sentry];
+    EXPECT_TRUE(reachedFarEnd);
+    EXPECT_FALSE(alertedFacingAway);
+    EXPECT_EQ(zface[sentry], kFaceLeft);
+    EXPECT_EQ(zUseSpecialAI[sentry], 0) << "he fights as a plain fighter";
+    const float life = zLife[1];
+    EXPECT_TRUE(playUntil(900, [life] { return zLife[1] < life; })) << "player 1 loses life";
+    EXPECT_EQ(zLastHitter[1], sentry);
+}
+
+TEST_F(SpecialEnemyTest, TheSwooperFliesItsBeatBetweenItsWaypointsInOrder) {
+    meet(4, demo::kSwooperType, 3120.0f, 471.0f);
+    ASSERT_TRUE(playUntil(60, [] { return firstOfType(demo::kSwooperType) != 0; }));
+    const int swooper = firstOfType(demo::kSwooperType);
+    const int start = findTrigger(kTriggerActionPoint);
+    ASSERT_NE(start, 0);
+    struct Goal {
+        int x;
+        int y;
+        bool reached;
+    };
+    std::vector<Goal> goals;
+    playUntil(900, [&] {
+        if (zActX[swooper] != 0 &&
+            (goals.empty() || goals.back().x != zActX[swooper] || goals.back().y != zActY[swooper]))
+            goals.push_back({zActX[swooper], zActY[swooper], false});
+        if (!goals.empty() && nearPoint(swooper, zActX[swooper], zActY[swooper], 30) == 3)
+            goals.back().reached = true;
+        return goals.size() >= 5;
+    });
+    ASSERT_EQ(goals.size(), 5u);
+    std::vector<int> xs;
+    for (const Goal& g : goals)
+        xs.push_back(g.x);
+    EXPECT_EQ(xs, (std::vector<int>{3200, 3500, 3800, 3500, 3200}));
+    EXPECT_LT(goals[1].y, 472);
+    EXPECT_GT(goals[1].y, goals[0].y) << "down over the middle";
+    for (std::size_t k = 0; k + 1 < goals.size(); ++k)
+        EXPECT_TRUE(goals[k].reached) << "waypoint " << k;
+    EXPECT_EQ(triggerDone[start], 1) << "the action point it started from is spent";
 }
 
 }  // namespace

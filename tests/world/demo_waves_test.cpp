@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/character_slots.h"
+#include "demo/fighters.h"
 #include "shared/game_state.h"
 #include "support/captured_output.h"
 #include "support/game_run.h"
@@ -106,8 +107,14 @@ TEST_F(DemoWavesTest, EveryStageHasAnAmbushZonesForItsFightersAOneWayLedgeAndARo
     }
 }
 
-// The waves that come in as their points show walk in on the ground, not over a gap.
+bool flies(int type) {
+    return type == demo::kSkyArcherType || type == demo::kSwooperType;
+}
+
+// The waves that come in as their points show walk in on the ground, not over a gap; the flyers
+// hover over ground, low enough for a jump to reach them.
 TEST_F(DemoWavesTest, TheWavesOnScreenComeInStandingOnTheGround) {
+    constexpr int kHoverReach = 200;
     for (int map = 1; map <= kStages; ++map) {
         SCOPED_TRACE("map " + std::to_string(map));
         load(map);
@@ -116,7 +123,8 @@ TEST_F(DemoWavesTest, TheWavesOnScreenComeInStandingOnTheGround) {
             for (int k = 1; k <= spawnerSteps[s]; ++k) {
                 const int x = spawnerStepX[s][k];
                 const int y = spawnerStepY[s][k];
-                EXPECT_NE(platformInRect(x, y + 1, 2, 2, 0), 0)
+                const int below = flies(spawnerStepType[s][k]) ? kHoverReach : 2;
+                EXPECT_NE(platformInRect(x, y + 1, 2, below, 0), 0)
                     << "spawner " << s << " step " << k << " at " << x << ", " << y;
             }
         }

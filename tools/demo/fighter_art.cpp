@@ -408,6 +408,22 @@ void drawTails(const Ink& ink, const FighterLook& look, const HeadFrame& h, floa
     }
 }
 
+// Four feathers fanned up and back from between the shoulders; the flutter beats them.
+void drawWing(const Ink& ink, const FighterLook& look, const Skeleton& k, float spread,
+              float flutter) {
+    const Build& b = look.build;
+    const Point up = unit(k.neck - k.hip);
+    const Point back = forwardOf(up) * -1.0f;
+    const Point root = between(k.backShoulder, k.frontShoulder, 0.5f) + back * (b.chest * 0.5f);
+    for (int feather = 0; feather < 4; ++feather) {
+        const float a = (spread + 18.0f * static_cast<float>(feather) + 14 * flutter) * kDegrees;
+        const Point way = unit(up * std::cos(a) + back * std::sin(a));
+        const float length = b.torso * (1.45f - 0.16f * static_cast<float>(feather));
+        drawPart(ink, Capsule{root, root + way * length, b.armWidth * 1.3f, b.armWidth * 0.45f},
+                 feather % 2 == 0 ? look.wing : lighter(look.wing, 0.18f));
+    }
+}
+
 void drawHair(const Ink& ink, const FighterLook& look, const HeadFrame& h) {
     const float r = h.radius;
     const Point c = h.centre;
@@ -542,6 +558,10 @@ void drawFigure(RgbaImage& image, const FighterLook& look, const Pose& pose, con
     const Point up = unit(k.neck - k.hip);
     if (look.headgear == Headgear::Band)
         drawTails(near, look, headFrame(look.build, k), pose.flutter);
+    if (look.wings) {
+        drawWing(far, look, k, 8, -pose.flutter);
+        drawWing(near, look, k, 22, pose.flutter);
+    }
     drawArm(far, look, {k.backShoulder, k.backElbow, k.backFist, k.backFist}, up);
     drawLeg(far, look, {k.backHip, k.backKnee, k.backAnkle, k.backToe});
     drawTorso(near, look, k);

@@ -74,6 +74,8 @@ struct FighterLook {
     Rgba hair;            // hair, or the helmet's steel
     bool sleeves = true;  // the jacket covers the upper arms
     bool armour = false;  // a shoulder plate, bracers and boots of the helmet's steel
+    bool wings = false;   // feathered wings from between the shoulders, in the wing colour
+    Rgba wing;
 };
 
 // Joint positions in picture coordinates.

@@ -4,6 +4,7 @@
 #include "demo/fighter_moves.h"
 #include "demo/objects.h"
 #include "demo/palette.h"
+#include "demo/special_types.h"
 
 namespace demo {
 
@@ -163,6 +164,8 @@ std::vector<Fighter> demoFighters() {
     Fighter brute{kBruteType, bruteLook(), bruteStats(), 1.35f, 1.0f, 11, bruteMoves};
     std::vector<Fighter> all = {hero, rival, hub, partner, student, brute};
     for (const Fighter& enemy : enemyFighters())
+        all.push_back(enemy);
+    for (const Fighter& enemy : specialFighters())
         all.push_back(enemy);
     return all;
 }

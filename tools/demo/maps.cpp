@@ -12,6 +12,7 @@
 #include "demo/set_pieces.h"
 #include "demo/stage_hazards.h"
 #include "demo/stage_spawners.h"
+#include "demo/stage_special_enemies.h"
 #include "demo/stage_triggers.h"
 #include "demo/stage_zones.h"
 #include "demo/tiles.h"
@@ -855,6 +856,7 @@ MapData buildMap(Stage stage) {
     addStageSpawners(map, stage.map);
     addStageZones(map);
     addStageTriggers(map, stage.map);
+    addSpecialEnemies(map, stage.map);
     return map;
 }
 

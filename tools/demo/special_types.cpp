@@ -1,0 +1,402 @@
+#include "demo/special_types.h"
+
+#include <map>
+#include <utility>
+
+#include "demo/enemy_objects.h"
+#include "demo/fighters.h"
+#include "demo/objects.h"
+#include "demo/palette.h"
+
+namespace demo {
+
+namespace {
+
+using contentkit::AniCircle;
+using contentkit::AniGroup;
+using contentkit::AnimationFile;
+using contentkit::AniSpawn;
+using contentkit::CharacterStats;
+using namespace frames;
+
+// Their own moves, in animation numbers the hero's set leaves free.
+constexpr int kDropKnifeAni = 20;
+constexpr int kFlatKnifeAni = 23;
+constexpr int kSwoopAni = 20;
+constexpr int kSlingAni = 20;
+constexpr int kStompAni = 20;
+constexpr int kCleaveAni = 23;
+constexpr int kBoulderAni = 25;
+
+constexpr int kThudSound = 3;
+
+// A flyer's life span: long enough for any fight, since its behaviour ends a life that runs out.
+constexpr double kPostedForever = 1000000;
+
+Build lightBuild() {
+    Build b;
+    b.thigh = 22;
+    b.shin = 21;
+    b.torso = 28;
+    b.head = 9;
+    b.thighWidth = 5;
+    b.shinWidth = 4;
+    b.armWidth = 4;
+    b.foreArmWidth = 3.4f;
+    b.waist = 7.5f;
+    b.chest = 10.5f;
+    return b;
+}
+
+// Flyers hover without gravity: up and down steer them, and their tumble ends in the air instead
+// of waiting for a floor they never reach.
+CharacterStats flyerStats() {
+    CharacterStats s = fighterStats();
+    s.flying = 1;
+    s.useSpecialAI = 1;
+    s.maxFallSpeed = 0;
+    s.weight = 7;
+    s.width = 30;
+    s.knockFactor = 0.5;
+    s.guardMax = 60;
+    s.canGrabLedge = 0;
+    s.noDoubleJump = 1;
+    s.noUpSpecial = 1;
+    s.lifeTime = kPostedForever;
+    return s;
+}
+
+void tumbleEndsInTheAir(std::map<int, AnimationFile>& moves) {
+    std::vector<AniGroup>& groups = moves[kAniTumble].groups;
+    for (int g = 0; g < kTumbleFrames + 1; ++g) {
+        groups[static_cast<size_t>(g)].endRule = 0;
+        groups[static_cast<size_t>(g)].endGotoAni = 0;
+    }
+    groups[kTumbleFrames - 1].endAfterGroup = 1;
+}
+
+// Every entry of the move table starts the same move, on the ground and in the air alike.
+void allMovesAre(CharacterStats& s, int ani) {
+    for (double* move :
+         {&s.aniAttackStill, &s.aniAttackForward, &s.aniAttackUp, &s.aniAttackDown, &s.aniAirStill,
+          &s.aniAirForward, &s.aniAirUp, &s.aniAirDown, &s.aniAirBack, &s.aniSpecialStill,
+          &s.aniSpecialForward, &s.aniSpecialUp, &s.aniSpecialDown, &s.aniSpecialSuper})
+        *move = ani;
+}
+
+AniSpawn fromHand(const Fighter& f, int type, int height, float xSpeed, float ySpeed) {
+    const Posed p = posed(f, kThrow);
+    const AniCircle hand = circleAt(p, p.joints.frontFist, 0);
+    return {
+        .type = type, .x = hand.x, .y = height / 2 - hand.y, .xSpeed = xSpeed, .ySpeed = ySpeed};
+}
+
+// A long look at the target, the arm drawn back, the throw and a moment to recover: whoever
+// presses it every frame throws only once in the whole of it.
+AnimationFile slowThrow(const Fighter& f, int watch, AniSpawn thrown, int reach) {
+    const int state = kStateAttack;
+    AniGroup look = shown(f, kFallA, watch, state, kDoingMove);
+    AniGroup back = shown(f, kThrowWindUp, 18, state, kDoingMove);
+    back.noTurn = 1;
+    AniGroup release = shown(f, kThrow, 3, state, kDoingMove);
+    release.noTurn = 1;
+    release.spawns = {thrown};
+    AniGroup follow = shown(f, kThrowFollow, 12, state, kDoingMove);
+    follow.noTurn = 1;
+    AnimationFile file = fileOf({look, back, release, follow});
+    for (AniGroup& g : file.groups)
+        g.reach = reach;
+    return file;
+}
+
+// ---- The harrier: hovers over the way and drops a knife now and then ----
+
+FighterLook harrierLook() {
+    FighterLook look;
+    look.build = lightBuild();
+    look.headgear = Headgear::Hood;
+    look.wings = true;
+    look.wing = {176, 160, 132};
+    look.skin = {224, 186, 150};
+    look.top = {72, 98, 120};
+    look.trim = {40, 54, 70};
+    look.trousers = {52, 64, 80};
+    look.belt = {36, 30, 26};
+    look.band = {200, 90, 60};
+    look.hair = {88, 110, 132};
+    return look;
+}
+
+constexpr int kHarrierWatch = 110;  // frames between two knives
+constexpr int kHarrierReach = 400;
+constexpr float kDroppedKnifeSpeed = 5;
+constexpr float kFlatKnifeSpeed = 7;
+
+void harrierMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
+    moves[kDropKnifeAni] =
+        slowThrow(f, kHarrierWatch,
+                  fromHand(f, kThrowingKnifeType, kThrowingKnifeHeight, kDroppedKnifeSpeed, 4),
+                  kHarrierReach);
+    moves[kFlatKnifeAni] = slowThrow(
+        f, kHarrierWatch,
+        fromHand(f, kThrowingKnifeType, kThrowingKnifeHeight, kFlatKnifeSpeed, -1), kHarrierReach);
+    tumbleEndsInTheAir(moves);
+}
+
+Fighter harrier() {
+    CharacterStats s = flyerStats();
+    s.walkBaseSpeed = 2;
+    s.walkAccel = 0.2;
+    allMovesAre(s, kDropKnifeAni);
+    // Level with its target it throws flat.
+    s.aniAttackForward = s.aniAirForward = kFlatKnifeAni;
+    Fighter f{kSkyArcherType, harrierLook(), s, 1.0f, 0.5f, 12};
+    f.ownMoves = harrierMoves;
+    return f;
+}
+
+// ---- The swooper: flies its beat, and kicks down at whoever stands below ----
+
+FighterLook swooperLook() {
+    FighterLook look;
+    look.build = lightBuild();
+    look.wings = true;
+    look.wing = {60, 58, 70};
+    look.sleeves = false;
+    look.skin = {206, 156, 116};
+    look.top = {150, 44, 40};
+    look.trim = {60, 24, 24};
+    look.trousers = {70, 36, 34};
+    look.belt = {30, 24, 22};
+    look.band = {240, 200, 80};
+    look.hair = {30, 24, 22};
+    return look;
+}
+
+constexpr Blow kSwoopBlow{.striker = Striker::FrontFoot,
+                          .damage = 5,
+                          .angle = 30,
+                          .fixedPower = 15,
+                          .stun = 14,
+                          .hitStop = 5,
+                          .stillTime = 3,
+                          .rehit = 30};
+
+// A kick down and forward from the wing, then a slow climb back.
+AnimationFile swoop(const Fighter& f) {
+    AniGroup chamber = shown(f, kDiveChamber, 6, kStateMidair, kDoingMove);
+    AnimationFile file = airMove(f, {{kDiveKick, 10, kSwoopBlow, 1.0f}, {kFallB, 14}});
+    file.groups.insert(file.groups.begin(), chamber);
+    for (AniGroup& g : file.groups) {
+        g.endRule = 0;
+        g.landCancel = 0;
+    }
+    return file;
+}
+
+void swooperMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
+    moves[kSwoopAni] = swoop(f);
+    tumbleEndsInTheAir(moves);
+}
+
+Fighter swooper() {
+    CharacterStats s = flyerStats();
+    s.walkBaseSpeed = 3.5;
+    s.walkAccel = 0.25;
+    allMovesAre(s, kSwoopAni);
+    Fighter f{kSwooperType, swooperLook(), s, 1.0f, 0.6f, 12};
+    f.ownMoves = swooperMoves;
+    return f;
+}
+
+// ---- The slinger: holds his post on the wall and hurls rocks at whoever comes near ----
+
+FighterLook slingerLook() {
+    FighterLook look;
+    look.headgear = Headgear::Helmet;
+    look.armour = true;
+    look.skin = {214, 170, 130};
+    look.top = {96, 86, 60};
+    look.trim = {96, 86, 60};
+    look.trousers = {70, 60, 44};
+    look.belt = {50, 36, 24};
+    look.band = {120, 220, 255};
+    look.hair = {124, 130, 140};
+    return look;
+}
+
+constexpr int kSlingerWatch = 70;
+constexpr int kSlingReach = 240;
+
+void slingerMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
+    moves[kSlingAni] = slowThrow(f, kSlingerWatch,
+                                 fromHand(f, kBruteRockType, kBruteRockSize, 8, -5), kSlingReach);
+    moves[kSlingAni].groups[0].imageA = breath(0).a;
+    moves[kSlingAni].groups[0].imageB = breath(0).b;
+}
+
+Fighter slinger() {
+    CharacterStats s = fighterStats();
+    s.useSpecialAI = 1;
+    s.lifeTime = kPostedForever;
+    s.weight = 12;
+    s.guardMax = 80;
+    allMovesAre(s, kSlingAni);
+    Fighter f{kCrossbowType, slingerLook(), s, 1.0f, 0.6f, 12};
+    f.ownMoves = slingerMoves;
+    return f;
+}
+
+// ---- The sentry: a spearman of the keep, a plain fighter while he is not patrolling ----
+
+FighterLook sentryLook() {
+    FighterLook look;
+    look.headgear = Headgear::Helmet;
+    look.skin = {226, 178, 136};
+    look.top = {40, 70, 120};
+    look.trim = {200, 170, 80};
+    look.trousers = {34, 40, 60};
+    look.belt = {90, 60, 34};
+    look.band = {255, 200, 90};
+    look.hair = {150, 156, 170};
+    return look;
+}
+
+constexpr float kSentryStepIn = 26;
+
+void sentryMoves(const Fighter&, std::map<int, AnimationFile>& moves) {
+    for (int ani : {kJabAni, kSideKickAni, kUppercutAni, kSweepAni, kPalmAni})
+        stepInto(moves[ani], kSentryStepIn);
+}
+
+Fighter sentry() {
+    CharacterStats s = fighterStats();
+    s.walkBaseSpeed = 3.4;
+    s.guardMax = 90;
+    s.noUpSpecial = 1;
+    Fighter f{kSentryType, sentryLook(), s, 1.15f, 0.7f, 12};
+    f.ownMoves = sentryMoves;
+    return f;
+}
+
+// ---- The warlord: the summit's master, who stomps whoever comes close ----
+
+Build warlordBuild() {
+    Build b;
+    b.thigh = 23;
+    b.shin = 21;
+    b.torso = 34;
+    b.head = 10;
+    b.thighWidth = 9;
+    b.shinWidth = 7;
+    b.armWidth = 7.5f;
+    b.foreArmWidth = 6.5f;
+    b.waist = 14;
+    b.chest = 18;
+    b.fist = 7.5f;
+    b.foot = 11;
+    b.footWidth = 3.8f;
+    return b;
+}
+
+FighterLook warlordLook() {
+    FighterLook look;
+    look.build = warlordBuild();
+    look.headgear = Headgear::Helmet;
+    look.armour = true;
+    look.sleeves = false;
+    look.skin = {200, 150, 120};
+    look.top = {40, 30, 36};
+    look.trim = {40, 30, 36};
+    look.trousers = {120, 24, 30};
+    look.belt = {210, 170, 60};
+    look.band = {255, 60, 40};
+    look.hair = {60, 56, 64};
+    return look;
+}
+
+constexpr Blow kStompBlow{.striker = Striker::FrontFoot,
+                          .damage = 7,
+                          .angle = 60,
+                          .fixedPower = 24,
+                          .reactAni = kAniTumble,
+                          .hitStop = 7,
+                          .stillTime = 6,
+                          .rehit = 30,
+                          .hitSound = kHeavyHitSound,
+                          .quake = 8};
+
+constexpr Blow kCleaveBlow{.striker = Striker::BothFists,
+                           .damage = 8,
+                           .angle = 35,
+                           .fixedPower = 24,
+                           .reactAni = kAniTumble,
+                           .hitStop = 8,
+                           .stillTime = 5,
+                           .hitSound = kHeavyHitSound};
+
+// The foot raised high, then brought down so hard that the roof shakes and whoever stands on
+// either side is thrown.
+AnimationFile stomp(const Fighter& f) {
+    AnimationFile file =
+        groundMove(f, {{kKickChamber, 16}, {kSweep, 4, kStompBlow}, {kSweepBack, 14}});
+    file.groups[1].blowBothSides = 1;
+    file.groups[1].sound = kThudSound;
+    return file;
+}
+
+// Both fists raised and swung down together.
+AnimationFile cleave(const Fighter& f) {
+    return groundMove(f, {{kUpperTop, 10}, {kPalm, 5, kCleaveBlow, 2.0f}, {kPalmBack, 12}});
+}
+
+// A rock torn from the roof and hurled at whoever keeps away.
+AnimationFile boulder(const Fighter& f) {
+    AnimationFile file = slowThrow(f, 4, fromHand(f, kBruteRockType, kBruteRockSize, 11, -4), 260);
+    file.groups[0].imageA = kThrowWindUp.a;
+    file.groups[0].imageB = kThrowWindUp.b;
+    return file;
+}
+
+void warlordMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
+    moves[kStompAni] = stomp(f);
+    moves[kCleaveAni] = cleave(f);
+    moves[kBoulderAni] = boulder(f);
+    for (int ani : {kCleaveAni, kJabAni, kUppercutAni})
+        stepInto(moves[ani], 26);
+}
+
+Fighter warlord() {
+    CharacterStats s = fighterStats();
+    s.useSpecialAI = 1;
+    s.weight = 22;
+    s.width = 44;
+    s.baseHeight = 102;
+    s.walkBaseSpeed = 2.8;
+    s.walkAccel = 0.35;
+    s.knockFactor = 0.6;
+    s.guardMax = 160;
+    s.canGrabLedge = 0;
+    s.noDoubleJump = 1;
+    s.noUpSpecial = 1;
+    s.aniAttackStill = kCleaveAni;
+    s.aniAttackForward = kCleaveAni;
+    s.aniAttackUp = kUppercutAni;
+    s.aniAttackDown = kStompAni;
+    s.aniSpecialStill = kBoulderAni;
+    s.aniSpecialForward = kBoulderAni;
+    s.aniSpecialUp = kUppercutAni;
+    s.aniSpecialDown = kStompAni;
+    s.aniSpecialSuper = kStompAni;
+    Fighter f{kWarlordType, warlordLook(), s, 1.3f, 0.9f, 11};
+    f.ownMoves = warlordMoves;
+    return f;
+}
+
+}  // namespace
+
+std::vector<Fighter> specialFighters() {
+    return {harrier(), swooper(), slinger(), sentry(), warlord()};
+}
+
+}  // namespace demo

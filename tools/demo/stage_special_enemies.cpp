@@ -1,0 +1,129 @@
+#include "demo/stage_special_enemies.h"
+
+#include <vector>
+
+#include "contentkit/spawner_builder.h"
+#include "contentkit/trigger_builder.h"
+#include "demo/fighters.h"
+#include "demo/stage_layout.h"
+#include "shared/facing.h"
+
+namespace demo {
+
+namespace {
+
+using contentkit::MapData;
+using contentkit::MapSpawnerStep;
+using contentkit::trigger;
+using contentkit::TriggerMode;
+using contentkit::TriggerWho;
+
+constexpr int kEnemyTeam = 2;
+constexpr int kAiLevel = 3;
+constexpr int kHoverHeight = 100;  // a harrier's feet over the ground: a jump reaches it
+
+struct Post {
+    int type;
+    int x;
+    int y;  // the feet
+    int dir;
+    float life;
+};
+
+void addPost(MapData& map, const Post& post) {
+    map.spawners.push_back(
+        contentkit::spawnerOnScreen({contentkit::fighterStep({.type = post.type,
+                                                              .x = post.x,
+                                                              .y = post.y,
+                                                              .life = post.life,
+                                                              .aiLevel = kAiLevel,
+                                                              .team = kEnemyTeam,
+                                                              .dir = post.dir})}));
+}
+
+constexpr float kHarrierLife = 24;
+constexpr float kSwooperLife = 28;
+constexpr float kSentryLife = 44;
+constexpr float kSlingerLife = 30;
+
+void addHarrier(MapData& map, int x) {
+    addPost(map,
+            {kSkyArcherType, x, solidGroundAt(map, x) - kHoverHeight, kFaceLeft, kHarrierLife});
+}
+
+// The sentry walks his rooftop from end to end, his back to whoever comes up behind him, until
+// he sees them. He starts at the near end looking away.
+void addSentry(MapData& map, int from, int to) {
+    constexpr int kAreaHeight = 200;
+    constexpr int kWait = 40;
+    const int ground = solidGroundAt(map, from);
+    map.triggers.push_back(trigger({from, ground - kAreaHeight, to - from, kAreaHeight},
+                                   TriggerMode::presence, contentkit::Behavior{.wait = kWait})
+                               .who(TriggerWho::ofType, kSentryType));
+    addPost(map, {kSentryType, from + 10, ground - 1, kFaceRight, kSentryLife});
+}
+
+// The swooper's beat: high over the near end, down over the middle to kick, high over the far
+// end, down over the middle again, and round. It starts from the action point it is put in.
+void addSwooper(MapData& map, int left, int right) {
+    constexpr int kHigh = 190;  // the feet over the ground at the high waypoints
+    constexpr int kLow = 40;    // and at the low ones, where a blow from the ground reaches
+    constexpr int kMargin = 20;
+    constexpr int kAbsolute = 3;
+    constexpr int kStay = 150;  // frames at a waypoint before the next
+    constexpr int kSwoop = 20;  // its kick
+    const int ground = solidGroundAt(map, left);
+    const int middle = (left + right) / 2;
+    const int first = static_cast<int>(map.triggers.size()) + 1;
+    struct Waypoint {
+        int x;
+        int height;
+        int kick;
+    };
+    const std::vector<Waypoint> beat = {
+        {left, kHigh, 0}, {middle, kLow, kSwoop}, {right, kHigh, 0}, {middle, kLow, kSwoop}};
+    const int count = static_cast<int>(beat.size());
+    for (int k = 0; k < count; ++k) {
+        const Waypoint& w = beat[static_cast<size_t>(k)];
+        const int next = first + (k + 1) % count;
+        const contentkit::ActionPoint point{.x = w.x,
+                                            .y = ground - w.height,
+                                            .margin = kMargin,
+                                            .time = kStay,
+                                            .mode = kAbsolute,
+                                            .next = {next, next, next},
+                                            .animation = w.kick};
+        // Only the first is an area the swooper enters; the others are read from it.
+        const bool entered = k == 0;
+        map.triggers.push_back(trigger({w.x - 60, ground - w.height - 60, 120, 120},
+                                       entered ? TriggerMode::presence : TriggerMode::none, point)
+                                   .who(TriggerWho::ofType, kSwooperType));
+    }
+    addPost(map, {kSwooperType, left, ground - kHigh, kFaceLeft, kSwooperLife});
+}
+
+void addSlinger(MapData& map, int x) {
+    addPost(map, {kCrossbowType, x, solidGroundAt(map, x) - 1, kFaceLeft, kSlingerLife});
+}
+
+}  // namespace
+
+void addSpecialEnemies(MapData& map, int mapNumber) {
+    switch (mapNumber) {
+        case 3:
+            addHarrier(map, 1300);
+            addSentry(map, 3860, 4440);
+            break;
+        case 4:
+            addSwooper(map, 3200, 3800);
+            break;
+        case 5:
+            addSlinger(map, 4380);
+            addHarrier(map, 5640);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace demo
