@@ -17,9 +17,12 @@ constexpr float kFightReachX = 420.0f;  // enemies this close are fought before 
 constexpr float kFightReachY = 40.0f;   // ... and on his level
 constexpr float kCloseReach = 62.0f;    // between bodies' middles, close enough for the combination
 constexpr float kDangerReach = 140.0f;  // an enemy striking this close is guarded against
+constexpr float kWaitReach = 170.0f;    // an enemy this close may be waited for behind the guard
+constexpr int kCounterChance = 60;      // in percent, a frame's chance to strike from the guard
 constexpr float kMissileWarning = 150.0f;
-constexpr int kDoingMove = 1;  // zDoingState: a move runs
-constexpr int kBlowEvery = 6;  // frames between presses of attack
+constexpr float kPitProbe = 16.0f;  // the ground is looked for this often on the way to an enemy
+constexpr int kDoingMove = 1;       // zDoingState: a move runs
+constexpr int kBlowEvery = 6;       // frames between presses of attack
 constexpr int kJumpHold = 8;
 constexpr int kJumpRest = 2;
 constexpr float kLook = 24.0f;    // the ground is looked for this far past the body's edge
@@ -28,6 +31,8 @@ constexpr float kHighestStep = 260.0f;
 constexpr float kDeepest = 150.0f;   // ground lower than this ahead is a pit
 constexpr float kLongJump = 280.0f;  // a pit wider than this is crossed by lift
 constexpr float kHazardAhead = 90.0f;
+constexpr int kBlockedFrames = 20;         // frames walking without moving before a jump
+constexpr float kSecondJumpAbove = 40.0f;  // the double jump starts this high over the far side
 
 bool isGround(int p) {
     return platOn[p] != 0 && platW[p] > 0 && platHazard[p] == 0 && platLiquid[p] == 0;
@@ -74,12 +79,29 @@ bool fightable(int guy) {
     return zOn[guy] != 0 && zLife[guy] > 0 && zTeam[guy] != zTeam[1];
 }
 
+bool pitAt(float x, float feet) {
+    return groundBelow(x, feet - kStepUp) > feet + kDeepest;
+}
+
+// Whether a pit opens anywhere between player 1 and x, on his level.
+bool pitBefore(float x) {
+    const float dir = x > zx[1] ? 1.0f : -1.0f;
+    for (float at = zx[1]; (x - at) * dir > 0.0f; at += dir * kPitProbe)
+        if (pitAt(at, zy[1])) return true;
+    return false;
+}
+
+// A step toward dir would take player 1 over an edge.
+bool edgeAhead(float dir) {
+    return pitAt(zx[1] + dir * (float(zHalfWidth[1]) + kLook), zy[1]);
+}
+
 // The enemy nearest to player 1 on his level and close enough to come for him; 0 when none.
 int enemyToFight() {
     int nearest = 0;
     float best = kFightReachX;
     for (int guy = kMaxPlayers + 1; guy <= zzamount; ++guy) {
-        if (!fightable(guy)) continue;
+        if (!fightable(guy) || pitBefore(zx[guy])) continue;
         const float dx = std::fabs(zx[guy] - zx[1]);
         if (dx < best && std::fabs(zy[guy] - zy[1]) < kFightReachY) {
             best = dx;
@@ -103,8 +125,29 @@ bool missileComing() {
     return false;
 }
 
+int enemiesWithin(float reach) {
+    int count = 0;
+    for (int guy = kMaxPlayers + 1; guy <= zzamount; ++guy)
+        if (fightable(guy) && std::fabs(zx[guy] - zx[1]) < reach &&
+            std::fabs(zy[guy] - zy[1]) < kFightReachY)
+            ++count;
+    return count;
+}
+
+bool facing(int enemy) {
+    return zx[enemy] > zx[1] ? zface[1] == kFaceRight : zface[1] == kFaceLeft;
+}
+
 bool striking(int guy) {
     return zAniState[guy] == kStateAttack && zDoingState[guy] == kDoingMove;
+}
+
+// The top of the highest ground ahead within a double jump's reach; kNoGround when there is none.
+int farSideTop(float dir) {
+    int best = kNoGround;
+    for (float d = 40.0f; d <= kLongJump; d += 20.0f)
+        best = std::min(best, groundBelow(zx[1] + dir * d, zy[1] - kHighestStep, false));
+    return best;
 }
 
 // A lift whose path crosses the pit ahead at about the height of the feet.
@@ -167,23 +210,42 @@ HeldKeys RouteBot::next() {
 }
 
 // Now and then a new way to meet the enemy, for a few frames: in close with blows, behind the
-// guard, a step back, or the rising uppercut, which no blow stops on its way up.
+// guard (striking back from it when the enemy leaves an opening), a step back, or the rising
+// uppercut, which no blow stops on its way up.
 void RouteBot::chooseTactic(int enemy) {
     const float dist = std::fabs(zx[enemy] - zx[1]);
     const int roll = between(1, 100);
-    if (striking(enemy) && dist < kDangerReach) {
-        tactic_ = roll <= 50 ? Tactic::Guard : roll <= 75 ? Tactic::StepBack : Tactic::Rise;
+    if (enemiesWithin(kDangerReach) >= 2) {
+        // Two at once: behind the guard, which holds on both sides, striking back from it.
+        tactic_ = roll <= 75 ? Tactic::Guard : roll <= 90 ? Tactic::Rise : Tactic::Close;
+        tacticFrames_ = between(10, 30);
+    } else if (zAniState[enemy] == kStateHit && dist < kCloseReach + 20.0f) {
+        tactic_ = roll <= 90 ? Tactic::Close : Tactic::Rise;
+        tacticFrames_ = between(6, 14);
+    } else if (striking(enemy) && dist < kDangerReach) {
+        tactic_ = roll <= 65 ? Tactic::Guard : roll <= 80 ? Tactic::StepBack : Tactic::Rise;
         tacticFrames_ = between(8, 24);
     } else if (dist < kCloseReach + 20.0f) {
-        tactic_ = roll <= 70 ? Tactic::Close : roll <= 85 ? Tactic::Guard : Tactic::Rise;
+        tactic_ = roll <= 45 ? Tactic::Close : roll <= 85 ? Tactic::Guard : Tactic::Rise;
         tacticFrames_ = between(6, 18);
+    } else if (dist < kWaitReach) {
+        tactic_ = roll <= 50 ? Tactic::Close : Tactic::Guard;
+        tacticFrames_ = between(6, 20);
     } else {
-        tactic_ = roll <= 85 ? Tactic::Close : Tactic::Guard;
+        tactic_ = roll <= 90 ? Tactic::Close : Tactic::Guard;
         tacticFrames_ = between(4, 12);
     }
 }
 
+// The fight's steps stop at the edge of a pit: whoever falls in is lost.
 HeldKeys RouteBot::fight(int enemy) {
+    HeldKeys keys = meet(enemy);
+    if (keys.right && !keys.jump && edgeAhead(1.0f)) keys.right = false;
+    if (keys.left && !keys.jump && edgeAhead(-1.0f)) keys.left = false;
+    return keys;
+}
+
+HeldKeys RouteBot::meet(int enemy) {
     if (--tacticFrames_ <= 0 || (striking(enemy) && tactic_ == Tactic::Close && chance(20)))
         chooseTactic(enemy);
     HeldKeys keys;
@@ -198,6 +260,9 @@ HeldKeys RouteBot::fight(int enemy) {
     switch (tactic_) {
         case Tactic::Guard:
             keys.capsLock = true;
+            keys.attack = attackWait_ == 0 && dist <= kCloseReach + 10.0f && !striking(enemy) &&
+                          facing(enemy) && chance(kCounterChance);
+            if (keys.attack) attackWait_ = kBlowEvery;
             return keys;
         case Tactic::StepBack:
             keys.right = !toRight;
@@ -224,11 +289,10 @@ HeldKeys RouteBot::strike(int enemy) {
     HeldKeys keys;
     const bool toRight = zx[enemy] > zx[1];
     const float dist = std::fabs(zx[enemy] - zx[1]);
-    const bool facing = toRight ? zface[1] == kFaceRight : zface[1] == kFaceLeft;
-    if (dist > kCloseReach || !facing) {
+    if (dist > kCloseReach || !facing(enemy)) {
         keys.right = toRight;
         keys.left = !toRight;
-        if (facing) return keys;
+        if (facing(enemy)) return keys;
     }
     if (attackWait_ == 0 && dist <= kCloseReach + 10.0f) {
         keys.attack = true;
@@ -282,7 +346,11 @@ HeldKeys RouteBot::walk() {
             return keys;
         }
     }
-    if (wall || pit || hazardAhead(dir)) keys.jump = pressJump() || jumpHeld_ > 0;
+    // Held against something it does not see as a wall: jumped at all the same.
+    blockedFrames_ = std::fabs(zx[1] - lastX_) < 0.5f ? blockedFrames_ + 1 : 0;
+    lastX_ = zx[1];
+    const bool blocked = blockedFrames_ > kBlockedFrames;
+    if (wall || pit || blocked || hazardAhead(dir)) keys.jump = pressJump() || jumpHeld_ > 0;
     return keys;
 }
 
@@ -292,10 +360,14 @@ HeldKeys RouteBot::fly() {
     keys.right = dir > 0;
     keys.left = dir < 0;
     const bool falling = zFallYspeed[1] < 0.0f;
-    if (falling && zJump2[1] == 0 && zHit[1] == 0) {
+    if (falling && zJump2[1] == 0 && zAniState[1] != kStateHit) {
         const float ahead = zx[1] + dir * 40.0f;
         const bool landing = groundBelow(ahead, zy[1] - 5.0f, false) < zy[1] + 120.0f;
-        if (!landing) keys.jump = pressJump() || jumpHeld_ > 0;
+        // The second jump is kept until the feet come down to the far side's height, so that
+        // it carries them over its edge rather than against its wall.
+        const int far = farSideTop(dir);
+        const bool sinking = far == kNoGround || zy[1] > float(far) - kSecondJumpAbove;
+        if (!landing && sinking) keys.jump = pressJump() || jumpHeld_ > 0;
     }
     return keys;
 }

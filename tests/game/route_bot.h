@@ -26,6 +26,7 @@ class RouteBot {
     enum class Tactic { Close, Guard, StepBack, Rise };
 
     HeldKeys fight(int enemy);
+    HeldKeys meet(int enemy);
     HeldKeys strike(int enemy);
     void chooseTactic(int enemy);
     bool chance(int percent);
@@ -39,8 +40,10 @@ class RouteBot {
     int jumpHeld_ = 0;  // frames the jump key has been held
     std::mt19937 dice_;
     Tactic tactic_ = Tactic::Close;
-    int tacticFrames_ = 0;  // frames the tactic still holds
-    int attackWait_ = 0;    // frames before the next blow
-    int stillFrames_ = 0;   // frames the lift under the player has stood still
-    int boardedAt_ = 0;     // the x at which the lift ridden was boarded
+    int tacticFrames_ = 0;   // frames the tactic still holds
+    int attackWait_ = 0;     // frames before the next blow
+    int stillFrames_ = 0;    // frames the lift under the player has stood still
+    int boardedAt_ = 0;      // the x at which the lift ridden was boarded
+    int blockedFrames_ = 0;  // frames walked without moving
+    float lastX_ = 0.0f;
 };

@@ -15,16 +15,18 @@
 // Not in the default suite: with TARVOSS_RECORD_ROUTES set to map numbers ("1 2 50"), the route
 // maker plays those stages and writes their route files again. When it falls, it plays the
 // route again up to a while before the fall and tries other choices from there, going further
-// back the more often it falls at the same place.
+// back the more often it falls at the same place, up to a point.
 
 namespace {
 
 constexpr const char* kRecordVariable = "TARVOSS_RECORD_ROUTES";
 constexpr int kMarkEvery = 60;     // frames between way marks
 constexpr int kMostFrames = 9000;  // a play that has not reached the exit by then has failed
-constexpr int kMostTries = 160;
-constexpr int kStepBack = 240;        // frames played again before the fall, at first
+constexpr int kMostTries = 400;
+constexpr int kStuckFrames = 1500;  // a play that gets no nearer the exit for this long has failed
+constexpr int kStepBack = 240;      // frames played again before the fall, at first
 constexpr int kTriesPerStepBack = 5;  // falls at one place before going further back
+constexpr int kFurthestBack = 6;      // ... up to this many steps, then from close by again
 constexpr int kExitAllowance = 30;    // frames the route plays after the exit is reached
 
 struct KeyState {
@@ -62,6 +64,9 @@ struct Attempt {
     Route route;
     int lastFrame = 0;  // the frame it fell at, or reached the exit by
     bool reached = false;
+    int x = 0;  // where player 1 was then
+    int y = 0;
+    int life = 0;
 };
 
 // Plays `kept` up to frame `from`, then lets the maker play on with its own dice.
@@ -72,6 +77,9 @@ Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned s
     KeyState keys;
     size_t next = 0;
     int frame = 0;
+    float furthest = 0.0f;  // toward the exit
+    int furthestAt = 0;
+    const float toExit = play.exitX() > zx[1] ? 1.0f : -1.0f;
     for (; frame < kMostFrames && !play.reachedExit() && leaveLevel == 0; ++frame) {
         if (frame < from) {
             for (; next < kept.keys.size() && kept.keys[next].frame == frame; ++next) {
@@ -85,10 +93,19 @@ Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned s
         play.playFrame();
         if (frame % kMarkEvery == 0)
             a.route.marks.push_back({frame, static_cast<int>(zx[1]), static_cast<int>(zy[1])});
-        if (play.died()) break;
+        if (zx[1] * toExit > furthest || frame == 0) {
+            furthest = zx[1] * toExit;
+            furthestAt = frame;
+        }
+        // Stuck: counted as a fall where it last got further.
+        if (play.died() || frame - furthestAt > kStuckFrames) break;
     }
+    if (!play.died() && frame - furthestAt > kStuckFrames) frame = furthestAt;
     a.reached = play.reachedExit();
     a.lastFrame = frame;
+    a.x = static_cast<int>(zx[1]);
+    a.y = static_cast<int>(zy[1]);
+    a.life = zLife[1];
     a.route.frames = frame + kExitAllowance;
     return a;
 }
@@ -98,11 +115,12 @@ Attempt record(int map, int difficulty) {
     Attempt best = attempt(map, difficulty, {}, 0, 1);
     int fallsHere = 0;
     for (unsigned seed = 2; seed <= kMostTries && !best.reached; ++seed) {
-        const int back = kStepBack * (1 + fallsHere / kTriesPerStepBack);
+        const int back = kStepBack * (1 + fallsHere / kTriesPerStepBack % kFurthestBack);
         const int from = std::max(0, best.lastFrame - back);
         Attempt a = attempt(map, difficulty, best.route, from, seed);
-        std::printf("%s try %u from frame %d: %s at frame %d\n", stageName(map).c_str(), seed, from,
-                    a.reached ? "exit" : "fell", a.lastFrame);
+        std::printf("%s try %u from frame %d: %s at frame %d at (%d, %d), life %d\n",
+                    stageName(map).c_str(), seed, from, a.reached ? "exit" : "fell", a.lastFrame,
+                    a.x, a.y, a.life);
         if (a.reached || a.lastFrame > best.lastFrame) {
             best = a;
             fallsHere = 0;

@@ -156,8 +156,11 @@ void kickerMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
         stepInto(moves[ani], kStepIn);
 }
 
+// Light of foot and long in the leg, but no quicker with a kick than the hero with a blow, so
+// that a player who guards a kick can answer it before the next, and its kicks land light enough
+// that the waves of kickers do not wear him down.
 Fighter kicker() {
-    Fighter f{kKickerType, kickerLook(), kickerStats(), 0.75f, 0.6f, 16};
+    Fighter f{kKickerType, kickerLook(), kickerStats(), 1.0f, 0.5f, 16};
     f.ownMoves = kickerMoves;
     return f;
 }
