@@ -8,6 +8,7 @@
 #include "gameobjects/object_pool.h"
 #include "shared/facing.h"
 #include "shared/slot_counts.h"
+#include "world/dialogue.h"
 #include "world/platforms.h"
 
 namespace {
@@ -18,8 +19,10 @@ constexpr float kFightReachY = 40.0f;   // ... and on his level
 constexpr float kCloseReach = 62.0f;    // between bodies' middles, close enough for the combination
 constexpr float kDangerReach = 140.0f;  // an enemy striking this close is guarded against
 constexpr float kWaitReach = 170.0f;    // an enemy this close may be waited for behind the guard
-constexpr int kCounterChance = 60;      // in percent, a frame's chance to strike from the guard
+constexpr int kLowLife = 40;
+constexpr int kCounterChance = 60;  // in percent, a frame's chance to strike from the guard
 constexpr float kMissileWarning = 150.0f;
+constexpr int kGuardMissileChance = 60;  // in percent, each frame a missile comes
 constexpr float kPitProbe = 16.0f;  // the ground is looked for this often on the way to an enemy
 constexpr int kDoingMove = 1;       // zDoingState: a move runs
 constexpr int kBlowEvery = 6;       // frames between presses of attack
@@ -192,6 +195,12 @@ HeldKeys RouteBot::next() {
         ++jumpHeld_;
     }
     HeldKeys decided;
+    if (dialogScript != 0) {
+        // Words before a fight: attack moves them on, a line at a time.
+        decided.attack = attackWait_ == 0;
+        if (decided.attack) attackWait_ = kBlowEvery;
+        return decided;
+    }
     const int plat = zPlatUnder[1];
     const bool wading = plat != 0 && platLiquid[plat] != 0;
     const int enemy = zonPlat[1] == 1 ? enemyToFight() : 0;
@@ -226,7 +235,9 @@ void RouteBot::chooseTactic(int enemy) {
         tactic_ = roll <= 65 ? Tactic::Guard : roll <= 80 ? Tactic::StepBack : Tactic::Rise;
         tacticFrames_ = between(8, 24);
     } else if (dist < kCloseReach + 20.0f) {
-        tactic_ = roll <= 45 ? Tactic::Close : roll <= 85 ? Tactic::Guard : Tactic::Rise;
+        // Worn down, he fights more from behind the guard.
+        const int close = zLife[1] < kLowLife ? 25 : 45;
+        tactic_ = roll <= close ? Tactic::Close : roll <= 85 ? Tactic::Guard : Tactic::Rise;
         tacticFrames_ = between(6, 18);
     } else if (dist < kWaitReach) {
         tactic_ = roll <= 50 ? Tactic::Close : Tactic::Guard;
@@ -251,7 +262,12 @@ HeldKeys RouteBot::meet(int enemy) {
     HeldKeys keys;
     const bool toRight = zx[enemy] > zx[1];
     const float dist = std::fabs(zx[enemy] - zx[1]);
-    if (missileComing() && chance(70)) {
+    if (missileComing()) {
+        // A knife or a rock is taken on the guard, or jumped.
+        if (chance(kGuardMissileChance)) {
+            keys.capsLock = true;
+            return keys;
+        }
         keys.jump = pressJump() || jumpHeld_ > 0;
         keys.right = toRight;
         keys.left = !toRight;
@@ -367,7 +383,9 @@ HeldKeys RouteBot::fly() {
         // it carries them over its edge rather than against its wall.
         const int far = farSideTop(dir);
         const bool sinking = far == kNoGround || zy[1] > float(far) - kSecondJumpAbove;
-        if (!landing && sinking) keys.jump = pressJump() || jumpHeld_ > 0;
+        // A wall too high for one jump takes the second at the top of the first.
+        const bool wall = wallAt(zx[1] + dir * (float(zHalfWidth[1]) + kLook), zy[1]) != kNoGround;
+        if ((!landing && sinking) || wall) keys.jump = pressJump() || jumpHeld_ > 0;
     }
     return keys;
 }
