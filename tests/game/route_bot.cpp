@@ -23,6 +23,8 @@ constexpr int kLowLife = 40;
 constexpr int kCounterChance = 60;  // in percent, a frame's chance to strike from the guard
 constexpr float kMissileWarning = 150.0f;
 constexpr int kGuardMissileChance = 60;  // in percent, each frame a missile comes
+constexpr float kDropWarning = 260.0f;   // a knife dropping from this high over the head is guarded
+constexpr float kDropReach = 60.0f;
 constexpr float kPitProbe = 16.0f;  // the ground is looked for this often on the way to an enemy
 constexpr int kDoingMove = 1;       // zDoingState: a move runs
 constexpr int kBlowEvery = 6;       // frames between presses of attack
@@ -114,16 +116,17 @@ int enemyToFight() {
     return nearest;
 }
 
-// A knife or a rock of the enemies' flying at player 1 from close by.
+// A knife or a rock of the enemies' flying at player 1 from close by, or dropping onto him.
 bool missileComing() {
     for (int obj = 1; obj <= objAmount; ++obj) {
         if (objOn[obj] == 0 || objTeam[obj] == zTeam[1] || objDamage[obj] <= 0) continue;
         if (objOnGround[obj] != 0 || objHeld[obj] != 0) continue;
         const float dx = zx[1] - xobj[obj];
         const bool toward = dx * objXspeed[obj] > 0.0f;
-        if (toward && std::fabs(dx) < kMissileWarning && yobj[obj] > zy[1] - 110.0f &&
-            yobj[obj] < zy[1] + 10.0f)
-            return true;
+        const bool level = yobj[obj] > zy[1] - 110.0f && yobj[obj] < zy[1] + 10.0f;
+        if (toward && std::fabs(dx) < kMissileWarning && level) return true;
+        const bool above = yobj[obj] < zy[1] && yobj[obj] > zy[1] - kDropWarning;
+        if (above && objYspeed[obj] > 0.0f && std::fabs(dx) < kDropReach) return true;
     }
     return false;
 }
@@ -201,6 +204,11 @@ HeldKeys RouteBot::next() {
         if (decided.attack) attackWait_ = kBlowEvery;
         return decided;
     }
+    if (zonPlat[1] == 1 && missileComing() && chance(kGuardMissileChance)) {
+        // A knife or a rock is taken on the guard.
+        decided.capsLock = true;
+        return decided;
+    }
     const int plat = zPlatUnder[1];
     const bool wading = plat != 0 && platLiquid[plat] != 0;
     const int enemy = zonPlat[1] == 1 ? enemyToFight() : 0;
@@ -262,17 +270,6 @@ HeldKeys RouteBot::meet(int enemy) {
     HeldKeys keys;
     const bool toRight = zx[enemy] > zx[1];
     const float dist = std::fabs(zx[enemy] - zx[1]);
-    if (missileComing()) {
-        // A knife or a rock is taken on the guard, or jumped.
-        if (chance(kGuardMissileChance)) {
-            keys.capsLock = true;
-            return keys;
-        }
-        keys.jump = pressJump() || jumpHeld_ > 0;
-        keys.right = toRight;
-        keys.left = !toRight;
-        return keys;
-    }
     switch (tactic_) {
         case Tactic::Guard:
             keys.capsLock = true;

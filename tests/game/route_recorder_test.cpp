@@ -23,6 +23,7 @@ constexpr const char* kRecordVariable = "TARVOSS_RECORD_ROUTES";
 constexpr int kMarkEvery = 60;     // frames between way marks
 constexpr int kMostFrames = 9000;  // a play that has not reached the exit by then has failed
 constexpr int kMostTries = 400;
+constexpr int kNearer = 64;         // px toward the exit that count as getting further
 constexpr int kStuckFrames = 1500;  // a play that gets no nearer the exit for this long has failed
 constexpr int kStepBack = 240;      // frames played again before the fall, at first
 constexpr int kTriesPerStepBack = 5;  // falls at one place before going further back
@@ -67,6 +68,7 @@ struct Attempt {
     int x = 0;  // where player 1 was then
     int y = 0;
     int life = 0;
+    int furthest = 0;  // how far toward the exit it ever got
 };
 
 // Plays `kept` up to frame `from`, then lets the maker play on with its own dice.
@@ -106,8 +108,15 @@ Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned s
     a.x = static_cast<int>(zx[1]);
     a.y = static_cast<int>(zy[1]);
     a.life = zLife[1];
+    a.furthest = static_cast<int>(furthest);
     a.route.frames = frame + kExitAllowance;
     return a;
+}
+
+// A play gets further than another when it comes nearer the exit, or as near and falls later.
+bool further(const Attempt& a, const Attempt& than) {
+    if (a.furthest > than.furthest + kNearer) return true;
+    return a.furthest >= than.furthest - kNearer && a.lastFrame > than.lastFrame;
 }
 
 // The route that reaches the exit, or the furthest play when none does.
@@ -121,7 +130,7 @@ Attempt record(int map, int difficulty) {
         std::printf("%s try %u from frame %d: %s at frame %d at (%d, %d), life %d\n",
                     stageName(map).c_str(), seed, from, a.reached ? "exit" : "fell", a.lastFrame,
                     a.x, a.y, a.life);
-        if (a.reached || a.lastFrame > best.lastFrame) {
+        if (a.reached || further(a, best)) {
             best = a;
             fallsHere = 0;
         } else {

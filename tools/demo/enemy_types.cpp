@@ -416,8 +416,10 @@ void heavyMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
         stepInto(moves[ani], kStepIn);
 }
 
+// Slow and strong, though his blows land a little lighter than the brute's, since he also
+// throws whoever he grabs.
 Fighter heavy() {
-    Fighter f{kHeavyType, heavyLook(), heavyStats(), 1.4f, 1.0f, 12};
+    Fighter f{kHeavyType, heavyLook(), heavyStats(), 1.4f, 0.8f, 12};
     f.ownMoves = heavyMoves;
     return f;
 }

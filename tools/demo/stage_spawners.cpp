@@ -73,7 +73,7 @@ int firstStageLife(int type) {
 }
 
 // Each later stage's foes take a little more to put down.
-constexpr int kLifePerStage = 4;
+constexpr int kLifePerStage = 2;
 
 int foeLife(const Foe& foe, int mapNumber) {
     return firstStageLife(foe.type) + kLifePerStage * (mapNumber - 1);
