@@ -4,6 +4,8 @@
 #include <list>
 #include <string>
 
+#include "frontend/editor_widgets.h"
+
 // The list chooser: items numbered from 0, and the summaries of object types 1 to 300.
 inline constexpr int kListBoxItems = 300;
 inline constexpr int kListBoxTypes = 300;
@@ -21,6 +23,7 @@ inline int listBoxScroll = 0;      // horizontal scroll of the cells, by the whe
 inline int listBoxDone = 0;
 inline int listBoxPicked = 0;
 inline std::string listBoxTooltip;
+inline GInput listBoxSearch;  // the search box of the sound and object lists
 
 inline int listBoxItemX[kListBoxItems + 1] = {};
 inline int listBoxItemY[kListBoxItems + 1] = {};
@@ -63,7 +66,5 @@ inline int pickerDone = 0;
 inline int pickedImageFolder = 0;  // the last choice: folder, set and image
 inline int pickedImageSet = 0;
 inline int pickedImageIndex = 0;
-
-struct RecentBox {};  // an object of the recent-objects bar
 
 inline std::list<RecentBox> recentBoxes;  // newest first

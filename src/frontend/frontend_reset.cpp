@@ -58,6 +58,7 @@ void resetListBoxTables() {
     listBoxRowHeight = kListBoxRowHeight;
     listBoxScroll = listBoxDone = listBoxPicked = 0;
     listBoxTooltip.clear();
+    listBoxSearch = GInput{};
     clearTable(listBoxItemX);
     clearTable(listBoxItemY);
     clearTable(listBoxItemText);

@@ -477,9 +477,14 @@ void translateSdlEvent(const SDL_Event& event) {
                                         0, button));
             break;
         }
-        case SDL_MOUSEWHEEL:
-            applyInputEvent(deviceEvent(InputEventKind::MouseWheel, 0, event.wheel.y));
+        case SDL_MOUSEWHEEL: {
+            // Notches away from the user count up, also where the system's setting flips the
+            // wheel's reports.
+            const int notches =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            applyInputEvent(deviceEvent(InputEventKind::MouseWheel, 0, notches));
             break;
+        }
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                 event.window.event == SDL_WINDOWEVENT_MINIMIZED) {

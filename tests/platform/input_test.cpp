@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/test_seams.h"
@@ -144,6 +146,60 @@ TEST_F(InputTest, SystemMousePositionsLandWhereTheScreenIsShownInAWindowOfAnySiz
         EXPECT_EQ(MouseX(), c.virtualX) << c.windowW << " x " << c.windowH << " at " << c.x;
         EXPECT_EQ(MouseY(), c.virtualY) << c.windowW << " x " << c.windowH << " at " << c.y;
     }
+}
+
+// Letters come as the system's typed text (Latin-1 from its two UTF-8 bytes, wider characters
+// dropped), the editing keys as their presses, repeats of a held key included.
+TEST_F(InputTest, TypedTextAndEditingKeysQueueAsCharacterCodes) {
+    auto pushText = [](const char* text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
+        SDL_PushEvent(&event);
+    };
+    auto pushKey = [](SDL_Scancode scancode, bool repeat) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.scancode = scancode;
+        event.key.repeat = repeat ? 1 : 0;
+        SDL_PushEvent(&event);
+    };
+    pushText("aZ");
+    pushText("\xC3\xA9\xE2\x82\xAC!");  // e acute, the euro sign, "!"
+    pushKey(SDL_SCANCODE_BACKSPACE, false);
+    pushKey(SDL_SCANCODE_BACKSPACE, true);
+    pushKey(SDL_SCANCODE_TAB, false);
+    pushKey(SDL_SCANCODE_ESCAPE, false);
+    pushKey(SDL_SCANCODE_RETURN, false);
+    pushKey(SDL_SCANCODE_A, false);  // a letter's key press is not text
+    PollSystem();
+    std::vector<int> typed;
+    while (const int code = GetChar())
+        typed.push_back(code);
+    EXPECT_EQ(typed, (std::vector<int>{'a', 'Z', 233, '!', 8, 8, 9, 27, 13}));
+
+    pushText("x");
+    FlushKeys();
+    EXPECT_EQ(GetChar(), 0);
+}
+
+TEST_F(InputTest, WheelNotchesAddUpAwayFromTheUserWhicheverWayTheSystemReportsThem) {
+    auto pushWheel = [](int notches, bool flipped) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.y = notches;
+        event.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        SDL_PushEvent(&event);
+    };
+    pushWheel(2, false);
+    pushWheel(-3, false);
+    PollSystem();
+    EXPECT_EQ(MouseZ(), -1);
+    pushWheel(-2, true);  // two notches away from the user
+    PollSystem();
+    EXPECT_EQ(MouseZ(), 1);
+    FlushMouse();
+    EXPECT_EQ(MouseZ(), 0);
 }
 
 TEST_F(InputTest, MouseAndQuitRequests) {
