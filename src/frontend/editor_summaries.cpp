@@ -13,6 +13,8 @@
 namespace {
 
 constexpr const char* kEditorCommonFile = "editorCommon.dat";
+constexpr int kRecentBarX = 3;       // the bar's column, left of the object cells
+constexpr int kRecentBarAbove = 80;  // a new box starts this far above the first cell
 
 bool isType(int type) {
     return type >= 1 && type <= kListBoxTypes;
@@ -93,4 +95,44 @@ void loadAnimHeader(int folder, int column) {
         animHeaderThumb[folder][0] = animHeaderThumb[folder][1];
         animHeaderName[folder][0] = animHeaderName[folder][1];
     }
+}
+
+void addRecentObject(int type) {
+    const int top = listBoxItemY[0] + listBoxRowHeight - kRecentBarAbove;
+    RecentBox::addToRecentList(RecentBox::Create(type, kRecentBarX, top, listBoxDescription[type]),
+                               kMaxRecentBoxes);
+    for (RecentBox& box : recentBoxes)
+        box.y += listBoxRowHeight;
+}
+
+void loadEditorCommon() {
+    const int stream = ReadFile(kEditorCommonFile);
+    if (stream == 0) return;
+    const int count = ReadInt(stream);
+    if (count < 0 || count > kListBoxTypes) {
+        Print(std::string(kEditorCommonFile) + ": count " + intText(count) + " is not 0 to " +
+              intText(kListBoxTypes) + "; the recent objects are not read");
+        CloseFile(stream);
+        return;
+    }
+    for (int n = 1; n <= count; ++n) {
+        const int type = ReadInt(stream);
+        if (isType(type)) {
+            addRecentObject(type);
+        } else {
+            Print(std::string(kEditorCommonFile) + ": object type " + intText(type) +
+                  " is not 1 to " + intText(kListBoxTypes) + "; skipped");
+        }
+    }
+    CloseFile(stream);
+}
+
+void saveEditorCommon() {
+    const int stream = WriteFile(kEditorCommonFile);
+    if (stream == 0) return;
+    WriteInt(stream, static_cast<int>(recentBoxes.size()));
+    // Oldest first, so that reading the file back puts the newest first again.
+    for (auto box = recentBoxes.rbegin(); box != recentBoxes.rend(); ++box)
+        WriteInt(stream, box->id);
+    CloseFile(stream);
 }

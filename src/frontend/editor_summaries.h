@@ -14,6 +14,8 @@ void loadObjectSummaries();
 // Reads gfx/<folder>/a<column>.sad (column 0 read as 1) into the animation thumbnails; a missing
 // file counts a miss of that [folder, column].
 void loadAnimHeader(int folder, int column);
+// Puts the object type first in the recent bar (at most 10 kept) and moves every box down a row.
+void addRecentObject(int type);
 // Puts the object types of editorCommon.dat in the recent bar; a file that cannot be opened is
 // skipped without a message.
 void loadEditorCommon();
