@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/images.h"
 #include "shared/draw_helpers.h"
 #include "support/captured_output.h"
+#include "support/little_endian.h"
 
 namespace {
 
@@ -100,6 +103,80 @@ TEST_F(EditorSummariesTest, MissingAnimationSummaryCountsAMissAndBadCellsAreRefu
         const std::string log = printed([&] { loadAnimHeader(folderId, column); });
         EXPECT_NE(log.find("refused"), std::string::npos) << folderId << "/" << column;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class EditorCommonTest : public EditorSummariesTest {
+  protected:
+    void SetUp() override {
+        EditorSummariesTest::SetUp();
+        listBoxRowHeight = 40;
+        listBoxItemY[0] = 10;  // the first cell at y 50
+        for (int type = 1; type <= 12; ++type)
+            listBoxDescription[type] = "object " + std::to_string(type);
+    }
+
+    static std::vector<int> recentIds() {
+        std::vector<int> ids;
+        for (const RecentBox& box : recentBoxes)
+            ids.push_back(box.id);
+        return ids;
+    }
+};
+
+TEST_F(EditorCommonTest, NewestObjectGoesFirstAndTheEleventhDropsTheOldest) {
+    for (int type = 1; type <= 11; ++type)
+        addRecentObject(type);
+    ASSERT_EQ(recentBoxes.size(), 10u);
+    EXPECT_EQ(recentBoxes.front().id, 11);
+    EXPECT_EQ(recentBoxes.back().id, 2);
+    EXPECT_EQ(recentBoxes.front().text, "object 11");
+    // Each new box starts 80 above the first cell and every box then moves down a row.
+    EXPECT_EQ(recentBoxes.front().x, 3);
+    EXPECT_EQ(recentBoxes.front().y, 50 - 80 + 40);
+    EXPECT_EQ(std::next(recentBoxes.begin())->y, 50 - 80 + 80);
+}
+
+TEST_F(EditorCommonTest, SavedBarReadsBackInItsOrder) {
+    for (int type : {4, 9, 2})
+        addRecentObject(type);
+    saveEditorCommon();
+    EXPECT_EQ(recentIds(), (std::vector<int>{2, 9, 4}));
+    EXPECT_EQ(fileInts(folder.file("editorCommon.dat")), (std::vector<int>{3, 4, 9, 2}));
+    recentBoxes.clear();
+    loadEditorCommon();
+    EXPECT_EQ(recentIds(), (std::vector<int>{2, 9, 4}));
+}
+
+TEST_F(EditorCommonTest, CountsAndTypesOutOfRangeAreRefused) {
+    struct Case {
+        const char* what;
+        contentkit::EditorCommon file;
+        std::vector<int> bar;
+        const char* logged;
+    } const cases[] = {
+        {"negative count", {{1}, -1}, {}, "count -1"},
+        {"count above the types", {{1}, 301}, {}, "count 301"},
+        {"types outside 1 to 300", {{0, 5, 301, -7}, {}}, {5}, "object type 301"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        recentBoxes.clear();
+        contentkit::writeEditorCommon(folder.file("editorCommon.dat"), c.file);
+        const std::string log = printed(loadEditorCommon);
+        EXPECT_EQ(recentIds(), c.bar);
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    }
+    std::filesystem::remove(folder.file("editorCommon.dat"));
+    EXPECT_EQ(printed(loadEditorCommon), "");
+}
+
+TEST_F(EditorCommonTest, CountBeyondTheFileIsTheRuntimeError) {
+    contentkit::writeEditorCommon(folder.file("editorCommon.dat"), {{1, 2}, 3});
+    EXPECT_TRUE(runtimeError(loadEditorCommon).has_value());
 }
 
 }  // namespace
