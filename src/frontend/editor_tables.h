@@ -49,7 +49,7 @@ inline int editorCommonRead = 0;   // 1 once editorCommon.dat was read in this r
 inline constexpr int kAnimHeaderFolders = 100;
 inline constexpr int kAnimHeaderColumns = 25;
 inline int animHeaderThumb[kAnimHeaderFolders + 1][kAnimHeaderColumns + 1] = {};
-inline std::string animHeaderName[kAnimHeaderFolders + 1][kAnimHeaderColumns + 1] = {};
+inline std::string animHeaderName[kAnimHeaderFolders + 1][kAnimHeaderColumns + 1];
 inline int animHeaderMiss[kAnimHeaderFolders + 1][kAnimHeaderColumns + 1] = {};
 
 // The image picker: sets 1 to 20 of 150 images each, of one image folder at a time.
