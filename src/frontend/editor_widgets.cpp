@@ -78,3 +78,22 @@ RecentBox RecentBox::Create(int id, int x, int y, const std::string& text) {
     box.text = text;
     return box;
 }
+
+TZone TZone::Create(int x, int y, int w, int h, int index) {
+    TZone zone;
+    zone.x = x;
+    zone.y = y;
+    zone.w = w;
+    zone.h = h;
+    zone.index = index;
+    return zone;
+}
+
+void TZone::update(int mouseX, int mouseY) {
+    isOver(mouseX, mouseY);
+}
+
+int TZone::isOver(int mouseX, int mouseY) {
+    over = (x <= mouseX && mouseX < x + w && y <= mouseY && mouseY < y + h) ? 1 : 0;
+    return over;
+}

@@ -43,6 +43,13 @@ struct InputState {
 InputState input;
 
 constexpr float kTriggerPressed = 0.5f;
+// Typed characters wait here until something reads them; play never does, so the queue keeps
+// the first ones, as a keyboard buffer does, and drops what comes once it is full.
+constexpr std::size_t kTypedQueueSize = 256;
+
+void queueTyped(int code) {
+    if (input.typed.size() < kTypedQueueSize) input.typed.push_back(code);
+}
 
 bool validKey(int code) {
     return code > 0 && code < kKeyCodes;
@@ -101,7 +108,7 @@ void setKey(int code, bool down, bool repeat) {
     if (down && !repeat && !input.keysDown[index]) input.keyHits[index] += 1;
     input.keysDown[index] = down;
     // Editing keys reach the typed-character queue as their control codes.
-    if (down && (code == 8 || code == 9 || code == 13 || code == 27)) input.typed.push_back(code);
+    if (down && (code == 8 || code == 9 || code == 13 || code == 27)) queueTyped(code);
 }
 
 // Game controllers in one fixed button order; the d-pad steers like the stick.
@@ -391,7 +398,7 @@ void applyInputEvent(const InputEvent& event) {
             setKey(event.code, false, false);
             break;
         case InputEventKind::TextInput:
-            if (event.code > 0 && event.code < 256) input.typed.push_back(event.code);
+            if (event.code > 0 && event.code < 256) queueTyped(event.code);
             break;
         case InputEventKind::MouseMove:
             input.mouseX = event.x;

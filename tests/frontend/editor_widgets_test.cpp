@@ -180,4 +180,22 @@ TEST_F(EditorWidgetsTest, TheRecentListKeepsTheNewestTenFirst) {
     EXPECT_EQ(recentBoxes.back().id, 2);  // the oldest, 1, was dropped
 }
 
+TEST_F(EditorWidgetsTest, AZoneHoldsItsLeftAndTopEdgesButNotItsRightAndBottom) {
+    TZone zone = TZone::Create(10, 20, 30, 40, 3);
+    EXPECT_EQ(zone.index, 3);
+    EXPECT_EQ(zone.over, 0);
+    const struct {
+        int x, y, over;
+    } points[] = {{10, 20, 1}, {39, 59, 1}, {25, 40, 1}, {40, 20, 0},
+                  {10, 60, 0}, {9, 20, 0},  {10, 19, 0}, {40, 60, 0}};
+    for (const auto& p : points) {
+        EXPECT_EQ(zone.isOver(p.x, p.y), p.over) << p.x << ", " << p.y;
+        EXPECT_EQ(zone.over, p.over);
+    }
+    zone.update(11, 21);
+    EXPECT_EQ(zone.over, 1);
+    zone.update(0, 0);
+    EXPECT_EQ(zone.over, 0);
+}
+
 }  // namespace

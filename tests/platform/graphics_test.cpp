@@ -176,6 +176,23 @@ TEST_F(GraphicsTest, DrawLogKeepsTheStateOfEachCall) {
     EXPECT_FLOAT_EQ(record.rotation, 90.0f);
 }
 
+TEST_F(GraphicsTest, AGrabReachingPastTheScreenHoldsOnlyWhatIsOnIt) {
+    clearTo(0, 0, 0);
+    SetColor(255, 0, 0);
+    DrawRect(0, 0, 2, 2);
+    DrawRect(1022, 766, 2, 2);
+    const Pixmap topLeft = GrabPixmap(-2, -2, 4, 4);
+    EXPECT_EQ(topLeft.pixel(0, 0), 0u);
+    EXPECT_EQ(topLeft.pixel(1, 3), 0u);
+    EXPECT_EQ(topLeft.pixel(2, 2), kRed);
+    EXPECT_EQ(topLeft.pixel(3, 3), kRed);
+    const Pixmap bottomRight = GrabPixmap(1022, 766, 4, 4);
+    EXPECT_EQ(bottomRight.pixel(1, 1), kRed);
+    EXPECT_EQ(bottomRight.pixel(2, 0), 0u);
+    EXPECT_EQ(bottomRight.pixel(3, 3), 0u);
+    EXPECT_EQ(GrabPixmap(2000, 0, 4, 4).pixel(0, 0), 0u);
+}
+
 TEST_F(GraphicsTest, FramesSaveAsPng) {
     clearTo(0, 0, 0);
     SetColor(255, 0, 0);

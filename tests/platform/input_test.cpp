@@ -183,6 +183,22 @@ TEST_F(InputTest, TypedTextAndEditingKeysQueueAsCharacterCodes) {
     EXPECT_EQ(GetChar(), 0);
 }
 
+TEST_F(InputTest, AFullTypedQueueKeepsItsFirstCharacters) {
+    InputEvent typed;
+    typed.kind = InputEventKind::TextInput;
+    for (int i = 0; i < 300; ++i) {
+        typed.code = i < 256 ? 'a' : 'z';
+        scriptInput(0, typed);
+    }
+    PollSystem();
+    int count = 0;
+    while (const int code = GetChar()) {
+        EXPECT_EQ(code, 'a');
+        ++count;
+    }
+    EXPECT_EQ(count, 256);
+}
+
 TEST_F(InputTest, WheelNotchesAddUpAwayFromTheUserWhicheverWayTheSystemReportsThem) {
     auto pushWheel = [](int notches, bool flipped) {
         SDL_Event event{};
