@@ -244,4 +244,42 @@ TEST_F(ObjectChooserTest, RecentBarOfTheFileIsReadAtTheFirstOpening) {
     EXPECT_EQ(recentBoxes.front().text, "Knife");
 }
 
+TEST_F(ObjectChooserTest, CellsShowTheirBadgeOnlyForATypeThatExists) {
+    contentkit::writeObjectSummary(folder.file("objects/obj1.dat.sat"),
+                                   {0, 2, 1, 0, 0, "Rock with knife", 0, 1, 1, 1});
+    contentkit::writeObjectSummary(folder.file("objects/obj3.dat.sat"),
+                                   {0, 999, 1, 0, 0, "Big rock", 0, 1, 1, 3});
+    stopAfter(40);
+    const auto rock = cellOf(3, 0, 0, 1);
+    const int rockX = listBoxItemX[1];
+    const int rockY = listBoxItemY[1];
+    const int frame = flippedFrames() + 2;
+    scriptMouseMove(frame, rock.first, rock.second);
+    scriptMouseButton(frame, 2, true);  // held: the tooltip
+    clickCell(6, cellOf(3, 0, 0, 2));
+    setDrawLogEnabled(true);
+    runListBox(50, 50, 3);
+    setDrawLogEnabled(false);
+    int badges = 0;
+    for (const DrawRecord& image : calls("DrawImageRect")) {
+        if (image.width != 20 || image.height != 20) continue;
+        ++badges;
+        EXPECT_EQ(image.image, listBoxThumb[2]);
+        EXPECT_EQ(image.x, rockX + 80);
+        EXPECT_EQ(image.y, rockY + 15);
+    }
+    EXPECT_GT(badges, 0);
+    bool tooltip = false;
+    bool badgeNumber = false;
+    bool cutDescription = false;
+    for (const DrawRecord& text : calls("DrawText")) {
+        tooltip |= text.text == "Rock with knife";
+        badgeNumber |= text.text == "S: 2";
+        cutDescription |= text.text == "Rock with kni";
+    }
+    EXPECT_TRUE(tooltip);
+    EXPECT_TRUE(badgeNumber);
+    EXPECT_TRUE(cutDescription);
+}
+
 }  // namespace
