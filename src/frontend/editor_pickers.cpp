@@ -122,8 +122,7 @@ void chooserInput() {
     if (MouseDown(kRightButton) == 1) {
         tooltipItem = listBoxHitTest(1);
         if (tooltipItem >= 1) {
-            const bool described = listBoxObjectMode == 1 && tooltipItem >= 1 &&
-                                   tooltipItem <= kListBoxTypes &&
+            const bool described = listBoxObjectMode == 1 && tooltipItem <= kListBoxTypes &&
                                    !listBoxDescription[tooltipItem].empty();
             listBoxTooltip = described ? listBoxDescription[tooltipItem] : " ";
         }
