@@ -53,8 +53,45 @@ void resetCredits() {
     noticeShown = 0;
 }
 
+void resetListBoxTables() {
+    listBoxKind = listBoxLast = listBoxColumnWidth = listBoxLessOne = listBoxObjectMode = 0;
+    listBoxRowHeight = kListBoxRowHeight;
+    listBoxScroll = listBoxDone = listBoxPicked = 0;
+    listBoxTooltip.clear();
+    listBoxSearch = GInput{};
+    clearTable(listBoxItemX);
+    clearTable(listBoxItemY);
+    clearTable(listBoxItemText);
+    clearTable(listBoxItemValue);
+    clearTable(listBoxSearchHit);
+    clearTable(listBoxSound);
+    clearTable(listBoxThumb);
+    clearTable(listBoxDir);
+    clearTable(listBoxSet);
+    clearTable(listBoxFrame);
+    clearTable(listBoxNumberC);
+    clearTable(listBoxNumberS);
+    clearTable(listBoxDescription);
+    listBoxTypeAmount = listBoxTypesRead = editorCommonRead = 0;
+    clearTable(animHeaderThumb);
+    clearTable(animHeaderName);
+    clearTable(animHeaderMiss);
+}
+
+void resetImagePicker() {
+    pickerFolder = pickerSet = 1;
+    pickerLastSet = 0;
+    clearTable(pickerSetSize);
+    clearTable(pickerImage);
+    clearTable(pickerImageX);
+    clearTable(pickerImageY);
+    pickerDone = pickedImageFolder = pickedImageSet = pickedImageIndex = 0;
+}
+
 void resetEditorTables() {
     recentBoxes.clear();
+    resetListBoxTables();
+    resetImagePicker();
 }
 
 }  // namespace
