@@ -20,6 +20,7 @@
 #include "demo/stage_hazards.h"
 #include "demo/tiles.h"
 #include "demo/versus_maps.h"
+#include "demo/versus_objects.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         demo::writeVersusMaps(gameFolder, fonts);
         demo::writeObjects(gameFolder);
         demo::writeEnemyObjects(gameFolder);
+        demo::writeVersusObjects(gameFolder, fonts);
         demo::writeFonts(gameFolder, fonts);
         demo::writeSounds(gameFolder);
         demo::writeSettings(gameFolder);
