@@ -91,8 +91,9 @@ void spawnBalloons(int questionObj, int rightNumber) {
     const int left = toInt(xobj[questionObj] - static_cast<float>(kBalloonSpacing));
     const int y = toInt(viewTop + static_cast<float>(kBalloonDrop));
     for (int i = 1; i <= kAnswers; ++i) {
-        const int balloon = spawnObject(0, left + (i - 1) * kBalloonSpacing, y, kFaceRight,
-                                        kBalloonTypes[static_cast<size_t>(i - 1)], 0);
+        const int x = toInt(static_cast<double>(left) + (i - 1) * kBalloonSpacing);
+        const int balloon =
+            spawnObject(0, x, y, kFaceRight, kBalloonTypes[static_cast<size_t>(i - 1)], 0);
         if (isObject(balloon)) objWeight[balloon] = rightNumber == i ? 1 : 0;
     }
 }
@@ -207,8 +208,9 @@ void scoreQuizObject(int obj, int other) {
 
 void drawQuizBox(int obj) {
     if (!isObject(obj)) return;
-    const int x = objPointX[obj] - kBoxMargin;
-    const int y = objPointY[obj] - kBoxMargin;
+    // The label offsets come from the type file: wide sums.
+    const int x = toInt(static_cast<double>(objPointX[obj]) - kBoxMargin);
+    const int y = toInt(static_cast<double>(objPointY[obj]) - kBoxMargin);
     if (objType[obj] == kQuestionType) drawBox(x, y, kQuestionBoxW, kQuestionBoxH, 1);
     if (objType[obj] == kAnswerType) {
         SetColor(255, 180, 144);

@@ -1,6 +1,8 @@
 #include "world/match_rules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "characters/character_slots.h"
 #include "frontend/menu_tables.h"
@@ -50,7 +52,15 @@ constexpr int kPickUpSound = 10;
 constexpr int kReturnSound = 40;
 constexpr int kSparkBurstType = 15;
 constexpr int kConfettiBurstType = 39;
+// The bursts: a fan of sparks or confetti thrown out from the flag or the base.
 constexpr int kFanPattern = 0;
+constexpr int kBurstDistance = 20;
+constexpr float kBurstSpeed = 8;
+constexpr int kBurstCount = 6;
+constexpr int kHomeBurstCount = 8;  // a flag back from below the level
+constexpr int kFanFrom = 1;
+constexpr int kSparkFanTo = 320;
+constexpr int kConfettiFanTo = 360;
 
 void giveOwnTeams() {
     if (vsTeamBattle != 0) return;
@@ -82,7 +92,7 @@ void setUpCaptureTheFlag() {
     for (int guy = 1; guy <= last; ++guy) {
         const int team = zTeam[guy];
         if (team != 1 && team != 2) continue;
-        zStartX[guy] = flagBaseX[team] + kTeamStartStep * (guy - 1);
+        zStartX[guy] = toInt(static_cast<double>(flagBaseX[team]) + kTeamStartStep * (guy - 1));
         zStartY[guy] = flagBaseY[team];
     }
 }
@@ -118,11 +128,13 @@ void dropItemAt(int x, int y) {
 }
 
 void sparkBurst(int x, int y) {
-    emitObjects(0, x, y, kFaceRight, kSparkBurstType, kFanPattern, 20, 6, 8, 1, 320, 0, 0);
+    emitObjects(0, x, y, kFaceRight, kSparkBurstType, kFanPattern, kBurstDistance, kBurstCount,
+                kBurstSpeed, kFanFrom, kSparkFanTo, 0, 0);
 }
 
 void confettiBurst(int x, int y, int count) {
-    emitObjects(0, x, y, kFaceRight, kConfettiBurstType, kFanPattern, 20, count, 8, 1, 360, 0, 0);
+    emitObjects(0, x, y, kFaceRight, kConfettiBurstType, kFanPattern, kBurstDistance, count,
+                kBurstSpeed, kFanFrom, kConfettiFanTo, 0, 0);
 }
 
 void sendHome(int flag) {
@@ -133,19 +145,20 @@ void sendHome(int flag) {
 
 // The flag is captured at the base of the other team, which scores.
 void captureAt(int flag, int team) {
-    const int baseX = flagBaseX[team];
-    const int baseY = flagBaseY[team];
+    // Wide sums: the bases and flags are the map's numbers.
+    const std::int64_t baseX = flagBaseX[team];
+    const std::int64_t baseY = flagBaseY[team];
     if (std::abs(flagX[flag] - baseX) >= kCaptureReach) return;
     if (flagY[flag] <= baseY - kCaptureAbove || flagY[flag] >= baseY + kCaptureBelow) return;
     sendHome(flag);
     teamScore[team] += 1;
     playSfx(kCaptureSound);
-    sparkBurst(baseX, baseY);
+    sparkBurst(flagBaseX[team], flagBaseY[team]);
 }
 
 bool touches(int guy, int flag) {
     const float x = static_cast<float>(flagX[flag]);
-    const float y = static_cast<float>(flagY[flag] - kFlagTouchDrop);
+    const float y = static_cast<float>(flagY[flag]) - kFlagTouchDrop;
     const float halfWidth = static_cast<float>(zHalfWidth[guy]);
     return x > zx[guy] - halfWidth && x < zx[guy] + halfWidth &&
            y > zy[guy] - static_cast<float>(zBoxHeight[guy]) && y < zy[guy];
@@ -169,7 +182,7 @@ bool touchFlags(int guy, int flags) {
             sparkBurst(flagX[flag], flagY[flag]);
             sendHome(flag);
             playSfx(kReturnSound);
-            confettiBurst(flagX[flag], flagY[flag], 6);
+            confettiBurst(flagX[flag], flagY[flag], kBurstCount);
             return true;
         }
     }
@@ -184,11 +197,11 @@ void moveFlag(int flag) {
         flagX[flag] = toInt(zx[carrier]);
         flagY[flag] = toInt(zy[carrier] - static_cast<float>(zBoxHeight[carrier] / 2));
     } else if (flagY[flag] > levelBottom) {
-        confettiBurst(flagX[flag], flagY[flag], 6);
+        confettiBurst(flagX[flag], flagY[flag], kBurstCount);
         sendHome(flag);
-        confettiBurst(flagX[flag], flagY[flag], 8);
+        confettiBurst(flagX[flag], flagY[flag], kHomeBurstCount);
     }
-    flagY[flag] += kFlagFall;
+    flagY[flag] = toInt(static_cast<double>(flagY[flag]) + kFlagFall);
 }
 
 }  // namespace
