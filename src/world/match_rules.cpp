@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include "characters/character_slots.h"
 #include "frontend/menu_tables.h"
@@ -23,9 +24,6 @@
 
 namespace {
 
-// The result banners of a versus battle (winners 1 to 4 and a draw) and its round-start banner.
-constexpr int kResultBannerTypes[] = {180, 181, 196, 197, 198};
-constexpr int kRoundStartBannerType = 195;
 // Without team battle every player fights for a team of his own.
 constexpr int kOwnTeamBase = 100;
 constexpr int kTeamStartStep = 5;  // px between the start points of a team's characters
@@ -69,8 +67,9 @@ void giveOwnTeams() {
 }
 
 void setUpVersusBattle() {
-    for (int type : kResultBannerTypes)
-        loadObjectType(type);
+    for (int winner = 1; winner < static_cast<int>(std::size(kWinnerBannerTypes)); ++winner)
+        loadObjectType(kWinnerBannerTypes[winner]);
+    loadObjectType(kDrawBannerType);
     flagAmount = 0;
     giveOwnTeams();
     loadObjectType(kRoundStartBannerType);

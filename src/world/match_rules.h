@@ -7,6 +7,12 @@ inline std::list<std::string> itemDropList;  // object type ids that may drop, a
 inline int ctfMinutes = 0;                   // time limit of a capture-the-flag match
 inline int lastVsMode = 0;  // game mode of the last match, offered again in the menus
 
+// The banners of a versus battle: the round start's, and the result's by winner 1 to 4 and for
+// a draw.
+inline constexpr int kRoundStartBannerType = 195;
+inline constexpr int kWinnerBannerTypes[] = {0, 180, 181, 196, 197};
+inline constexpr int kDrawBannerType = 198;
+
 // The match set-up, run at every round start and every level start and restart: unlocks the
 // players' input and sets lives, teams, flags and the round-start banner by game mode.
 void vsSetup();
