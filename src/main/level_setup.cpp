@@ -343,7 +343,7 @@ void resetFrameState() {
 void loadHelpers() {
     helperList.clear();
     for (int type : kHelperTypes)
-        helperList.push_back(Helper{type, 0});
+        helperList.push_back(Helper::Create(type, 0));
     for (const Helper& helper : helperList)
         loadCharType(helper.kind);
 }

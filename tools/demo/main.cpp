@@ -19,6 +19,8 @@
 #include "demo/sounds.h"
 #include "demo/stage_hazards.h"
 #include "demo/tiles.h"
+#include "demo/versus_maps.h"
+#include "demo/versus_objects.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -36,8 +38,10 @@ int main(int argc, char** argv) {
         demo::writeFinalStage(gameFolder);
         demo::writeHubMap(gameFolder);
         demo::writeCreditsMap(gameFolder, fonts);
+        demo::writeVersusMaps(gameFolder, fonts);
         demo::writeObjects(gameFolder);
         demo::writeEnemyObjects(gameFolder);
+        demo::writeVersusObjects(gameFolder, fonts);
         demo::writeFonts(gameFolder, fonts);
         demo::writeSounds(gameFolder);
         demo::writeSettings(gameFolder);
