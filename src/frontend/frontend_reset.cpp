@@ -8,6 +8,9 @@
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
+#include "frontend/versus_results.h"
+#include "frontend/versus_screens.h"
+#include "frontend/versus_setup.h"
 #include "shared/table_reset.h"
 
 namespace {
@@ -46,6 +49,18 @@ void resetMenuTables() {
     vsSimple = 0;
 }
 
+void resetVersusScreens() {
+    lastTeamBattle = 0;
+    clearTable(menuItemFont);
+    clearTable(menuItemColorR);
+    clearTable(menuItemColorG);
+    clearTable(menuItemColorB);
+    clearTable(mapName);
+    clearTable(vsRank);
+    simpleControlsImage = 0;
+    readyPhase = 0;
+}
+
 void resetCredits() {
     clearTable(creditText);
     clearTable(creditGap);
@@ -61,6 +76,7 @@ void resetEditorTables() {
 
 void resetFrontendTables() {
     resetMenuTables();
+    resetVersusScreens();
     resetCredits();
     resetEditorTables();
     resetSettingsAndProgress();
