@@ -19,6 +19,7 @@
 #include "demo/sounds.h"
 #include "demo/stage_hazards.h"
 #include "demo/tiles.h"
+#include "demo/versus_maps.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         demo::writeFinalStage(gameFolder);
         demo::writeHubMap(gameFolder);
         demo::writeCreditsMap(gameFolder, fonts);
+        demo::writeVersusMaps(gameFolder, fonts);
         demo::writeObjects(gameFolder);
         demo::writeEnemyObjects(gameFolder);
         demo::writeFonts(gameFolder, fonts);
