@@ -34,6 +34,7 @@
 #include "shared/sound_tables.h"
 #include "world/match_rules.h"
 #include "world/platforms.h"
+#include "world/scenery_layers.h"
 
 namespace {
 
@@ -63,13 +64,17 @@ constexpr int kBoxOffsetX = -15;
 constexpr int kBoxY = 711;
 constexpr int kBoxW = 290;
 constexpr int kBoxH = 40;
-constexpr int kBoxTextX = 10;
-constexpr int kBoxTextY = 6;
+constexpr int kBoxTextX = 12;
+constexpr int kStatsInset = 16;
+constexpr int kBoxTextY = 8;
 constexpr int kColumnStep = 250;  // columns of a layout without pieces for them
 constexpr int kFirstColumnX = 30;
 constexpr int kFireworksY = 140;
 constexpr int kFireworksHalfWidth = 130;
 constexpr int kFireworkCycle = 59;
+constexpr int kRingWithRandomSpeed = 3;
+constexpr int kFireworkStars = 16;
+constexpr float kFireworkSpeed = 4.0f;
 constexpr int kFirstBurstPhase = 1;
 constexpr int kSecondBurstPhase = 30;
 constexpr int kBlinkShown = 20;  // "press attack" shows for this many frames of every 30
@@ -151,6 +156,11 @@ int columnX(int p) {
     return layoutPieceX(p, kFirstColumnX + kColumnStep * (p - 1));
 }
 
+// The layout's picture of the player's column, 0 when the layout has none.
+int columnPicture(int p) {
+    return p <= layoutPieceCount() ? tilePic[kLayoutLayer][p] : 0;
+}
+
 void setTeamColour(int team) {
     const int t = std::clamp(team, 0, kMaxTeamColors);
     SetColor(teamColorR[t], teamColorG[t], teamColorB[t]);
@@ -181,8 +191,10 @@ void setOffFireworks(int phase) {
     if (vsTeamBattle == 1 || (phase != kFirstBurstPhase && phase != kSecondBurstPhase)) return;
     for (int p = 1; p <= kMenuPlayers; ++p) {
         if (!tookPart(p) || vsRank[p] != 1) continue;
-        emitObjects(0, columnX(p) + kFireworksHalfWidth, kFireworksY, kFaceRight, kFireworkType, 3,
-                    0, 16, 4.0f, 0, 360, 0, 0);
+        const int width = ImageWidth(columnPicture(p));
+        const int middle = columnX(p) + (width > 0 ? width / 2 : kFireworksHalfWidth);
+        emitObjects(0, middle, kFireworksY, kFaceRight, kFireworkType, kRingWithRandomSpeed, 0,
+                    kFireworkStars, kFireworkSpeed, 0, 360, 0, 0);
     }
 }
 
@@ -190,30 +202,49 @@ void drawText(int x, int y, const std::string& text) {
     drawBitmapText(x, y, text, 0, fontLineHeight[fontSize]);
 }
 
-void drawColumn(int p, int phase, bool ready) {
-    const int x = columnX(p);
-    SetColor(255, 255, 255);
-    if (vsTeamBattle != 1 && vsRank[p] >= 1 && vsRank[p] <= kPlayerImages)
-        DrawImage(medalImage[vsRank[p]], float(x), kMedalY);
-    DrawImage(typePortrait(curGuy[p]), float(x), kPortraitY);
-    fontSize = kResultFont;
-    SetColor(playerColorR[p], playerColorG[p], playerColorB[p]);
-    drawText(x, kKillsY, "kills " + intText(zKills[p]));
-    drawText(x, kDeathsY, "deaths " + intText(zDeaths[p]));
-    if (zTimesLaunched[p] == 0) drawText(x, kUntouchableY, "untouchable");
+// x of a picture centred in the column, or at the column's x when the layout gives no width.
+int centredIn(int x, int columnWidth, int image) {
+    return columnWidth > 0 ? x + (columnWidth - ImageWidth(image)) / 2 : x;
+}
+
+void drawReadyBox(int x, int columnWidth, int phase, bool ready) {
+    // A layout with columns keeps each box inside its column, so that neighbours never run
+    // together.
+    const int left = columnWidth > 0 ? x : x + kBoxOffsetX;
+    const int width = columnWidth > 0 ? columnWidth : kBoxW;
     if (ready) {
         SetColor(0, 150, 0);
     } else {
         SetColor(150, 0, 0);
     }
-    DrawRect(float(x + kBoxOffsetX), kBoxY, kBoxW, kBoxH);
+    DrawRect(float(left), kBoxY, float(width), kBoxH);
     SetColor(255, 255, 255);
-    fontSize = 1;
+    fontSize = kResultFont;
     if (ready) {
-        drawText(x + kBoxOffsetX + kBoxTextX, kBoxY + kBoxTextY, "ready");
+        drawText(left + kBoxTextX, kBoxY + kBoxTextY, "ready");
     } else if (phase % kBlinkPeriod < kBlinkShown) {
-        drawText(x + kBoxOffsetX + kBoxTextX, kBoxY + kBoxTextY, "press attack");
+        drawText(left + kBoxTextX, kBoxY + kBoxTextY, "press attack");
     }
+}
+
+void drawColumn(int p, int phase, bool ready) {
+    const int x = columnX(p);
+    const int panel = columnPicture(p);
+    const int width = ImageWidth(panel);
+    SetColor(255, 255, 255);
+    DrawImage(panel, float(x), tileY[kLayoutLayer][p]);
+    if (vsTeamBattle != 1 && vsRank[p] >= 1 && vsRank[p] <= kPlayerImages) {
+        const int medal = medalImage[vsRank[p]];
+        DrawImage(medal, float(centredIn(x, width, medal)), kMedalY);
+    }
+    const int portrait = typePortrait(curGuy[p]);
+    DrawImage(portrait, float(centredIn(x, width, portrait)), kPortraitY);
+    fontSize = kResultFont;
+    const int textX = x + kStatsInset;
+    drawText(textX, kKillsY, "kills " + intText(zKills[p]));
+    drawText(textX, kDeathsY, "deaths " + intText(zDeaths[p]));
+    if (zTimesLaunched[p] == 0) drawText(textX, kUntouchableY, "untouchable");
+    drawReadyBox(x, width, phase, ready);
 }
 
 // The world of the result screen is the screen itself.

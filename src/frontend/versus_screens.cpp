@@ -51,7 +51,7 @@ constexpr int kStartButtonX = 450;
 constexpr int kStartButtonY = 280;
 constexpr int kReadyFont = 2;
 // Where each player's ready label stands on the simple-controls picture.
-constexpr int kReadyLabelX[kMenuPlayers + 1] = {0, 100, 450, 740, 880};
+constexpr int kReadyLabelX[kMenuPlayers + 1] = {0, 100, 450, 740, 860};
 constexpr int kReadyLabelY[kMenuPlayers + 1] = {0, 476, 560, 550, 470};
 
 void nameQuickMaps() {
