@@ -11,7 +11,6 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
-#include "shared/draw_helpers.h"
 #include "shared/frame_timing.h"
 #include "shared/game_settings.h"
 #include "shared/game_state.h"
@@ -27,6 +26,14 @@ constexpr int kGameStarts = -1;
 constexpr int kSelectFont = 2;
 
 constexpr int kFrameGrey = 120;
+
+// One-pixel lines along the inside of the box's edges.
+void drawFrameLines(int left, int top, int width, int height) {
+    DrawRect(float(left), float(top), float(width), 1);
+    DrawRect(float(left), float(top + height - 1), float(width), 1);
+    DrawRect(float(left), float(top), 1, float(height));
+    DrawRect(float(left + width - 1), float(top), 1, float(height));
+}
 
 void drawSelectFrame() {
     Cls();
@@ -107,10 +114,10 @@ int drawCentredFrame(int width, int height) {
     const int left = (kVirtualScreenWidth - width) / 2;
     const int top = (kVirtualScreenHeight - height) / 2;
     SetColor(0, 0, 0);
-    drawBox(left, top, width, height, 1);
+    DrawRect(float(left), float(top), float(width), float(height));
     SetColor(255, 255, 255);
-    drawBoxOutline(left, top, width, height);
+    drawFrameLines(left, top, width, height);
     SetColor(kFrameGrey, kFrameGrey, kFrameGrey);
-    drawBoxOutline(left + 1, top + 1, width - 2, height - 2);
+    drawFrameLines(left + 1, top + 1, width - 2, height - 2);
     return top;
 }

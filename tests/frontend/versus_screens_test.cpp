@@ -10,6 +10,7 @@
 #include "frontend/menu_screens.h"
 #include "frontend/menu_tables.h"
 #include "frontend/text_table.h"
+#include "frontend/versus_layout.h"
 #include "frontend/versus_results.h"
 #include "frontend/versus_screens.h"
 #include "frontend/versus_setup.h"
@@ -204,6 +205,60 @@ TEST_F(VersusSetupTest, TypeItemsGiveTheChooserTheirTypeAndPortraitItemsCycleOne
     EXPECT_EQ(curGuy[1], 1);
     updateVsSetupItem(14, 1);
     EXPECT_EQ(curGuy[2], 4);
+}
+
+TEST_F(VersusSetupTest, ALayoutOfMorePiecesThanTheMenuHoldsGivesOneHundredItems) {
+    tileAmount[1] = kMaxMenuItems + 20;
+    tileX[1][kMaxMenuItems] = 512;
+    EXPECT_EQ(itemsFromLayoutPieces(), kMaxMenuItems);
+    EXPECT_EQ(menuItemAmount, kMaxMenuItems);
+    EXPECT_EQ(menuItemX[kMaxMenuItems], 512);
+}
+
+TEST_F(VersusSetupTest, TheOlderSelectScreenOffersCaptureTheFlagOnlyInThatMode) {
+    struct Case {
+        int mode;
+        std::array<int, 6> enabled;
+    };
+    const Case cases[] = {
+        {kDeathMatchMode, {1, 1, 1, 1, 1, 0}},
+        {kCaptureTheFlagMode, {0, 0, 0, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        gameMode = c.mode;
+        std::array<int, 6> enabled{};
+        for (int i = 1; i <= 6; ++i) {
+            updateVsSelectItem(i, 0);
+            enabled[i - 1] = menuItemOn[i];
+        }
+        EXPECT_EQ(enabled, c.enabled);
+    }
+    EXPECT_EQ(menuItemText[4], "back");
+    EXPECT_EQ(menuItemText[5], "stage select");
+    updateVsSelectItem(6, 1);
+    EXPECT_EQ((std::vector<int>{gameMode, vsTeamBattle, curMap, menuOption}),
+              (std::vector<int>{kCaptureTheFlagMode, 1, 4, -1}));
+    gameMode = kDeathMatchMode;
+    updateVsSelectItem(4, 1);
+    EXPECT_EQ(menuOption, kMenuSelectPlayer);
+}
+
+TEST_F(VersusSetupTest, TheCentredFrameIsABlackBoxInAWhiteAndAGreyFrame) {
+    EXPECT_EQ(drawCentredFrame(400, 200), 284);
+    std::vector<std::vector<float>> boxes;
+    for (const DrawRecord& r : drawLog()) {
+        if (r.call == "DrawRect") boxes.push_back({r.x, r.y, r.width, r.height, float(r.r)});
+    }
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front(), (std::vector<float>{312, 284, 400, 200, 0}));
+    bool white = false;
+    bool grey = false;
+    for (const std::vector<float>& box : boxes) {
+        white = white || (box[0] == 312 && box[1] == 284 && box[4] == 255);
+        grey = grey || (box[0] == 313 && box[1] == 285 && box[4] == 120);
+    }
+    EXPECT_TRUE(white);
+    EXPECT_TRUE(grey);
 }
 
 class VersusRankingTest : public testing::Test {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -94,11 +93,6 @@ class ResultScript {
     int handled_ = -1;
 };
 
-void keep(const Pixmap& frame, const char* name) {
-    SavePixmapPNG(frame, (std::filesystem::path(TARVOSS_GAME_DIR).parent_path() / name).string(),
-                  6);
-}
-
 TEST(VersusMatchTest, TheSetupScreenStartsADeathMatchOnAnArenaAndTheResultScreenRanksIt) {
     DemoFolder folder;
     printed(runStartUpSteps);
@@ -117,10 +111,10 @@ TEST(VersusMatchTest, TheSetupScreenStartsADeathMatchOnAnArenaAndTheResultScreen
     EXPECT_EQ((std::vector<int>{zOn[1], zai[1], zOn[2], zai[2], zOn[3], zOn[4]}),
               (std::vector<int>{1, 0, 1, 1, 0, 0}));
     ASSERT_EQ(setup.shown.width, 1024);
-    keep(setup.shown, "versus_setup.png");
-    // The start button is painted ember red; player 2's level button shows now he is a computer.
+    // The start button is painted ember red.
     const Rgb start = at(setup.shown, centreX(kVsStartItem), centreY(kVsStartItem) + 12);
     EXPECT_GT(start.r, start.g + 40);
+    // Player 2's level button shows now he is a computer; player 1's stays away.
     EXPECT_GT(menuItemX[6], 0);
     EXPECT_EQ(menuItemX[5], kHiddenItemX);
 
@@ -150,10 +144,16 @@ TEST(VersusMatchTest, TheSetupScreenStartsADeathMatchOnAnArenaAndTheResultScreen
     setCaptureOnFlip(false);
     EXPECT_LT(result.frames, 60) << "player 1's attack, the only human's, closed the screen";
     ASSERT_EQ(result.shown.width, 1024);
-    keep(result.shown, "versus_result.png");
     EXPECT_EQ(vsRank[3], 0);
     EXPECT_GE(vsRank[1], 1);
     EXPECT_GE(vsRank[2], 1);
+    EXPECT_EQ(vsRank[1] == vsRank[2], zKills[1] - zDeaths[1] == zKills[2] - zDeaths[2]);
+    // The winner's gold medal hangs over player 1's column, centred in it.
+    if (vsRank[1] == 1) {
+        const Rgb medal = at(result.shown, 108, 128);
+        EXPECT_GT(medal.r, medal.b + 60) << "gold, not the night-blue column behind it";
+        EXPECT_GT(medal.g, medal.b);
+    }
     // Player 1's box waits for his attack in red.
     const Rgb box = at(result.shown, 36, 748);
     EXPECT_EQ(box.r, 150);
