@@ -70,7 +70,7 @@ constexpr int kBoxTextY = 8;
 constexpr int kColumnStep = 250;  // columns of a layout without pieces for them
 constexpr int kFirstColumnX = 30;
 constexpr int kFireworksY = 140;
-constexpr int kFireworksHalfWidth = 130;
+constexpr int kFireworksHalfWidth = 130;  // over a column the layout gives no width
 constexpr int kFireworkCycle = 59;
 constexpr int kRingWithRandomSpeed = 3;
 constexpr int kFireworkStars = 16;
@@ -86,7 +86,7 @@ constexpr int kScoreX[] = {0, 150, 550, 950};
 constexpr int kScoreY = 450;
 constexpr int kScorePlayers = 3;
 
-int kd(int p) {
+int killsLessDeaths(int p) {
     return zKills[p] - zDeaths[p];
 }
 
@@ -100,7 +100,7 @@ void rankPlaces() {
         if (!tookPart(p)) continue;
         vsRank[p] = kLastPlace;
         for (int q = 1; q <= kMenuPlayers; ++q) {
-            if (q != p && tookPart(q) && kd(q) < kd(p)) vsRank[p] -= 1;
+            if (q != p && tookPart(q) && killsLessDeaths(q) < killsLessDeaths(p)) vsRank[p] -= 1;
         }
     }
     // Dense places: each distinct place, from the best, takes the next number.
@@ -123,7 +123,7 @@ void rankPlaces() {
 int teamSum(int team) {
     int sum = 0;
     for (int p = 1; p <= kMenuPlayers; ++p) {
-        if (tookPart(p) && zTeam[p] == team) sum += kd(p);
+        if (tookPart(p) && zTeam[p] == team) sum += killsLessDeaths(p);
     }
     return sum;
 }

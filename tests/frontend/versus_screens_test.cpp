@@ -400,6 +400,7 @@ TEST_F(QuickSetupTest, TheReadyScreenStartsOnEnterOnlyWithTwoReadyPlayers) {
     playerReady[1] = 1;
     frame(readyScreen, true);
     EXPECT_EQ(gamestart, 1);
+    EXPECT_EQ(gameMode, kVersusBattleMode);
     EXPECT_EQ(backspaceToggle, 1);
     EXPECT_EQ((std::vector<int>{zOn[1], zai[1], zOn[2], zOn[3], zai[3]}),
               (std::vector<int>{1, 1, 0, 1, 1}));
