@@ -8,6 +8,9 @@
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
+#include "frontend/versus_results.h"
+#include "frontend/versus_screens.h"
+#include "frontend/versus_setup.h"
 #include "shared/table_reset.h"
 
 namespace {
@@ -44,6 +47,18 @@ void resetMenuTables() {
     vsLives = 0;
     vsTime = 0;
     vsSimple = 0;
+}
+
+void resetVersusScreens() {
+    lastTeamBattle = 0;
+    clearTable(menuItemFont);
+    clearTable(menuItemColorR);
+    clearTable(menuItemColorG);
+    clearTable(menuItemColorB);
+    clearTable(mapName);
+    clearTable(vsRank);
+    simpleControlsImage = 0;
+    readyPhase = 0;
 }
 
 void resetCredits() {
@@ -98,6 +113,7 @@ void resetEditorTables() {
 
 void resetFrontendTables() {
     resetMenuTables();
+    resetVersusScreens();
     resetCredits();
     resetEditorTables();
     resetSettingsAndProgress();

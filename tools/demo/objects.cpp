@@ -307,6 +307,18 @@ std::vector<RgbaImage> twinkle() {
     });
 }
 
+// A firework's star: a white-hot dot in a gold glow that dims as it burns out.
+std::vector<RgbaImage> fireworkSpark() {
+    return animation(20, 20, 4, [](RgbaImage& image, float t) {
+        const Box all = wholeOf(image);
+        const float glow = 9 - 4 * t;
+        fillShape(image, all, circle(10, 10, glow),
+                  radialGradient({10, 10}, glow,
+                                 {{0, kWhite}, {0.35f, kGoldLight}, {1, withAlpha(kEmber, 0)}}));
+        fillShape(image, all, circle(10, 10, 2.5f - 1.5f * t), solid(kWhite));
+    });
+}
+
 // The menu's corner crest: an ember gem in a gold setting between two swept wings, with a glint
 // that runs across it.
 std::vector<RgbaImage> menuCrest() {
@@ -518,6 +530,15 @@ DemoObject confettiPiece() {
     return {kConfettiType, v, 2, confetti(), {}};
 }
 
+// A firework's star: thrown out in a ring, it sinks and burns out.
+DemoObject fireworkStar() {
+    ObjectTypeValues v = particle(20, 20, 24, 0.05);
+    v.floating = 0;
+    v.gravity = 0.05;
+    v.friction = 0.04;
+    return {kFireworkType, v, 6, fireworkSpark(), {}};
+}
+
 DemoObject bonusMarker() {
     ObjectTypeValues v = particle(40, 40, 90, 0.03);
     v.friction = 0.05;
@@ -647,6 +668,7 @@ std::vector<DemoObject> demoObjects() {
             hitObject(),
             confettiPiece(),
             bonusMarker(),
+            fireworkStar(),
             healthPickUp(),
             debris(),
             splash(),
