@@ -175,8 +175,9 @@ std::vector<int> walkCandidates(int guy, int side) {
     const float reach = static_cast<float>(kWalkReach);
     for (int p = 1; p <= platformCount(); ++p) {
         if (!activePlatform(p) || platY[p] <= zy[guy] - kWalkStepUp) continue;
+        // Mirrored for the left: a long floor reaching back past x is walked on either way.
         const bool ahead = side == kFaceRight ? rightEnd(p) > x && platX[p] < x + reach
-                                              : platX[p] >= x - reach && platX[p] <= x;
+                                              : platX[p] < x && rightEnd(p) > x - reach;
         if (ahead) list.push_back(p);
     }
     return keptAsSimList(nearestFirst(guy, list, kMostSimCandidates));

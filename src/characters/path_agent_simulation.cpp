@@ -202,13 +202,15 @@ void stepBody(Body& b, int guy, int side, bool pressing, const Rules& r) {
     agentPlanFrames += 1;
 }
 
-// At the top of its rise a body still below the platform it heads for jumps again.
-void doubleJumpAtTop(Body& b, int guy, int plat) {
-    if (b.doubled || b.standing || b.v > 0.0f || b.y <= platY[plat]) return;
+// At the top of its rise a body still below the platform it heads for jumps again, and the
+// frames of that second flight are added to the try's horizon.
+int doubleJumpAtTop(Body& b, int guy, int plat) {
+    if (b.doubled || b.standing || b.v > 0.0f || b.y <= platY[plat]) return 0;
     const float speed = doubleJumpSpeed(guy);
-    if (speed <= 0.0f) return;
+    if (speed <= 0.0f) return 0;
     b.v = speed;
     b.doubled = true;
+    return toInt(2.0f * speed / gravityOf(guy));
 }
 
 float ahead(const Body& b, int guy, int side) {
@@ -258,7 +260,8 @@ JumpUpPlan simulateJumpUp(int guy, int side, int attempt) {
         if (c == zPlatLast[guy]) continue;
         Body b = startBody(guy, side, startV);
         bool jumped = attempt == 1;
-        for (int f = 0; f < frames; ++f) {
+        int horizon = frames;
+        for (int f = 0; f < horizon; ++f) {
             const bool outside = side == kFaceRight ? b.x < platX[c] : b.x > rightEnd(c);
             stepBody(b, guy, side, jumped ? outside : true, rules);
             if (!jumped && b.leftGround && b.standing) {
@@ -268,7 +271,7 @@ JumpUpPlan simulateJumpUp(int guy, int side, int attempt) {
                 jumped = true;
                 continue;
             }
-            if (jumped) doubleJumpAtTop(b, guy, c);
+            if (jumped) horizon += doubleJumpAtTop(b, guy, c);
             if (!b.standing || !jumped) continue;
             const bool inside = b.x >= platX[c] + kJumpUpInset && b.x <= rightEnd(c) - kJumpUpInset;
             if (b.under != c || !b.fell || !inside) break;
@@ -390,9 +393,10 @@ bool simulateJump(int guy, int side, int frames) {
         if (c == zPlatLast[guy]) continue;
         Body b = startBody(guy, side, startV);
         b.standing = false;
-        for (int f = 0; f < frames; ++f) {
+        int horizon = frames;
+        for (int f = 0; f < horizon; ++f) {
             stepBody(b, guy, side, !pastNearEdge(b, side, c), rules);
-            doubleJumpAtTop(b, guy, c);
+            horizon += doubleJumpAtTop(b, guy, c);
             if (!b.standing) continue;
             if (b.under != c || !b.fell || ahead(b, guy, side) < kJumpAhead) break;
             const bool useful = movesAwayFromTarget(guy, toInt(b.x), toInt(b.y)) == 0 ||
