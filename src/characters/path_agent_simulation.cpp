@@ -46,6 +46,7 @@ constexpr int kRejectLevel = 100;
 constexpr int kCornerNear = 100;
 
 constexpr int kNearbyReach = 1000;  // farther than any body moves within a try's horizon
+constexpr size_t kMostNearbyPlatforms = 64;
 constexpr int kGoAroundRange = 400;
 constexpr int kGoAroundSize = 100;
 constexpr int kRoundEndBonus = 6;
@@ -361,6 +362,18 @@ void readyAgentSimulation(int guy) {
                           platY[p] <= zy[guy] + reach;
         if (near) nearbyPlatforms.push_back(p);
     }
+    // Every simulated frame tests the body against these: on a crowded map the nearest ones
+    // keep a planning call's cost bounded.
+    if (nearbyPlatforms.size() <= kMostNearbyPlatforms) return;
+    const auto distance = [guy](int p) {
+        const float x = std::clamp(zx[guy], platX[p], rightEnd(p));
+        const float y = std::clamp(zy[guy], platY[p], platY[p] + static_cast<float>(platH[p]));
+        return std::hypot(x - zx[guy], y - zy[guy]);
+    };
+    std::nth_element(nearbyPlatforms.begin(), nearbyPlatforms.begin() + kMostNearbyPlatforms,
+                     nearbyPlatforms.end(),
+                     [&](int a, int b) { return distance(a) < distance(b); });
+    nearbyPlatforms.resize(kMostNearbyPlatforms);
 }
 
 bool simulateWalk(int guy, int side, int frames) {
