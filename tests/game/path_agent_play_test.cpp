@@ -140,4 +140,27 @@ TEST_F(PathAgentPlayTest, OnTheLedgeWithTheTargetBelowTheAgentDropsThroughIt) {
     EXPECT_GE(zy[1], kGroundTop - 1.0f);
 }
 
+TEST_F(PathAgentPlayTest, TheAgentTakesPlayerOneAlongRoutesOfTheStage) {
+    constexpr int kRouteBound = 400;
+    const struct {
+        const char* what;
+        float x, top;  // where player 1 stands
+        int targetX, targetY;
+    } routes[] = {
+        {"from the start deck onto the ledge", 300.0f, 544.0f, kLedgeMiddle, 449},
+        {"from the ledge back to the start deck", 864.0f, kLedgeTop, 300, 543},
+        {"from the ledge up to the high ledge", 900.0f, kLedgeTop, 1184, 309},
+        {"from the high ledge down to the hill", 1184.0f, 310.0f, 1250, 503},
+    };
+    for (const auto& route : routes) {
+        agentTargets.clear();
+        showAI = 0;
+        standAt(route.x, route.top);
+        pursue(route.targetX, route.targetY);
+        EXPECT_TRUE(playUntil(kRouteBound, [] { return agentTargets.empty(); }))
+            << route.what << ": at " << zx[1] << ", " << zy[1];
+        EXPECT_EQ(zonPlat[1], 1) << route.what;
+    }
+}
+
 }  // namespace
