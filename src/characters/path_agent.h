@@ -1,7 +1,8 @@
 #pragma once
 // The path agent: a planner that steers a character toward a target rectangle by pressing the
 // keys a player would, choosing them by simulating the character's own walks, jumps, jumps up
-// onto platforms and drops. Developer tools switch it on (showAI) and place its target.
+// onto platforms and drops. Nothing in play switches it on (showAI); a developer key places its
+// target.
 #include <list>
 #include <string>
 

@@ -70,7 +70,7 @@ bool overlapsRect(int p, int x, int y, int w, int h) {
 // Nearest the guy's feet first, at most `most` of them, also written to agentSimList.
 std::vector<int> nearestFirst(int guy, std::vector<int> list, size_t most) {
     const auto distance = [guy](int p) {
-        const float x = std::clamp(zx[guy], platX[p], rightEnd(p));
+        const float x = nearestInSpan(zx[guy], platX[p], rightEnd(p));
         return std::hypot(x - zx[guy], platY[p] - zy[guy]);
     };
     std::stable_sort(list.begin(), list.end(),
@@ -228,8 +228,7 @@ std::vector<int> goDownCandidates(int guy) {
     for (int p = 1; p <= platformCount(); ++p) {
         if (!activePlatform(p) || platY[p] <= zy[guy] || platY[p] >= zy[guy] + kGoDownReach)
             continue;
-        const double topX =
-            std::clamp(x, static_cast<double>(platX[p]), static_cast<double>(rightEnd(p)));
+        const double topX = nearestInSpan(static_cast<float>(x), platX[p], rightEnd(p));
         const double angle = ATan2(-(platY[p] - eyeY), topX - x);
         if (angle < kGoDownLowAngle || angle > kGoDownHighAngle) continue;
         if (list.empty()) eyeY += kGoDownLookBelow;

@@ -22,6 +22,7 @@ namespace {
 constexpr float kPlainJumpSpeed = 19.0f;
 constexpr float kPlainGravity = 1.0f;
 constexpr float kSpikedFallSpeed = 30.0f;
+constexpr int kMostDoubleJumpFrames = 60;  // a type of feather-light gravity still ends its try
 
 constexpr int kJumpLanding = 15;  // how deep the feet may be below a top and still land on it
 constexpr int kOtherLanding = 20;
@@ -211,7 +212,7 @@ int doubleJumpAtTop(Body& b, int guy, int plat) {
     if (speed <= 0.0f) return 0;
     b.v = speed;
     b.doubled = true;
-    return toInt(2.0f * speed / gravityOf(guy));
+    return std::min(toInt(2.0f * speed / gravityOf(guy)), kMostDoubleJumpFrames);
 }
 
 float ahead(const Body& b, int guy, int side) {
@@ -366,8 +367,8 @@ void readyAgentSimulation(int guy) {
     // keep a planning call's cost bounded.
     if (nearbyPlatforms.size() <= kMostNearbyPlatforms) return;
     const auto distance = [guy](int p) {
-        const float x = std::clamp(zx[guy], platX[p], rightEnd(p));
-        const float y = std::clamp(zy[guy], platY[p], platY[p] + static_cast<float>(platH[p]));
+        const float x = nearestInSpan(zx[guy], platX[p], rightEnd(p));
+        const float y = nearestInSpan(zy[guy], platY[p], platY[p] + static_cast<float>(platH[p]));
         return std::hypot(x - zx[guy], y - zy[guy]);
     };
     std::nth_element(nearbyPlatforms.begin(), nearbyPlatforms.begin() + kMostNearbyPlatforms,

@@ -1,6 +1,7 @@
 #pragma once
 // The steps of the path agent's planning that its files share: the candidate lists of the
 // simulations, the tries and the escapes. Sides are kFaceRight and kFaceLeft.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ int scoreSideFrom(int guy, int side, int fromY);
 int pushEscapeSubTarget(int guy, const std::string& label);
 
 void recordPlanningTime(int milliseconds);
+
+// The point of [a, b] nearest v; a platform of negative size from a map spans the same way.
+inline float nearestInSpan(float v, float a, float b) {
+    return std::clamp(v, std::min(a, b), std::max(a, b));
+}
 
 // A side's key name for agentPressKey.
 const char* sideKey(int side);
