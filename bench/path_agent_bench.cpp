@@ -1,6 +1,7 @@
 // One planning call of the path agent on each demo stage: player 1 standing, in turn, on every
 // surface of the stage (every 16 px along it), with a target high above that no try reaches, so
-// the tries run until one finds a useful move or all of them give up.
+// the tries run until one finds a useful move or all of them give up. The crowded case fills
+// the map's platform tables with plates all round the start, to show what bounds the cost.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "shared/game_state.h"
 #include "shared/level_box.h"
 #include "shared/slot_counts.h"
+#include "world/platform_queries.h"
 #include "world/platforms.h"
 
 namespace {
@@ -62,21 +64,23 @@ void standOn(const Stand& stand) {
     zSpeedX[1] = 0.0f;
 }
 
-void BM_PathAgentPlanning(benchmark::State& state) {
-    const DemoCopy folder;
+void setUpStage(int map) {
     runStartUpSteps();
     zzamount = kMaxPlayers;
     for (int p = 1; p <= kMaxPlayers; ++p)
         zOn[p] = menuPlayerOn[p];
     gameMode = kArcadeMode;
     DIFFICULTY = kNormal;
-    curMap = static_cast<int>(state.range(0));
+    curMap = map;
     startGame();
     levelSetup();
     for (int frame = 0; frame < kSettleFrames; ++frame)
         frameStep();
     showAI = 1;
-    const std::vector<Stand> stands = standsAlongTheStage();
+}
+
+// Planning calls for player 1 on each stand in turn, with the counters of simulated frames.
+void planOnStands(benchmark::State& state, const std::vector<Stand>& stands) {
     size_t next = 0;
     long simulated = 0;
     int most = 0;
@@ -96,6 +100,41 @@ void BM_PathAgentPlanning(benchmark::State& state) {
         static_cast<double>(simulated) / static_cast<double>(state.iterations());
     state.counters["most_simulated_frames"] = most;
 }
+
+void BM_PathAgentPlanning(benchmark::State& state) {
+    const DemoCopy folder;
+    setUpStage(static_cast<int>(state.range(0)));
+    planOnStands(state, standsAlongTheStage());
+}
+
+// Plates 50 px apart across and 40 px apart down, 2,000 px each way round player 1, up to the
+// platform tables' capacity; player 1 stands on every seventh.
+void BM_PathAgentPlanningCrowded(benchmark::State& state) {
+    constexpr int kColumns = 40;
+    constexpr int kAcross = 50;
+    constexpr int kDown = 40;
+    constexpr int kPlateW = 40;
+    constexpr int kPlateH = 8;
+    constexpr int kEveryStand = 7;
+    const DemoCopy folder;
+    setUpStage(1);
+    const float left = zx[1] - kColumns * kAcross / 2.0f;
+    const float top = zy[1] - kColumns * kAcross / 2.0f;
+    std::vector<Stand> stands;
+    for (int n = 0; platAmount < kMaxPlatforms; ++n) {
+        const int p = ++platAmount;
+        platOn[p] = 1;
+        platOneWay[p] = 1;
+        platX[p] = left + static_cast<float>((n % kColumns) * kAcross);
+        platY[p] = top + static_cast<float>((n / kColumns) * kDown);
+        platW[p] = kPlateW;
+        platH[p] = kPlateH;
+        if (n % kEveryStand == 0) stands.push_back({platX[p] + kPlateW / 2.0f, p});
+    }
+    buildPlatformGrid();
+    planOnStands(state, stands);
+}
+BENCHMARK(BM_PathAgentPlanningCrowded)->Unit(benchmark::kMicrosecond);
 
 int stagesInGameFolder() {
     int maps = 0;

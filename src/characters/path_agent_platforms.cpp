@@ -36,7 +36,7 @@ constexpr double kGoDownLowAngle = -154.0;
 constexpr double kGoDownHighAngle = -26.0;
 // The planner's cost grows with the candidates it simulates: the nearest ones are enough.
 constexpr size_t kMostSimCandidates = 12;
-constexpr size_t kMostScoredCandidates = 24;
+constexpr size_t kMostScoredCandidates = 12;
 
 constexpr int kNearTarget = 100;
 constexpr int kCloseTarget = 200;
@@ -330,7 +330,8 @@ int countPlatformConnections(int guy, int fromY) {
     const AgentTarget t = targetOf(guy);
     const int spanLeft = spanEnd(t.x, fromY, -kSpanRay);
     const int spanRight = spanEnd(t.x, fromY, kSpanRay);
-    const std::vector<int> list = listedCandidates(kMostScoredCandidates);
+    const std::vector<int> list =
+        nearestFirst(guy, listedCandidates(agentCandidates.size()), kMostScoredCandidates);
     for (int a : list) {
         for (int b : list) {
             if (a == b || platY[a] < platY[b]) continue;
