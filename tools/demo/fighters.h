@@ -13,7 +13,7 @@ inline constexpr int kBruteType = 6;    // the first enemy: a helmeted brute
 inline constexpr int kKickerType = 12;  // a quick kicker
 inline constexpr int kThrowerType = 8;  // a hooded knife thrower that keeps its distance
 inline constexpr int kHeavyType = 13;   // a heavy that blocks and grabs
-inline constexpr int kSentryType = 14;  // a spearman who patrols his post until he sees someone
+inline constexpr int kSentryType = 14;  // a watchman who patrols his post until he sees someone
 // Types whose numbers give them a behaviour of their own instead of the fighter's.
 inline constexpr int kSkyArcherType = 4;  // a winged archer hovering and shooting darts
 inline constexpr int kSwooperType = 7;    // a winged raider flying its beat between waypoints

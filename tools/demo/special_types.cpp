@@ -247,7 +247,7 @@ Fighter slinger() {
     return f;
 }
 
-// ---- The sentry: a spearman of the keep, a plain fighter while he is not patrolling ----
+// ---- The sentry: a watchman of the keep, a plain fighter while he is not patrolling ----
 
 FighterLook sentryLook() {
     FighterLook look;
@@ -306,12 +306,12 @@ FighterLook warlordLook() {
     look.armour = true;
     look.sleeves = false;
     look.skin = {200, 150, 120};
-    look.top = {40, 30, 36};
-    look.trim = {40, 30, 36};
-    look.trousers = {120, 24, 30};
-    look.belt = {210, 170, 60};
-    look.band = {255, 60, 40};
-    look.hair = {60, 56, 64};
+    look.top = {96, 28, 34};
+    look.trim = {96, 28, 34};
+    look.trousers = {46, 40, 52};
+    look.belt = {120, 84, 40};
+    look.band = {255, 70, 40};
+    look.hair = {204, 166, 84};  // gilded steel
     return look;
 }
 
