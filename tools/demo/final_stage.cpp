@@ -41,7 +41,7 @@ struct Watcher {
 MapSpawner watchers() {
     MapSpawner spawner;
     spawner.margin = 100;
-    for (const Watcher& w : {Watcher{kWarlordType, {900, kGround}, 90, 4},
+    for (const Watcher& w : {Watcher{kWarlordType, {900, kGround}, 100, 4},
                              Watcher{kBruteType, {2840, kTerrace}, 60, 3},
                              Watcher{kBruteType, {2980, kTerrace}, 60, 3}}) {
         MapSpawnerStep step;

@@ -375,6 +375,7 @@ Fighter warlord() {
     s.walkBaseSpeed = 2.8;
     s.walkAccel = 0.35;
     s.knockFactor = 0.6;
+    s.superArmor = 1;  // blows do not stagger him: the fight is a trade of blows
     s.guardMax = 160;
     s.canGrabLedge = 0;
     s.noDoubleJump = 1;

@@ -20,7 +20,7 @@ using contentkit::TriggerWho;
 
 constexpr int kEnemyTeam = 2;
 constexpr int kAiLevel = 3;
-constexpr int kHoverHeight = 100;  // a harrier's feet over the ground: a jump reaches it
+constexpr int kHoverHeight = 80;  // a harrier's feet over the ground: a jump reaches it
 
 struct Post {
     int type;
