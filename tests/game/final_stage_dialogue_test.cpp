@@ -14,6 +14,7 @@
 #include "platform/images.h"
 #include "platform/test_seams.h"
 #include "shared/camera_shake.h"
+#include "shared/camera_state.h"
 #include "shared/game_state.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
@@ -108,6 +109,9 @@ TEST_F(FinalStageDialogueTest, WordsBeforeTheFightLockInputShowAndCanBeSkipped) 
     EXPECT_EQ(dialogSpeaker, 1);
     ASSERT_EQ(dialogList.size(), 2u);
     ASSERT_EQ(curGuy[dialogListener], demo::kWarlordType);
+    EXPECT_EQ(
+        onScreen(static_cast<int>(zx[dialogListener]), static_cast<int>(zy[dialogListener]), 0), 1)
+        << "the warlord is in sight";
 
     // The hero's line: portrait grown to full size left of the box, the box dark, the text typed.
     playUntil(40, [] { return currentLine().textSeq >= 20; });
@@ -129,6 +133,16 @@ TEST_F(FinalStageDialogueTest, WordsBeforeTheFightLockInputShowAndCanBeSkipped) 
     pressAttack();
     EXPECT_EQ(dialogLine, 1);
     EXPECT_EQ(currentLine().zId, dialogListener);
+
+    // The warlord's answer: his portrait at the screen's right end, in front of the box.
+    setCaptureOnFlip(true);
+    playUntil(40, [] { return currentLine().textSeq >= 20; });
+    const Pixmap answer = lastFlippedFrame();
+    setCaptureOnFlip(false);
+    const int his = typeAvatar[demo::kWarlordType];
+    ASSERT_NE(his, 0);
+    const int hw = ImageWidth(his);
+    EXPECT_GT(changedPixels(during, answer, 1024 - hw, 608, hw, h), hw * h / 4);
 
     const int warlord = dialogListener;
     ASSERT_TRUE(playUntil(200, [] { return dialogScript == 0; }));

@@ -40,7 +40,7 @@ struct Watcher {
 
 MapSpawner watchers() {
     MapSpawner spawner;
-    spawner.margin = 100;
+    spawner.margin = 0;  // in view, so that the words start with the warlord in sight
     for (const Watcher& w : {Watcher{kWarlordType, {900, kGround}, 100, 4},
                              Watcher{kBruteType, {2840, kTerrace}, 60, 3},
                              Watcher{kBruteType, {2980, kTerrace}, 60, 3}}) {
@@ -64,7 +64,7 @@ MapSpawner watchers() {
 // the lines show and may skip each with attack.
 void addChallenge(MapData& map) {
     map.triggers.push_back(trigger(
-        standingArea({360, kGround}, kDialogueAreaWidth), TriggerMode::presence,
+        standingArea({470, kGround}, kDialogueAreaWidth), TriggerMode::presence,
         contentkit::DialogScript{
             .listenerType = kWarlordType, .script = kDuelScript, .usedUp = 1, .lockInput = 1}));
 }
