@@ -74,9 +74,9 @@ class ThrowCount {
 // The harrier hovers a jump's height over the street of 1-3, where it came in, and drops a knife
 // only now and then: it is there to be fought, not to wear player 1 down.
 TEST_F(SpecialEnemyTest, TheHarrierHoversInReachAndThrowsOnlyNowAndThen) {
-    meet(3, demo::kSkyArcherType, 1200.0f, 503.0f);
-    ASSERT_TRUE(playUntil(60, [] { return firstOfType(demo::kSkyArcherType) != 0; }));
-    const int harrier = firstOfType(demo::kSkyArcherType);
+    meet(3, demo::kHarrierType, 1200.0f, 503.0f);
+    ASSERT_TRUE(playUntil(60, [] { return firstOfType(demo::kHarrierType) != 0; }));
+    const int harrier = firstOfType(demo::kHarrierType);
     const float height = zy[harrier];
     EXPECT_LT(height, 503.0f);
     EXPECT_GT(height, 503.0f - 120.0f) << "within a jump's reach";
@@ -93,9 +93,9 @@ TEST_F(SpecialEnemyTest, TheHarrierHoversInReachAndThrowsOnlyNowAndThen) {
 // The slinger on the keep's wall of 1-5 throws rocks at player 1 coming near, and never leaves
 // his post.
 TEST_F(SpecialEnemyTest, TheSlingerHoldsHisPostAndThrowsAtWhoeverComesNear) {
-    meet(5, demo::kCrossbowType, 4250.0f, 279.0f);
-    ASSERT_TRUE(playUntil(60, [] { return firstOfType(demo::kCrossbowType) != 0; }));
-    const int slinger = firstOfType(demo::kCrossbowType);
+    meet(5, demo::kSlingerType, 4250.0f, 279.0f);
+    ASSERT_TRUE(playUntil(60, [] { return firstOfType(demo::kSlingerType) != 0; }));
+    const int slinger = firstOfType(demo::kSlingerType);
     const float post = zx[slinger];
     ThrowCount rocks(slinger, demo::kBruteRockType);
     const float life = zLife[1];

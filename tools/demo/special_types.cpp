@@ -30,7 +30,7 @@ constexpr int kBoulderAni = 25;
 
 constexpr int kThudSound = 3;
 
-// A flyer's life span: long enough for any fight, since its behaviour ends a life that runs out.
+// The life span of a type whose behaviour ends a life that runs out: longer than any fight.
 constexpr double kPostedForever = 1000000;
 
 Build lightBuild() {
@@ -62,7 +62,6 @@ CharacterStats flyerStats() {
     s.canGrabLedge = 0;
     s.noDoubleJump = 1;
     s.noUpSpecial = 1;
-    s.lifeTime = kPostedForever;
     return s;
 }
 
@@ -150,7 +149,7 @@ Fighter harrier() {
     allMovesAre(s, kDropKnifeAni);
     // Level with its target it throws flat.
     s.aniAttackForward = s.aniAirForward = kFlatKnifeAni;
-    Fighter f{kSkyArcherType, harrierLook(), s, 1.0f, 0.5f, 12};
+    Fighter f{kHarrierType, harrierLook(), s, 1.0f, 0.5f, 12};
     f.ownMoves = harrierMoves;
     return f;
 }
@@ -242,7 +241,7 @@ Fighter slinger() {
     s.weight = 12;
     s.guardMax = 80;
     allMovesAre(s, kSlingAni);
-    Fighter f{kCrossbowType, slingerLook(), s, 1.0f, 0.6f, 12};
+    Fighter f{kSlingerType, slingerLook(), s, 1.0f, 0.6f, 12};
     f.ownMoves = slingerMoves;
     return f;
 }
