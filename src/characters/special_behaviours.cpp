@@ -292,11 +292,6 @@ void flyToward(int guy, float tx, float ty) {
     zy[guy] += zFlySpeedY[guy];
 }
 
-void flyVerticallyToward(int guy, float ty) {
-    steerVertically(guy, ty);
-    zy[guy] += zFlySpeedY[guy];
-}
-
 void dampFlight(int guy) {
     dampSpeed(guy);
     zy[guy] += zFlySpeedY[guy];

@@ -542,6 +542,13 @@ TEST_F(SpecialBehaviourTest, TheCompanionKeepsItsPostBehindItsOwnerAndAttacksNea
     EXPECT_FLOAT_EQ(zFlySpeedY[2], -1.0f);
     EXPECT_EQ(zface[2], kFaceLeft);  // no enemy: it looks where its owner looks
 
+    // Close to the post in x but far below it, it flies there, steering toward it in x too.
+    zx[2] = 440.0f;
+    zRightHold[2] = 0;
+    specialAI(2, 0);
+    EXPECT_EQ(zRightHold[2], 1);
+    EXPECT_FLOAT_EQ(zFlySpeedY[2], -2.0f);
+
     placeGuy(3, 2, 1, 700.0f, 500.0f);
     zface[2] = kFaceRight;
     specialAI(2, 0);
