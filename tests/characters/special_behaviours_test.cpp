@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "characters/animation_states.h"
 #include "characters/character_slots.h"
@@ -279,6 +280,25 @@ TEST_F(SpecialBehaviourTest, HoverTowardArrivesOnlyWithinTheMarginInBothSteeredA
         zActX[2] = c.actX;
         zActY[2] = c.actY;
         EXPECT_EQ(hoverToward(2, 1, c.actX, c.actY, 10), c.expected) << c.what;
+    }
+}
+
+TEST_F(SpecialBehaviourTest, AGoalOffsetPastTheWholeNumbersIsKeptAtTheirEnd) {
+    struct Case {
+        int mode, offset, right, left;
+    };
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const Case cases[] = {{1, most, 1, 0}, {1, least, 0, 1}, {2, most, 1, 0}, {2, least, 0, 1}};
+    for (const Case& c : cases) {
+        SetUp();
+        placeGuy(1, 1, 1, 400.0f, 500.0f);
+        placeGuy(2, 2, 7, 500.0f, 300.0f);
+        zActMode[2] = c.mode;
+        zActX[2] = c.offset;
+        EXPECT_EQ(hoverToward(2, 1, c.offset, 0, 10), 0);
+        EXPECT_EQ(zRightHold[2], c.right) << c.mode << " " << c.offset;
+        EXPECT_EQ(zLeftHold[2], c.left) << c.mode << " " << c.offset;
     }
 }
 
