@@ -89,6 +89,13 @@ void fillObjectItems() {
         widest = std::max(widest, ImageWidth(listBoxThumb[type]));
         tallest = std::max(tallest, ImageHeight(listBoxThumb[type]));
     }
+    if (tallest == 0) {
+        // Not one thumbnail to size the cells by (no summaries, or not even the placeholder): a
+        // row of no height could never be clicked and the chooser never left, so the cells are
+        // text cells like those of the other lists.
+        measureTextCells();
+        return;
+    }
     listBoxColumnWidth = std::min(widest, kWidestThumb) + kCellMargin;
     listBoxRowHeight = tallest > kTallThumb ? kTallRow : tallest;
 }

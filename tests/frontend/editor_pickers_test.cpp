@@ -96,6 +96,15 @@ TEST_F(ListChooserTest, WheelScrollsTheCells) {
     EXPECT_EQ(listBoxScroll, -300);
 }
 
+// Without any object summary there is no thumbnail to size the cells by: they are text cells,
+// so item 0 can still be clicked and the chooser left.
+TEST_F(ListChooserTest, ObjectChooserWithoutSummariesCanStillBeLeft) {
+    stopAfter(40);
+    clickCell(3, cellOf(3, 0, 0, 0));
+    EXPECT_EQ(runListBox(50, 50, 3), 0);
+    EXPECT_EQ(listBoxRowHeight, 18);
+}
+
 class SoundListTest : public ListChooserTest {
   protected:
     void SetUp() override {
