@@ -201,6 +201,9 @@ void setUpQuizQuestion(int obj) {
 
 void scoreQuizObject(int obj, int other) {
     if (!isObject(obj)) return;
+    // An answer whose life runs out after the question closed was not chosen: scoring it would
+    // charge nobody's points and flip the question's event back.
+    if (!isObject(other)) return;
     const int owner = scorer(other);
     if (objAiKind[obj] == kAnswerBehaviour) scoreAnswer(obj, owner);
     if (objAiKind[obj] == kBalloonBehaviour) scoreBalloon(obj, owner);

@@ -235,6 +235,19 @@ TEST_F(QuizPlayTest, ARightAndAWrongAnswerScore) {
     EXPECT_EQ(EventN[7], 0);
 }
 
+TEST_F(QuizPlayTest, AnswersThatFadeOutAfterTheQuestionClosesScoreNothing) {
+    writeQuestions({{"Two and two?", "4", "3", "5"}});
+    printed([this] { putUpQuestion(); });
+    printed([&] { onObjectDead(rightAnswer(), hitBy(1)); });
+    ASSERT_EQ(EventN[7], 1);
+
+    EXPECT_EQ(printed([&] { onObjectDead(wrongAnswer(), 0); }), "");
+    EXPECT_EQ(points[0], 0);
+    EXPECT_EQ(points[1], 10);
+    EXPECT_EQ(EventN[7], 1);
+    EXPECT_TRUE(objectsOfType(kWrongMarker).empty());
+}
+
 TEST_F(QuizPlayTest, BalloonsScoreFiveEitherWay) {
     writeQuestions({{"Q", "a", "b", "c"}});
     printed([this] { putUpQuestion(); });
