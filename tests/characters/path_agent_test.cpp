@@ -9,6 +9,7 @@
 
 #include "characters/character_slots.h"
 #include "characters/path_agent_steps.h"
+#include "shared/facing.h"
 #include "shared/slot_counts.h"
 #include "support/game_tables.h"
 #include "support/program_folder.h"
@@ -211,6 +212,27 @@ TEST_F(PathAgentTest, APointLosesGroundOnTheTargetOnlyWhenTheCharacterIsNearerBy
         agentStuckSeq[kGuy] = c.stuck;
         EXPECT_EQ(movesAwayFromTarget(kGuy, c.pointX, 0), c.away)
             << "target " << c.targetX << ", point " << c.pointX;
+    }
+}
+
+TEST_F(PathAgentTest, AWalkIsTakenOnlyWhileTheCharacterIsShortOfThePlatformsEnd) {
+    addPlatform(1, 0.0f, 600.0f, 400, 20);
+    const struct {
+        int side;
+        float x, speed;
+        bool walks;
+    } cases[] = {
+        {kFaceRight, 384.0f, 4.0f, true},
+        {kFaceRight, 385.0f, 4.0f, false},  // 15 px short of the right end
+        {kFaceLeft, 15.0f, -4.0f, true},    // going left, 15 px past the left end still counts
+    };
+    for (const auto& c : cases) {
+        stand(c.x, 599.0f, 1);
+        zSpeedX[kGuy] = c.speed;
+        agentTargetX[kGuy] = c.side == kFaceRight ? 2000 : -2000;
+        agentTargetY[kGuy] = 599;
+        readyAgentSimulation(kGuy);
+        EXPECT_EQ(simulateWalk(kGuy, c.side, 20), c.walks) << "at " << c.x;
     }
 }
 
