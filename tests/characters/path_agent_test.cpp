@@ -236,6 +236,18 @@ TEST_F(PathAgentTest, AWalkIsTakenOnlyWhileTheCharacterIsShortOfThePlatformsEnd)
     }
 }
 
+TEST_F(PathAgentTest, AWallOnTheFloorIsJumpedRatherThanWalkedThrough) {
+    addPlatform(1, 0.0f, 600.0f, 1000, 20);
+    addPlatform(2, 300.0f, 540.0f, 40, 60);  // standing on the floor just right of the character
+    stand(281.0f, 599.0f, 1);
+    zGravity[kGuy] = 1.0f;  // a jump that comes down on the wall within the try's frames
+    pursue(600, 599, 40, 40);
+    updatePathAgent(kGuy);
+    EXPECT_EQ(zRightHold[kGuy], 1);
+    EXPECT_EQ(zJumpHit[kGuy], 1);
+    EXPECT_EQ(agentLandPlatR[kGuy], 2);
+}
+
 TEST_F(PathAgentTest, AfterElevenFailedFramesStandingASubTargetIsPushedOnAPlatformTowardTheTarget) {
     addPlatform(1, 0.0f, 600.0f, 200, 200);   // the floor, the character at its right end
     addPlatform(2, 600.0f, 300.0f, 100, 10);  // out of every try's reach
