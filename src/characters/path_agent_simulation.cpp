@@ -219,10 +219,12 @@ float ahead(const Body& b, int guy, int side) {
     return forward(side) * (b.x - zx[guy]);
 }
 
-// The character has room left on the platform toward the side.
+// The character is not past the platform's end toward the side: going right it must stand 15 px
+// short of the right end, going left only right of a point 15 px before the left end, so a plan
+// to the left is still taken from under that end.
 bool roomOnPlatform(int guy, int side, int p) {
     const float margin = static_cast<float>(kEndMargin);
-    return side == kFaceRight ? zx[guy] < rightEnd(p) - margin : zx[guy] > platX[p] + margin;
+    return side == kFaceRight ? zx[guy] < rightEnd(p) - margin : zx[guy] > platX[p] - margin;
 }
 
 bool pastNearEdge(const Body& b, int side, int p) {

@@ -9,6 +9,7 @@
 
 #include "characters/character_slots.h"
 #include "characters/path_agent_steps.h"
+#include "shared/facing.h"
 #include "shared/slot_counts.h"
 #include "support/game_tables.h"
 #include "support/program_folder.h"
@@ -212,6 +213,39 @@ TEST_F(PathAgentTest, APointLosesGroundOnTheTargetOnlyWhenTheCharacterIsNearerBy
         EXPECT_EQ(movesAwayFromTarget(kGuy, c.pointX, 0), c.away)
             << "target " << c.targetX << ", point " << c.pointX;
     }
+}
+
+TEST_F(PathAgentTest, AWalkIsTakenOnlyWhileTheCharacterIsShortOfThePlatformsEnd) {
+    addPlatform(1, 0.0f, 600.0f, 400, 20);
+    const struct {
+        int side;
+        float x, speed;
+        bool walks;
+    } cases[] = {
+        {kFaceRight, 384.0f, 4.0f, true},
+        {kFaceRight, 385.0f, 4.0f, false},  // 15 px short of the right end
+        {kFaceLeft, 15.0f, -4.0f, true},    // going left, 15 px past the left end still counts
+    };
+    for (const auto& c : cases) {
+        stand(c.x, 599.0f, 1);
+        zSpeedX[kGuy] = c.speed;
+        agentTargetX[kGuy] = c.side == kFaceRight ? 2000 : -2000;
+        agentTargetY[kGuy] = 599;
+        readyAgentSimulation(kGuy);
+        EXPECT_EQ(simulateWalk(kGuy, c.side, 20), c.walks) << "at " << c.x;
+    }
+}
+
+TEST_F(PathAgentTest, AWallOnTheFloorIsJumpedRatherThanWalkedThrough) {
+    addPlatform(1, 0.0f, 600.0f, 1000, 20);
+    addPlatform(2, 300.0f, 540.0f, 40, 60);  // standing on the floor just right of the character
+    stand(281.0f, 599.0f, 1);
+    zGravity[kGuy] = 1.0f;  // a jump that comes down on the wall within the try's frames
+    pursue(600, 599, 40, 40);
+    updatePathAgent(kGuy);
+    EXPECT_EQ(zRightHold[kGuy], 1);
+    EXPECT_EQ(zJumpHit[kGuy], 1);
+    EXPECT_EQ(agentLandPlatR[kGuy], 2);
 }
 
 TEST_F(PathAgentTest, AfterElevenFailedFramesStandingASubTargetIsPushedOnAPlatformTowardTheTarget) {

@@ -7,6 +7,9 @@
 
 #include "characters/character_slots.h"
 #include "characters/path_agent.h"
+#include "characters/path_agent_steps.h"
+#include "main/level_setup.h"
+#include "main/map_cleanup.h"
 #include "shared/game_state.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
@@ -161,6 +164,24 @@ TEST_F(PathAgentPlayTest, TheAgentTakesPlayerOneAlongRoutesOfTheStage) {
             << route.what << ": at " << zx[1] << ", " << zy[1];
         EXPECT_EQ(zonPlat[1], 1) << route.what;
     }
+}
+
+TEST_F(PathAgentPlayTest, AStageSetUpAgainForgetsTheTargetsAndTheStatistics) {
+    standAt(650.0f, kGroundTop);
+    pursue(kLedgeMiddle, static_cast<int>(kLedgeTop) - 1);
+    playFrames(3);
+    recordPlanningTime(7);
+    pushSubTarget(700, 500, kTargetSize, kTargetSize, 0);
+    printed([] {
+        freeMap();
+        levelSetup();
+    });
+    EXPECT_TRUE(agentTargets.empty());
+    EXPECT_TRUE(agentFrameTimes.empty());
+    agentShowStats();
+    const std::vector<std::string> expected = {"Average: 0.00000000", "Highest: 0", "Lowest: 9999",
+                                               "frames: 0", "sub targets: 0"};
+    EXPECT_EQ(logLines(), expected);
 }
 
 }  // namespace
