@@ -1,5 +1,6 @@
 #include "demo/versus_objects.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "demo/paint.h"
 #include "demo/palette.h"
 #include "demo/typeface.h"
+#include "world/match_rules.h"
 
 namespace demo {
 
@@ -116,17 +118,50 @@ DemoObject roundStartBanner(const FontFiles& fonts) {
     return {kRoundStartType, v, 1, {std::move(image)}, {}};
 }
 
+// The result of a battle across the middle of the arena until the level is left, lettered in
+// `colour`.
+DemoObject resultBanner(int type, const FontFiles& fonts, const std::u32string& text, Rgba colour) {
+    constexpr int kWidth = 640;
+    constexpr int kHeight = 120;
+    RgbaImage image(kWidth, kHeight);
+    const Typeface face(fonts.bold, 56);
+    const Mask lettering =
+        centredText(face, text, kWidth / 2.0f, capsBaseline(face, kHeight / 2.0f), 3);
+    paintLabel(
+        image, lettering,
+        verticalGradient(20, 100,
+                         {{0, lighter(colour, 0.5f)}, {0.5f, colour}, {1, darker(colour, 0.4f)}}),
+        4);
+    return {type, decoration(kWidth, kHeight, kInFront), 1, {std::move(image)}, {}};
+}
+
+// Players 2 to 4 win in their own colours; type 180, player 1's, is the menu's emblem.
+std::vector<DemoObject> resultBanners(const FontFiles& fonts) {
+    std::vector<DemoObject> banners;
+    for (int winner = 2; winner <= 4; ++winner) {
+        const std::u32string text = U"PLAYER " + std::u32string(1, U'0' + winner) + U" WINS";
+        banners.push_back(
+            resultBanner(kWinnerBannerTypes[winner], fonts, text, kPlayerColours[winner - 1]));
+    }
+    banners.push_back(resultBanner(kDrawBannerType, fonts, U"DRAW GAME", kGold));
+    return banners;
+}
+
 std::vector<DemoObject> versusObjects(const FontFiles& fonts) {
-    return {dropItem(kHeartDropType, kRecoverHealth,
-                     twinkling(heartShape(), kEmberLight, kEmber, kEmberDark)),
-            dropItem(kStarDropType, kBecomeInvincible,
-                     twinkling(star(kItemSize / 2.0f, kItemSize / 2.0f + 1, 16, 7, 5), kGoldLight,
-                               kGold, kGoldDark)),
-            dropItem(kBoltDropType, kFillSuperBar,
-                     twinkling(boltShape(), kIce, {90, 160, 255}, kDeepBlue)),
-            dropFlash(),
-            flagSpark(),
-            roundStartBanner(fonts)};
+    std::vector<DemoObject> objects = {
+        dropItem(kHeartDropType, kRecoverHealth,
+                 twinkling(heartShape(), kEmberLight, kEmber, kEmberDark)),
+        dropItem(kStarDropType, kBecomeInvincible,
+                 twinkling(star(kItemSize / 2.0f, kItemSize / 2.0f + 1, 16, 7, 5), kGoldLight,
+                           kGold, kGoldDark)),
+        dropItem(kBoltDropType, kFillSuperBar,
+                 twinkling(boltShape(), kIce, {90, 160, 255}, kDeepBlue)),
+        dropFlash(),
+        flagSpark(),
+        roundStartBanner(fonts)};
+    for (DemoObject& banner : resultBanners(fonts))
+        objects.push_back(std::move(banner));
+    return objects;
 }
 
 }  // namespace
