@@ -207,17 +207,14 @@ int centredIn(int x, int columnWidth, int image) {
     return columnWidth > 0 ? x + (columnWidth - ImageWidth(image)) / 2 : x;
 }
 
-void drawReadyBox(int x, int columnWidth, int phase, bool ready) {
-    // A layout with columns keeps each box inside its column, so that neighbours never run
-    // together.
-    const int left = columnWidth > 0 ? x : x + kBoxOffsetX;
-    const int width = columnWidth > 0 ? columnWidth : kBoxW;
+void drawReadyBox(int x, int phase, bool ready) {
+    const int left = x + kBoxOffsetX;
     if (ready) {
         SetColor(0, 150, 0);
     } else {
         SetColor(150, 0, 0);
     }
-    DrawRect(float(left), kBoxY, float(width), kBoxH);
+    DrawRect(float(left), kBoxY, kBoxW, kBoxH);
     SetColor(255, 255, 255);
     fontSize = kResultFont;
     if (ready) {
@@ -244,7 +241,7 @@ void drawColumn(int p, int phase, bool ready) {
     drawText(textX, kKillsY, "kills " + intText(zKills[p]));
     drawText(textX, kDeathsY, "deaths " + intText(zDeaths[p]));
     if (zTimesLaunched[p] == 0) drawText(textX, kUntouchableY, "untouchable");
-    drawReadyBox(x, width, phase, ready);
+    drawReadyBox(x, phase, ready);
 }
 
 // The world of the result screen is the screen itself.

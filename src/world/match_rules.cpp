@@ -114,8 +114,11 @@ int nextItemKind() {
     return kind;
 }
 
+// The drop loads the types it spawns: spawning never loads one.
 void dropItemAt(int x, int y) {
     lastItemDrop = nextItemKind();
+    loadObjectType(kItemTypes[lastItemDrop]);
+    loadObjectType(kDropEffectType);
     const int item = spawnObject(0, x, y, kFaceRight, kItemTypes[lastItemDrop], 0);
     playSfx(kItemDropSound);
     if (isObject(item)) {

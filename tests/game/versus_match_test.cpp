@@ -7,6 +7,7 @@
 #include "characters/character_slots.h"
 #include "frontend/menu_screens.h"
 #include "frontend/menu_tables.h"
+#include "frontend/versus_layout.h"
 #include "frontend/versus_results.h"
 #include "frontend/versus_setup.h"
 #include "main/level_loop.h"
@@ -154,10 +155,14 @@ TEST(VersusMatchTest, TheSetupScreenStartsADeathMatchOnAnArenaAndTheResultScreen
         EXPECT_GT(medal.r, medal.b + 60) << "gold, not the night-blue column behind it";
         EXPECT_GT(medal.g, medal.b);
     }
-    // Player 1's box waits for his attack in red.
-    const Rgb box = at(result.shown, 36, 748);
-    EXPECT_EQ(box.r, 150);
-    EXPECT_EQ(box.g, 0);
+    // Each box, 290 px wide from 15 px left of its column, waits for its player's attack in
+    // red: player 1's from before his column, player 2's on past his column's right edge.
+    const int boxY = 748;
+    for (const int x : {layoutPieceX(1, 0) - 10, 36, layoutPieceX(2, 0) + 260}) {
+        const Rgb box = at(result.shown, x, boxY);
+        EXPECT_EQ(box.r, 150) << "at x " << x;
+        EXPECT_EQ(box.g, 0) << "at x " << x;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/character_slots.h"
+#include "contentkit/object_type_writer.h"
 #include "gameobjects/object_pool.h"
 #include "platform/numbers.h"
 #include "shared/camera_state.h"
@@ -16,6 +17,7 @@
 #include "support/captured_output.h"
 #include "support/game_tables.h"
 #include "support/object_type_stand_in.h"
+#include "support/program_folder.h"
 #include "world/flags.h"
 #include "world/platforms.h"
 
@@ -263,6 +265,26 @@ TEST_F(ItemDropTest, ASpotFreeOnlyOnALaterTryIsTaken) {
     }
     EXPECT_GT(drops, 140);
     EXPECT_LT(drops, 200);
+}
+
+// Content whose round start brings no item types along still gets its drops.
+TEST(ItemDropLoadingTest, TheDropLoadsTheTypesItSpawns) {
+    ProgramFolder folder;
+    resetGameTables();
+    for (const int type : {130, 96, 73, 115})
+        contentkit::writeObjectType(folder.file(contentkit::objectTypePath(type)), {});
+    viewLeft = 0;
+    viewRight = 1024;
+    itemDropChance = 1001;
+    printed(vsItemDrop);
+    std::vector<int> types;
+    for (int obj = 1; obj <= objAmount; ++obj) {
+        if (objOn[obj] == 1) types.push_back(objType[obj]);
+    }
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_NE(types[0], 115);
+    EXPECT_EQ(types[1], 115);
+    resetGameTables();
 }
 
 class FlagRulesTest : public MatchRulesTest {

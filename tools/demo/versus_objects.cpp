@@ -1,16 +1,15 @@
 #include "demo/versus_objects.h"
 
-#include <cmath>
-#include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "contentkit/character_writer.h"
-#include "contentkit/object_type_writer.h"
 #include "demo/lettering.h"
+#include "demo/object_sets.h"
 #include "demo/paint.h"
 #include "demo/palette.h"
 #include "demo/typeface.h"
+#include "world/match_rules.h"
 
 namespace demo {
 
@@ -18,45 +17,18 @@ namespace {
 
 using namespace palette;
 using namespace versus;
-using contentkit::ObjectTypeFile;
 using contentkit::ObjectTypeValues;
 
-// The versus objects keep a picture folder of their own: row n holds the pictures of the n-th
-// type written below.
+// The versus objects keep a picture folder of their own.
 constexpr int kVersusObjectFolder = 60;
-constexpr int kInFront = 99;
-constexpr int kAcceptSound = 6;
-// Pick-up effects of the items, and behaviour 15, whose four parameters name types loaded
-// with its own.
-constexpr int kRecoverHealth = 2;
+// The pick-up effects of the other two items.
 constexpr int kBecomeInvincible = 3;
 constexpr int kFillSuperBar = 4;
-constexpr int kLoadsOtherTypes = 15;
 constexpr int kItemSize = 36;
 constexpr int kRoundStartFrames = 70;  // the banner holds the players this long
 
-constexpr float kPi = std::numbers::pi_v<float>;
-
-struct VersusObject {
-    int type = 0;
-    ObjectTypeValues values;
-    int frameTime = 1;
-    std::vector<RgbaImage> frames;
-    std::vector<contentkit::ObjCircle> circles;
-};
-
 Box wholeOf(const RgbaImage& image) {
     return {0, 0, image.width, image.height};
-}
-
-Sdf star(float cx, float cy, float outer, float inner, int points) {
-    std::vector<Point> corners;
-    for (int k = 0; k < 2 * points; ++k) {
-        const float angle = kPi * static_cast<float>(k) / static_cast<float>(points);
-        const float r = k % 2 == 0 ? outer : inner;
-        corners.push_back({cx + r * std::sin(angle), cy - r * std::cos(angle)});
-    }
-    return polygon(std::move(corners));
 }
 
 // A glowing token in a dark ring; `glow` brightens the second picture so the item twinkles.
@@ -91,57 +63,12 @@ std::vector<RgbaImage> twinkling(const Sdf& emblem, Rgba light, Rgba colour, Rgb
     return {token(emblem, light, colour, dark, 0), token(emblem, light, colour, dark, 0.3f)};
 }
 
-// An item dropped into the battle: it falls, rests and waits to be picked up.
-ObjectTypeValues itemValues(int effect) {
-    ObjectTypeValues v;
-    v.width = kItemSize;
-    v.height = kItemSize;
-    v.curFrame = 1;
-    v.scaleX = 1;
-    v.scaleY = 1;
-    v.alpha = 1;
-    v.layer = kInFront;
-    v.noTrigger = 1;
-    v.pickUp = 1;
-    v.item = effect;
-    v.hitSound = kAcceptSound;
-    v.gravity = 0.4;
-    v.friction = 0.2;
-    v.bounciness = 0.3;
-    v.keepRotation = 1;
-    v.ghostToObj = 1;
-    v.life = 1;
-    v.weight = 1;
-    return v;
-}
-
-VersusObject dropItem(int type, int effect, std::vector<RgbaImage> frames) {
-    return {type, itemValues(effect), 12, std::move(frames), {{0, 0, kItemSize - 6}}};
-}
-
-// A decoration that lives `life` frames, then fades by `fade` a frame.
-ObjectTypeValues particle(int width, int height, int life, double fade) {
-    ObjectTypeValues v;
-    v.width = width;
-    v.height = height;
-    v.curFrame = 1;
-    v.scaleX = 1;
-    v.scaleY = 1;
-    v.alpha = 1;
-    v.layer = kInFront;
-    v.noTrigger = 1;
-    v.floating = 1;
-    v.ghostToPlat = 1;
-    v.ghostToPlayer = 1;
-    v.ghostToObj = 1;
-    v.duration = 1;
-    v.durationSeq = life;
-    v.fadeSpeed = fade;
-    return v;
+DemoObject dropItem(int type, int effect, std::vector<RgbaImage> frames) {
+    return {type, pickUpItem(kItemSize, effect), 12, std::move(frames), {{0, 0, kItemSize - 6}}};
 }
 
 // A ring of light opening where an item appears.
-VersusObject dropFlash() {
+DemoObject dropFlash() {
     constexpr int kSize = 96;
     std::vector<RgbaImage> frames;
     for (int n = 0; n < 4; ++n) {
@@ -157,7 +84,7 @@ VersusObject dropFlash() {
     return {kDropFlashType, v, 2, std::move(frames), {}};
 }
 
-VersusObject flagSpark() {
+DemoObject flagSpark() {
     constexpr int kSize = 20;
     std::vector<RgbaImage> frames;
     for (const Rgba colour : {kWhite, kGoldLight}) {
@@ -173,7 +100,7 @@ VersusObject flagSpark() {
 }
 
 // "FIGHT!" over the middle of the view while the players are held.
-VersusObject roundStartBanner(const FontFiles& fonts) {
+DemoObject roundStartBanner(const FontFiles& fonts) {
     constexpr int kWidth = 360;
     constexpr int kHeight = 120;
     RgbaImage image(kWidth, kHeight);
@@ -191,49 +118,56 @@ VersusObject roundStartBanner(const FontFiles& fonts) {
     return {kRoundStartType, v, 1, {std::move(image)}, {}};
 }
 
-std::vector<VersusObject> versusObjects(const FontFiles& fonts) {
-    return {dropItem(kHeartDropType, kRecoverHealth,
-                     twinkling(heartShape(), kEmberLight, kEmber, kEmberDark)),
-            dropItem(kStarDropType, kBecomeInvincible,
-                     twinkling(star(kItemSize / 2.0f, kItemSize / 2.0f + 1, 16, 7, 5), kGoldLight,
-                               kGold, kGoldDark)),
-            dropItem(kBoltDropType, kFillSuperBar,
-                     twinkling(boltShape(), kIce, {90, 160, 255}, kDeepBlue)),
-            dropFlash(),
-            flagSpark(),
-            roundStartBanner(fonts)};
+// The result of a battle across the middle of the arena until the level is left, lettered in
+// `colour`.
+DemoObject resultBanner(int type, const FontFiles& fonts, const std::u32string& text, Rgba colour) {
+    constexpr int kWidth = 640;
+    constexpr int kHeight = 120;
+    RgbaImage image(kWidth, kHeight);
+    const Typeface face(fonts.bold, 56);
+    const Mask lettering =
+        centredText(face, text, kWidth / 2.0f, capsBaseline(face, kHeight / 2.0f), 3);
+    paintLabel(
+        image, lettering,
+        verticalGradient(20, 100,
+                         {{0, lighter(colour, 0.5f)}, {0.5f, colour}, {1, darker(colour, 0.4f)}}),
+        4);
+    return {type, decoration(kWidth, kHeight, kInFront), 1, {std::move(image)}, {}};
 }
 
-// The polygon's vertex 0 spans the picture, so that the object rests on platforms by half its
-// width.
-ObjectTypeFile typeFile(const VersusObject& object, int row) {
-    ObjectTypeFile file;
-    file.values = object.values;
-    file.polygon = {
-        {static_cast<int32_t>(object.values.width), static_cast<int32_t>(object.values.height)}};
-    for (size_t n = 0; n < object.frames.size(); ++n) {
-        file.frames.push_back(
-            {object.frameTime, kVersusObjectFolder, row, static_cast<int32_t>(n + 1), 0, 0});
+// Players 2 to 4 win in their own colours; type 180, player 1's, is the menu's emblem.
+std::vector<DemoObject> resultBanners(const FontFiles& fonts) {
+    std::vector<DemoObject> banners;
+    for (int winner = 2; winner <= 4; ++winner) {
+        const std::u32string text = U"PLAYER " + std::u32string(1, U'0' + winner) + U" WINS";
+        banners.push_back(
+            resultBanner(kWinnerBannerTypes[winner], fonts, text, kPlayerColours[winner - 1]));
     }
-    file.circles = object.circles;
-    return file;
+    banners.push_back(resultBanner(kDrawBannerType, fonts, U"DRAW GAME", kGold));
+    return banners;
+}
+
+std::vector<DemoObject> versusObjects(const FontFiles& fonts) {
+    std::vector<DemoObject> objects = {
+        dropItem(kHeartDropType, kRecoverHealth,
+                 twinkling(heartShape(), kEmberLight, kEmber, kEmberDark)),
+        dropItem(kStarDropType, kBecomeInvincible,
+                 twinkling(star(kItemSize / 2.0f, kItemSize / 2.0f + 1, 16, 7, 5), kGoldLight,
+                           kGold, kGoldDark)),
+        dropItem(kBoltDropType, kFillSuperBar,
+                 twinkling(boltShape(), kIce, {90, 160, 255}, kDeepBlue)),
+        dropFlash(),
+        flagSpark(),
+        roundStartBanner(fonts)};
+    for (DemoObject& banner : resultBanners(fonts))
+        objects.push_back(std::move(banner));
+    return objects;
 }
 
 }  // namespace
 
 void writeVersusObjects(const std::filesystem::path& gameFolder, const FontFiles& fonts) {
-    const std::vector<VersusObject> objects = versusObjects(fonts);
-    for (size_t i = 0; i < objects.size(); ++i) {
-        const VersusObject& object = objects[i];
-        const int row = static_cast<int>(i) + 1;
-        contentkit::writeObjectType(gameFolder / contentkit::objectTypePath(object.type),
-                                    typeFile(object, row));
-        for (size_t n = 0; n < object.frames.size(); ++n) {
-            contentkit::writePng(gameFolder / contentkit::frameImagePath(kVersusObjectFolder, row,
-                                                                         static_cast<int>(n + 1)),
-                                 object.frames[n]);
-        }
-    }
+    writeObjectSet(gameFolder, kVersusObjectFolder, versusObjects(fonts));
 }
 
 }  // namespace demo

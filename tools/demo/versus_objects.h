@@ -1,6 +1,6 @@
 #pragma once
-// The objects of the versus rules: objects/obj<N>.dat with their pictures in gfx/60/, a folder
-// above every character type's.
+// The objects of the versus rules and the result banners of a versus battle: objects/obj<N>.dat
+// with their pictures in gfx/60/, a folder above every character type's.
 
 #include <filesystem>
 
