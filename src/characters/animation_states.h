@@ -21,6 +21,7 @@ inline constexpr int kAniWalk = 15;
 inline constexpr int kAniCrouch = 16;    // group 1
 inline constexpr int kAniAirborne = 17;  // airborne idle, where every character starts
 inline constexpr int kAniJump = 18;      // group 0; group 15 the double jump
+inline constexpr int kGroupDoubleJump = 15;
 inline constexpr int kAniLedgeHang =
     19;  // hanging from a ledge: no attacks, specials or double jump
 inline constexpr int kAniLightHit = 21;    // group 1

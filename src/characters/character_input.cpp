@@ -32,7 +32,6 @@ constexpr int kKeyBackspace = 8;
 
 constexpr int kDoingMove = 1;
 
-constexpr int kGroupDoubleJump = 15;
 constexpr int kGroupSidestep = 10;
 
 constexpr float kStickFull = 1.0f;

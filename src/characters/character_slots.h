@@ -362,6 +362,7 @@ inline int agentTargetY[kCharacterSlots] = {};
 inline int agentTargetW[kCharacterSlots] = {};
 inline int agentTargetH[kCharacterSlots] = {};
 inline int agentTargetMain[kCharacterSlots] = {};  // 1 = a main target
+inline int agentFace[kCharacterSlots] = {};        // kFaceRight or kFaceLeft held, else 0
 inline int agentPersistRight[kCharacterSlots] = {};
 inline int agentPersistLeft[kCharacterSlots] = {};
 inline int agentTendJump[kCharacterSlots] = {};  // 2 = prefers jumping

@@ -27,6 +27,10 @@ int takeAnimationSet() {
     return 0;
 }
 
+std::string portraitPath(int type) {
+    return gfxDir + intText(type) + "\\avatar1.png";
+}
+
 void readTypeFiles(int type, int set) {
     const std::string folder = gfxDir + intText(type);
     if (FileType(folder) != kFileFolder) {
@@ -38,8 +42,7 @@ void readTypeFiles(int type, int set) {
     typeLoading[type] = 0;
     // Every level setup loads its types again: the portrait of the last load goes first.
     freeImageHandle(typeAvatar[type]);
-    typeAvatar[type] =
-        LoadImage(gfxDir + intText(type) + "\\avatar1.png", kImageMasked | kImageFiltered);
+    typeAvatar[type] = LoadImage(portraitPath(type), kImageMasked | kImageFiltered);
     typeLoaded[type] = 1;
     typeAniSet[type] = set;
 }
@@ -72,6 +75,13 @@ void loadCharType(int type) {
     }
     Print("spot:" + intText(set) + " for type " + intText(type));
     readTypeFiles(type, set);
+}
+
+int typePortrait(int type) {
+    if (type < 1 || type > kMaxCharTypeId) return 0;
+    if (typeAvatar[type] == 0)
+        typeAvatar[type] = LoadImage(portraitPath(type), kImageMasked | kImageFiltered);
+    return typeAvatar[type];
 }
 
 void resetCharacterTypeTables() {

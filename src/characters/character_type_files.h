@@ -7,5 +7,10 @@
 // loaded, with a line saying so. Numbers that are not type ids (1 to 54) load nothing.
 void loadCharType(int type);
 
+// The portrait of a type, loaded on first asking when the type itself is not loaded yet (the
+// versus setup shows the players' portraits before any level); 0 for numbers that are not type
+// ids and types without one.
+int typePortrait(int type);
+
 // Puts the character-type and animation tables back to their start values.
 void resetCharacterTypeTables();

@@ -335,6 +335,7 @@ void resetComputerControl() {
     clearTable(agentTargetW);
     clearTable(agentTargetH);
     clearTable(agentTargetMain);
+    clearTable(agentFace);
     clearTable(agentPersistRight);
     clearTable(agentPersistLeft);
     clearTable(agentTendJump);
@@ -398,8 +399,17 @@ void resetPathAgent() {
     agentSimList.clear();
     agentFrameTimes.clear();
     agentTimeMax = 0;
-    agentTimeMin = 0;
+    agentTimeMin = kAgentNoTime;
+    agentTimeAvg = 0.0;
+    agentTimeSum = 0.0;
+    agentPlanCalls = 0;
     agentSubTargetCount = 0;
+    agentConnCount = 0;
+    agentConnMaxGap = kAgentConnMaxGap;
+    agentSimFrames = 0;
+    agentPlanFrames = 0;
+    agentFailCount = 0;
+    agentFailRounds = 0;
     showAI = 0;
 }
 

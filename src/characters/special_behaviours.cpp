@@ -66,13 +66,12 @@ struct Point {
     int y = 0;
 };
 
+// The offsets come from the map, so a goal past the whole numbers is kept at their end.
 Point hoverGoal(int guy, int target, int dx, int dy) {
     if (zActMode[guy] == kScreenRelative)
-        return {static_cast<int>(viewLeft + static_cast<float>(dx)),
-                static_cast<int>(viewTop + static_cast<float>(dy))};
+        return {toInt(viewLeft + static_cast<float>(dx)), toInt(viewTop + static_cast<float>(dy))};
     if (zActMode[guy] == kAbsolute) return {zActX[guy], zActY[guy]};
-    return {static_cast<int>(zx[target] + static_cast<float>(dx)),
-            static_cast<int>(zy[target] + static_cast<float>(dy))};
+    return {toInt(zx[target] + static_cast<float>(dx)), toInt(zy[target] + static_cast<float>(dy))};
 }
 
 bool isWaypoint(int t) {
@@ -288,11 +287,6 @@ int hoverToward(int guy, int target, int dx, int dy, int margin) {
 
 void flyToward(int guy, float tx, float ty) {
     hold(guy, tx > zx[guy] ? kFaceRight : kFaceLeft);
-    steerVertically(guy, ty);
-    zy[guy] += zFlySpeedY[guy];
-}
-
-void flyVerticallyToward(int guy, float ty) {
     steerVertically(guy, ty);
     zy[guy] += zFlySpeedY[guy];
 }

@@ -20,8 +20,6 @@ int hoverToward(int guy, int target, int dx, int dy, int margin);
 
 // Holds toward tx and speeds its flight toward ty, then moves by the flying speed.
 void flyToward(int guy, float tx, float ty);
-// Speeds its flight toward ty alone, then moves by the flying speed.
-void flyVerticallyToward(int guy, float ty);
 // Slows the flight to a stop, then moves by the flying speed.
 void dampFlight(int guy);
 

@@ -302,7 +302,7 @@ void companion(int g) {
     const auto slack = static_cast<float>(kCompanionSlack);
     if (std::abs(zx[g] - postX) > slack) holdToward(g, postX);
     if (std::abs(zy[g] - postY) > slack)
-        flyVerticallyToward(g, postY);
+        flyToward(g, postX, postY);
     else
         dampFlight(g);
     const int e = nearestEnemy(g, toInt(zx[g]), toInt(zy[g]), 0, 0);

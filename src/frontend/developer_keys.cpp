@@ -12,6 +12,7 @@
 #include "frontend/developer_overlays.h"
 #include "frontend/editor_pickers.h"
 #include "frontend/progress_file.h"
+#include "frontend/text_prompt.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_type_files.h"

@@ -8,6 +8,9 @@
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
+#include "frontend/versus_results.h"
+#include "frontend/versus_screens.h"
+#include "frontend/versus_setup.h"
 #include "shared/table_reset.h"
 
 namespace {
@@ -46,6 +49,18 @@ void resetMenuTables() {
     vsSimple = 0;
 }
 
+void resetVersusScreens() {
+    lastTeamBattle = 0;
+    clearTable(menuItemFont);
+    clearTable(menuItemColorR);
+    clearTable(menuItemColorG);
+    clearTable(menuItemColorB);
+    clearTable(mapName);
+    clearTable(vsRank);
+    simpleControlsImage = 0;
+    readyPhase = 0;
+}
+
 void resetCredits() {
     clearTable(creditText);
     clearTable(creditGap);
@@ -53,14 +68,52 @@ void resetCredits() {
     noticeShown = 0;
 }
 
+void resetListBoxTables() {
+    listBoxKind = listBoxLast = listBoxColumnWidth = listBoxLessOne = listBoxObjectMode = 0;
+    listBoxRowHeight = kListBoxRowHeight;
+    listBoxScroll = listBoxDone = listBoxPicked = 0;
+    listBoxTooltip.clear();
+    listBoxSearch = GInput{};
+    clearTable(listBoxItemX);
+    clearTable(listBoxItemY);
+    clearTable(listBoxItemText);
+    clearTable(listBoxItemValue);
+    clearTable(listBoxSearchHit);
+    clearTable(listBoxSound);
+    clearTable(listBoxThumb);
+    clearTable(listBoxDir);
+    clearTable(listBoxSet);
+    clearTable(listBoxFrame);
+    clearTable(listBoxNumberC);
+    clearTable(listBoxNumberS);
+    clearTable(listBoxDescription);
+    listBoxTypeAmount = listBoxTypesRead = editorCommonRead = 0;
+    clearTable(animHeaderThumb);
+    clearTable(animHeaderName);
+    clearTable(animHeaderMiss);
+}
+
+void resetImagePicker() {
+    pickerFolder = pickerSet = 1;
+    pickerLastSet = 0;
+    clearTable(pickerSetSize);
+    clearTable(pickerImage);
+    clearTable(pickerImageX);
+    clearTable(pickerImageY);
+    pickerDone = pickedImageFolder = pickedImageSet = pickedImageIndex = 0;
+}
+
 void resetEditorTables() {
     recentBoxes.clear();
+    resetListBoxTables();
+    resetImagePicker();
 }
 
 }  // namespace
 
 void resetFrontendTables() {
     resetMenuTables();
+    resetVersusScreens();
     resetCredits();
     resetEditorTables();
     resetSettingsAndProgress();

@@ -352,6 +352,7 @@ void resetRecords() {
     helperList.clear();
     lastHelperType = 0;
     questionList.clear();
+    quizActive = 0;
 }
 
 }  // namespace

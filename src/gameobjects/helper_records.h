@@ -5,6 +5,8 @@
 struct Helper {
     int kind = 0;  // character type
     int duration = 0;
+
+    static Helper Create(int kind, int duration) { return Helper{kind, duration}; }
 };
 
 inline std::list<Helper> helperList;

@@ -86,7 +86,6 @@ constexpr int kFixedLevelBottom = 768;
 constexpr int kOpenLevelTop = -50000;
 
 constexpr int kLoadingGrey = 200;
-constexpr int kNoAgentTime = 9999;
 
 void emptyCharacterCaches() {
     std::fill(std::begin(aniSetUsed), std::end(aniSetUsed), 0);
@@ -343,7 +342,7 @@ void resetFrameState() {
 void loadHelpers() {
     helperList.clear();
     for (int type : kHelperTypes)
-        helperList.push_back(Helper{type, 0});
+        helperList.push_back(Helper::Create(type, 0));
     for (const Helper& helper : helperList)
         loadCharType(helper.kind);
 }
@@ -399,8 +398,10 @@ void countPlayers() {
 void resetPathAgent() {
     agentTargets.clear();
     agentFrameTimes.clear();
+    agentTimeSum = 0.0;
+    agentPlanCalls = 0;
     agentTimeMax = 0;
-    agentTimeMin = kNoAgentTime;
+    agentTimeMin = kAgentNoTime;
     agentSubTargetCount = 0;
 }
 

@@ -11,6 +11,7 @@
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "frontend/versus_screens.h"
+#include "frontend/versus_setup.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_type_files.h"
@@ -187,11 +188,14 @@ void placeVersusPointers() {
 }
 
 // Stage 1 stays open whatever save.dat holds, as at start-up, so the next stage select is never
-// empty.
+// empty. The versus setup screen runs here while menuOption is 1 and leads on to the reading of
+// the progress.
 void readProgressAgain() {
     menuOption = kSavingProgress;
     while (menuOption != kProgressRead) {
         if (!frontEndAwake()) continue;
+        if (menuOption == kMenuSelectPlayer) vsSetupScreen();
+        if (menuOption != kSavingProgress) continue;
         readProgress();
         menuOption = kProgressRead;
     }

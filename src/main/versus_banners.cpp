@@ -1,5 +1,7 @@
 #include "main/versus_banners.h"
 
+#include <iterator>
+
 #include "characters/character_slots.h"
 #include "frontend/settings_files.h"
 #include "gameobjects/object_spawn.h"
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr int kRoundStartBannerType = 195;
 constexpr int kRoundStartBannerFrame = 2;
 constexpr int kRoundStartFrames = 70;
 
@@ -41,20 +42,9 @@ void dropPresses(int player) {
 }
 
 int resultBannerType() {
-    switch (roundWinner) {
-        case 1:
-            return 180;
-        case 2:
-            return 181;
-        case 3:
-            return 196;
-        case 4:
-            return 197;
-        case kDrawWinner:
-            return 198;
-        default:
-            return 0;
-    }
+    if (roundWinner == kDrawWinner) return kDrawBannerType;
+    if (roundWinner < 1 || roundWinner >= static_cast<int>(std::size(kWinnerBannerTypes))) return 0;
+    return kWinnerBannerTypes[roundWinner];
 }
 
 void playResultMusic() {

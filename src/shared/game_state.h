@@ -6,6 +6,8 @@
 inline constexpr int kArcadeMode = 1;
 inline constexpr int kCaptureTheFlagMode = 2;
 inline constexpr int kVersusBattleMode = 3;
+inline constexpr int kDeathMatchMode = 5;
+inline constexpr int kSingleFlagMode = 999;
 
 // Values of DIFFICULTY.
 inline constexpr int kEasy = 1;
@@ -21,7 +23,7 @@ inline constexpr int kHubMap = 800;
 
 // Game and level state.
 inline int curMap = 0;
-inline int gameMode = 0;    // kArcadeMode, kCaptureTheFlagMode or kVersusBattleMode
+inline int gameMode = 0;    // one of the values above
 inline int DIFFICULTY = 0;  // kEasy to kExtreme
 inline int menuOption = 0;  // current menu screen; 0 while playing
 inline int leaveLevel = 0;  // the frame loop ends

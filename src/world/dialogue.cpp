@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/resource_images.h"
 #include "shared/sound_loader.h"
@@ -61,17 +62,24 @@ int portraitOf(int guy) {
     return type >= 1 && type <= kMaxAvatarTypes ? typeAvatar[type] : 0;
 }
 
+int portraitSide(const Dialog& line) {
+    return line.zId == dialogSpeaker ? dialogLeftSide : dialogRightSide;
+}
+
+// The box runs on past the right edge of the screen, so a portrait right of it would never show:
+// on that side it stands flush with the screen's edge, in front of the box's end.
 void drawPortrait(const Dialog& line) {
     const int portrait = portraitOf(line.zId);
     if (portrait == 0) return;
-    const int side = line.zId == dialogSpeaker ? dialogLeftSide : dialogRightSide;
+    const int side = portraitSide(line);
     const bool growing =
         line.zId != dialogLastSpeaker && line.textSeq >= 1 && line.textSeq <= kPortraitGrowFrames;
     const float height = growing ? float(line.textSeq) / kPortraitGrowFrames : 1.0f;
     const auto width = float(ImageWidth(portrait));
     if (side == kPortraitRight) {
         SetScale(-1.0f, height);
-        DrawImage(portrait, kBoxRight + width, kPortraitTop);
+        DrawImage(portrait, std::min(kBoxRight + width, static_cast<float>(screenWidth)),
+                  kPortraitTop);
     } else {
         SetScale(1.0f, height);
         DrawImage(portrait, kBoxLeft - width, kPortraitTop);
@@ -235,9 +243,11 @@ void Dialog::renderDialog() {
     SetScale(1.0f, 1.0f);
     SetColor(255, 255, 255);
     if (!text.empty()) {
-        drawPortrait(*this);
+        const bool onTheRight = portraitSide(*this) == kPortraitRight;
+        if (!onTheRight) drawPortrait(*this);
         drawBox(*this);
         typeText(*this);
+        if (onTheRight) drawPortrait(*this);
     }
     SetScale(entryScaleX, entryScaleY);
 }

@@ -464,6 +464,8 @@ void resetMatchRules() {
     frameCount = 0;
     timeLimitFrames = 0;
     vsItemsOff = 0;
+    itemDropChance = kStartItemDropChance;
+    lastItemDrop = 0;
     clearTable(teamScore);
     roundStartOn = 0;
     roundStartSeq = 0;

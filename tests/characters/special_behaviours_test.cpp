@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "characters/animation_states.h"
 #include "characters/character_slots.h"
@@ -282,6 +283,25 @@ TEST_F(SpecialBehaviourTest, HoverTowardArrivesOnlyWithinTheMarginInBothSteeredA
     }
 }
 
+TEST_F(SpecialBehaviourTest, AGoalOffsetPastTheWholeNumbersIsKeptAtTheirEnd) {
+    struct Case {
+        int mode, offset, right, left;
+    };
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const Case cases[] = {{1, most, 1, 0}, {1, least, 0, 1}, {2, most, 1, 0}, {2, least, 0, 1}};
+    for (const Case& c : cases) {
+        SetUp();
+        placeGuy(1, 1, 1, 400.0f, 500.0f);
+        placeGuy(2, 2, 7, 500.0f, 300.0f);
+        zActMode[2] = c.mode;
+        zActX[2] = c.offset;
+        EXPECT_EQ(hoverToward(2, 1, c.offset, 0, 10), 0);
+        EXPECT_EQ(zRightHold[2], c.right) << c.mode << " " << c.offset;
+        EXPECT_EQ(zLeftHold[2], c.left) << c.mode << " " << c.offset;
+    }
+}
+
 TEST_F(PatternFlyerTest, AFlyerThatCannotArriveActsOnlyWhenItsWaypointSaysItHas) {
     zActTime[2] = 0;
     zActMode[2] = 3;
@@ -541,6 +561,13 @@ TEST_F(SpecialBehaviourTest, TheCompanionKeepsItsPostBehindItsOwnerAndAttacksNea
     EXPECT_EQ(zRightHold[2], 1);  // its post is at 450, 150 above the owner's feet
     EXPECT_FLOAT_EQ(zFlySpeedY[2], -1.0f);
     EXPECT_EQ(zface[2], kFaceLeft);  // no enemy: it looks where its owner looks
+
+    // Close to the post in x but far below it, it flies there, steering toward it in x too.
+    zx[2] = 440.0f;
+    zRightHold[2] = 0;
+    specialAI(2, 0);
+    EXPECT_EQ(zRightHold[2], 1);
+    EXPECT_FLOAT_EQ(zFlySpeedY[2], -2.0f);
 
     placeGuy(3, 2, 1, 700.0f, 500.0f);
     zface[2] = kFaceRight;

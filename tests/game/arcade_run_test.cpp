@@ -98,7 +98,11 @@ TEST_F(ArcadeRunTest, TheRunLeadsFromStageOneOverTheSummitToTheEndScreensAndBack
             if (playing() && curMap != *placedOn) {
                 *placedOn = curMap;
                 renderSkip = 1;
-                if (curMap == lastStage) setCaptureOnFlip(true);
+                if (curMap == lastStage) {
+                    setCaptureOnFlip(true);
+                    // The summit opens on a scene that two presses of attack pass.
+                    press(flippedFrames(), {kAttackKey, kAttackKey});
+                }
                 walkInto(exitTrigger());
             }
             if (stageCleared == 1 && prevMap == lastStage) statsScreen->poll();

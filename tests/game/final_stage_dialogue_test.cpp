@@ -13,6 +13,8 @@
 #include "frontend/menu_tables.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "shared/camera_shake.h"
+#include "shared/camera_state.h"
 #include "shared/game_state.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
@@ -66,10 +68,34 @@ class FinalStageDialogueTest : public DemoLevelTest {
         key(kAttackKey, false);
         playFrames(1);
     }
+
+    static void skipOpening() {
+        pressAttack();
+        pressAttack();
+    }
 };
+
+// The summit opens on a still scene: "SKIP >>" shows and nobody moves until attack has been
+// pressed twice; then the prompt goes and the roof shakes.
+TEST_F(FinalStageDialogueTest, TheOpeningSceneHoldsEveryoneUntilAttackIsPressedTwice) {
+    printed([] { runLevel(demo::kFinalStageMap, kNormal, 2); });
+    EXPECT_EQ(skipShown, 1);
+    const float start = zx[1];
+    key(kRightArrow, true);
+    playFrames(30);
+    EXPECT_EQ(zx[1], start) << "player 1 stands still under the prompt";
+    pressAttack();
+    EXPECT_EQ(skipShown, 1) << "one press is not enough";
+    pressAttack();
+    EXPECT_EQ(skipShown, 0);
+    EXPECT_EQ(shakeOn, 1);
+    playFrames(20);
+    EXPECT_GT(zx[1], start + 20.0f) << "and then walks";
+}
 
 TEST_F(FinalStageDialogueTest, WordsBeforeTheFightLockInputShowAndCanBeSkipped) {
     printed([] { runLevel(demo::kFinalStageMap, kNormal, 2); });
+    skipOpening();
     setCaptureOnFlip(true);
     const int t = findTrigger(kTriggerDialogScript);
     ASSERT_NE(t, 0);
@@ -82,7 +108,10 @@ TEST_F(FinalStageDialogueTest, WordsBeforeTheFightLockInputShowAndCanBeSkipped) 
     EXPECT_EQ(inputLocked, 1);
     EXPECT_EQ(dialogSpeaker, 1);
     ASSERT_EQ(dialogList.size(), 2u);
-    ASSERT_EQ(curGuy[dialogListener], demo::kBruteType);
+    ASSERT_EQ(curGuy[dialogListener], demo::kWarlordType);
+    EXPECT_EQ(
+        onScreen(static_cast<int>(zx[dialogListener]), static_cast<int>(zy[dialogListener]), 0), 1)
+        << "the warlord is in sight";
 
     // The hero's line: portrait grown to full size left of the box, the box dark, the text typed.
     playUntil(40, [] { return currentLine().textSeq >= 20; });
@@ -105,16 +134,30 @@ TEST_F(FinalStageDialogueTest, WordsBeforeTheFightLockInputShowAndCanBeSkipped) 
     EXPECT_EQ(dialogLine, 1);
     EXPECT_EQ(currentLine().zId, dialogListener);
 
-    const int brute = dialogListener;
+    // The warlord's answer: his portrait at the screen's right end, in front of the box.
+    setCaptureOnFlip(true);
+    playUntil(40, [] { return currentLine().textSeq >= 20; });
+    const Pixmap answer = lastFlippedFrame();
+    setCaptureOnFlip(false);
+    const int his = typeAvatar[demo::kWarlordType];
+    ASSERT_NE(his, 0);
+    const int hw = ImageWidth(his);
+    EXPECT_GT(changedPixels(during, answer, 1024 - hw, 608, hw, h), hw * h / 4);
+
+    const int warlord = dialogListener;
     ASSERT_TRUE(playUntil(200, [] { return dialogScript == 0; }));
     EXPECT_EQ(inputLocked, 0);
-    // The hero is free to walk on towards the brute.
+    // The hero is free to walk on towards the warlord, who comes for him and strikes.
     renderSkip = 1;
     const float standing = zx[1];
     key(kRightArrow, true);
     playFrames(30);
+    key(kRightArrow, false);
     EXPECT_GT(zx[1], standing + 30.0f);
-    EXPECT_EQ(zOn[brute], 1);
+    ASSERT_EQ(zOn[warlord], 1);
+    const float life = zLife[1];
+    EXPECT_TRUE(playUntil(400, [life] { return zLife[1] < life; })) << "player 1 loses life";
+    EXPECT_EQ(zLastHitter[1], warlord);
 }
 
 }  // namespace

@@ -36,4 +36,19 @@ TEST(StageReloadTest, TwentyReloadsOfAStageLeaveNoPictureBehind) {
     EXPECT_EQ(nextImageHandle(), handle);
 }
 
+// A stage set up again while a scene held the player (as a restart from the pause menu does)
+// gives the player back his controls, and arcade play keeps its characters when out of lives.
+TEST(StageReloadTest, AReloadGivesThePlayerBackHisControls) {
+    const DemoFolder folder;
+    printed([] { runLevel(1, kNormal, 1); });
+    inputLocked = 1;
+    endlessLives = 0;
+    printed([] {
+        freeMap();
+        levelSetup();
+    });
+    EXPECT_EQ(inputLocked, 0);
+    EXPECT_EQ(endlessLives, 1);
+}
+
 }  // namespace

@@ -6,11 +6,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <random>
+#include <set>
 #include <string>
 
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
+#include "demo/fighters.h"
 #include "frontend/developer_overlays.h"
 #include "gameobjects/object_contact_grid.h"
 #include "gameobjects/object_pool.h"
@@ -24,6 +28,7 @@
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/level_run.h"
+#include "support/placing.h"
 #include "world/platforms.h"
 
 namespace {
@@ -282,19 +287,28 @@ std::string faultsOf(const std::function<void()>& part) {
 // The render pass runs on one frame in three, by the game's own render-skip switch: the headless
 // software renderer spends 5 to 35 ms on a frame of the demo maps, most of it on tinted layers,
 // while the update pass, which the random keys shake, takes a fraction of a millisecond.
+// Player 1's feet where the play starts, when not at the map's start point.
+struct StartSpot {
+    float x;
+    float feet;
+};
+
 class RandomPlay {
   public:
-    RandomPlay(int map, int frames, bool computerPlayer, std::uint32_t seed = kSeed)
+    RandomPlay(int map, int frames, bool computerPlayer, std::uint32_t seed = kSeed,
+               std::optional<StartSpot> spot = {})
         : map_(map),
           frames_(frames),
           computerPlayer_(computerPlayer),
-          dice_(seed + static_cast<std::uint32_t>(map)) {}
+          dice_(seed + static_cast<std::uint32_t>(map)),
+          spot_(spot) {}
 
     // What went wrong first, with the frame, or nothing.
     std::string play() {
         const std::string start = faultsOf([&] {
             runLevel(map_, kNormal, 0);
             renderSkip = 1;
+            if (spot_) placeFighter(1, spot_->x, spot_->feet);
         });
         if (!start.empty()) return "at the start: " + start;
         for (int frame = 1; frame <= frames_ && stageCleared == 0; ++frame) {
@@ -306,6 +320,7 @@ class RandomPlay {
 
     int restarts() const { return restarts_; }
     int enemiesMet() const { return enemiesMet_; }
+    bool met(int type) const { return typesMet_.count(type) == 1; }
     const SlopeVisits& slopes() const { return slopes_; }
 
   private:
@@ -330,7 +345,10 @@ class RandomPlay {
     void countEnemies() {
         for (int guy = kMaxPlayers + 1; guy <= kMaxCharacters; ++guy) {
             const bool enemy = isEnemy(guy);
-            if (enemy && !seen_[static_cast<std::size_t>(guy)]) ++enemiesMet_;
+            if (enemy && !seen_[static_cast<std::size_t>(guy)]) {
+                ++enemiesMet_;
+                typesMet_.insert(curGuy[guy]);
+            }
             seen_[static_cast<std::size_t>(guy)] = enemy;
         }
     }
@@ -348,6 +366,7 @@ class RandomPlay {
     int frames_;
     bool computerPlayer_;
     Dice dice_;
+    std::optional<StartSpot> spot_;
     std::array<Hold, kPlayerKeyCount> playerHolds_ = {};
     std::array<bool, kCharacterSlots> seen_ = {};
     CharacterWatch watch_;
@@ -355,6 +374,7 @@ class RandomPlay {
     SlopeVisits slopes_;
     int restarts_ = 0;
     int enemiesMet_ = 0;
+    std::set<int> typesMet_;
 };
 
 int soakFrames() {
@@ -400,6 +420,43 @@ TEST_P(RandomPlayTest, SoakWithTheComputerPlayingPlayerOne) {
     EXPECT_EQ(play.play(), "") << "after " << play.restarts() << " restarts";
     EXPECT_GT(play.enemiesMet(), 0) << "the waves come in";
 }
+
+// Player 1 put down a little before a special enemy's post, so that the random keys meet it.
+struct Post {
+    int map;
+    int type;
+    StartSpot spot;
+};
+
+void PrintTo(const Post& post, std::ostream* out) {
+    *out << "type " << post.type << " on map " << post.map << " from x " << post.spot.x;
+}
+
+class SpecialPostsRandomPlayTest : public testing::TestWithParam<Post> {
+  protected:
+    void TearDown() override { renderSkip = 0; }
+
+    DemoFolder folder;
+};
+
+TEST_P(SpecialPostsRandomPlayTest, RandomKeysAtTheSpecialEnemiesBreakNothingAPlayerWouldNotice) {
+    const Post post = GetParam();
+    RandomPlay play(post.map, kFramesPerMap, false, kSeed, post.spot);
+    EXPECT_EQ(play.play(), "") << "after " << play.restarts() << " restarts";
+    EXPECT_TRUE(play.met(post.type));
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoPosts, SpecialPostsRandomPlayTest,
+                         testing::Values(Post{3, demo::kHarrierType, {900.0f, 599.0f}},
+                                         Post{3, demo::kSentryType, {3300.0f, 503.0f}},
+                                         Post{4, demo::kSwooperType, {3120.0f, 471.0f}},
+                                         Post{5, demo::kSlingerType, {3950.0f, 279.0f}},
+                                         Post{5, demo::kHarrierType, {5450.0f, 375.0f}},
+                                         Post{50, demo::kWarlordType, {600.0f, 599.0f}}),
+                         [](const testing::TestParamInfo<Post>& info) {
+                             return "Map" + std::to_string(info.param.map) + "Type" +
+                                    std::to_string(info.param.type);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(DemoMaps, RandomPlayTest, testing::Values(1, 2, 3, 4, 5, 50),
                          [](const testing::TestParamInfo<int>& info) {

@@ -2,12 +2,16 @@
 // sentry's patrol on 1-3 and the swooper's beat on 1-4.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "characters/character_slots.h"
 #include "characters/special_behaviours.h"
+#include "demo/enemy_objects.h"
 #include "demo/fighters.h"
+#include "demo/objects.h"
 #include "frontend/developer_overlays.h"
+#include "gameobjects/object_pool.h"
 #include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
@@ -46,6 +50,65 @@ class SpecialEnemyTest : public DemoLevelTest {
         zface[1] = kFaceRight;
     }
 };
+
+// Counts the objects of one type a character sets off: each slot that comes into use with it.
+class ThrowCount {
+  public:
+    ThrowCount(int thrower, int type) : thrower_(thrower), type_(type) {}
+    void note() {
+        for (int obj = 1; obj <= kMaxObjects; ++obj) {
+            const bool ours = objOn[obj] == 1 && objType[obj] == type_ && objOwner[obj] == thrower_;
+            if (ours && !seen_[static_cast<std::size_t>(obj)]) ++count_;
+            seen_[static_cast<std::size_t>(obj)] = ours;
+        }
+    }
+    int count() const { return count_; }
+
+  private:
+    int thrower_;
+    int type_;
+    int count_ = 0;
+    std::array<bool, kObjectSlots> seen_ = {};
+};
+
+// The harrier hovers a jump's height over the street of 1-3, where it came in, and drops a knife
+// only now and then: it is there to be fought, not to wear player 1 down.
+TEST_F(SpecialEnemyTest, TheHarrierHoversInReachAndThrowsOnlyNowAndThen) {
+    meet(3, demo::kHarrierType, 1200.0f, 503.0f);
+    ASSERT_TRUE(playUntil(60, [] { return firstOfType(demo::kHarrierType) != 0; }));
+    const int harrier = firstOfType(demo::kHarrierType);
+    const float height = zy[harrier];
+    EXPECT_LT(height, 503.0f);
+    EXPECT_GT(height, 503.0f - 120.0f) << "within a jump's reach";
+    ThrowCount knives(harrier, demo::kThrowingKnifeType);
+    for (int frame = 0; frame < 600; ++frame) {
+        playFrames(1);
+        knives.note();
+    }
+    EXPECT_EQ(zy[harrier], height) << "it neither falls nor climbs";
+    EXPECT_GE(knives.count(), 1);
+    EXPECT_LE(knives.count(), 5) << "in ten seconds";
+}
+
+// The slinger on the keep's wall of 1-5 throws rocks at player 1 coming near, and never leaves
+// his post.
+TEST_F(SpecialEnemyTest, TheSlingerHoldsHisPostAndThrowsAtWhoeverComesNear) {
+    meet(5, demo::kSlingerType, 4250.0f, 279.0f);
+    ASSERT_TRUE(playUntil(60, [] { return firstOfType(demo::kSlingerType) != 0; }));
+    const int slinger = firstOfType(demo::kSlingerType);
+    const float post = zx[slinger];
+    ThrowCount rocks(slinger, demo::kBruteRockType);
+    const float life = zLife[1];
+    for (int frame = 0; frame < 400; ++frame) {
+        playFrames(1);
+        rocks.note();
+    }
+    EXPECT_GE(rocks.count(), 1);
+    EXPECT_LT(zLife[1], life);
+    EXPECT_EQ(zLastHitter[1], slinger);
+    EXPECT_EQ(zx[slinger], post);
+    EXPECT_EQ(zOn[slinger], 1) << "his life span does not run out";
+}
 
 constexpr float kSentryRoof = 503.0f;  // feet on the sentry's rooftop on 1-3
 

@@ -597,9 +597,11 @@ class DemoObjectTypesTest : public ObjectTypeFileTest {
     }
 };
 
-// The types start-up preloads, the menu's three, the brute's rock and the bounce dust.
-constexpr int kDemoTypes[] = {1,   2,   4,   7,   16,  39,  44,  62,  64,  75, 76, 127,
-                              131, 164, 165, 174, 175, 176, 178, 179, 180, 30, 21};
+// The types start-up preloads, the menu's three, the brute's rock, the bounce dust and the
+// versus battle's banner, items and sparks.
+constexpr int kDemoTypes[] = {1,   2,   4,   7,   16,  39,  44,  62,  64,  75,
+                              76,  127, 131, 164, 165, 174, 175, 176, 178, 179,
+                              180, 30,  21,  195, 130, 96,  73,  115, 15};
 
 TEST_F(DemoObjectTypesTest, EveryTypeLoadsQuietlyWithAPictureForEveryFrame) {
     EXPECT_EQ(printed([] {
@@ -646,6 +648,24 @@ TEST_F(DemoObjectTypesTest, EachTypeIsBuiltForItsPart) {
     const int heart = objSpot[64];
     EXPECT_EQ(objTypePickUp[heart], 1);
     EXPECT_EQ(objTypeItem[heart], 2);
+}
+
+// The round-start banner of a versus battle brings along what drops into it: items to pick up
+// that heal, make invincible and fill the super bar, and their flash.
+TEST_F(DemoObjectTypesTest, TheVersusBannerBringsTheDroppingItemsAlong) {
+    EXPECT_EQ(printed([] { loadObjectType(195); }), "");
+    struct Item {
+        int type;
+        int effect;
+    };
+    for (const Item item : {Item{130, 2}, Item{96, 3}, Item{73, 4}}) {
+        ASSERT_EQ(objTypeLoaded[item.type], 1) << item.type;
+        const int s = objSpot[item.type];
+        EXPECT_EQ(objTypePickUp[s], 1) << item.type;
+        EXPECT_EQ(objTypeItem[s], item.effect) << item.type;
+        EXPECT_EQ(objTypeHurt[s], 0) << item.type;
+    }
+    EXPECT_EQ(objTypeLoaded[115], 1);
 }
 
 // Sparks, dust, the impact ring, the blow's hit object and the hard bounce's dust: spawned by

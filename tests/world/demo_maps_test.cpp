@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/character_slots.h"
+#include "platform/images.h"
 #include "shared/game_state.h"
 #include "shared/resource_images.h"
 #include "shared/slot_counts.h"
@@ -77,6 +78,33 @@ TEST_F(DemoMapsTest, EveryStageHasSolidAndOneWaySlopes) {
         }
         EXPECT_GT(solid, 0);
         EXPECT_GT(oneWay, 0);
+    }
+}
+
+// The versus screens' layouts: every button has its picture and lies on the screen.
+TEST_F(DemoMapsTest, VersusLayoutsHoldTheirButtonsOnTheScreen) {
+    constexpr int kButtonLayer = 1;
+    struct Layout {
+        int map;
+        int buttons;
+    };
+    for (const Layout layout : {Layout{900, 27}, Layout{901, 4}, Layout{902, 6}}) {
+        SCOPED_TRACE("map " + std::to_string(layout.map));
+        printed([&layout] {
+            loadMap(layout.map);
+            prepareTiles();
+        });
+        ASSERT_EQ(tileAmount[kButtonLayer], layout.buttons);
+        for (int piece = 1; piece <= layout.buttons; ++piece) {
+            const int image = tilePic[kButtonLayer][piece];
+            ASSERT_NE(image, kNoImage) << "piece " << piece;
+            const float x = tileX[kButtonLayer][piece];
+            const float y = tileY[kButtonLayer][piece];
+            EXPECT_GE(x, 0) << "piece " << piece;
+            EXPECT_GE(y, 0) << "piece " << piece;
+            EXPECT_LE(x + ImageWidth(image), 1024) << "piece " << piece;
+            EXPECT_LE(y + ImageHeight(image), 768) << "piece " << piece;
+        }
     }
 }
 

@@ -108,7 +108,7 @@ TEST_F(DemoWavesTest, EveryStageHasAnAmbushZonesForItsFightersAOneWayLedgeAndARo
 }
 
 bool flies(int type) {
-    return type == demo::kSkyArcherType || type == demo::kSwooperType;
+    return type == demo::kHarrierType || type == demo::kSwooperType;
 }
 
 // The waves that come in as their points show walk in on the ground, not over a gap; the flyers

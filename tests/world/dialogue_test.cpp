@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -289,7 +290,7 @@ TEST_F(DialogueTest, ANewTalkersPortraitGrowsBesideTheBox) {
     };
     for (const Case& c : {Case{kSpeaker, 0, 1, 160, 1, 1.0f / 15}, Case{kSpeaker, 0, 15, 160, 1, 1},
                           Case{kSpeaker, 0, 16, 160, 1, 1}, Case{kSpeaker, kSpeaker, 3, 160, 1, 1},
-                          Case{kListener, kSpeaker, 6, 1080, -1, 6.0f / 15}}) {
+                          Case{kListener, kSpeaker, 6, 1024, -1, 6.0f / 15}}) {
         dialogLastSpeaker = c.lastSpeaker;
         Dialog d = Dialog::Create("Hello", c.talker, 0);
         d.textSeq = c.shown;
@@ -302,6 +303,32 @@ TEST_F(DialogueTest, ANewTalkersPortraitGrowsBesideTheBox) {
         EXPECT_FLOAT_EQ(portrait[0].scaleX, c.scaleX) << c.shown;
         EXPECT_FLOAT_EQ(portrait[0].scaleY, c.scaleY) << c.shown;
     }
+}
+
+// The box runs past the screen's right edge, so the right-hand portrait stands flush with that
+// edge, wholly on the screen and in front of the box's end.
+TEST_F(DialogueTest, APortraitOnTheRightShowsWhole) {
+    constexpr int kWidth = 160;
+    typeAvatar[kSpeakerType] = image(kWidth, kWidth);
+    typeAvatar[kListenerType] = image(kWidth, kWidth);
+    zface[kSpeaker] = kFaceRight;
+    zface[kListener] = kFaceLeft;
+    start(3333);
+    dialogLastSpeaker = kListener;
+    Dialog d = Dialog::Create("Is that so?", kListener, 0);
+    d.textSeq = 20;
+    clearDrawLog();
+    d.renderDialog();
+    const std::vector<DrawRecord>& log = drawLog();
+    const auto portrait = std::find_if(log.begin(), log.end(), [](const DrawRecord& r) {
+        return r.call == "DrawImage" && r.image == typeAvatar[kListenerType];
+    });
+    ASSERT_NE(portrait, log.end());
+    EXPECT_EQ(portrait->x, 1024);
+    EXPECT_FLOAT_EQ(portrait->scaleX, -1);
+    EXPECT_TRUE(std::none_of(portrait, log.end(), [](const DrawRecord& r) {
+        return r.call == "DrawRect";
+    })) << "the box is drawn before it";
 }
 
 TEST_F(DialogueTest, DrawingRestoresTheScaleItFound) {

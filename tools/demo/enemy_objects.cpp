@@ -1,7 +1,6 @@
 #include "demo/enemy_objects.h"
 
-#include "contentkit/character_writer.h"
-#include "contentkit/object_type_writer.h"
+#include "demo/object_sets.h"
 #include "demo/objects.h"
 #include "demo/paint.h"
 #include "demo/palette.h"
@@ -11,15 +10,11 @@ namespace demo {
 namespace {
 
 using namespace palette;
-using contentkit::ObjectTypeFile;
 using contentkit::ObjectTypeValues;
 
 // The enemies' objects keep a picture folder of their own, so that they never share a row with
 // the demo's other objects.
 constexpr int kEnemyObjectFolder = 83;
-constexpr int kKnifeRow = 1;
-constexpr int kKnifeFrames = 2;
-constexpr int kInFront = 99;
 constexpr int kHitSound = 65;
 
 // A steel blade pointing forward (right) with a wrapped grip and a ring at its end; the second
@@ -56,15 +51,7 @@ RgbaImage knifePicture(bool glint) {
 }
 
 ObjectTypeValues knifeValues() {
-    ObjectTypeValues v;
-    v.width = kThrowingKnifeWidth;
-    v.height = kThrowingKnifeHeight;
-    v.curFrame = 1;
-    v.scaleX = 1;
-    v.scaleY = 1;
-    v.alpha = 1;
-    v.layer = kInFront;
-    v.noTrigger = 1;
+    ObjectTypeValues v = shown(kThrowingKnifeWidth, kThrowingKnifeHeight, kInFront);
     v.hurt = 1;
     v.damage = 4;
     v.knockAngle = 30;
@@ -90,26 +77,16 @@ ObjectTypeValues knifeValues() {
     return v;
 }
 
-ObjectTypeFile knifeFile() {
-    ObjectTypeFile file;
-    file.values = knifeValues();
-    file.polygon = {{kThrowingKnifeWidth, kThrowingKnifeHeight}};
-    for (int n = 1; n <= kKnifeFrames; ++n)
-        file.frames.push_back({2, kEnemyObjectFolder, kKnifeRow, n, 0, 0});
-    file.circles = {{0, 0, kThrowingKnifeHeight + 4}};
-    return file;
-}
-
 }  // namespace
 
 void writeEnemyObjects(const std::filesystem::path& gameFolder) {
-    contentkit::writeObjectType(gameFolder / contentkit::objectTypePath(kThrowingKnifeType),
-                                knifeFile());
-    for (int n = 1; n <= kKnifeFrames; ++n) {
-        contentkit::writePng(
-            gameFolder / contentkit::frameImagePath(kEnemyObjectFolder, kKnifeRow, n),
-            knifePicture(n == 2));
-    }
+    constexpr int kKnifeFrameTime = 2;
+    const DemoObject knife{kThrowingKnifeType,
+                           knifeValues(),
+                           kKnifeFrameTime,
+                           {knifePicture(false), knifePicture(true)},
+                           {{0, 0, kThrowingKnifeHeight + 4}}};
+    writeObjectSet(gameFolder, kEnemyObjectFolder, {knife});
 }
 
 }  // namespace demo

@@ -7,6 +7,7 @@
 #include "demo/fighters.h"
 #include "demo/map_parts.h"
 #include "demo/stage_marks.h"
+#include "demo/stage_zones.h"
 #include "demo/tiles.h"
 #include "shared/facing.h"
 
@@ -28,20 +29,29 @@ constexpr int kEnemyTeam = 2;
 constexpr int kDuelScript = 3333;  // the hero's boast and the brute's answer
 constexpr int kDialogueAreaWidth = 40;
 
-// Brutes keep watch facing the way the player comes: one on the roof below the terrace, two on
-// the terrace. Each comes when its place comes into view.
-MapSpawner guards() {
+// The warlord waits on the roof below the terrace, facing the way the player comes; two brutes
+// keep watch on the terrace. Each comes when its place comes into view.
+struct Watcher {
+    int type;
+    Spot spot;
+    float life;
+    int aiLevel;
+};
+
+MapSpawner watchers() {
     MapSpawner spawner;
-    spawner.margin = 100;
-    for (const Spot spot : {Spot{900, kGround}, Spot{2840, kTerrace}, Spot{2980, kTerrace}}) {
+    spawner.margin = 0;  // in view, so that the words start with the warlord in sight
+    for (const Watcher& w : {Watcher{kWarlordType, {900, kGround}, 100, 4},
+                             Watcher{kBruteType, {2840, kTerrace}, 60, 3},
+                             Watcher{kBruteType, {2980, kTerrace}, 60, 3}}) {
         MapSpawnerStep step;
-        step.x = spot.x;
-        step.y = spot.top;
+        step.x = w.spot.x;
+        step.y = w.spot.top;
         step.kind = 1;  // characters
-        step.type = kBruteType;
-        step.life = 60;
+        step.type = w.type;
+        step.life = w.life;
         step.lives = 1;
-        step.aiLevel = 3;
+        step.aiLevel = w.aiLevel;
         step.team = kEnemyTeam;
         step.dir = kFaceLeft;
         step.delay = 20;
@@ -50,13 +60,23 @@ MapSpawner guards() {
     return spawner;
 }
 
-// Words with the first brute as it comes into view, once per run: the player stands still while
+// Words with the warlord as he comes into view, once per run: the player stands still while
 // the lines show and may skip each with attack.
 void addChallenge(MapData& map) {
     map.triggers.push_back(trigger(
-        standingArea({360, kGround}, kDialogueAreaWidth), TriggerMode::presence,
+        standingArea({470, kGround}, kDialogueAreaWidth), TriggerMode::presence,
         contentkit::DialogScript{
-            .listenerType = kBruteType, .script = kDuelScript, .usedUp = 1, .lockInput = 1}));
+            .listenerType = kWarlordType, .script = kDuelScript, .usedUp = 1, .lockInput = 1}));
+}
+
+// The summit opens on a still scene under the moon with "SKIP >>" in the corner: nobody moves
+// until attack has been pressed twice, and then the roof shakes under the warlord's stomp.
+void addOpening(MapData& map) {
+    map.triggers.push_back(
+        trigger({}, TriggerMode::none, contentkit::Quake{.strength = 6, .frames = 40})
+            .sound(kHeavyHitSound));
+    const int quake = static_cast<int>(map.triggers.size());
+    map.triggers.push_back(trigger({}, TriggerMode::none, contentkit::SkipButton{.target = quake}));
 }
 
 MapData summit() {
@@ -84,8 +104,10 @@ MapData summit() {
         .worldTint = {185, 190, 228},
     };
     MapData map = parts::buildMap(layout);
-    map.spawners.push_back(guards());
+    map.spawners.push_back(watchers());
+    addStageZones(map);
     addChallenge(map);
+    addOpening(map);
     // Its gate ends the run whatever it names; it names stage 1-1, which is always open.
     addStageMarks(map, {.checkPoint = {1600, kTerrace},
                         .secretLedge = {960, kGround - 280, 3},

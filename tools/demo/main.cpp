@@ -19,6 +19,10 @@
 #include "demo/sounds.h"
 #include "demo/stage_hazards.h"
 #include "demo/tiles.h"
+#include "demo/versus_arenas.h"
+#include "demo/versus_maps.h"
+#include "demo/versus_objects.h"
+#include "demo/versus_screens.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -36,10 +40,14 @@ int main(int argc, char** argv) {
         demo::writeFinalStage(gameFolder);
         demo::writeHubMap(gameFolder);
         demo::writeCreditsMap(gameFolder, fonts);
+        demo::writeVersusMaps(gameFolder, fonts);
+        demo::writeVersusArenas(gameFolder);
         demo::writeObjects(gameFolder);
         demo::writeEnemyObjects(gameFolder);
+        demo::writeVersusObjects(gameFolder, fonts);
         demo::writeFonts(gameFolder, fonts);
         demo::writeSounds(gameFolder);
+        demo::writeVersusScreens(gameFolder, fonts);
         demo::writeSettings(gameFolder);
         demo::writeFighters(gameFolder);
     } catch (const std::exception& error) {

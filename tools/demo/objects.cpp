@@ -7,8 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "contentkit/character_writer.h"
-#include "contentkit/object_type_writer.h"
+#include "demo/object_sets.h"
 #include "demo/paint.h"
 #include "demo/palette.h"
 #include "demo/random.h"
@@ -18,41 +17,26 @@ namespace demo {
 namespace {
 
 using namespace palette;
-using contentkit::ObjCircle;
-using contentkit::ObjectTypeFile;
 using contentkit::ObjectTypeValues;
 
 // Every object picture lives in image folder 82; a picture's first number is its type's row
 // below and its second the frame.
 constexpr int kObjectFolder = 82;
 
-// Draw layers: 3 lies behind the fighters, 99 in front of them.
+// The draw layer behind the fighters.
 constexpr int kBehindFighters = 3;
-constexpr int kInFront = 99;
 
-// Behaviour 3 sways along a sine wave; behaviour 15 moves nothing and names types loaded with
-// its own; pick-up effect 2 heals.
+// Behaviour 3 sways along a sine wave.
 constexpr int kSineWave = 3;
-constexpr int kLoadsOtherTypes = 15;
-constexpr int kRecoverHealth = 2;
 // Burst patterns: 0 a fan between two angles, 3 a ring with random speeds.
 constexpr int kFan = 0;
 constexpr int kRandomRing = 3;
 
 constexpr int kSparkleType = 176;  // also thrown out by the metal spark
 
-constexpr int kAcceptSound = 6;
 constexpr int kHeavyHitSound = 44;
 
 constexpr float kPi = std::numbers::pi_v<float>;
-
-struct DemoObject {
-    int type = 0;
-    ObjectTypeValues values;
-    int frameTime = 1;  // frames each picture stays, less one
-    std::vector<RgbaImage> frames;
-    std::vector<ObjCircle> circles;
-};
 
 Box wholeOf(const RgbaImage& image) {
     return {0, 0, image.width, image.height};
@@ -88,17 +72,6 @@ Sdf ellipse(float cx, float cy, float rx, float ry) {
         const float n = std::hypot((x - cx) / rx, (y - cy) / ry);
         return (n - 1) * std::min(rx, ry);
     };
-}
-
-// A star of `points` tips about (cx, cy), turned by `turn` radians.
-Sdf star(float cx, float cy, float outer, float inner, int points, float turn) {
-    std::vector<Point> corners;
-    for (int k = 0; k < 2 * points; ++k) {
-        const float angle = turn + kPi * static_cast<float>(k) / static_cast<float>(points);
-        const float r = k % 2 == 0 ? outer : inner;
-        corners.push_back({cx + r * std::sin(angle), cy - r * std::cos(angle)});
-    }
-    return polygon(std::move(corners));
 }
 
 // A thin spike from near the centre out to `length` along `angle`.
@@ -307,6 +280,18 @@ std::vector<RgbaImage> twinkle() {
     });
 }
 
+// A firework's star: a white-hot dot in a gold glow that dims as it burns out.
+std::vector<RgbaImage> fireworkSpark() {
+    return animation(20, 20, 4, [](RgbaImage& image, float t) {
+        const Box all = wholeOf(image);
+        const float glow = 9 - 4 * t;
+        fillShape(image, all, circle(10, 10, glow),
+                  radialGradient({10, 10}, glow,
+                                 {{0, kWhite}, {0.35f, kGoldLight}, {1, withAlpha(kEmber, 0)}}));
+        fillShape(image, all, circle(10, 10, 2.5f - 1.5f * t), solid(kWhite));
+    });
+}
+
 // The menu's corner crest: an ember gem in a gold setting between two swept wings, with a glint
 // that runs across it.
 std::vector<RgbaImage> menuCrest() {
@@ -391,41 +376,6 @@ std::vector<RgbaImage> boulder() {
             fillShape(image, all, circle(p.x, p.y, 1.8f), solid(darker(stone, 0.35f)), 0.8f);
         fillShape(image, all, circle(8, 8, 1.8f), solid(kWhite), 0.9f * std::sin(kPi * t));
     });
-}
-
-// What every shown object starts with: its size, its first picture, full scale and alpha, and
-// its draw layer. Frame 0 has no picture: an object spawned after the frame step of its pass
-// would show nothing, and log it, until the next one.
-ObjectTypeValues shown(int width, int height, int layer) {
-    ObjectTypeValues v;
-    v.width = width;
-    v.height = height;
-    v.curFrame = 1;
-    v.scaleX = 1;
-    v.scaleY = 1;
-    v.alpha = 1;
-    v.layer = layer;
-    v.noTrigger = 1;
-    return v;
-}
-
-// A decoration: no gravity and nothing to collide with.
-ObjectTypeValues decoration(int width, int height, int layer) {
-    ObjectTypeValues v = shown(width, height, layer);
-    v.floating = 1;
-    v.ghostToPlat = 1;
-    v.ghostToPlayer = 1;
-    v.ghostToObj = 1;
-    return v;
-}
-
-// A particle: a decoration that lives `life` frames, then fades out by `fade` a frame.
-ObjectTypeValues particle(int width, int height, int life, double fade) {
-    ObjectTypeValues v = decoration(width, height, kInFront);
-    v.duration = 1;
-    v.durationSeq = life;
-    v.fadeSpeed = fade;
-    return v;
 }
 
 DemoObject smallSpark() {
@@ -518,6 +468,15 @@ DemoObject confettiPiece() {
     return {kConfettiType, v, 2, confetti(), {}};
 }
 
+// A firework's star: thrown out in a ring, it sinks and burns out.
+DemoObject fireworkStar() {
+    ObjectTypeValues v = particle(20, 20, 24, 0.05);
+    v.floating = 0;
+    v.gravity = 0.05;
+    v.friction = 0.04;
+    return {kFireworkType, v, 6, fireworkSpark(), {}};
+}
+
 DemoObject bonusMarker() {
     ObjectTypeValues v = particle(40, 40, 90, 0.03);
     v.friction = 0.05;
@@ -525,18 +484,7 @@ DemoObject bonusMarker() {
 }
 
 DemoObject healthPickUp() {
-    ObjectTypeValues v = shown(32, 32, kInFront);
-    v.pickUp = 1;
-    v.item = kRecoverHealth;
-    v.hitSound = kAcceptSound;
-    v.gravity = 0.4;
-    v.friction = 0.2;
-    v.bounciness = 0.3;
-    v.keepRotation = 1;
-    v.ghostToObj = 1;
-    v.life = 1;
-    v.weight = 1;
-    return {64, v, 5, healthHeart(), {{0, 0, 28}}};
+    return {64, pickUpItem(32, kRecoverHealth), 5, healthHeart(), {{0, 0, 28}}};
 }
 
 DemoObject debris() {
@@ -647,6 +595,7 @@ std::vector<DemoObject> demoObjects() {
             hitObject(),
             confettiPiece(),
             bonusMarker(),
+            fireworkStar(),
             healthPickUp(),
             debris(),
             splash(),
@@ -663,36 +612,10 @@ std::vector<DemoObject> demoObjects() {
             bounceDust()};
 }
 
-// The type file with its frame list, the polygon's vertex 0 spanning the picture so that the
-// object rests on platforms by half its width.
-ObjectTypeFile typeFile(const DemoObject& object, int row) {
-    ObjectTypeFile file;
-    file.values = object.values;
-    file.polygon = {
-        {static_cast<int32_t>(object.values.width), static_cast<int32_t>(object.values.height)}};
-    for (size_t n = 0; n < object.frames.size(); ++n) {
-        file.frames.push_back(
-            {object.frameTime, kObjectFolder, row, static_cast<int32_t>(n + 1), 0, 0});
-    }
-    file.circles = object.circles;
-    return file;
-}
-
 }  // namespace
 
 void writeObjects(const std::filesystem::path& gameFolder) {
-    const std::vector<DemoObject> objects = demoObjects();
-    for (size_t i = 0; i < objects.size(); ++i) {
-        const DemoObject& object = objects[i];
-        const int row = static_cast<int>(i) + 1;
-        contentkit::writeObjectType(gameFolder / contentkit::objectTypePath(object.type),
-                                    typeFile(object, row));
-        for (size_t n = 0; n < object.frames.size(); ++n) {
-            contentkit::writePng(gameFolder / contentkit::frameImagePath(kObjectFolder, row,
-                                                                         static_cast<int>(n + 1)),
-                                 object.frames[n]);
-        }
-    }
+    writeObjectSet(gameFolder, kObjectFolder, demoObjects());
 }
 
 }  // namespace demo

@@ -14,6 +14,7 @@ inline constexpr int kBounceDustType = 21;    // a tumbling fighter bounces hard
 inline constexpr int kHitObjectType = 16;     // carries a blow's attack circle against objects
 inline constexpr int kConfettiType = 39;      // the flag's bursts
 inline constexpr int kBonusStarType = 62;     // a secret found, a right answer
+inline constexpr int kFireworkType = 92;      // the versus result screen's fireworks
 inline constexpr int kDebrisType = 75;        // a breaking platform's edge
 inline constexpr int kMetalSparkType = 127;   // metal meets metal
 inline constexpr int kMenuCrestType = 178;    // the menu's corner decoration

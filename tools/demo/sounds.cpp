@@ -208,6 +208,49 @@ Samples stageClear() {
     return tune;
 }
 
+// Quick notes up or down a scale, a square tone softened: the flag and quiz cues.
+Samples notes(std::initializer_list<int> midiNotes, double step, double ring, float peak) {
+    OnePole soften(4500);
+    const double length = step * static_cast<double>(midiNotes.size()) + ring;
+    Samples sound = synthesise(length, [&](double t) {
+        float tone = 0;
+        int i = 0;
+        for (int midiNote : midiNotes) {
+            const double local = t - step * i++;
+            if (local < 0) break;
+            const double frequency = noteFrequency(midiNote);
+            tone += (0.5f * square(frequency * local, 0.3) + 0.5f * sine(frequency * local)) *
+                    strike(local, 0.003, ring / 3);
+        }
+        return soften.low(tone);
+    });
+    normalise(sound, peak);
+    return sound;
+}
+
+// A flag is taken: two notes leaping up.
+Samples flagTaken() {
+    return notes({72, 79}, 0.07, 0.18, 0.7f);
+}
+
+// A flag is sent home: a falling third.
+Samples flagReturned() {
+    return notes({79, 76, 72}, 0.08, 0.2, 0.65f);
+}
+
+// A capture: a rising arpeggio ringing out over the stage-clear timpani.
+Samples flagCaptured() {
+    Samples sound = notes({67, 72, 76, 79, 84}, 0.07, 0.5, 0.8f);
+    mixAt(sound, timpani(48), 0.28, 0.5f);
+    normalise(sound, 0.85f);
+    return sound;
+}
+
+// A right answer: a bright rising fifth.
+Samples correctAnswer() {
+    return notes({76, 83, 88}, 0.06, 0.3, 0.7f);
+}
+
 struct SoundEffect {
     int id;
     const char* name;  // no "-" in it: the game splits file names there
@@ -215,9 +258,19 @@ struct SoundEffect {
 };
 
 const SoundEffect kSoundEffects[] = {
-    {0, "stageclear", stageClear}, {3, "thud", groundThud},    {4, "clash", clash},
-    {6, "accept", accept},         {44, "heavyhit", heavyHit}, {65, "hit", hit},
-    {69, "refuse", refuse},        {83, "blip", dialogueBlip}, {84, "itemdrop", itemDrop},
+    {0, "stageclear", stageClear},
+    {3, "thud", groundThud},
+    {4, "clash", clash},
+    {6, "accept", accept},
+    {44, "heavyhit", heavyHit},
+    {65, "hit", hit},
+    {69, "refuse", refuse},
+    {83, "blip", dialogueBlip},
+    {84, "itemdrop", itemDrop},
+    {10, "flagtaken", flagTaken},
+    {40, "flagreturned", flagReturned},
+    {45, "flagcaptured", flagCaptured},
+    {68, "correct", correctAnswer},
 };
 
 }  // namespace

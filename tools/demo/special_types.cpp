@@ -30,7 +30,7 @@ constexpr int kBoulderAni = 25;
 
 constexpr int kThudSound = 3;
 
-// A flyer's life span: long enough for any fight, since its behaviour ends a life that runs out.
+// The life span of a type whose behaviour ends a life that runs out: longer than any fight.
 constexpr double kPostedForever = 1000000;
 
 Build lightBuild() {
@@ -62,7 +62,6 @@ CharacterStats flyerStats() {
     s.canGrabLedge = 0;
     s.noDoubleJump = 1;
     s.noUpSpecial = 1;
-    s.lifeTime = kPostedForever;
     return s;
 }
 
@@ -150,7 +149,7 @@ Fighter harrier() {
     allMovesAre(s, kDropKnifeAni);
     // Level with its target it throws flat.
     s.aniAttackForward = s.aniAirForward = kFlatKnifeAni;
-    Fighter f{kSkyArcherType, harrierLook(), s, 1.0f, 0.5f, 12};
+    Fighter f{kHarrierType, harrierLook(), s, 1.0f, 0.5f, 12};
     f.ownMoves = harrierMoves;
     return f;
 }
@@ -242,12 +241,12 @@ Fighter slinger() {
     s.weight = 12;
     s.guardMax = 80;
     allMovesAre(s, kSlingAni);
-    Fighter f{kCrossbowType, slingerLook(), s, 1.0f, 0.6f, 12};
+    Fighter f{kSlingerType, slingerLook(), s, 1.0f, 0.6f, 12};
     f.ownMoves = slingerMoves;
     return f;
 }
 
-// ---- The sentry: a spearman of the keep, a plain fighter while he is not patrolling ----
+// ---- The sentry: a watchman of the keep, a plain fighter while he is not patrolling ----
 
 FighterLook sentryLook() {
     FighterLook look;
@@ -306,12 +305,12 @@ FighterLook warlordLook() {
     look.armour = true;
     look.sleeves = false;
     look.skin = {200, 150, 120};
-    look.top = {40, 30, 36};
-    look.trim = {40, 30, 36};
-    look.trousers = {120, 24, 30};
-    look.belt = {210, 170, 60};
-    look.band = {255, 60, 40};
-    look.hair = {60, 56, 64};
+    look.top = {96, 28, 34};
+    look.trim = {96, 28, 34};
+    look.trousers = {46, 40, 52};
+    look.belt = {120, 84, 40};
+    look.band = {255, 70, 40};
+    look.hair = {204, 166, 84};  // gilded steel
     return look;
 }
 
@@ -375,6 +374,7 @@ Fighter warlord() {
     s.walkBaseSpeed = 2.8;
     s.walkAccel = 0.35;
     s.knockFactor = 0.6;
+    s.superArmor = 1;  // blows do not stagger him: the fight is a trade of blows
     s.guardMax = 160;
     s.canGrabLedge = 0;
     s.noDoubleJump = 1;

@@ -20,7 +20,7 @@ using contentkit::TriggerWho;
 
 constexpr int kEnemyTeam = 2;
 constexpr int kAiLevel = 3;
-constexpr int kHoverHeight = 100;  // a harrier's feet over the ground: a jump reaches it
+constexpr int kHoverHeight = 80;  // a harrier's feet over the ground: a jump reaches it
 
 struct Post {
     int type;
@@ -47,8 +47,7 @@ constexpr float kSentryLife = 44;
 constexpr float kSlingerLife = 30;
 
 void addHarrier(MapData& map, int x) {
-    addPost(map,
-            {kSkyArcherType, x, solidGroundAt(map, x) - kHoverHeight, kFaceLeft, kHarrierLife});
+    addPost(map, {kHarrierType, x, solidGroundAt(map, x) - kHoverHeight, kFaceLeft, kHarrierLife});
 }
 
 // The sentry walks his rooftop from end to end, his back to whoever comes up behind him, until
@@ -103,7 +102,7 @@ void addSwooper(MapData& map, int left, int right) {
 }
 
 void addSlinger(MapData& map, int x) {
-    addPost(map, {kCrossbowType, x, solidGroundAt(map, x) - 1, kFaceLeft, kSlingerLife});
+    addPost(map, {kSlingerType, x, solidGroundAt(map, x) - 1, kFaceLeft, kSlingerLife});
 }
 
 }  // namespace
