@@ -7,6 +7,7 @@
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
 #include "shared/facing.h"
+#include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "world/dialogue.h"
 #include "world/platforms.h"
@@ -198,8 +199,8 @@ HeldKeys RouteBot::next() {
         ++jumpHeld_;
     }
     HeldKeys decided;
-    if (dialogScript != 0) {
-        // Words before a fight: attack moves them on, a line at a time.
+    if (dialogScript != 0 || skipShown == 1) {
+        // Words before a fight, or the opening before a stage: attack moves them on.
         decided.attack = attackWait_ == 0;
         if (decided.attack) attackWait_ = kBlowEvery;
         return decided;

@@ -140,17 +140,9 @@ Attempt record(int map, int difficulty) {
     return best;
 }
 
-// Whether the route, played as the route test plays it, reaches the exit.
+// Whether the route, played as the route test plays it, reaches the exit on its way.
 bool reaches(int map, int difficulty, const Route& route) {
-    StagePlay play(map, difficulty);
-    size_t next = 0;
-    for (int frame = 0; frame <= route.frames && !play.reachedExit(); ++frame) {
-        for (; next < route.keys.size() && route.keys[next].frame == frame; ++next)
-            StagePlay::key(route.keys[next].code, route.keys[next].down);
-        play.playFrame();
-        if (play.died() || leaveLevel == 1) break;
-    }
-    return play.reachedExit();
+    return followRoute(map, difficulty, route).empty();
 }
 
 std::vector<int> mapsToRecord() {

@@ -1,5 +1,6 @@
 #include "game/stage_routes.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kRouteSeed = 26;  // the random numbers of every play of a route
 constexpr int kCapsLockKey = 20;
+constexpr int kWayReachX = 96;  // player 1 is on the route's way this close to its mark
+constexpr int kWayReachY = 128;
 
 int keyCode(const std::string& name) {
     for (const RouteKeyName& key : kRouteKeys) {
@@ -55,6 +58,17 @@ bool readLine(const std::string& line, Route& route) {
         return true;
     }
     return false;
+}
+
+// Where player 1 stands against the mark: empty while he is on the route's way.
+std::string offTheWay(const WayMark& mark) {
+    if (std::abs(zx[1] - float(mark.x)) <= kWayReachX &&
+        std::abs(zy[1] - float(mark.y)) <= kWayReachY)
+        return "";
+    return "at frame " + std::to_string(mark.frame) + " the route passes (" +
+           std::to_string(mark.x) + ", " + std::to_string(mark.y) + "), player 1 is at (" +
+           std::to_string(static_cast<int>(zx[1])) + ", " +
+           std::to_string(static_cast<int>(zy[1])) + ")";
 }
 
 }  // namespace
@@ -149,4 +163,31 @@ bool StagePlay::reachedExit() const {
 
 std::string stageName(int map) {
     return map == 50 ? "the summit" : "1-" + std::to_string(map);
+}
+
+std::string followRoute(int map, int difficulty, const Route& route) {
+    StagePlay play(map, difficulty);
+    if (play.exitX() == 0) return "the stage has no exit";
+    size_t key = 0;
+    size_t mark = 0;
+    int lastOnWay = 0;
+    std::string strayed;
+    for (int frame = 0; frame <= route.frames && !play.reachedExit(); ++frame) {
+        for (; key < route.keys.size() && route.keys[key].frame == frame; ++key)
+            StagePlay::key(route.keys[key].code, route.keys[key].down);
+        play.playFrame();
+        if (play.died()) {
+            strayed = "player 1 died at frame " + std::to_string(frame);
+            break;
+        }
+        if (leaveLevel == 1) break;
+        if (mark < route.marks.size() && route.marks[mark].frame == frame) {
+            strayed = offTheWay(route.marks[mark++]);
+            if (!strayed.empty()) break;
+            lastOnWay = frame;
+        }
+    }
+    if (play.reachedExit()) return "";
+    return "player 1 was last on the route's way at frame " + std::to_string(lastOnWay) + "; " +
+           (strayed.empty() ? "the exit was not reached" : strayed);
 }

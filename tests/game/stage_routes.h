@@ -69,3 +69,7 @@ class StagePlay {
 
 // The name a stage goes by in the test's messages: "1-3", or "the summit".
 std::string stageName(int map);
+
+// Plays the route on the stage from its start: empty when player 1 reaches the exit without a
+// death, else where he was last on the route's way and what went wrong.
+std::string followRoute(int map, int difficulty, const Route& route);
