@@ -308,6 +308,9 @@ HeldKeys RouteBot::strike(int enemy) {
         keys.left = !toRight;
         if (facing(enemy)) return keys;
     }
+    // Caps Lock stays held in close: the guard is up the moment a blow ends, and raising it later
+    // does not start the special instead.
+    keys.capsLock = dist <= kCloseReach + 10.0f;
     if (attackWait_ == 0 && dist <= kCloseReach + 10.0f) {
         keys.attack = true;
         attackWait_ = between(kBlowEvery - 1, kBlowEvery + 2);

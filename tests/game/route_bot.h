@@ -1,10 +1,11 @@
 #pragma once
 // The maker of the stage routes: a player who walks to the exit, jumps the pits and the steps,
-// waits for the lifts and rides them, jumps over hazards and fights whoever comes near, one at a
-// time, guarding, stepping back and striking by turns. It reads the game's tables before each
-// frame and says which keys player 1 holds in it; the route recorder writes those keys down as a
-// route. Only the recorder uses it: the route tests play the routes it wrote. Its choices in a
-// fight are drawn from its own seed, so that a recorder that sees it fall can try again.
+// waits for the lifts and rides them, jumps over hazards and fights whoever comes near on his
+// level, guarding (above all when two close in), stepping back and striking by turns. It reads the
+// game's tables before each frame and says which keys player 1 holds in it; the route recorder
+// writes those keys down as a route. Only the recorder uses it: the route tests play the routes it
+// wrote. Its choices in a fight are drawn from its own seed, so that a recorder that sees it fall
+// can try again.
 #include <random>
 
 // The keys player 1 holds in a frame.
