@@ -103,19 +103,7 @@ void takeWaypoint(int guy, int t) {
         return;
     }
     triggerCount[t] = 0;
-    zActSeq[guy] = 0;
-    zActX[guy] = triggerP1[t];
-    zActY[guy] = triggerP2[t];
-    zActMargin[guy] = triggerP3[t];
-    zActTime[guy] = triggerP4[t];
-    zActMode[guy] = triggerP5[t];
-    zActNext1[guy] = triggerP6[t];
-    zActNext2[guy] = triggerP7[t];
-    zActNext3[guy] = toInt(triggerP8[t]);
-    zActKey1[guy] = toInt(triggerP9[t]);
-    zActKey2[guy] = toInt(triggerP10[t]);
-    zActArrived[guy] = triggerExtraX[t];
-    zActAni[guy] = triggerExtraY[t];
+    headForWaypoint(guy, t);
 }
 
 void faceTarget(int guy, int target) {
@@ -231,6 +219,22 @@ void lookOut(int guy) {
 }
 
 }  // namespace
+
+void headForWaypoint(int guy, int t) {
+    zActSeq[guy] = 0;
+    zActX[guy] = triggerP1[t];
+    zActY[guy] = triggerP2[t];
+    zActMargin[guy] = triggerP3[t];
+    zActTime[guy] = triggerP4[t];
+    zActMode[guy] = triggerP5[t];
+    zActNext1[guy] = triggerP6[t];
+    zActNext2[guy] = triggerP7[t];
+    zActNext3[guy] = toInt(triggerP8[t]);
+    zActKey1[guy] = toInt(triggerP9[t]);
+    zActKey2[guy] = toInt(triggerP10[t]);
+    zActArrived[guy] = triggerExtraX[t];
+    zActAni[guy] = triggerExtraY[t];
+}
 
 void patrolAI(int guy) {
     if (!isCharacter(guy)) return;

@@ -467,7 +467,7 @@ void updateObject(int obj) {
     stopObjectMoving(obj);
 }
 
-void updateObjects() {
+void updateLiveObjects() {
     const int count = objectCount();
     openContactGrid();
     for (int obj = 1; obj <= count; ++obj) {
@@ -476,6 +476,10 @@ void updateObjects() {
         advanceObjectFrame(obj);
     }
     closeContactGrid();
+}
+
+void updateObjects() {
+    updateLiveObjects();
     drainDeadQueue(true);
     shrinkLayerBounds();
     drawCarriedObjects();

@@ -9,7 +9,6 @@
 #include "characters/character_input.h"
 #include "characters/character_slots.h"
 #include "characters/movement_physics.h"
-#include "gameobjects/object_contact_grid.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_update.h"
@@ -232,18 +231,6 @@ void pushCharactersApart() {
     }
 }
 
-// Objects spawned during the loop wait for the next frame.
-void updateObjectsOfFrame() {
-    const int count = objectCount();
-    openContactGrid();
-    for (int obj = 1; obj <= count; ++obj) {
-        if (objOn[obj] == 0) continue;
-        updateObject(obj);
-        advanceObjectFrame(obj);
-    }
-    closeContactGrid();
-}
-
 // Held characters neither drift nor fall; the platform pass sets the contact flags again.
 void moveCharacters() {
     const int count = characterCount();
@@ -389,7 +376,7 @@ void updateGame() {
     resolveAllBlows();
     animateLaunched();
     pushCharactersApart();
-    updateObjectsOfFrame();
+    updateLiveObjects();
     drainDeadQueue(false);  // objects killed in this frame leave before anything is drawn
     updateTriggerAreas();
     moveCharacters();

@@ -10,6 +10,7 @@
 #include "characters/character_slots.h"
 #include "characters/computer_fighter.h"
 #include "characters/custom_codes.h"
+#include "characters/special_behaviours.h"
 #include "frontend/progress_file.h"
 #include "gameobjects/object_launch.h"
 #include "gameobjects/object_pool.h"
@@ -370,21 +371,7 @@ void fireActionPoint(int t) {
     if (spent(t)) return;
     triggerCount[t] += 1;
     const int guy = triggerCharacter(t);
-    if (guy != 0) {
-        zActX[guy] = triggerP1[t];
-        zActY[guy] = triggerP2[t];
-        zActMargin[guy] = triggerP3[t];
-        zActTime[guy] = triggerP4[t];
-        zActMode[guy] = triggerP5[t];
-        zActNext1[guy] = triggerP6[t];
-        zActNext2[guy] = triggerP7[t];
-        zActNext3[guy] = toInt(triggerP8[t]);
-        zActKey1[guy] = toInt(triggerP9[t]);
-        zActKey2[guy] = toInt(triggerP10[t]);
-        zActArrived[guy] = triggerExtraX[t];
-        zActAni[guy] = triggerExtraY[t];
-        zActSeq[guy] = 0;
-    }
+    if (guy != 0) headForWaypoint(guy, t);
     triggerDone[t] = 1;
     runTriggerTail(t);
 }
