@@ -59,7 +59,7 @@ int currentHandleY(int obj) {
 }
 
 bool hasOwner(int obj) {
-    return objOwner[obj] >= 1 && objOwner[obj] <= kMaxCharacters;
+    return isCharacter(objOwner[obj]);
 }
 
 void placeAtOwner(int obj, int lift) {
