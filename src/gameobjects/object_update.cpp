@@ -56,10 +56,6 @@ struct Start {
     float y = 0.0f;
 };
 
-int objectCount() {
-    return std::clamp(objAmount, 0, kMaxObjects);
-}
-
 // Slots read from object fields, kept within their tables; anything else counts as none.
 int ownerOf(int obj) {
     const int owner = objOwner[obj];
@@ -468,7 +464,7 @@ void updateObject(int obj) {
 }
 
 void updateLiveObjects() {
-    const int count = objectCount();
+    const int count = lastObjectSlot();
     openContactGrid();
     for (int obj = 1; obj <= count; ++obj) {
         if (objOn[obj] == 0) continue;

@@ -45,15 +45,6 @@ constexpr int kLedgeFreeTop = 99999;
 constexpr int kLedgeFreeWrap = 10;
 constexpr int kDraw = 1000;
 
-// Slot counts as loop bounds, kept within the tables.
-int characterCount() {
-    return std::clamp(zzamount, 0, kMaxCharacters);
-}
-
-int objectCount() {
-    return std::clamp(objAmount, 0, kMaxObjects);
-}
-
 int clampedInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
@@ -140,7 +131,7 @@ void runStatusEffect(int guy) {
 }
 
 void startCharacterFrames() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         if (zOn[guy] != 1) continue;
         clearFrameFlags(guy);
@@ -167,7 +158,7 @@ void runInvulnerability(int guy) {
 // A character held by a lower slot's animation in this frame is not animated; its countdowns
 // still run, in play or not.
 void animateCharacters() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         if (zGrabbed[guy] == 0 && zOn[guy] == 1) doAnimation(guy);
         countDownBlowConnected(guy);
@@ -179,7 +170,7 @@ void animateCharacters() {
 
 // Each result counts at once for the characters handled after it.
 void resolveAllBlows() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         if (zOn[guy] > 0) resolveBlows(guy);
     }
@@ -187,7 +178,7 @@ void resolveAllBlows() {
 
 // A character launched by a blow starts its knock-back in the same frame.
 void animateLaunched() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         if (zLaunchedNow[guy] == 1) doAnimation(guy);
     }
@@ -221,7 +212,7 @@ void pushApart(int i, int j) {
 }
 
 void pushCharactersApart() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int i = 1; i <= count; ++i) {
         for (int j = 1; j <= count; ++j) {
             if (i != j && zTeam[i] != zTeam[j] && pushable(i) && pushable(j) && standsIn(i, j))
@@ -233,7 +224,7 @@ void pushCharactersApart() {
 
 // Held characters neither drift nor fall; the platform pass sets the contact flags again.
 void moveCharacters() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         if (zOn[guy] == 1 && zGrabbed[guy] == 0) {
             if (zDrift[guy] != 0) {
@@ -259,9 +250,9 @@ void dropVersusItem() {
 // Every third frame the slot counts give back one free top slot each, and the zones that
 // ride on platforms follow them.
 void shrinkSlotCounts() {
-    const int topObject = objectCount();
+    const int topObject = lastObjectSlot();
     if (objOn[topObject] == 0) objAmount = std::max(topObject - 1, 0);
-    const int topCharacter = characterCount();
+    const int topCharacter = lastCharacterSlot();
     if (zOn[topCharacter] == 0) zzamount = std::max(topCharacter - 1, 0);
 }
 
@@ -318,7 +309,7 @@ void keepSlotCountsAndZones() {
 }
 
 void fixAnimationsAndCamDirection() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         if (zOn[guy] == 0) continue;
         checkCharAnimation(guy);
@@ -332,7 +323,7 @@ void followCamera() {
 }
 
 void rememberOldPositions() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         zDeltaY[guy] = zy[guy] - zOldY[guy];
         zOldX[guy] = zx[guy];
