@@ -424,7 +424,7 @@ bool dodge(const Decision& d) {
     const int g = d.guy;
     if (!d.gateB || aiCurLevel[g] <= 3 || zInvincible[g] != 0) return false;
     int range = kDodgeRange;
-    for (int obj = 1; obj <= std::clamp(objAmount, 0, kMaxObjects); ++obj) {
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
         if (objUnblockable[obj] == 1 && aiLevel[g] > 2) range = kUnblockableRange;
         if (!threatens(g, obj, range)) continue;
         zLeftHit[g] = zRightHit[g] = 0;

@@ -174,7 +174,7 @@ bool inFront(int guy, int other) {
 
 // The first enemy in slot order in front of the patroller, 0 when none.
 int enemyInFront(int guy) {
-    for (int e = 1; e <= std::clamp(zzamount, 0, kMaxCharacters); ++e) {
+    for (int e = 1; e <= lastCharacterSlot(); ++e) {
         if (zTeam[e] != zTeam[guy] && zOn[e] == 1 && zNotTarget[e] == 0 && zIsHelper[e] == 0 &&
             inFront(guy, e))
             return e;

@@ -266,7 +266,7 @@ void catapult(int g) {
 }
 
 bool objectInStrip(const Rect& strip) {
-    for (int obj = 1; obj <= std::clamp(objAmount, 0, kMaxObjects); ++obj) {
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
         if (objOn[obj] != 1 || objType[obj] != kGuardedObjectType) continue;
         const Rect body{toInt(xobj[obj]) - objHalfWidth[obj], toInt(yobj[obj]) - objHeight[obj],
                         objHalfWidth[obj] * 2, objHeight[obj]};

@@ -136,7 +136,7 @@ ContactBox contactBox(int obj) {
 void openContactGrid() {
     closeContactGrid();
     gridOpen = true;
-    const int count = std::clamp(objAmount, 0, kMaxObjects);
+    const int count = lastObjectSlot();
     for (int obj = 1; obj <= count; ++obj)
         file(obj);
 }

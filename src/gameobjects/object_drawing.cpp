@@ -176,7 +176,7 @@ void drawObjectLayer(int layer, int count) {
 }
 
 void drawCarriedObjects() {
-    const int last = std::clamp(objAmount, 0, kMaxObjects);
+    const int last = lastObjectSlot();
     for (int obj = 1; obj <= last; ++obj) {
         if (objOn[obj] != 0 && objHeld[obj] > 0) {
             placeAtOwner(obj, kCarryLift);

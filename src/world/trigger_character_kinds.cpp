@@ -76,7 +76,7 @@ void runSpawnerForward(int t) {
 
 std::vector<int> wormCandidates(int t) {
     std::vector<int> candidates;
-    const int count = std::clamp(zzamount, 0, kMaxCharacters);
+    const int count = lastCharacterSlot();
     for (int k = 1; k <= count; ++k) {
         if (zOn[k] == 1 && zWormMember[k] == 0 && isWormType(t, curGuy[k])) candidates.push_back(k);
     }
@@ -142,7 +142,7 @@ void linkWorm(int t, const std::vector<int>& members) {
 
 // The highest slot in play of type P3 within P4 of the area's corner, 0 when none.
 int manipulatedCharacter(int t) {
-    const int count = std::clamp(zzamount, 0, kMaxCharacters);
+    const int count = lastCharacterSlot();
     for (int k = count; k >= 1; --k) {
         if (zOn[k] != 1 || curGuy[k] != triggerP3[t]) continue;
         const float distance = getDistance(zx[k], zy[k], static_cast<float>(triggerX[t]),
