@@ -5,19 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <string>
 #include <vector>
 
+#include "arcade_stages.h"
 #include "characters/character_slots.h"
 #include "characters/path_agent.h"
 #include "demo_copy.h"
-#include "frontend/menu_tables.h"
 #include "main/level_loop.h"
 #include "main/level_setup.h"
 #include "main/start_up.h"
 #include "platform/numbers.h"
-#include "shared/game_state.h"
 #include "shared/level_box.h"
 #include "shared/slot_counts.h"
 #include "world/platform_queries.h"
@@ -66,12 +63,7 @@ void standOn(const Stand& stand) {
 
 void setUpStage(int map) {
     runStartUpSteps();
-    zzamount = kMaxPlayers;
-    for (int p = 1; p <= kMaxPlayers; ++p)
-        zOn[p] = menuPlayerOn[p];
-    gameMode = kArcadeMode;
-    DIFFICULTY = kNormal;
-    curMap = map;
+    chooseArcadeGame(map);
     startGame();
     levelSetup();
     for (int frame = 0; frame < kSettleFrames; ++frame)
@@ -135,14 +127,6 @@ void BM_PathAgentPlanningCrowded(benchmark::State& state) {
     planOnStands(state, stands);
 }
 BENCHMARK(BM_PathAgentPlanningCrowded)->Unit(benchmark::kMicrosecond);
-
-int stagesInGameFolder() {
-    int maps = 0;
-    while (std::filesystem::exists(std::filesystem::path(TARVOSS_GAME_DIR) / "maps" /
-                                   ("amap" + std::to_string(maps + 1) + ".dat")))
-        ++maps;
-    return maps;
-}
 
 bool registerPathAgentBenchmark() {
     auto* bench = benchmark::RegisterBenchmark("BM_PathAgentPlanning", BM_PathAgentPlanning);

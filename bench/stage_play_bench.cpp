@@ -7,15 +7,13 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
-#include <string>
 
+#include "arcade_stages.h"
 #include "characters/add_guy.h"
 #include "characters/character_slots.h"
 #include "demo/fighters.h"
 #include "demo_copy.h"
-#include "frontend/menu_tables.h"
 #include "main/frame_render.h"
 #include "main/frame_update.h"
 #include "main/level_loop.h"
@@ -25,28 +23,13 @@
 #include "platform/numbers.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
-#include "shared/slot_counts.h"
 
 namespace {
 
 constexpr int kWarmUpFrames = 180;  // three seconds: the first waves are in the field
-constexpr int kArcadeLives = 3;
-constexpr int kBrutes = 3;  // computer fighters beside player 1, as in the random play test
+constexpr int kBrutes = 3;          // computer fighters beside player 1, as in the random play test
 constexpr int kBruteSpacing = 150;
 constexpr int kEnemyTeam = 2;
-
-// What the menus leave behind when an arcade game of the map starts.
-void chooseArcadeGame(int map) {
-    zzamount = kMaxPlayers;
-    for (int p = 1; p <= kMaxPlayers; ++p) {
-        zOn[p] = menuPlayerOn[p];
-        zai[p] = menuPlayerCpu[p];
-    }
-    vsLives = kArcadeLives;
-    gameMode = kArcadeMode;
-    DIFFICULTY = kNormal;
-    curMap = map;
-}
 
 // Brutes of the other team to the right of player 1, so that there is a fight to update and
 // draw on every stage, waves or not.
@@ -124,15 +107,6 @@ void BM_StageReload(benchmark::State& state) {
     }
     state.counters["grown_kib_per_reload"] =
         (residentKib() - before) / static_cast<double>(state.iterations());
-}
-
-// Map n of the game folder is arcade stage 1-n.
-int stagesInGameFolder() {
-    int maps = 0;
-    while (std::filesystem::exists(std::filesystem::path(TARVOSS_GAME_DIR) / "maps" /
-                                   ("amap" + std::to_string(maps + 1) + ".dat")))
-        ++maps;
-    return maps;
 }
 
 bool registerStageBenchmarks() {

@@ -38,10 +38,6 @@ constexpr float kStickFull = 1.0f;
 constexpr float kStickPress = 0.5f;
 constexpr float kStickRest = 0.1f;
 
-bool validGuy(int guy) {
-    return guy >= 1 && guy <= kMaxCharacters;
-}
-
 void clearFlags(int guy) {
     for (int* flag :
          {zUpHold, zDownHold, zLeftHold, zRightHold, zJumpHold, zBlockHold, zUpHit, zDownHit,
@@ -85,7 +81,7 @@ void readSimpleVersus() {
 }
 
 void runComputerPlayers() {
-    for (int guy = 1; guy <= zzamount && validGuy(guy); ++guy) {
+    for (int guy = 1; guy <= zzamount && isCharacter(guy); ++guy) {
         if (zai[guy] != 1 || zOn[guy] == 0) continue;
         if (zUseSpecialAI[guy] < 1)
             fighterAI(guy, aiTarget[guy]);
@@ -159,7 +155,7 @@ void readController(int guy) {
 }
 
 void readPlayers() {
-    for (int guy = 1; guy <= zzamount && validGuy(guy); ++guy) {
+    for (int guy = 1; guy <= zzamount && isCharacter(guy); ++guy) {
         if (zai[guy] != 0 || zOn[guy] == 0) continue;
         if (inputDevice[guy] == 0)
             readKeyboard(guy);
@@ -186,7 +182,7 @@ void readInputs() {
     readSimpleVersus();
     runComputerPlayers();
     readPlayers();
-    for (int guy = 1; guy <= zzamount && validGuy(guy); ++guy)
+    for (int guy = 1; guy <= zzamount && isCharacter(guy); ++guy)
         applyScriptedKeys(guy);
 }
 
@@ -385,7 +381,7 @@ void controlCharacter(int guy) {
 }  // namespace
 
 void injectKey(int guy, int code) {
-    if (!validGuy(guy)) return;
+    if (!isCharacter(guy)) return;
     const bool right = zface[guy] == kFaceRight;
     switch (code) {
         case 1:
@@ -438,11 +434,11 @@ void injectKey(int guy, int code) {
 }
 
 int enemyInFront(int guy, int range) {
-    if (!validGuy(guy)) return 0;
+    if (!isCharacter(guy)) return 0;
     const int top = static_cast<int>(zy[guy] - 50.0f);
     const int left =
         static_cast<int>(zface[guy] == kFaceRight ? zx[guy] : zx[guy] - static_cast<float>(range));
-    for (int other = 1; other <= zzamount && validGuy(other); ++other) {
+    for (int other = 1; other <= zzamount && isCharacter(other); ++other) {
         if (other == guy || zOn[other] == 0 || zLife[other] <= 0 || zTeam[other] == zTeam[guy])
             continue;
         const bool ahead = zface[guy] == kFaceRight ? zx[other] > zx[guy] : zx[other] < zx[guy];
@@ -455,12 +451,12 @@ int enemyInFront(int guy, int range) {
 
 void updateControls() {
     checkPause();
-    for (int guy = 1; guy <= zzamount && validGuy(guy); ++guy)
+    for (int guy = 1; guy <= zzamount && isCharacter(guy); ++guy)
         startFrame(guy);
     if (inputLocked != 1) readInputs();
     MX = MouseX();
     MY = MouseY();
     developerKeys();
-    for (int guy = 1; guy <= zzamount && validGuy(guy); ++guy)
+    for (int guy = 1; guy <= zzamount && isCharacter(guy); ++guy)
         if (zOn[guy] != 0) controlCharacter(guy);
 }

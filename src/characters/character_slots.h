@@ -3,6 +3,8 @@
 // 1 to 54 (slot 0 stays empty). Players use slots 1 to 4. Facing and direction fields hold 2 for
 // right and 4 for left. The skills of a slot are kept in skills.h.
 
+#include <algorithm>
+
 #include "shared/slot_counts.h"
 
 inline constexpr int kMaxPatrolPoints = 9;        // patrol points 1 to 9 per character
@@ -420,4 +422,9 @@ inline int zTrailY[kCharacterSlots][kMaxCharTrailImages + 1] = {};
 // A character slot of the tables: 1 to kMaxCharacters.
 inline bool isCharacter(int slot) {
     return slot >= 1 && slot <= kMaxCharacters;
+}
+
+// The highest character slot the slot loops visit: zzamount, kept inside the slot tables.
+inline int lastCharacterSlot() {
+    return std::clamp(zzamount, 0, kMaxCharacters);
 }

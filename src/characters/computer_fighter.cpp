@@ -424,7 +424,7 @@ bool dodge(const Decision& d) {
     const int g = d.guy;
     if (!d.gateB || aiCurLevel[g] <= 3 || zInvincible[g] != 0) return false;
     int range = kDodgeRange;
-    for (int obj = 1; obj <= std::clamp(objAmount, 0, kMaxObjects); ++obj) {
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
         if (objUnblockable[obj] == 1 && aiLevel[g] > 2) range = kUnblockableRange;
         if (!threatens(g, obj, range)) continue;
         zLeftHit[g] = zRightHit[g] = 0;
@@ -604,16 +604,12 @@ int distanceToMiddle(int guy, int x, int y) {
     return toInt(getDistance(static_cast<float>(x), static_cast<float>(y), zx[guy], middleY));
 }
 
-int characterCount() {
-    return std::clamp(zzamount, 0, kMaxCharacters);
-}
-
 // The nearest candidate to (x, y) that accepts; ties go to the lower slot.
 template <typename Accepts>
 int nearestTo(int x, int y, int guyType, Accepts accepts) {
     int nearest = 0;
     int best = kFarAway;
-    for (int guy = 1; guy <= characterCount(); ++guy) {
+    for (int guy = 1; guy <= lastCharacterSlot(); ++guy) {
         if (!isCandidate(guy, guyType) || !accepts(guy)) continue;
         const int distance = distanceToMiddle(guy, x, y);
         if (distance < best) {
@@ -673,7 +669,7 @@ int nearestEnemyOnScreen(int guy, int margin) {
     if (zIntangible[guy] == 1) return 0;
     const float grown = static_cast<float>(margin);
     int best = kFarAway;
-    for (int i = 1; i <= characterCount(); ++i) {
+    for (int i = 1; i <= lastCharacterSlot(); ++i) {
         if (i == guy || zTeam[i] == zTeam[guy] || zOn[i] == 0 || zNotTarget[i] != 0 ||
             zIsHelper[i] != 0 || zLife[i] <= 0 || !inViewGrownBy(i, grown))
             continue;

@@ -6,10 +6,6 @@
 #include "characters/character_slots.h"
 #include "shared/slot_counts.h"
 
-int lastCharacterSlot() {
-    return std::clamp(zzamount, 0, kMaxCharacters);
-}
-
 void flagHitBy(int victim, int attacker, int rehitTime) {
     zHitBy[victim][attacker] = 1;
     zLinkHitBy[victim][attacker] = attacker;

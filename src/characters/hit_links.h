@@ -3,8 +3,6 @@
 // flagged, and which attack link the flag belongs to. clearHitLinks (blows.h) frees the links of
 // an attacker that starts a new attack.
 
-// The highest character slot the slot loops visit: zzamount, kept inside the slot tables.
-int lastCharacterSlot();
 // Flags the victim as struck by the attacker's current blow, free again after rehitTime frames.
 void flagHitBy(int victim, int attacker, int rehitTime);
 // One frame of the attacker's re-hit timers: flags older than their interval are cleared.

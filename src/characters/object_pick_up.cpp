@@ -42,7 +42,7 @@ void takeObject(int guy, int obj) {
 
 bool pickUpObject(int guy) {
     if (!wantsToPickUp(guy)) return false;
-    const int last = std::clamp(objAmount, 0, kMaxObjects);
+    const int last = lastObjectSlot();
     for (int obj = 1; obj <= last; ++obj) {
         if (!lyingWithinReach(obj, guy)) continue;
         takeObject(guy, obj);

@@ -102,19 +102,7 @@ void takeWaypoint(int guy, int t) {
         return;
     }
     triggerCount[t] = 0;
-    zActSeq[guy] = 0;
-    zActX[guy] = triggerP1[t];
-    zActY[guy] = triggerP2[t];
-    zActMargin[guy] = triggerP3[t];
-    zActTime[guy] = triggerP4[t];
-    zActMode[guy] = triggerP5[t];
-    zActNext1[guy] = triggerP6[t];
-    zActNext2[guy] = triggerP7[t];
-    zActNext3[guy] = toInt(triggerP8[t]);
-    zActKey1[guy] = toInt(triggerP9[t]);
-    zActKey2[guy] = toInt(triggerP10[t]);
-    zActArrived[guy] = triggerExtraX[t];
-    zActAni[guy] = triggerExtraY[t];
+    headForWaypoint(guy, t);
 }
 
 void faceTarget(int guy, int target) {
@@ -185,7 +173,7 @@ bool inFront(int guy, int other) {
 
 // The first enemy in slot order in front of the patroller, 0 when none.
 int enemyInFront(int guy) {
-    for (int e = 1; e <= std::clamp(zzamount, 0, kMaxCharacters); ++e) {
+    for (int e = 1; e <= lastCharacterSlot(); ++e) {
         if (zTeam[e] != zTeam[guy] && zOn[e] == 1 && zNotTarget[e] == 0 && zIsHelper[e] == 0 &&
             inFront(guy, e))
             return e;
@@ -230,6 +218,22 @@ void lookOut(int guy) {
 }
 
 }  // namespace
+
+void headForWaypoint(int guy, int t) {
+    zActSeq[guy] = 0;
+    zActX[guy] = triggerP1[t];
+    zActY[guy] = triggerP2[t];
+    zActMargin[guy] = triggerP3[t];
+    zActTime[guy] = triggerP4[t];
+    zActMode[guy] = triggerP5[t];
+    zActNext1[guy] = triggerP6[t];
+    zActNext2[guy] = triggerP7[t];
+    zActNext3[guy] = toInt(triggerP8[t]);
+    zActKey1[guy] = toInt(triggerP9[t]);
+    zActKey2[guy] = toInt(triggerP10[t]);
+    zActArrived[guy] = triggerExtraX[t];
+    zActAni[guy] = triggerExtraY[t];
+}
 
 void patrolAI(int guy) {
     if (!isCharacter(guy)) return;

@@ -10,6 +10,9 @@ void specialAI(int guy, int target);
 void patrolAI(int guy);
 // Flies the character to its current waypoint and on to the next.
 void flyPatternAI(int guy);
+// Waypoint trigger t becomes the character's current waypoint, from its first step: the goal
+// and its margin, the time, the mode, the next waypoints, the keys and animations.
+void headForWaypoint(int guy, int t);
 
 // 3 when the character is within d of (x, y) in both axes (inclusive), 1 in x only, 2 in y only,
 // 0 in neither.

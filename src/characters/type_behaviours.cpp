@@ -102,10 +102,6 @@ Rect ahead(int guy, float x, float y, int w, int h) {
     return {toInt(left), toInt(y), w, h};
 }
 
-int characterCount() {
-    return std::clamp(zzamount, 0, kMaxCharacters);
-}
-
 bool standing(int guy) {
     return zonPlat[guy] == 1;
 }
@@ -239,7 +235,7 @@ void turret(int g) {
 
 void critter(int g) {
     if (framePhase3 != kCritterPhase || (zAniType[g] != 0 && zAniType[g] != 1)) return;
-    for (int c = 1; c <= characterCount(); ++c) {
+    for (int c = 1; c <= lastCharacterSlot(); ++c) {
         if (c == g || zOn[c] != 1 || zNotTarget[c] != 0 || zBoxHeight[c] <= zBoxHeight[g] ||
             feetDistance(g, c) >= kCritterFright)
             continue;
@@ -251,7 +247,7 @@ void critter(int g) {
 
 bool anyoneInCatapultRange(int g) {
     const Rect range{toInt(zx[g]), toInt(zy[g] - 800.0f), 1000, 800};
-    for (int c = 1; c <= characterCount(); ++c) {
+    for (int c = 1; c <= lastCharacterSlot(); ++c) {
         if (c == g || zOn[c] != 1 || zNotTarget[c] != 0) continue;
         if (overlaps({toInt(zx[c]), toInt(zy[c]), 2, 2}, range)) return true;
     }
@@ -270,7 +266,7 @@ void catapult(int g) {
 }
 
 bool objectInStrip(const Rect& strip) {
-    for (int obj = 1; obj <= std::clamp(objAmount, 0, kMaxObjects); ++obj) {
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
         if (objOn[obj] != 1 || objType[obj] != kGuardedObjectType) continue;
         const Rect body{toInt(xobj[obj]) - objHalfWidth[obj], toInt(yobj[obj]) - objHeight[obj],
                         objHalfWidth[obj] * 2, objHeight[obj]};
@@ -359,7 +355,7 @@ void chaseInWater(int g, const Swim& swim) {
     const Rect bite =
         ahead(g, zx[g], zy[g] - static_cast<float>(swim.biteH / 2), swim.biteW, swim.biteH);
     const Rect sight{toInt(zx[g]) - swim.sightW / 2, toInt(zy[g]) - 100, swim.sightW, 200};
-    for (int c = 1; c <= characterCount(); ++c) {
+    for (int c = 1; c <= lastCharacterSlot(); ++c) {
         if (c == g || zOn[c] != 1 || curGuy[c] != swim.prey) continue;
         const Rect prey = preyBox(c, swim);
         if (overlaps(prey, bite)) {

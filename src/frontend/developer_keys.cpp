@@ -92,10 +92,6 @@ const char* const kLabels[] = {"Tilde=pause game",
                                "F10=change open maps tool",
                                "Ctrl+click= set target"};
 
-bool validGuy(int guy) {
-    return guy >= 1 && guy <= kMaxCharacters;
-}
-
 void flip(int& value) {
     value = value == 0 ? 1 : 0;
 }
@@ -169,7 +165,7 @@ void fillPlayerOneSuperBar() {
 void setLife() {
     const int guy = askNumber("z id# ", 0);
     const int life = askNumber("life=", 1);
-    if (validGuy(guy)) zLife[guy] = life;
+    if (isCharacter(guy)) zLife[guy] = life;
 }
 
 void toggleSlowMotion() {
@@ -200,7 +196,7 @@ void editSkill() {
 void changeCharType() {
     const int guy = askNumber("z id#: ", 0);
     const int type = askNumber("Char type: ", 1);
-    if (!validGuy(guy) || zOn[guy] == 0) return;
+    if (!isCharacter(guy) || zOn[guy] == 0) return;
     setGuyType(guy, type);
     if (curGuy[guy] == type) initGuy(guy, 1);
 }
@@ -289,7 +285,7 @@ int objectAt(float x, float y) {
 }
 
 int characterAt(float x, float y) {
-    for (int guy = 1; guy <= zzamount && validGuy(guy); ++guy) {
+    for (int guy = 1; guy <= zzamount && isCharacter(guy); ++guy) {
         if (zOn[guy] == 0) continue;
         const float halfWidth = static_cast<float>(zHalfWidth[guy]);
         if (x >= zx[guy] - halfWidth && x <= zx[guy] + halfWidth &&

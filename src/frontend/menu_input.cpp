@@ -45,16 +45,12 @@ constexpr int kScreenBottom = 768;
 int wipeBarHeight = 0;
 int wipeLowerTop = 0;
 
-int itemCount() {
-    return std::clamp(menuItemAmount, 0, kMaxMenuItems);
-}
-
 int hit(int code) {
     return KeyHit(code) > 0 ? 1 : 0;
 }
 
 void clearMenuInput() {
-    for (int i = 1; i <= itemCount(); ++i) {
+    for (int i = 1; i <= lastMenuItem(); ++i) {
         menuItemHit[i] = 0;
         menuItemChosen[i] = 0;
     }
@@ -145,7 +141,7 @@ bool skipped(int item) {
 }
 
 void cursorDown() {
-    const int count = itemCount();
+    const int count = lastMenuItem();
     do {
         menuCursor += 1;
     } while (skipped(menuCursor));
@@ -154,7 +150,7 @@ void cursorDown() {
 
 // From the start value 0 the cursor wraps straight to the last item.
 void cursorUp() {
-    const int count = itemCount();
+    const int count = lastMenuItem();
     do {
         menuCursor -= 1;
     } while (skipped(menuCursor));
@@ -219,7 +215,7 @@ int menuPointerHitTest(int player) {
     if (player < 1 || player >= kMenuPointerSlots) return 0;
     const float x = pointerX[player];
     const float y = pointerY[player];
-    for (int i = 1; i <= itemCount(); ++i) {
+    for (int i = 1; i <= lastMenuItem(); ++i) {
         if (menuItemOn[i] != 1) continue;
         if (x < float(menuItemX[i]) || x > float(menuItemX[i] + menuItemW[i])) continue;
         if (y < float(menuItemY[i]) || y > float(menuItemY[i] + menuItemH[i])) continue;

@@ -41,10 +41,6 @@ constexpr int kCursorTextX = -50;
 constexpr int kBannerFrames = 140;
 constexpr int kBannerTextY = 175;
 
-int itemCount() {
-    return std::clamp(menuItemAmount, 0, kMaxMenuItems);
-}
-
 void startArcadeGame(int difficulty) {
     gameMode = kArcadeMode;
     gamestart = 1;
@@ -120,7 +116,7 @@ void actOnPauseMenu(int item) {
 }
 
 int chosenItem(ItemEnabling enabling) {
-    const int count = itemCount();
+    const int count = lastMenuItem();
     if (enabling == ItemEnabling::All) {
         for (int i = 1; i <= count; ++i)
             menuItemOn[i] = 1;
@@ -146,7 +142,7 @@ void setMenuItems(std::initializer_list<std::string> labels) {
 }
 
 void layOutMenuItems() {
-    for (int i = 1; i <= itemCount(); ++i) {
+    for (int i = 1; i <= lastMenuItem(); ++i) {
         menuItemX[i] = textCenterX(menuItemText[i]);
         menuItemY[i] = menuTop + kMenuItemSpacing * (i - 1);
         menuItemW[i] = textWidth(menuItemText[i]);
@@ -156,7 +152,7 @@ void layOutMenuItems() {
 
 void drawMenuItems() {
     fontSize = kMenuFont;
-    for (int i = 1; i <= itemCount(); ++i)
+    for (int i = 1; i <= lastMenuItem(); ++i)
         drawTextCentered(menuItemY[i], menuItemText[i]);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The items of the menu screen being shown (1 to menuItemAmount), the menu cursor, and the
 // portraits by character type.
+#include <algorithm>
 #include <string>
 
 #include "characters/character_slots.h"
@@ -11,6 +12,10 @@ inline constexpr int kVsSlotSlots = 10;       // versus slot tables, by player
 inline constexpr int kMaxAvatarTypes = 80;
 
 inline int menuItemAmount = 0;
+// The highest item the item loops visit: menuItemAmount, kept inside the item tables.
+inline int lastMenuItem() {
+    return std::clamp(menuItemAmount, 0, kMaxMenuItems);
+}
 inline int menuCursor = 0;  // highlighted item
 inline constexpr int kFrontEndMenuTop = 400;
 inline int menuTop = kFrontEndMenuTop;  // y of item 1: 400 in the front end, 300 in the pause menu

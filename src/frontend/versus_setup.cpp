@@ -60,10 +60,6 @@ constexpr int kStartState = kMenuStageSelect;
 
 int showNumbers = 0;
 
-int itemCount() {
-    return std::clamp(menuItemAmount, 0, kMaxMenuItems);
-}
-
 bool versusMode(int mode) {
     return mode == kDeathMatchMode || mode == kCaptureTheFlagMode;
 }
@@ -241,12 +237,12 @@ void makeSetupItems() {
 }
 
 void actOnChosenItems() {
-    for (int i = 1; i <= itemCount(); ++i) {
+    for (int i = 1; i <= lastMenuItem(); ++i) {
         if (menuItemOn[i] != 1 || menuItemHit[i] != 1) continue;
         if (cfgSfx == 1) PlaySound(sndAccept);
         updateVsSetupItem(i, 1);
     }
-    for (int i = 1; i <= itemCount(); ++i)
+    for (int i = 1; i <= lastMenuItem(); ++i)
         updateVsSetupItem(i, 0);
 }
 
@@ -260,14 +256,14 @@ int itemImage(int item) {
 }
 
 void drawSetupItems() {
-    for (int i = 1; i <= itemCount(); ++i) {
+    for (int i = 1; i <= lastMenuItem(); ++i) {
         if (menuItemOn[i] != 1) continue;
         SetColor(menuItemColorR[i], menuItemColorG[i], menuItemColorB[i]);
         DrawImage(itemImage(i), float(menuItemX[i]), float(menuItemY[i]));
         if (showNumbers == 1)
             DrawText(intText(i), float(menuItemX[i] + kNumberOffsetX), float(menuItemY[i]));
     }
-    for (int i = 1; i <= itemCount(); ++i) {
+    for (int i = 1; i <= lastMenuItem(); ++i) {
         if (menuItemOn[i] != 1 || menuItemText[i].empty()) continue;
         fontSize = std::clamp(menuItemFont[i], 1, kLoadedFonts);
         SetColor(menuItemColorR[i], menuItemColorG[i], menuItemColorB[i]);

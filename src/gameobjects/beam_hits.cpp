@@ -73,7 +73,7 @@ bool hitPlatforms(int obj) {
 
 bool hitSolidObjects(int obj) {
     bool hit = false;
-    const int count = std::clamp(objAmount, 0, kMaxObjects);
+    const int count = lastObjectSlot();
     for (int other = 1; other <= count; ++other) {
         if (other == obj || objOn[other] != 1 || objGhostToObj[other] != 0 || objSolid[other] <= 0)
             continue;
@@ -163,7 +163,7 @@ bool beamTarget(int obj, int guy) {
 }
 
 void hurtCharacters(int obj) {
-    const int count = std::clamp(zzamount, 0, kMaxCharacters);
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         if (beamTarget(obj, guy) && beamCrosses(obj, guy)) hurtByBeam(obj, guy);
     }

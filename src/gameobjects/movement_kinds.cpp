@@ -161,7 +161,7 @@ void beIntangibleForAWhile(int obj) {
 int railUnder(int obj) {
     const int x = toInt(xobj[obj]);
     const int y = toInt(yobj[obj] - static_cast<float>(objHeight[obj]));
-    const int count = std::clamp(platAmount, 0, kMaxPlatforms);
+    const int count = lastPlatformSlot();
     for (int plat = 1; plat <= count; ++plat) {
         if (platMaterial[plat] != kRailMaterial) continue;
         if (rectsOverlap(x, y, 2, objHeight[obj], toInt(platX[plat]), toInt(platY[plat]),

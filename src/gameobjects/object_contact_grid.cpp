@@ -110,10 +110,6 @@ void file(int obj) {
     });
 }
 
-bool isSlot(int obj) {
-    return obj >= 1 && obj <= kMaxObjects;
-}
-
 void list(int obj, int after, int last, std::vector<int>& candidates) {
     if (obj > after && obj <= last && listedStamp[static_cast<std::size_t>(obj)] != stamp) {
         listedStamp[static_cast<std::size_t>(obj)] = stamp;
@@ -140,7 +136,7 @@ ContactBox contactBox(int obj) {
 void openContactGrid() {
     closeContactGrid();
     gridOpen = true;
-    const int count = std::clamp(objAmount, 0, kMaxObjects);
+    const int count = lastObjectSlot();
     for (int obj = 1; obj <= count; ++obj)
         file(obj);
 }
@@ -161,31 +157,31 @@ bool contactGridOpen() {
 }
 
 void startObjectMoving(int obj) {
-    if (!gridOpen || !isSlot(obj)) return;
+    if (!gridOpen || !isObject(obj)) return;
     filingOf(obj).moving += 1;
     makeLoose(obj);
 }
 
 void stopObjectMoving(int obj) {
-    if (!gridOpen || !isSlot(obj)) return;
+    if (!gridOpen || !isObject(obj)) return;
     Filing& filing = filingOf(obj);
     if (filing.moving > 0) filing.moving -= 1;
     file(obj);
 }
 
 void noteObjectSpawned(int obj) {
-    if (!gridOpen || !isSlot(obj)) return;
+    if (!gridOpen || !isObject(obj)) return;
     filingOf(obj).spawned = true;
     makeLoose(obj);
 }
 
 void refileObject(int obj) {
-    if (gridOpen && isSlot(obj)) file(obj);
+    if (gridOpen && isObject(obj)) file(obj);
 }
 
 bool gridListsCandidates(int obj) {
     CellRange cells;
-    return gridOpen && isSlot(obj) && cellsOf(contactBox(obj), cells);
+    return gridOpen && isObject(obj) && cellsOf(contactBox(obj), cells);
 }
 
 void listContactCandidates(int obj, int after, int last, std::vector<int>& candidates) {

@@ -213,7 +213,7 @@ void touchCandidates(int obj, int count) {
 }  // namespace
 
 void touchObjects(int obj) {
-    const int count = std::clamp(objAmount, 0, kMaxObjects);
+    const int count = lastObjectSlot();
     if (gridListsCandidates(obj)) {
         touchCandidates(obj, count);
     } else {

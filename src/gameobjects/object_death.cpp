@@ -65,7 +65,7 @@ void objectEndHit(int obj) {
 
 // Slots already free may hold a sound source killed without its end, still looping.
 void emptyObjectPool() {
-    const int count = std::clamp(objAmount, 0, kMaxObjects);
+    const int count = lastObjectSlot();
     for (int obj = 1; obj <= count; ++obj) {
         stopObjectSound(obj);
         objOn[obj] = 0;

@@ -59,7 +59,7 @@ int currentHandleY(int obj) {
 }
 
 bool hasOwner(int obj) {
-    return objOwner[obj] >= 1 && objOwner[obj] <= kMaxCharacters;
+    return isCharacter(objOwner[obj]);
 }
 
 void placeAtOwner(int obj, int lift) {
@@ -176,7 +176,7 @@ void drawObjectLayer(int layer, int count) {
 }
 
 void drawCarriedObjects() {
-    const int last = std::clamp(objAmount, 0, kMaxObjects);
+    const int last = lastObjectSlot();
     for (int obj = 1; obj <= last; ++obj) {
         if (objOn[obj] != 0 && objHeld[obj] > 0) {
             placeAtOwner(obj, kCarryLift);

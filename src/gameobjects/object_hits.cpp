@@ -226,7 +226,7 @@ int lessBy(int value, int amount) {
 // after a hit the object outlasts.
 void hitCharacters(int obj) {
     if (!touchesAnyone(obj)) return;
-    const int count = std::clamp(zzamount, 0, kMaxCharacters);
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         const int invincible = zInvincible[guy];
         const Touch touch = touchGuy(obj, guy);

@@ -3,7 +3,10 @@
 // live). Fields named like an object-type table without the word Type are copied from it at
 // spawn; the others are set by the pool or kept by the object itself. A slot taken again keeps
 // the fields its spawn does not set.
+#include <algorithm>
+
 #include "gameobjects/object_types.h"
+#include "shared/slot_counts.h"
 
 inline constexpr int kMaxObjects = 2000;
 inline constexpr int kObjectSlots = kMaxObjects + 1;
@@ -233,4 +236,9 @@ inline int objHitPairDies[3] = {};
 // An object slot of the pool: 1 to kMaxObjects.
 inline bool isObject(int obj) {
     return obj >= 1 && obj <= kMaxObjects;
+}
+
+// The highest object slot the pool loops visit: objAmount, kept inside the pool.
+inline int lastObjectSlot() {
+    return std::clamp(objAmount, 0, kMaxObjects);
 }

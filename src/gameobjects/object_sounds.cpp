@@ -45,11 +45,11 @@ void loadObjSound(int soundId, int typeSpot) {
 }
 
 void pauseObjectSounds() {
-    for (int obj = 1; obj <= std::clamp(objAmount, 0, kMaxObjects); ++obj)
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj)
         if (hasLoopingChannel(obj)) PauseChannel(objSoundChannel[obj]);
 }
 
 void resumeObjectSounds() {
-    for (int obj = 1; obj <= std::clamp(objAmount, 0, kMaxObjects); ++obj)
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj)
         if (hasLoopingChannel(obj)) ResumeChannel(objSoundChannel[obj]);
 }

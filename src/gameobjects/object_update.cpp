@@ -56,10 +56,6 @@ struct Start {
     float y = 0.0f;
 };
 
-int objectCount() {
-    return std::clamp(objAmount, 0, kMaxObjects);
-}
-
 // Slots read from object fields, kept within their tables; anything else counts as none.
 int ownerOf(int obj) {
     const int owner = objOwner[obj];
@@ -467,8 +463,8 @@ void updateObject(int obj) {
     stopObjectMoving(obj);
 }
 
-void updateObjects() {
-    const int count = objectCount();
+void updateLiveObjects() {
+    const int count = lastObjectSlot();
     openContactGrid();
     for (int obj = 1; obj <= count; ++obj) {
         if (objOn[obj] == 0) continue;
@@ -476,6 +472,10 @@ void updateObjects() {
         advanceObjectFrame(obj);
     }
     closeContactGrid();
+}
+
+void updateObjects() {
+    updateLiveObjects();
     drainDeadQueue(true);
     shrinkLayerBounds();
     drawCarriedObjects();

@@ -8,6 +8,10 @@ void updateObject(int obj);
 // slots, the layer bounds shrink on their frame and the carried objects are drawn.
 void updateObjects();
 
+// Every live object is updated and animated once; objects spawned during the pass wait for the
+// next frame.
+void updateLiveObjects();
+
 // The object's frame animation: the current frame is shown for its frame time, then the next
 // one, back to frame 1 after the last.
 void advanceObjectFrame(int obj);

@@ -123,7 +123,7 @@ void toggleEvent(int event) {
 // Once an answer is given the question and its answers fade out within 100 frames, the
 // question's event flips and the other balloons burst.
 void closeQuestion(int answered) {
-    const int last = std::clamp(objAmount, 0, kMaxObjects);
+    const int last = lastObjectSlot();
     for (int obj = 1; obj <= last; ++obj) {
         if (objOn[obj] != 1) continue;
         if (objType[obj] == kQuestionType || objType[obj] == kAnswerType) {

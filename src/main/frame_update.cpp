@@ -9,7 +9,6 @@
 #include "characters/character_input.h"
 #include "characters/character_slots.h"
 #include "characters/movement_physics.h"
-#include "gameobjects/object_contact_grid.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_update.h"
@@ -45,15 +44,6 @@ constexpr int kPushHeavy = 4;           // and the lower one this far
 constexpr int kLedgeFreeTop = 99999;
 constexpr int kLedgeFreeWrap = 10;
 constexpr int kDraw = 1000;
-
-// Slot counts as loop bounds, kept within the tables.
-int characterCount() {
-    return std::clamp(zzamount, 0, kMaxCharacters);
-}
-
-int objectCount() {
-    return std::clamp(objAmount, 0, kMaxObjects);
-}
 
 int clampedInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
@@ -141,7 +131,7 @@ void runStatusEffect(int guy) {
 }
 
 void startCharacterFrames() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         if (zOn[guy] != 1) continue;
         clearFrameFlags(guy);
@@ -168,7 +158,7 @@ void runInvulnerability(int guy) {
 // A character held by a lower slot's animation in this frame is not animated; its countdowns
 // still run, in play or not.
 void animateCharacters() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         if (zGrabbed[guy] == 0 && zOn[guy] == 1) doAnimation(guy);
         countDownBlowConnected(guy);
@@ -180,7 +170,7 @@ void animateCharacters() {
 
 // Each result counts at once for the characters handled after it.
 void resolveAllBlows() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         if (zOn[guy] > 0) resolveBlows(guy);
     }
@@ -188,7 +178,7 @@ void resolveAllBlows() {
 
 // A character launched by a blow starts its knock-back in the same frame.
 void animateLaunched() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         if (zLaunchedNow[guy] == 1) doAnimation(guy);
     }
@@ -222,7 +212,7 @@ void pushApart(int i, int j) {
 }
 
 void pushCharactersApart() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int i = 1; i <= count; ++i) {
         for (int j = 1; j <= count; ++j) {
             if (i != j && zTeam[i] != zTeam[j] && pushable(i) && pushable(j) && standsIn(i, j))
@@ -232,21 +222,9 @@ void pushCharactersApart() {
     }
 }
 
-// Objects spawned during the loop wait for the next frame.
-void updateObjectsOfFrame() {
-    const int count = objectCount();
-    openContactGrid();
-    for (int obj = 1; obj <= count; ++obj) {
-        if (objOn[obj] == 0) continue;
-        updateObject(obj);
-        advanceObjectFrame(obj);
-    }
-    closeContactGrid();
-}
-
 // Held characters neither drift nor fall; the platform pass sets the contact flags again.
 void moveCharacters() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         if (zOn[guy] == 1 && zGrabbed[guy] == 0) {
             if (zDrift[guy] != 0) {
@@ -272,9 +250,9 @@ void dropVersusItem() {
 // Every third frame the slot counts give back one free top slot each, and the zones that
 // ride on platforms follow them.
 void shrinkSlotCounts() {
-    const int topObject = objectCount();
+    const int topObject = lastObjectSlot();
     if (objOn[topObject] == 0) objAmount = std::max(topObject - 1, 0);
-    const int topCharacter = characterCount();
+    const int topCharacter = lastCharacterSlot();
     if (zOn[topCharacter] == 0) zzamount = std::max(topCharacter - 1, 0);
 }
 
@@ -331,7 +309,7 @@ void keepSlotCountsAndZones() {
 }
 
 void fixAnimationsAndCamDirection() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         if (zOn[guy] == 0) continue;
         checkCharAnimation(guy);
@@ -345,7 +323,7 @@ void followCamera() {
 }
 
 void rememberOldPositions() {
-    const int count = characterCount();
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         zDeltaY[guy] = zy[guy] - zOldY[guy];
         zOldX[guy] = zx[guy];
@@ -389,7 +367,7 @@ void updateGame() {
     resolveAllBlows();
     animateLaunched();
     pushCharactersApart();
-    updateObjectsOfFrame();
+    updateLiveObjects();
     drainDeadQueue(false);  // objects killed in this frame leave before anything is drawn
     updateTriggerAreas();
     moveCharacters();

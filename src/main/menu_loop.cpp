@@ -171,7 +171,7 @@ void runMenuScreen() {
 }
 
 void keepMenuPlayers() {
-    for (int slot = 1; slot <= std::clamp(zzamount, 0, kMaxCharacters); ++slot) {
+    for (int slot = 1; slot <= lastCharacterSlot(); ++slot) {
         menuPlayerOn[slot] = zOn[slot];
         menuPlayerCpu[slot] = zai[slot];
     }

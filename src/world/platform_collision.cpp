@@ -97,7 +97,7 @@ void restFlags() {
 }  // namespace
 
 void collideCharactersWithPlatforms() {
-    const int count = std::clamp(zzamount, 0, kMaxCharacters);
+    const int count = lastCharacterSlot();
     for (int guy = 1; guy <= count; ++guy) {
         if (zOn[guy] != 0) collideCharacter(guy);
     }

@@ -158,7 +158,7 @@ int platformTriggerMatches(int plat, int guy) {
 }
 
 void runAllPlatformActions() {
-    const int amount = std::clamp(platAmount, 0, kMaxPlatforms);
+    const int amount = lastPlatformSlot();
     zPlatHub[kHubGuy] = 0;
     for (int plat = 1; plat <= amount; ++plat) {
         if (underFeetOfHubGuy(plat) && stageOpen(plat)) zPlatHub[kHubGuy] = plat;

@@ -87,7 +87,7 @@ int listedPlatform(const std::string& entry) {
     const char* end = entry.data() + entry.size();
     const auto [at, error] = std::from_chars(entry.data(), end, plat);
     if (error != std::errc{} || at != end) return 0;
-    return plat >= 1 && plat <= std::clamp(platAmount, 0, kMaxPlatforms) ? plat : 0;
+    return plat >= 1 && plat <= lastPlatformSlot() ? plat : 0;
 }
 
 void crushCharacter(int guy) {

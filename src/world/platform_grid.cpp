@@ -207,7 +207,7 @@ void buildPlatformGrid() {
         for (std::list<TPlat>& cell : column)
             cell.clear();
     cutCells();
-    const int amount = std::clamp(platAmount, 0, kMaxPlatforms);
+    const int amount = lastPlatformSlot();
     for (int plat = 1; plat <= amount; ++plat) {
         resetPlatform(plat);
         const Reach reach = reachOf(plat);

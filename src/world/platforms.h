@@ -2,8 +2,11 @@
 // The platform tables (the plat prefix): one array per field, indexed by platform 1 to
 // kMaxPlatforms. Fields read from the map file and the run-time state that the platform code
 // keeps beside them.
+#include <algorithm>
 #include <list>
 #include <string>
+
+#include "shared/slot_counts.h"
 
 inline constexpr int kMaxPlatforms = 2049;
 inline constexpr int kPlatformSlots = kMaxPlatforms + 1;
@@ -173,4 +176,9 @@ inline std::list<std::string> platTouchedList;  // touched this frame
 // A platform slot of the tables: 1 to kMaxPlatforms.
 inline bool isPlatform(int p) {
     return p >= 1 && p <= kMaxPlatforms;
+}
+
+// The highest platform the platform loops visit: platAmount, kept inside the tables.
+inline int lastPlatformSlot() {
+    return std::clamp(platAmount, 0, kMaxPlatforms);
 }

@@ -58,9 +58,7 @@ void rideParentPlatform(int t) {
 // value the game does not know asks for a player.
 void countNeededSlots(int t) {
     const int who = triggerWho[t];
-    triggerNeeded = who == kWhoEveryone || who == kWhoOfType
-                        ? std::clamp(zzamount, 0, kMaxCharacters)
-                        : kMaxPlayers;
+    triggerNeeded = who == kWhoEveryone || who == kWhoOfType ? lastCharacterSlot() : kMaxPlayers;
 }
 
 void firePresence(int t) {
@@ -96,7 +94,7 @@ void fireUp(int t) {
 
 void fireObjects(int t) {
     triggerObject[t] = 0;
-    const int count = std::clamp(objAmount, 0, kMaxObjects);
+    const int count = lastObjectSlot();
     for (int j = 1; j <= count; ++j) {
         if (objOn[j] != 1 || objGhostToPlat[j] != 0 || objWeight[j] <= 0 ||
             !inside(t, xobj[j], yobj[j]) || objNoTrigger[j] != 0)

@@ -10,6 +10,7 @@
 #include "characters/character_slots.h"
 #include "characters/computer_fighter.h"
 #include "characters/custom_codes.h"
+#include "characters/special_behaviours.h"
 #include "frontend/progress_file.h"
 #include "gameobjects/object_launch.h"
 #include "gameobjects/object_pool.h"
@@ -75,7 +76,7 @@ void runSpawnerForward(int t) {
 
 std::vector<int> wormCandidates(int t) {
     std::vector<int> candidates;
-    const int count = std::clamp(zzamount, 0, kMaxCharacters);
+    const int count = lastCharacterSlot();
     for (int k = 1; k <= count; ++k) {
         if (zOn[k] == 1 && zWormMember[k] == 0 && isWormType(t, curGuy[k])) candidates.push_back(k);
     }
@@ -141,7 +142,7 @@ void linkWorm(int t, const std::vector<int>& members) {
 
 // The highest slot in play of type P3 within P4 of the area's corner, 0 when none.
 int manipulatedCharacter(int t) {
-    const int count = std::clamp(zzamount, 0, kMaxCharacters);
+    const int count = lastCharacterSlot();
     for (int k = count; k >= 1; --k) {
         if (zOn[k] != 1 || curGuy[k] != triggerP3[t]) continue;
         const float distance = getDistance(zx[k], zy[k], static_cast<float>(triggerX[t]),
@@ -370,21 +371,7 @@ void fireActionPoint(int t) {
     if (spent(t)) return;
     triggerCount[t] += 1;
     const int guy = triggerCharacter(t);
-    if (guy != 0) {
-        zActX[guy] = triggerP1[t];
-        zActY[guy] = triggerP2[t];
-        zActMargin[guy] = triggerP3[t];
-        zActTime[guy] = triggerP4[t];
-        zActMode[guy] = triggerP5[t];
-        zActNext1[guy] = triggerP6[t];
-        zActNext2[guy] = triggerP7[t];
-        zActNext3[guy] = toInt(triggerP8[t]);
-        zActKey1[guy] = toInt(triggerP9[t]);
-        zActKey2[guy] = toInt(triggerP10[t]);
-        zActArrived[guy] = triggerExtraX[t];
-        zActAni[guy] = triggerExtraY[t];
-        zActSeq[guy] = 0;
-    }
+    if (guy != 0) headForWaypoint(guy, t);
     triggerDone[t] = 1;
     runTriggerTail(t);
 }

@@ -157,7 +157,7 @@ void fireKillAllEnemies(int t) {
     if (spent(t)) return;
     killAllEnemies = 1;
     triggerDone[t] = 1;
-    const int count = std::clamp(zzamount, 0, kMaxCharacters);
+    const int count = lastCharacterSlot();
     for (int guy = kFirstEnemySlot; guy <= count; ++guy) {
         zLife[guy] = 0;
         zDamage[guy] = kFinishingDamage;

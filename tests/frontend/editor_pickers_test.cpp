@@ -122,15 +122,21 @@ class SoundListTest : public ListChooserTest {
     bool exists(const std::string& relative) const {
         return std::filesystem::exists(folder.file(relative));
     }
+
+    // A right click on the sound's cell, the name typed and Enter, then a click on the cell:
+    // what the chooser gives.
+    static int renameSound(int item, const std::string& name) {
+        stopAfter(80);
+        const auto cell = cellOf(1, 20, 60, item);
+        clickCell(3, cell, 2);
+        typeLine(6, name);
+        clickCell(14, cell);
+        return runListBox(20, 60, 1);
+    }
 };
 
 TEST_F(SoundListTest, RenameWithAPathIsRefusedAndTheFileStays) {
-    stopAfter(80);
-    const auto punch = cellOf(1, 20, 60, 2);
-    clickCell(3, punch, 2);
-    typeLine(6, "../punch");
-    clickCell(14, punch);
-    EXPECT_EQ(runListBox(20, 60, 1), 2);
+    EXPECT_EQ(renameSound(2, "../punch"), 2);
     EXPECT_EQ(msgText, "Invalid file name.");
     EXPECT_EQ(msgColor, "red");
     EXPECT_EQ(sfxName[2], "punch.wav");
@@ -140,12 +146,7 @@ TEST_F(SoundListTest, RenameWithAPathIsRefusedAndTheFileStays) {
 }
 
 TEST_F(SoundListTest, RenameTakesThePlainNameLowerCased) {
-    stopAfter(80);
-    const auto kick = cellOf(1, 20, 60, 3);
-    clickCell(3, kick, 2);
-    typeLine(6, "Low Kick");
-    clickCell(14, kick);
-    EXPECT_EQ(runListBox(20, 60, 1), 3);
+    EXPECT_EQ(renameSound(3, "Low Kick"), 3);
     EXPECT_EQ(msgText, "File renamed!");
     EXPECT_EQ(sfxName[3], "low kick.wav");
     EXPECT_TRUE(exists("sounds/sfx3-low kick.wav"));
@@ -153,13 +154,8 @@ TEST_F(SoundListTest, RenameTakesThePlainNameLowerCased) {
 }
 
 TEST_F(SoundListTest, EmptyRenameChangesNothingAndShowsRedFor120Frames) {
-    stopAfter(80);
-    const auto kick = cellOf(1, 20, 60, 3);
-    clickCell(3, kick, 2);
-    typeLine(6, "");
     const int renamedAt = flippedFrames() + 8;
-    clickCell(14, kick);
-    runListBox(20, 60, 1);
+    renameSound(3, "");
     EXPECT_EQ(msgText, "Invalid file name.");
     // The message box counts its frames down once per drawn frame.
     EXPECT_NEAR(msgTime, 120 - (flippedFrames() - renamedAt), 3);

@@ -17,6 +17,7 @@
 #include "support/captured_output.h"
 #include "support/level_run.h"
 #include "support/log_order.h"
+#include "support/run_watch.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ using contentkit::trigger;
 using contentkit::TriggerMode;
 
 constexpr int kBeforeLast = 49;
-constexpr int kAttackKey = 65;  // player 1's attack in the demo's keys.cfg
 
 class LevelEndTest : public testing::Test {
   protected:

@@ -20,10 +20,10 @@
 #include "shared/game_state.h"
 #include "support/captured_output.h"
 #include "support/level_run.h"
+#include "support/run_watch.h"
 
 namespace {
 
-constexpr int kAttackKey = 65;  // player 1's attack in the demo's keys.cfg
 constexpr int kArena = 90;
 
 struct Rgb {
@@ -53,45 +53,55 @@ void click(int item) {
     scriptMouseButton(frame + 1, 1, false);
 }
 
+// The poll hook runs many times a frame: each frame counts once, from the first one polled.
+class FrameCount {
+  public:
+    // The frames since the first poll; -1 when this frame has been counted already.
+    int next() {
+        const int frame = flippedFrames();
+        if (frame == counted_) return -1;
+        counted_ = frame;
+        if (first_ < 0) first_ = frame;
+        return frame - first_;
+    }
+
+  private:
+    int first_ = -1;
+    int counted_ = -1;
+};
+
 // Frames of the setup screen: player 2 becomes the computer, then the game starts.
 class SetupScript {
   public:
     void poll() {
-        const int frame = flippedFrames();
-        if (frame == handled_) return;
-        handled_ = frame;
-        if (start_ == 0) start_ = frame;
-        if (frame == start_ + 2) click(2);
-        if (frame == start_ + 5) shown = lastFlippedFrame();
-        if (frame == start_ + 6) click(kVsStartItem);
+        const int since = count_.next();
+        if (since == 2) click(2);
+        if (since == 5) shown = lastFlippedFrame();
+        if (since == 6) click(kVsStartItem);
     }
     Pixmap shown;
 
   private:
-    int start_ = 0;
-    int handled_ = -1;
+    FrameCount count_;
 };
 
 class ResultScript {
   public:
     void poll() {
-        const int frame = flippedFrames();
-        if (frame == handled_) return;
-        handled_ = frame;
-        if (start_ == 0) start_ = frame;
-        if (frame == start_ + 40) shown = lastFlippedFrame();
-        if (frame == start_ + 41) {
-            scriptKey(frame, kAttackKey, true);
-            scriptKey(frame + 1, kAttackKey, false);
+        const int since = count_.next();
+        if (since < 0) return;
+        if (since == 40) shown = lastFlippedFrame();
+        if (since == 41) {
+            scriptKey(flippedFrames(), kAttackKey, true);
+            scriptKey(flippedFrames() + 1, kAttackKey, false);
         }
-        frames = frame - start_;
+        frames = since;
     }
     Pixmap shown;
     int frames = 0;
 
   private:
-    int start_ = 0;
-    int handled_ = -1;
+    FrameCount count_;
 };
 
 TEST(VersusMatchTest, TheSetupScreenStartsADeathMatchOnAnArenaAndTheResultScreenRanksIt) {

@@ -30,9 +30,6 @@ constexpr int kBackflipThrowAni = 23;
 constexpr int kGrabAni = 23;
 constexpr int kGuardAni = 25;
 
-// How far the enemies' blows step in toward their target.
-constexpr float kStepIn = 26;
-
 // ---- The kicker: long legs, quick feet ----
 
 Build kickerBuild() {
@@ -152,8 +149,7 @@ void kickerMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
     moves[kWhirlKickAni] = whirlKick(f);
     moves[kRushKickAni] = rushKick(f);
     moves[kDragonAni] = risingKick(f);
-    for (int ani : {kSnapKickAni, kSideKickAni, kHighKickAni, kSweepAni, kWhirlKickAni})
-        stepInto(moves[ani], kStepIn);
+    enemyStepsInto(moves, {kSnapKickAni, kSideKickAni, kHighKickAni, kSweepAni, kWhirlKickAni});
 }
 
 // Light of foot and long in the leg, but no quicker with a kick than the hero with a blow, so
@@ -186,30 +182,17 @@ constexpr int kKnifeReach = 340;
 constexpr int kHighThrowReach = 220;
 
 AniSpawn knifeFromHand(const Fighter& f, float xSpeed, float ySpeed) {
-    const Posed p = posed(f, kThrow);
-    const AniCircle hand = circleAt(p, p.joints.frontFist, 0);
-    return {.type = kThrowingKnifeType,
-            .x = hand.x,
-            .y = kThrowingKnifeHeight / 2 - hand.y,
-            .xSpeed = xSpeed,
-            .ySpeed = ySpeed};
+    return fromThrowingHand(f, kThrowingKnifeType, kThrowingKnifeHeight, xSpeed, ySpeed);
 }
 
-// The arm drawn back, then the knife let go as it comes through.
-std::vector<AniGroup> throwGroups(const Fighter& f, AniSpawn knife, int windUp) {
-    AniGroup back = shown(f, kThrowWindUp, scaled(windUp, f.tempo), kStateAttack, kDoingMove);
-    AniGroup release = shown(f, kThrow, scaled(3, f.tempo), kStateAttack, kDoingMove);
-    release.spawns = {knife};
-    AniGroup follow = shown(f, kThrowFollow, scaled(8, f.tempo), kStateAttack, kDoingMove);
-    for (AniGroup* g : {&back, &release, &follow})
-        g->noTurn = 1;
-    return {back, release, follow};
+// The arm drawn back at the thrower's own tempo, then the knife let go as it comes through.
+std::vector<AniGroup> knifeGroups(const Fighter& f, AniSpawn knife, int windUp) {
+    return throwGroups(f, knife, scaled(windUp, f.tempo), scaled(3, f.tempo), scaled(8, f.tempo));
 }
 
 AnimationFile thrownWithReach(std::vector<AniGroup> groups, int reach) {
     AnimationFile file = fileOf(std::move(groups));
-    for (AniGroup& g : file.groups)
-        g.reach = reach;
+    reachesTo(file, reach);
     return file;
 }
 
@@ -217,22 +200,22 @@ constexpr float kKnifeSpeed = 12;
 constexpr float kKnifeRise = 1.5f;
 
 AnimationFile knifeThrow(const Fighter& f) {
-    return thrownWithReach(throwGroups(f, knifeFromHand(f, kKnifeSpeed, -kKnifeRise), 8),
+    return thrownWithReach(knifeGroups(f, knifeFromHand(f, kKnifeSpeed, -kKnifeRise), 8),
                            kKnifeReach);
 }
 
 // One knife, then another before the first has landed.
 AnimationFile twinKnives(const Fighter& f) {
-    std::vector<AniGroup> groups = throwGroups(f, knifeFromHand(f, kKnifeSpeed, -kKnifeRise), 6);
+    std::vector<AniGroup> groups = knifeGroups(f, knifeFromHand(f, kKnifeSpeed, -kKnifeRise), 6);
     groups.back().length = scaled(2, f.tempo);
-    for (const AniGroup& g : throwGroups(f, knifeFromHand(f, kKnifeSpeed, -kKnifeRise - 1), 3))
+    for (const AniGroup& g : knifeGroups(f, knifeFromHand(f, kKnifeSpeed, -kKnifeRise - 1), 3))
         groups.push_back(g);
     return thrownWithReach(std::move(groups), kKnifeReach);
 }
 
 // Thrown steeply up, at someone on a ledge.
 AnimationFile highThrow(const Fighter& f) {
-    return thrownWithReach(throwGroups(f, knifeFromHand(f, 8, -8), 8), kHighThrowReach);
+    return thrownWithReach(knifeGroups(f, knifeFromHand(f, 8, -8), 8), kHighThrowReach);
 }
 
 // A spring backward out of reach with a knife thrown at the top of it.
@@ -242,7 +225,7 @@ AnimationFile backflipThrow(const Fighter& f) {
     AniGroup rise = shown(f, flip(3), 5, kStateMidair, kDoingMove);
     leap(rise, 120, 11);
     std::vector<AniGroup> groups = {spring, rise};
-    for (AniGroup g : throwGroups(f, knifeFromHand(f, kKnifeSpeed, 0), 2)) {
+    for (AniGroup g : knifeGroups(f, knifeFromHand(f, kKnifeSpeed, 0), 2)) {
         g.state = kStateMidair;
         landsOnFeet(g);
         groups.push_back(g);
@@ -412,8 +395,7 @@ CharacterStats heavyStats() {
 void heavyMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
     moves[kGrabAni] = grab(f);
     moves[kGuardAni] = guard(f);
-    for (int ani : {kPalmAni, kGrabAni, kUppercutAni, kSweepAni})
-        stepInto(moves[ani], kStepIn);
+    enemyStepsInto(moves, {kPalmAni, kGrabAni, kUppercutAni, kSweepAni});
 }
 
 // Slow and strong, though his blows land a little lighter than the brute's, since he also

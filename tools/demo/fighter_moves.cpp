@@ -138,8 +138,7 @@ void setReach(AnimationFile& file) {
         for (const AniCircle& c : g.attackCircles)
             reach = std::max(reach, c.x + c.d / 2);
     }
-    for (AniGroup& g : file.groups)
-        g.reach = reach;
+    reachesTo(file, reach);
 }
 
 AnimationFile attackMove(const Fighter& f, std::initializer_list<Phase> phases, bool airborne) {
@@ -556,6 +555,35 @@ void stepInto(AnimationFile& move, float distance) {
         g->moveX += distance / static_cast<float>(frames);
     for (AniGroup& g : move.groups)
         g.reach += static_cast<int32_t>(std::lround(distance));
+}
+
+void enemyStepsInto(std::map<int, AnimationFile>& moves, std::initializer_list<int> anis) {
+    for (int ani : anis)
+        stepInto(moves[ani], kEnemyStepIn);
+}
+
+void reachesTo(AnimationFile& move, int reach) {
+    for (AniGroup& g : move.groups)
+        g.reach = reach;
+}
+
+contentkit::AniSpawn fromThrowingHand(const Fighter& f, int type, int height, float xSpeed,
+                                      float ySpeed) {
+    const Posed p = posed(f, kThrow);
+    const AniCircle hand = circleAt(p, p.joints.frontFist, 0);
+    return {
+        .type = type, .x = hand.x, .y = height / 2 - hand.y, .xSpeed = xSpeed, .ySpeed = ySpeed};
+}
+
+std::vector<AniGroup> throwGroups(const Fighter& f, contentkit::AniSpawn thrown, int windUp,
+                                  int release, int follow) {
+    AniGroup back = shown(f, kThrowWindUp, windUp, kStateAttack, kDoingMove);
+    AniGroup letGo = shown(f, kThrow, release, kStateAttack, kDoingMove);
+    letGo.spawns = {thrown};
+    AniGroup through = shown(f, kThrowFollow, follow, kStateAttack, kDoingMove);
+    for (AniGroup* g : {&back, &letGo, &through})
+        g->noTurn = 1;
+    return {back, letGo, through};
 }
 
 CharacterTypeFiles fighterTypeFiles(const Fighter& f) {

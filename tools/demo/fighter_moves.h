@@ -115,6 +115,25 @@ contentkit::AnimationFile airMove(const Fighter& f, std::initializer_list<Phase>
 // and its reach counts that step.
 void stepInto(contentkit::AnimationFile& move, float distance);
 
+// How far the enemies' blows step in toward their target.
+inline constexpr float kEnemyStepIn = 26;
+// Each of the moves `anis` steps kEnemyStepIn forward before its first blow.
+void enemyStepsInto(std::map<int, contentkit::AnimationFile>& moves,
+                    std::initializer_list<int> anis);
+
+// The computer fighter strikes with this move once its target is within `reach` px.
+void reachesTo(contentkit::AnimationFile& move, int reach);
+
+// ---- Throws ----
+
+// An object of `type`, `height` px tall, let go from the front fist of the throw frame.
+contentkit::AniSpawn fromThrowingHand(const Fighter& f, int type, int height, float xSpeed,
+                                      float ySpeed);
+// The arm drawn back, the object let go as it comes through and the follow-through, lasting the
+// given lengths, all three keeping the thrower's facing.
+std::vector<contentkit::AniGroup> throwGroups(const Fighter& f, contentkit::AniSpawn thrown,
+                                              int windUp, int release, int follow);
+
 inline constexpr Blow kFlyingKickBlow{.striker = Striker::FrontFoot,
                                       .damage = 8,
                                       .angle = 30,

@@ -10,10 +10,7 @@ namespace demo {
 
 namespace {
 
-using contentkit::AniCircle;
-using contentkit::AniGroup;
 using contentkit::AnimationFile;
-using contentkit::AniSpawn;
 using contentkit::CharacterStats;
 using namespace frames;
 
@@ -91,35 +88,22 @@ constexpr Blow kThrowSwingBlow{.striker = Striker::FrontFist,
 constexpr float kRockSpeed = 11;
 constexpr float kRockRise = 4;
 
-AniSpawn rockFromHand(const Fighter& f) {
-    const Posed p = posed(f, kThrow);
-    const AniCircle hand = circleAt(p, p.joints.frontFist, 0);
-    return {.type = kBruteRockType,
-            .x = hand.x,
-            .y = kBruteRockSize / 2 - hand.y,
-            .xSpeed = kRockSpeed,
-            .ySpeed = -kRockRise};
-}
-
 // The rock hefted back over the shoulder, then hurled from the hand as the arm comes through.
 AnimationFile rockThrow(const Fighter& f) {
     AnimationFile file =
         groundMove(f, {{kThrowWindUp, 10}, {kThrow, 3, kThrowSwingBlow, 1.0f}, {kThrowFollow, 10}});
-    file.groups[1].spawns = {rockFromHand(f)};
+    file.groups[1].spawns = {
+        fromThrowingHand(f, kBruteRockType, kBruteRockSize, kRockSpeed, -kRockRise)};
     return file;
 }
 
 // How far off the brute throws its rock at someone.
 constexpr int kRockReach = 240;
-// The brute's blows step in toward its target as the other enemies' do.
-constexpr float kBruteStepIn = 26;
 
 void bruteMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
     moves[kThrowAni] = rockThrow(f);
-    for (AniGroup& g : moves[kThrowAni].groups)
-        g.reach = kRockReach;
-    for (int ani : {kJabAni, kSideKickAni, kUppercutAni, kSweepAni, kPalmAni})
-        stepInto(moves[ani], kBruteStepIn);
+    reachesTo(moves[kThrowAni], kRockReach);
+    enemyStepsInto(moves, {kJabAni, kSideKickAni, kUppercutAni, kSweepAni, kPalmAni});
 }
 
 // ---- Stats ----

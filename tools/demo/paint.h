@@ -48,6 +48,8 @@ using Sdf = std::function<float(float x, float y)>;
 // The colour of a painted area at a pixel of the picture.
 using Shader = std::function<Rgba(int x, int y)>;
 
+// A shape that covers the whole of whatever box it is painted in.
+inline const Sdf kEverywhere = [](float, float) { return -1.0f; };
 Sdf circle(float cx, float cy, float radius);
 Sdf roundedBox(float x, float y, float width, float height, float radius);
 Sdf polygon(std::vector<Point> points);

@@ -9,6 +9,7 @@
 #include "demo/paint.h"
 #include "demo/palette.h"
 #include "demo/random.h"
+#include "demo/screen_box.h"
 #include "demo/typeface.h"
 
 namespace demo {
@@ -16,12 +17,6 @@ namespace demo {
 namespace {
 
 using namespace palette;
-
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-constexpr Box kScreen{0, 0, kScreenWidth, kScreenHeight};
-
-const Sdf kEverywhere = [](float, float) { return -1.0f; };
 
 Shader vignette(float strength) {
     return [=](int x, int y) {

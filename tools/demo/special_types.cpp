@@ -12,7 +12,6 @@ namespace demo {
 
 namespace {
 
-using contentkit::AniCircle;
 using contentkit::AniGroup;
 using contentkit::AnimationFile;
 using contentkit::AniSpawn;
@@ -83,28 +82,14 @@ void allMovesAre(CharacterStats& s, int ani) {
         *move = ani;
 }
 
-AniSpawn fromHand(const Fighter& f, int type, int height, float xSpeed, float ySpeed) {
-    const Posed p = posed(f, kThrow);
-    const AniCircle hand = circleAt(p, p.joints.frontFist, 0);
-    return {
-        .type = type, .x = hand.x, .y = height / 2 - hand.y, .xSpeed = xSpeed, .ySpeed = ySpeed};
-}
-
 // A long look at the target, the arm drawn back, the throw and a moment to recover: whoever
 // presses it every frame throws only once in the whole of it.
 AnimationFile slowThrow(const Fighter& f, int watch, AniSpawn thrown, int reach) {
-    const int state = kStateAttack;
-    AniGroup look = shown(f, kFallA, watch, state, kDoingMove);
-    AniGroup back = shown(f, kThrowWindUp, 18, state, kDoingMove);
-    back.noTurn = 1;
-    AniGroup release = shown(f, kThrow, 3, state, kDoingMove);
-    release.noTurn = 1;
-    release.spawns = {thrown};
-    AniGroup follow = shown(f, kThrowFollow, 12, state, kDoingMove);
-    follow.noTurn = 1;
-    AnimationFile file = fileOf({look, back, release, follow});
-    for (AniGroup& g : file.groups)
-        g.reach = reach;
+    std::vector<AniGroup> groups = {shown(f, kFallA, watch, kStateAttack, kDoingMove)};
+    for (const AniGroup& g : throwGroups(f, thrown, 18, 3, 12))
+        groups.push_back(g);
+    AnimationFile file = fileOf(std::move(groups));
+    reachesTo(file, reach);
     return file;
 }
 
@@ -132,13 +117,14 @@ constexpr float kDroppedKnifeSpeed = 5;
 constexpr float kFlatKnifeSpeed = 7;
 
 void harrierMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
-    moves[kDropKnifeAni] =
-        slowThrow(f, kHarrierWatch,
-                  fromHand(f, kThrowingKnifeType, kThrowingKnifeHeight, kDroppedKnifeSpeed, 4),
-                  kHarrierReach);
+    moves[kDropKnifeAni] = slowThrow(
+        f, kHarrierWatch,
+        fromThrowingHand(f, kThrowingKnifeType, kThrowingKnifeHeight, kDroppedKnifeSpeed, 4),
+        kHarrierReach);
     moves[kFlatKnifeAni] = slowThrow(
         f, kHarrierWatch,
-        fromHand(f, kThrowingKnifeType, kThrowingKnifeHeight, kFlatKnifeSpeed, -1), kHarrierReach);
+        fromThrowingHand(f, kThrowingKnifeType, kThrowingKnifeHeight, kFlatKnifeSpeed, -1),
+        kHarrierReach);
     tumbleEndsInTheAir(moves);
 }
 
@@ -228,8 +214,8 @@ constexpr int kSlingerWatch = 70;
 constexpr int kSlingReach = 240;
 
 void slingerMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
-    moves[kSlingAni] = slowThrow(f, kSlingerWatch,
-                                 fromHand(f, kBruteRockType, kBruteRockSize, 8, -5), kSlingReach);
+    moves[kSlingAni] = slowThrow(
+        f, kSlingerWatch, fromThrowingHand(f, kBruteRockType, kBruteRockSize, 8, -5), kSlingReach);
     moves[kSlingAni].groups[0].imageA = breath(0).a;
     moves[kSlingAni].groups[0].imageB = breath(0).b;
 }
@@ -261,11 +247,8 @@ FighterLook sentryLook() {
     return look;
 }
 
-constexpr float kSentryStepIn = 26;
-
 void sentryMoves(const Fighter&, std::map<int, AnimationFile>& moves) {
-    for (int ani : {kJabAni, kSideKickAni, kUppercutAni, kSweepAni, kPalmAni})
-        stepInto(moves[ani], kSentryStepIn);
+    enemyStepsInto(moves, {kJabAni, kSideKickAni, kUppercutAni, kSweepAni, kPalmAni});
 }
 
 Fighter sentry() {
@@ -351,7 +334,8 @@ AnimationFile cleave(const Fighter& f) {
 
 // A rock torn from the roof and hurled at whoever keeps away.
 AnimationFile boulder(const Fighter& f) {
-    AnimationFile file = slowThrow(f, 4, fromHand(f, kBruteRockType, kBruteRockSize, 11, -4), 260);
+    AnimationFile file =
+        slowThrow(f, 4, fromThrowingHand(f, kBruteRockType, kBruteRockSize, 11, -4), 260);
     file.groups[0].imageA = kThrowWindUp.a;
     file.groups[0].imageB = kThrowWindUp.b;
     return file;
@@ -361,8 +345,7 @@ void warlordMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
     moves[kStompAni] = stomp(f);
     moves[kCleaveAni] = cleave(f);
     moves[kBoulderAni] = boulder(f);
-    for (int ani : {kCleaveAni, kJabAni, kUppercutAni})
-        stepInto(moves[ani], 26);
+    enemyStepsInto(moves, {kCleaveAni, kJabAni, kUppercutAni});
 }
 
 Fighter warlord() {

@@ -21,8 +21,6 @@ using namespace tiles;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-const Sdf kEverywhere = [](float, float) { return -1.0f; };
-
 Box wholeOf(const RgbaImage& image) {
     return {0, 0, image.width, image.height};
 }

@@ -10,6 +10,7 @@
 #include "demo/lettering.h"
 #include "demo/paint.h"
 #include "demo/palette.h"
+#include "demo/screen_box.h"
 #include "demo/synth.h"
 #include "demo/typeface.h"
 
@@ -19,12 +20,7 @@ namespace {
 
 using namespace palette;
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-constexpr Box kScreen{0, 0, kScreenWidth, kScreenHeight};
 constexpr contentkit::WavFormat kFormat{kSampleRate, 1, 16};
-
-const Sdf kEverywhere = [](float, float) { return -1.0f; };
 
 // Spotlights from above fall on the floor the result columns stand on.
 RgbaImage resultBackdrop() {
