@@ -51,7 +51,7 @@ bool moves(int p) {
 // The top of the highest still ground under x at y or below; kNoGround when there is none.
 int groundBelow(float x, float y, bool stillOnly = true) {
     int best = kNoGround;
-    for (int p = 1; p <= platAmount; ++p) {
+    for (int p = 1; p <= lastPlatformSlot(); ++p) {
         if (!isGround(p) || (stillOnly && moves(p))) continue;
         if (x < platX[p] || x > platX[p] + float(platW[p]) || platY[p] < y) continue;
         best = std::min(best, static_cast<int>(platY[p]));
@@ -62,7 +62,7 @@ int groundBelow(float x, float y, bool stillOnly = true) {
 // The top of the highest solid ground at x that stands above the feet: a wall or a step.
 int wallAt(float x, float feet) {
     int best = kNoGround;
-    for (int p = 1; p <= platAmount; ++p) {
+    for (int p = 1; p <= lastPlatformSlot(); ++p) {
         if (!isGround(p) || platOneWay[p] != 0 || moves(p)) continue;
         if (x < platX[p] || x > platX[p] + float(platW[p])) continue;
         if (platY[p] < feet - kStepUp && platY[p] > feet - kHighestStep)
@@ -72,7 +72,7 @@ int wallAt(float x, float feet) {
 }
 
 bool hazardAhead(float dir) {
-    for (int p = 1; p <= platAmount; ++p) {
+    for (int p = 1; p <= lastPlatformSlot(); ++p) {
         if (platOn[p] == 0 || platHazard[p] == 0) continue;
         const float nearEdge = dir > 0 ? platX[p] - zx[1] : zx[1] - (platX[p] + float(platW[p]));
         const bool level = platY[p] < zy[1] + 10.0f && platY[p] + float(platH[p]) > zy[1] - 60.0f;
@@ -106,7 +106,7 @@ bool edgeAhead(float dir) {
 int enemyToFight() {
     int nearest = 0;
     float best = kFightReachX;
-    for (int guy = kMaxPlayers + 1; guy <= zzamount; ++guy) {
+    for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy) {
         if (!fightable(guy) || pitBefore(zx[guy])) continue;
         const float dx = std::fabs(zx[guy] - zx[1]);
         if (dx < best && std::fabs(zy[guy] - zy[1]) < kFightReachY) {
@@ -119,7 +119,7 @@ int enemyToFight() {
 
 // A knife or a rock of the enemies' flying at player 1 from close by, or dropping onto him.
 bool missileComing() {
-    for (int obj = 1; obj <= objAmount; ++obj) {
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
         if (objOn[obj] == 0 || objTeam[obj] == zTeam[1] || objDamage[obj] <= 0) continue;
         if (objOnGround[obj] != 0 || objHeld[obj] != 0) continue;
         const float dx = zx[1] - xobj[obj];
@@ -134,7 +134,7 @@ bool missileComing() {
 
 int enemiesWithin(float reach) {
     int count = 0;
-    for (int guy = kMaxPlayers + 1; guy <= zzamount; ++guy)
+    for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy)
         if (fightable(guy) && std::fabs(zx[guy] - zx[1]) < reach &&
             std::fabs(zy[guy] - zy[1]) < kFightReachY)
             ++count;
@@ -159,7 +159,7 @@ int farSideTop(float dir) {
 
 // A lift whose path crosses the pit ahead at about the height of the feet.
 int liftAcross(float dir) {
-    for (int p = 1; p <= platAmount; ++p) {
+    for (int p = 1; p <= lastPlatformSlot(); ++p) {
         if (platOn[p] == 0 || !moves(p)) continue;
         const int a = platPointX[p][1];
         const int b = platPointX[p][2];
