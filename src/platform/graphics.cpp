@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/platform_internal.h"
 #include "platform/runtime.h"
+#include "platform/screen_blend.h"
 
 extern const unsigned char kDefaultFontGlyphs[95][16];
 
@@ -221,13 +222,20 @@ void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float l
                       &placed.anchor, static_cast<SDL_RendererFlip>(flip));
 }
 
+namespace {
+
+// The corner SDL's software renderer cuts the whole copy's target down to.
+SDL_Point partsCorner(float lx, float ly, float lw, float lh, float x, float y) {
+    const SDL_FRect target = placementOf(lx, ly, lw, lh, x, y).target;
+    return {static_cast<int>(target.x), static_cast<int>(target.y)};
+}
+
+}  // namespace
+
 void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, float lx, float ly,
                       float lw, float lh, float x, float y, const PartsDraw& how) {
     if (texture == nullptr || theWindow.renderer == nullptr || parts.empty()) return;
-    const SDL_FRect target = placementOf(lx, ly, lw, lh, x, y).target;
-    // The corner SDL's software renderer cuts the whole copy's target down to.
-    const int left = static_cast<int>(target.x);
-    const int top = static_cast<int>(target.y);
+    const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
     applyTextureState(texture, how.tintInPixels,
                       how.copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_INVALID);
     for (const SDL_Rect& part : parts) {
@@ -235,6 +243,16 @@ void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, 
                            static_cast<float>(part.w), static_cast<float>(part.h)};
         SDL_RenderCopyF(theWindow.renderer, texture, &part, &to);
     }
+}
+
+void blendTextureParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
+                       float lw, float lh, float x, float y) {
+    if (theWindow.renderer == nullptr || parts.empty()) return;
+    const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
+    const SDL_Rect clip{state.viewportX, state.viewportY, state.viewportWidth,
+                        state.viewportHeight};
+    blendPartsOnScreen(pixels, parts, left, top, clip, channel(state.r), channel(state.g),
+                       channel(state.b));
 }
 
 void createFontTexture() {

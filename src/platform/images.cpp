@@ -109,8 +109,14 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
     const platform_internal::AlphaTiles& tiles = record.alphaTiles;
     platform_internal::drawTextureParts(copy, tiles.opaque, lx, ly, lw, lh, x, y, {true, true});
     platform_internal::drawTextureParts(copy, tiles.mixed, lx, ly, lw, lh, x, y, {true, false});
-    platform_internal::drawTextureParts(texture, tiles.partlyClear, lx, ly, lw, lh, x, y,
-                                        {false, false});
+    // SDL's own blend of unmodulated pixels is the fast one.
+    if (untinted(state)) {
+        platform_internal::drawTextureParts(texture, tiles.partlyClear, lx, ly, lw, lh, x, y,
+                                            {false, false});
+    } else {
+        platform_internal::blendTextureParts(record.pixels, tiles.partlyClear, lx, ly, lw, lh, x,
+                                             y);
+    }
 }
 
 void makeBlackTransparent(Pixmap& pixmap) {
