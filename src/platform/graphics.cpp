@@ -10,6 +10,7 @@
 #include "platform/platform_internal.h"
 #include "platform/runtime.h"
 #include "platform/screen_blend.h"
+#include "platform/tinted_textures.h"
 
 extern const unsigned char kDefaultFontGlyphs[95][16];
 
@@ -359,10 +360,15 @@ void SetClsColor(int r, int g, int b) {
 
 void Cls() {
     if (theWindow.renderer == nullptr) return;
+    const Uint8 r = platform_internal::channel(state.clsR);
+    const Uint8 g = platform_internal::channel(state.clsG);
+    const Uint8 b = platform_internal::channel(state.clsB);
+    if (platform_internal::fastDrawingOn() && platform_internal::softwareRenderer()) {
+        platform_internal::clearScreenByCopy(r, g, b);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(theWindow.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(theWindow.renderer, platform_internal::channel(state.clsR),
-                           platform_internal::channel(state.clsG),
-                           platform_internal::channel(state.clsB), 255);
+    SDL_SetRenderDrawColor(theWindow.renderer, r, g, b, 255);
     SDL_RenderClear(theWindow.renderer);
 }
 

@@ -120,4 +120,22 @@ void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts
     }
 }
 
+void clearScreenByCopy(Uint8 r, Uint8 g, Uint8 b) {
+    const Window& shown = window();
+    if (shown.renderer == nullptr || shown.virtualWidth <= 0 || shown.virtualHeight <= 0) return;
+    static std::vector<std::uint8_t> filled;
+    static std::array<std::uint8_t, kChannels> filledWith{};
+    const std::array<std::uint8_t, kChannels> colour{r, g, b, 255};
+    const std::size_t size = static_cast<std::size_t>(shown.virtualWidth) * shown.virtualHeight;
+    if (filled.size() != size * kChannels || filledWith != colour) {
+        filled.resize(size * kChannels);
+        for (std::size_t i = 0; i < size; ++i)
+            std::copy(colour.begin(), colour.end(), filled.begin() + i * kChannels);
+        filledWith = colour;
+    }
+    // What was drawn before the clear must land first, or it would land on the cleared screen.
+    SDL_RenderFlush(shown.renderer);
+    SDL_UpdateTexture(shown.screen, nullptr, filled.data(), shown.virtualWidth * kChannels);
+}
+
 }  // namespace platform_internal

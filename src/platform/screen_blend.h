@@ -17,4 +17,9 @@ namespace platform_internal {
 void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
                         const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b);
 
+// The whole virtual screen filled with the opaque colour by copying rows of it: the same pixels
+// as SDL's software clear, whose streaming stores push the screen out of the processor's caches
+// just before the frame is drawn on it.
+void clearScreenByCopy(Uint8 r, Uint8 g, Uint8 b);
+
 }  // namespace platform_internal

@@ -22,12 +22,6 @@ int imageOf(std::uint64_t key) {
     return static_cast<int>(key >> 24);
 }
 
-bool softwareRenderer() {
-    SDL_RendererInfo info;
-    return window().renderer != nullptr && SDL_GetRendererInfo(window().renderer, &info) == 0 &&
-           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 constexpr int kTileSide = 8;
 
 bool partlyClear(std::uint8_t alpha) {
@@ -74,6 +68,16 @@ std::vector<std::uint8_t> tintedPixels(const Pixmap& pixels, Uint8 r, Uint8 g, U
 }
 
 }  // namespace
+
+bool softwareRenderer() {
+    SDL_RendererInfo info;
+    return window().renderer != nullptr && SDL_GetRendererInfo(window().renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool fastDrawingOn() {
+    return copiesOn;
+}
 
 bool alphaAllOrNothing(const Pixmap& pixels) {
     for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
@@ -152,6 +156,6 @@ void releaseAllTintedCopies() {
 
 }  // namespace platform_internal
 
-void useTintedCopies(bool on) {
+void useFastDrawing(bool on) {
     platform_internal::copiesOn = on;
 }

@@ -12,6 +12,10 @@
 
 namespace platform_internal {
 
+bool softwareRenderer();
+// Whether the faster forms of drawing the same pixels are on (see useFastDrawing).
+bool fastDrawingOn();
+
 // Whether every pixel is wholly opaque or wholly transparent.
 bool alphaAllOrNothing(const Pixmap& pixels);
 // The picture in tiles by their alpha, each list joined along the rows of tiles; wholly clear

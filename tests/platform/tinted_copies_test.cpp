@@ -37,7 +37,7 @@ int softDisc() {
 // The disc drawn tinted (and untinted) at places with fractions and off the screen's left and top
 // edges, over a striped background, in each blend.
 Pixmap tintedDiscs(int image, bool tintedCopies) {
-    useTintedCopies(tintedCopies);
+    useFastDrawing(tintedCopies);
     SetClsColor(30, 60, 90);
     Cls();
     SetColor(200, 120, 40);
@@ -62,7 +62,7 @@ Pixmap tintedDiscs(int image, bool tintedCopies) {
     }
     SetBlend(kBlendAlpha);
     SetColor(255, 255, 255);
-    useTintedCopies(true);
+    useFastDrawing(true);
     return captureFrame();
 }
 
@@ -101,7 +101,7 @@ int randomPicture(std::mt19937& random, int side) {
 // Random pictures laid solid (so that the screen's own alpha varies), then blended over them in
 // random tints, white among them, at random places, some of them cut by a viewport.
 Pixmap randomBlends(unsigned seed, bool tintedCopies) {
-    useTintedCopies(tintedCopies);
+    useFastDrawing(tintedCopies);
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_real_distribution<float> place(-30.0f, 300.0f);
@@ -126,7 +126,7 @@ Pixmap randomBlends(unsigned seed, bool tintedCopies) {
     SetColor(255, 255, 255);
     FreeImage(under);
     FreeImage(over);
-    useTintedCopies(true);
+    useFastDrawing(true);
     return captureFrame();
 }
 
