@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/decoded_pictures.h"
 #include "platform/files.h"
 #include "platform/handle_table.h"
 #include "platform/platform_internal.h"
@@ -162,6 +163,7 @@ void Pixmap::setPixel(int x, int y, std::uint32_t rgbaValue) {
 namespace platform_internal {
 void releaseImages() {
     releaseAllTintedCopies();
+    forgetDecodedPictures();
     images.forEach([](ImageRecord& record) {
         if (record.texture != nullptr) SDL_DestroyTexture(record.texture);
     });
@@ -176,7 +178,7 @@ int LoadImage(const std::string& path, int options) {
     // does not load is a fault of the file, which its author must hear of.
     if (FileType(path) != kFileRegular) return 0;
     std::string failure;
-    if (!LoadPixmapPNG(path, pixels, hadAlpha, &failure)) {
+    if (!platform_internal::decodedPicture(path, pixels, hadAlpha, failure)) {
         Print("image " + ResolvePath(path) + " not loaded: " + failure);
         return 0;
     }
