@@ -54,9 +54,13 @@ void applyDrawColor() {
                            effectiveAlpha());
 }
 
+SDL_Rect clipRect() {
+    return {state.viewportX, state.viewportY, state.viewportWidth, state.viewportHeight};
+}
+
 void applyClip() {
     if (theWindow.renderer == nullptr) return;
-    SDL_Rect clip{state.viewportX, state.viewportY, state.viewportWidth, state.viewportHeight};
+    const SDL_Rect clip = clipRect();
     SDL_RenderSetClipRect(theWindow.renderer, &clip);
 }
 
@@ -246,13 +250,18 @@ void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, 
     }
 }
 
+void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
+                    float lw, float lh, float x, float y) {
+    if (theWindow.renderer == nullptr || parts.empty()) return;
+    const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
+    copyPartsOnScreen(pixels, parts, left, top, clipRect());
+}
+
 void blendTextureParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
                        float lw, float lh, float x, float y) {
     if (theWindow.renderer == nullptr || parts.empty()) return;
     const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
-    const SDL_Rect clip{state.viewportX, state.viewportY, state.viewportWidth,
-                        state.viewportHeight};
-    blendPartsOnScreen(pixels, parts, left, top, clip, channel(state.r), channel(state.g),
+    blendPartsOnScreen(pixels, parts, left, top, clipRect(), channel(state.r), channel(state.g),
                        channel(state.b));
 }
 

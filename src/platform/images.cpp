@@ -94,10 +94,13 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         source == nullptr, allOrNothingAlpha(record));
     // An untinted picture is its own tinted copy.
     SDL_Texture* copy = texture;
+    const Pixmap* copyPixels = &record.pixels;
     if (how != TintedDraw::Modulated && !untinted(state)) {
-        copy = platform_internal::tintedCopy(image, record.pixels, scaleModeOf(record),
-                                             tintChannel(state.r), tintChannel(state.g),
-                                             tintChannel(state.b));
+        const platform_internal::TintedCopy* tinted = platform_internal::tintedCopy(
+            image, record.pixels, scaleModeOf(record), tintChannel(state.r), tintChannel(state.g),
+            tintChannel(state.b));
+        copy = tinted != nullptr ? tinted->texture : nullptr;
+        if (tinted != nullptr) copyPixels = &tinted->pixels;
     }
     if (how == TintedDraw::Modulated || copy == nullptr) {
         platform_internal::drawTexture(texture, source, lx, ly, lw, lh, x, y);
@@ -108,7 +111,7 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         return;
     }
     const platform_internal::AlphaTiles& tiles = record.alphaTiles;
-    platform_internal::drawTextureParts(copy, tiles.opaque, lx, ly, lw, lh, x, y, {true, true});
+    platform_internal::copyPixelParts(*copyPixels, tiles.opaque, lx, ly, lw, lh, x, y);
     platform_internal::drawTextureParts(copy, tiles.mixed, lx, ly, lw, lh, x, y, {true, false});
     // SDL's own blend of unmodulated pixels is the fast one.
     if (untinted(state)) {

@@ -83,14 +83,39 @@ SDL_Rect onScreen(const SDL_Rect& part, int left, int top, const SDL_Rect& clip)
     return visible;
 }
 
+// The clip rectangle within the screen; false when nothing of the screen is inside it.
+bool insideScreen(const Window& shown, const SDL_Rect& clip, SDL_Rect& inside) {
+    const SDL_Rect screenBox{0, 0, shown.virtualWidth, shown.virtualHeight};
+    return shown.renderer != nullptr && SDL_IntersectRect(&clip, &screenBox, &inside);
+}
+
+const std::uint8_t* pixelAt(const Pixmap& pixels, int x, int y) {
+    return pixels.rgba.data() + (static_cast<std::size_t>(y) * pixels.width + x) * kChannels;
+}
+
 }  // namespace
+
+void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
+                       const SDL_Rect& clip) {
+    const Window& shown = window();
+    SDL_Rect inside{};
+    if (!insideScreen(shown, clip, inside)) return;
+    // The screen is written directly, so every draw before this one must have landed.
+    SDL_RenderFlush(shown.renderer);
+    for (const SDL_Rect& part : parts) {
+        const SDL_Rect visible = onScreen(part, left, top, inside);
+        if (SDL_RectEmpty(&visible)) continue;
+        SDL_UpdateTexture(shown.screen, &visible,
+                          pixelAt(pixels, visible.x - left, visible.y - top),
+                          pixels.width * kChannels);
+    }
+}
 
 void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
                         const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b) {
     const Window& shown = window();
-    const SDL_Rect screenBox{0, 0, shown.virtualWidth, shown.virtualHeight};
     SDL_Rect inside{};
-    if (shown.renderer == nullptr || !SDL_IntersectRect(&clip, &screenBox, &inside)) return;
+    if (!insideScreen(shown, clip, inside)) return;
     const bool untinted = r == 255 && g == 255 && b == 255;
     const TintTable tint = tintTable(r, g, b);
     static std::vector<std::uint8_t> screen;
@@ -104,11 +129,7 @@ void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts
             return;
         }
         for (int row = 0; row < visible.h; ++row) {
-            const std::uint8_t* from =
-                pixels.rgba.data() +
-                (static_cast<std::size_t>(visible.y + row - top) * pixels.width +
-                 (visible.x - left)) *
-                    kChannels;
+            const std::uint8_t* from = pixelAt(pixels, visible.x - left, visible.y + row - top);
             std::uint8_t* to = screen.data() + static_cast<std::size_t>(row) * pitch;
             if (untinted) {
                 blendUntintedRow(from, to, visible.w);

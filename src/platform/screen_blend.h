@@ -17,6 +17,11 @@ namespace platform_internal {
 void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
                         const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b);
 
+// The parts of the picture put on the virtual screen as they are, where SDL's software renderer
+// copies them: the same pixels, written by the C library's copy, which is faster than SDL's own.
+void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
+                       const SDL_Rect& clip);
+
 // The whole virtual screen filled with the opaque colour by copying rows of it: the same pixels
 // as SDL's software clear, whose streaming stores push the screen out of the processor's caches
 // just before the frame is drawn on it.
