@@ -19,6 +19,7 @@
 #include "main/level_loop.h"
 #include "main/level_setup.h"
 #include "main/map_cleanup.h"
+#include "main/menu_loop.h"
 #include "main/start_up.h"
 #include "platform/numbers.h"
 #include "shared/frame_timing.h"
@@ -30,6 +31,7 @@ constexpr int kWarmUpFrames = 180;  // three seconds: the first waves are in the
 constexpr int kBrutes = 3;          // computer fighters beside player 1, as in the random play test
 constexpr int kBruteSpacing = 150;
 constexpr int kEnemyTeam = 2;
+constexpr int kReloads = 20;
 
 // Brutes of the other team to the right of player 1, so that there is a fight to update and
 // draw on every stage, waves or not.
@@ -95,7 +97,8 @@ double residentKib() {
 }
 
 // The level setup of the stage again, as a restart does it: the map freed, then loaded with its
-// loading screens. The counter is the resident memory the reloads left behind.
+// loading screens, twenty times. The counters are the resident memory the twenty reloads left
+// behind, in all and per reload.
 void BM_StageReload(benchmark::State& state) {
     const StageInPlay stage(static_cast<int>(state.range(0)));
     freeMap();
@@ -105,8 +108,27 @@ void BM_StageReload(benchmark::State& state) {
         freeMap();
         levelSetup();
     }
-    state.counters["grown_kib_per_reload"] =
-        (residentKib() - before) / static_cast<double>(state.iterations());
+    const double grown = residentKib() - before;
+    state.counters["grown_kib"] = grown;
+    state.counters["grown_kib_per_reload"] = grown / static_cast<double>(state.iterations());
+}
+
+// The start of the stage as a player meets it: from the last menu choice (the menus left, the
+// loading screens shown, the map and its types loaded) to the first frame of play on the screen.
+// Between starts the game is back in its menus, as when a player leaves the stage.
+void BM_StageStartFromMenu(benchmark::State& state) {
+    const StageInPlay stage(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        freeMap();
+        enterMenus();
+        chooseArcadeGame(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        leaveMenus();
+        startGame();
+        levelSetup();
+        frameStep();
+    }
 }
 
 bool registerStageBenchmarks() {
@@ -114,11 +136,13 @@ bool registerStageBenchmarks() {
     auto* update = benchmark::RegisterBenchmark("BM_StageUpdatePass", BM_StageUpdatePass);
     auto* render = benchmark::RegisterBenchmark("BM_StageRenderPass", BM_StageRenderPass);
     auto* reload = benchmark::RegisterBenchmark("BM_StageReload", BM_StageReload);
-    for (auto* bench : {update, render, reload}) {
+    auto* start = benchmark::RegisterBenchmark("BM_StageStartFromMenu", BM_StageStartFromMenu);
+    for (auto* bench : {update, render, reload, start}) {
         bench->ArgName("stage")->Unit(benchmark::kMillisecond);
         for (int map = 1; map <= stages; ++map)
             bench->Arg(map);
     }
+    reload->Iterations(kReloads);
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include "platform/input.h"
 #include "platform/platform_internal.h"
 #include "platform/runtime.h"
+#include "platform/screen_blend.h"
+#include "platform/tinted_textures.h"
 
 extern const unsigned char kDefaultFontGlyphs[95][16];
 
@@ -52,9 +54,13 @@ void applyDrawColor() {
                            effectiveAlpha());
 }
 
+SDL_Rect clipRect() {
+    return {state.viewportX, state.viewportY, state.viewportWidth, state.viewportHeight};
+}
+
 void applyClip() {
     if (theWindow.renderer == nullptr) return;
-    SDL_Rect clip{state.viewportX, state.viewportY, state.viewportWidth, state.viewportHeight};
+    const SDL_Rect clip = clipRect();
     SDL_RenderSetClipRect(theWindow.renderer, &clip);
 }
 
@@ -221,14 +227,21 @@ void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float l
                       &placed.anchor, static_cast<SDL_RendererFlip>(flip));
 }
 
+namespace {
+
+// The corner SDL's software renderer cuts the whole copy's target down to.
+SDL_Point partsCorner(float lx, float ly, float lw, float lh, float x, float y) {
+    const SDL_FRect target = placementOf(lx, ly, lw, lh, x, y).target;
+    return {static_cast<int>(target.x), static_cast<int>(target.y)};
+}
+
+}  // namespace
+
 void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, float lx, float ly,
                       float lw, float lh, float x, float y, const PartsDraw& how) {
     if (texture == nullptr || theWindow.renderer == nullptr || paintingOff() || parts.empty())
         return;
-    const SDL_FRect target = placementOf(lx, ly, lw, lh, x, y).target;
-    // The corner SDL's software renderer cuts the whole copy's target down to.
-    const int left = static_cast<int>(target.x);
-    const int top = static_cast<int>(target.y);
+    const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
     applyTextureState(texture, how.tintInPixels,
                       how.copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_INVALID);
     for (const SDL_Rect& part : parts) {
@@ -236,6 +249,21 @@ void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, 
                            static_cast<float>(part.w), static_cast<float>(part.h)};
         SDL_RenderCopyF(theWindow.renderer, texture, &part, &to);
     }
+}
+
+void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
+                    float lw, float lh, float x, float y) {
+    if (theWindow.renderer == nullptr || parts.empty()) return;
+    const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
+    copyPartsOnScreen(pixels, parts, left, top, clipRect());
+}
+
+void blendTextureParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
+                       float lw, float lh, float x, float y) {
+    if (theWindow.renderer == nullptr || parts.empty()) return;
+    const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
+    blendPartsOnScreen(pixels, parts, left, top, clipRect(), channel(state.r), channel(state.g),
+                       channel(state.b));
 }
 
 void createFontTexture() {
@@ -342,10 +370,15 @@ void SetClsColor(int r, int g, int b) {
 
 void Cls() {
     if (theWindow.renderer == nullptr || platform_internal::paintingOff()) return;
+    const Uint8 r = platform_internal::channel(state.clsR);
+    const Uint8 g = platform_internal::channel(state.clsG);
+    const Uint8 b = platform_internal::channel(state.clsB);
+    if (platform_internal::fastDrawingOn() && platform_internal::softwareRenderer()) {
+        platform_internal::clearScreenByCopy(r, g, b);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(theWindow.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(theWindow.renderer, platform_internal::channel(state.clsR),
-                           platform_internal::channel(state.clsG),
-                           platform_internal::channel(state.clsB), 255);
+    SDL_SetRenderDrawColor(theWindow.renderer, r, g, b, 255);
     SDL_RenderClear(theWindow.renderer);
 }
 

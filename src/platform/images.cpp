@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/decoded_pictures.h"
 #include "platform/files.h"
 #include "platform/handle_table.h"
 #include "platform/platform_internal.h"
@@ -93,10 +94,13 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         source == nullptr, allOrNothingAlpha(record));
     // An untinted picture is its own tinted copy.
     SDL_Texture* copy = texture;
+    const Pixmap* copyPixels = &record.pixels;
     if (how != TintedDraw::Modulated && !untinted(state)) {
-        copy = platform_internal::tintedCopy(image, record.pixels, scaleModeOf(record),
-                                             tintChannel(state.r), tintChannel(state.g),
-                                             tintChannel(state.b));
+        const platform_internal::TintedCopy* tinted = platform_internal::tintedCopy(
+            image, record.pixels, scaleModeOf(record), tintChannel(state.r), tintChannel(state.g),
+            tintChannel(state.b));
+        copy = tinted != nullptr ? tinted->texture : nullptr;
+        if (tinted != nullptr) copyPixels = &tinted->pixels;
     }
     if (how == TintedDraw::Modulated || copy == nullptr) {
         platform_internal::drawTexture(texture, source, lx, ly, lw, lh, x, y);
@@ -107,10 +111,16 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         return;
     }
     const platform_internal::AlphaTiles& tiles = record.alphaTiles;
-    platform_internal::drawTextureParts(copy, tiles.opaque, lx, ly, lw, lh, x, y, {true, true});
+    platform_internal::copyPixelParts(*copyPixels, tiles.opaque, lx, ly, lw, lh, x, y);
     platform_internal::drawTextureParts(copy, tiles.mixed, lx, ly, lw, lh, x, y, {true, false});
-    platform_internal::drawTextureParts(texture, tiles.partlyClear, lx, ly, lw, lh, x, y,
-                                        {false, false});
+    // SDL's own blend of unmodulated pixels is the fast one.
+    if (untinted(state)) {
+        platform_internal::drawTextureParts(texture, tiles.partlyClear, lx, ly, lw, lh, x, y,
+                                            {false, false});
+    } else {
+        platform_internal::blendTextureParts(record.pixels, tiles.partlyClear, lx, ly, lw, lh, x,
+                                             y);
+    }
 }
 
 void makeBlackTransparent(Pixmap& pixmap) {
@@ -156,6 +166,7 @@ void Pixmap::setPixel(int x, int y, std::uint32_t rgbaValue) {
 namespace platform_internal {
 void releaseImages() {
     releaseAllTintedCopies();
+    forgetDecodedPictures();
     images.forEach([](ImageRecord& record) {
         if (record.texture != nullptr) SDL_DestroyTexture(record.texture);
     });
@@ -170,7 +181,7 @@ int LoadImage(const std::string& path, int options) {
     // does not load is a fault of the file, which its author must hear of.
     if (FileType(path) != kFileRegular) return 0;
     std::string failure;
-    if (!LoadPixmapPNG(path, pixels, hadAlpha, &failure)) {
+    if (!platform_internal::decodedPicture(path, pixels, hadAlpha, failure)) {
         Print("image " + ResolvePath(path) + " not loaded: " + failure);
         return 0;
     }

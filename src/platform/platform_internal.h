@@ -55,6 +55,13 @@ struct PartsDraw {
 };
 void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, float lx, float ly,
                       float lw, float lh, float x, float y, const PartsDraw& how);
+// The same parts of the picture's pixels put on the screen as they are, replacing what is there.
+void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
+                    float lw, float lh, float x, float y);
+// The same parts of the picture blended by alpha in the drawing state's tint by the game itself,
+// with the rules of SDL's software renderer.
+void blendTextureParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
+                       float lw, float lh, float x, float y);
 // The SDL blend mode and the alpha the drawing state draws textures with.
 int textureBlendMode();
 Uint8 textureAlpha();

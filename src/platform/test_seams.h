@@ -145,10 +145,11 @@ void clearDrawLog();
 // Images loaded or created and not freed yet.
 int imagesInUse();
 
-// Tinted copies of images stand in for colour modulation, and pictures are drawn by tiles, where
-// that draws the same pixels (on by default); a test switches them off to compare the frames
-// drawn both ways.
-void useTintedCopies(bool on);
+// The software renderer's faster forms of drawing the same pixels (on by default): tinted copies
+// of images in place of colour modulation, pictures drawn by tiles, partly clear pixels blended
+// by the game, the screen cleared by a copy; a test switches them off to compare the frames drawn
+// both ways.
+void useFastDrawing(bool on);
 
 // Frame capture: the virtual screen as drawn so far, and the one shown by the last Flip when
 // capture on flip is on, also as the whole window showed it, bars included.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/test_seams.h"
@@ -11,7 +12,7 @@ namespace platform_internal {
 namespace {
 
 bool copiesOn = true;
-std::unordered_map<std::uint64_t, SDL_Texture*> copies;
+std::unordered_map<std::uint64_t, TintedCopy> copies;
 
 std::uint64_t keyOf(int image, Uint8 r, Uint8 g, Uint8 b) {
     return (static_cast<std::uint64_t>(static_cast<unsigned>(image)) << 24) |
@@ -20,12 +21,6 @@ std::uint64_t keyOf(int image, Uint8 r, Uint8 g, Uint8 b) {
 
 int imageOf(std::uint64_t key) {
     return static_cast<int>(key >> 24);
-}
-
-bool softwareRenderer() {
-    SDL_RendererInfo info;
-    return window().renderer != nullptr && SDL_GetRendererInfo(window().renderer, &info) == 0 &&
-           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 constexpr int kTileSide = 8;
@@ -75,6 +70,16 @@ std::vector<std::uint8_t> tintedPixels(const Pixmap& pixels, Uint8 r, Uint8 g, U
 
 }  // namespace
 
+bool softwareRenderer() {
+    SDL_RendererInfo info;
+    return window().renderer != nullptr && SDL_GetRendererInfo(window().renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool fastDrawingOn() {
+    return copiesOn;
+}
+
 bool alphaAllOrNothing(const Pixmap& pixels) {
     for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
         if (partlyClear(pixels.rgba[i])) return false;
@@ -118,19 +123,18 @@ TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, 
     return allOrNothingAlpha ? TintedDraw::Copy : TintedDraw::Modulated;
 }
 
-SDL_Texture* tintedCopy(int image, const Pixmap& pixels, SDL_ScaleMode scaleMode, Uint8 r, Uint8 g,
-                        Uint8 b) {
+const TintedCopy* tintedCopy(int image, const Pixmap& pixels, SDL_ScaleMode scaleMode, Uint8 r,
+                             Uint8 g, Uint8 b) {
     const std::uint64_t key = keyOf(image, r, g, b);
     const auto found = copies.find(key);
-    if (found != copies.end()) return found->second;
+    if (found != copies.end()) return &found->second;
     SDL_Texture* texture = SDL_CreateTexture(window().renderer, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     if (texture == nullptr) return nullptr;
     SDL_SetTextureScaleMode(texture, scaleMode);
-    const std::vector<std::uint8_t> tinted = tintedPixels(pixels, r, g, b);
-    SDL_UpdateTexture(texture, nullptr, tinted.data(), pixels.width * 4);
-    copies.emplace(key, texture);
-    return texture;
+    TintedCopy copy{texture, {pixels.width, pixels.height, tintedPixels(pixels, r, g, b)}};
+    SDL_UpdateTexture(texture, nullptr, copy.pixels.rgba.data(), pixels.width * 4);
+    return &copies.emplace(key, std::move(copy)).first->second;
 }
 
 void releaseTintedCopies(int image) {
@@ -139,19 +143,19 @@ void releaseTintedCopies(int image) {
             ++it;
             continue;
         }
-        SDL_DestroyTexture(it->second);
+        SDL_DestroyTexture(it->second.texture);
         it = copies.erase(it);
     }
 }
 
 void releaseAllTintedCopies() {
-    for (const auto& [key, texture] : copies)
-        SDL_DestroyTexture(texture);
+    for (const auto& [key, copy] : copies)
+        SDL_DestroyTexture(copy.texture);
     copies.clear();
 }
 
 }  // namespace platform_internal
 
-void useTintedCopies(bool on) {
+void useFastDrawing(bool on) {
     platform_internal::copiesOn = on;
 }

@@ -12,6 +12,10 @@
 
 namespace platform_internal {
 
+bool softwareRenderer();
+// Whether the faster forms of drawing the same pixels are on (see useFastDrawing).
+bool fastDrawingOn();
+
 // Whether every pixel is wholly opaque or wholly transparent.
 bool alphaAllOrNothing(const Pixmap& pixels);
 // The picture in tiles by their alpha, each list joined along the rows of tiles; wholly clear
@@ -27,7 +31,7 @@ enum class TintedDraw {
     Modulated,  // as it is, with SDL's colour modulation
     Copy,       // the tinted copy
     ByTiles,    // the tinted copy's opaque tiles copied and its mixed ones blended, then the
-                // partly clear tiles of the picture by modulation
+                // partly clear tiles of the picture blended by the game
 };
 
 // How a picture, tinted or not, draws the same pixels as by modulation alone, but faster. A
@@ -40,10 +44,14 @@ enum class TintedDraw {
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
                          bool wholePicture, bool allOrNothingAlpha);
 
-// The copy of the image's pixels in the tint, made on first use
+// The copy of the image's pixels in the tint, as a texture and as pixels, made on first use
 // and kept until the image is freed or its pixels change; nullptr when it cannot be made.
-SDL_Texture* tintedCopy(int image, const Pixmap& pixels, SDL_ScaleMode scaleMode, Uint8 r, Uint8 g,
-                        Uint8 b);
+struct TintedCopy {
+    SDL_Texture* texture = nullptr;
+    Pixmap pixels;
+};
+const TintedCopy* tintedCopy(int image, const Pixmap& pixels, SDL_ScaleMode scaleMode, Uint8 r,
+                             Uint8 g, Uint8 b);
 void releaseTintedCopies(int image);
 void releaseAllTintedCopies();
 

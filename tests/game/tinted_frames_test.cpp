@@ -19,7 +19,7 @@ constexpr int kRightArrow = 39;
 // colour modulation alone or by tinted copies where those fit.
 std::vector<Pixmap> stageFrames(int map, bool tintedCopies) {
     const DemoFolder folder;
-    useTintedCopies(tintedCopies);
+    useFastDrawing(tintedCopies);
     setCaptureOnFlip(true);
     std::vector<Pixmap> frames;
     printed([&] {
@@ -30,7 +30,7 @@ std::vector<Pixmap> stageFrames(int map, bool tintedCopies) {
         }
     });
     setCaptureOnFlip(false);
-    useTintedCopies(true);
+    useFastDrawing(true);
     return frames;
 }
 

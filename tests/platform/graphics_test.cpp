@@ -92,6 +92,23 @@ TEST_F(GraphicsTest, MaskedMakesBlackTransparentOnlyWithoutAlpha) {
     }
 }
 
+// Pictures are kept decoded by their file's bytes: a file loaded again shows what it holds now.
+TEST_F(GraphicsTest, APictureLoadedAgainShowsItsFileAsItIsNow) {
+    const std::string path = blackWhitePicture(true);
+    const int first = LoadImage(path, 0);
+    FreeImage(first);
+    EXPECT_EQ(ImagePixels(LoadImage(path, 0)).pixel(0, 0), kBlack);
+    RgbaImage changed(2, 1, Rgba{255, 0, 0, 255});
+    contentkit::writePng(path, changed);
+    EXPECT_EQ(ImagePixels(LoadImage(path, 0)).pixel(0, 0), kRed);
+    // Changing a loaded image's pixels leaves the file's picture as it is.
+    const int written = LoadImage(path, 0);
+    Pixmap pixels = ImagePixels(written);
+    pixels.setPixel(0, 0, kBlue);
+    WriteImagePixels(written, pixels);
+    EXPECT_EQ(ImagePixels(LoadImage(path, 0)).pixel(0, 0), kRed);
+}
+
 TEST_F(GraphicsTest, FilteredImagesBlendWhenStretchedOthersStaySharp) {
     const std::string path = blackWhitePicture(true);
     const int sharp = LoadImage(path, 0);

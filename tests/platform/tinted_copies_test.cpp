@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <random>
 
 #include "platform/graphics.h"
 #include "platform/images.h"
@@ -36,7 +37,7 @@ int softDisc() {
 // The disc drawn tinted (and untinted) at places with fractions and off the screen's left and top
 // edges, over a striped background, in each blend.
 Pixmap tintedDiscs(int image, bool tintedCopies) {
-    useTintedCopies(tintedCopies);
+    useFastDrawing(tintedCopies);
     SetClsColor(30, 60, 90);
     Cls();
     SetColor(200, 120, 40);
@@ -61,7 +62,7 @@ Pixmap tintedDiscs(int image, bool tintedCopies) {
     }
     SetBlend(kBlendAlpha);
     SetColor(255, 255, 255);
-    useTintedCopies(true);
+    useFastDrawing(true);
     return captureFrame();
 }
 
@@ -76,6 +77,66 @@ TEST(TintedCopiesTest, ATintedPictureShowsTheSamePixelsAsByColourModulation) {
     FreeImage(image);
     const int again = softDisc();
     EXPECT_TRUE(tintedDiscs(again, true).rgba == modulated.rgba);
+}
+
+// A picture of random colours whose alphas are clear, opaque or anything between, in about
+// equal shares.
+int randomPicture(std::mt19937& random, int side) {
+    const int image = CreateImage(side, side, 0);
+    Pixmap pixels;
+    pixels.width = pixels.height = side;
+    pixels.rgba.resize(static_cast<std::size_t>(side) * side * 4);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> share(0, 2);
+    for (auto& channel : pixels.rgba)
+        channel = static_cast<std::uint8_t>(byte(random));
+    for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
+        const int kind = share(random);
+        if (kind < 2) pixels.rgba[i] = kind == 0 ? 0 : 255;
+    }
+    WriteImagePixels(image, pixels);
+    return image;
+}
+
+// Random pictures laid solid (so that the screen's own alpha varies), then blended over them in
+// random tints, white among them, at random places, some of them cut by a viewport.
+Pixmap randomBlends(unsigned seed, bool tintedCopies) {
+    useFastDrawing(tintedCopies);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_real_distribution<float> place(-30.0f, 300.0f);
+    SetClsColor(10, 20, 30);
+    Cls();
+    const int under = randomPicture(random, 48);
+    const int over = randomPicture(random, 40);
+    SetBlend(kBlendSolid);
+    for (int n = 0; n < 30; ++n)
+        DrawImage(under, static_cast<float>(n % 6) * 48, static_cast<float>(n / 6) * 48);
+    SetBlend(kBlendAlpha);
+    for (int n = 0; n < 60; ++n) {
+        if (n % 4 == 0) {
+            SetColor(255, 255, 255);
+        } else {
+            SetColor(byte(random), byte(random), byte(random));
+        }
+        if (n % 5 == 0) SetViewport(40, 30, 150, 120);
+        DrawImage(over, place(random), place(random));
+        SetViewport(0, 0, 1024, 768);
+    }
+    SetColor(255, 255, 255);
+    FreeImage(under);
+    FreeImage(over);
+    useFastDrawing(true);
+    return captureFrame();
+}
+
+TEST(TintedCopiesTest, PartlyClearPixelsBlendAsByColourModulationOverAnyScreen) {
+    const ProgramFolder folder;
+    ASSERT_TRUE(Graphics(1024, 768, 0));
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        const Pixmap modulated = randomBlends(seed, false);
+        EXPECT_TRUE(randomBlends(seed, true).rgba == modulated.rgba) << "seed " << seed;
+    }
 }
 
 }  // namespace

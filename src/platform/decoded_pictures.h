@@ -1,0 +1,17 @@
+#pragma once
+// Pictures decoded from PNG files, kept by the file's bytes: a level loads the same character
+// and object frames again after the last level freed them, and decoding them again is most of
+// a level's set-up. A file is decoded again whenever its bytes differ from those it was decoded
+// from, so a file that changed is never shown as it was.
+#include <string>
+
+#include "platform/images.h"
+
+namespace platform_internal {
+
+// The file's picture and whether it had an alpha channel; false with the reason when the file
+// does not read or decode.
+bool decodedPicture(const std::string& path, Pixmap& pixels, bool& hadAlpha, std::string& failure);
+void forgetDecodedPictures();
+
+}  // namespace platform_internal

@@ -1,0 +1,162 @@
+#include "platform/screen_blend.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "platform/platform_internal.h"
+
+namespace platform_internal {
+namespace {
+
+constexpr int kChannels = 4;
+constexpr int kAlpha = 3;
+
+// SDL's blend of an unmodulated pixel between pictures of one layout: a clear pixel leaves the
+// screen, an opaque one replaces it, and the others mix every channel, alpha too, by alpha in
+// eighths of a byte ((channel * weight) >> 8), the source's alpha channel weighted 255.
+void blendUntinted(const std::uint8_t* source, std::uint8_t* screen) {
+    const unsigned alpha = source[kAlpha];
+    if (alpha == 0) return;
+    if (alpha == 255) {
+        std::copy_n(source, kChannels, screen);
+        return;
+    }
+    const unsigned rest = 255 - alpha;
+    for (int c = 0; c < kAlpha; ++c)
+        screen[c] =
+            static_cast<std::uint8_t>(((source[c] * alpha) >> 8) + ((screen[c] * rest) >> 8));
+    screen[kAlpha] =
+        static_cast<std::uint8_t>(((alpha * 255) >> 8) + ((screen[kAlpha] * rest) >> 8));
+}
+
+using TintTable = std::array<std::array<std::uint8_t, 256>, 3>;
+
+// SDL's blend of a colour-modulated pixel: each channel tinted (channel * tint / 255), then
+// weighted by alpha unless opaque, then laid over the screen's channel weighted by what alpha
+// leaves, every step rounded down.
+void blendTinted(const std::uint8_t* source, std::uint8_t* screen, const TintTable& tint) {
+    const unsigned alpha = source[kAlpha];
+    // The rule's own results for a clear pixel (the screen as it was) and an opaque one (the
+    // tinted pixel), without its arithmetic.
+    if (alpha == 0) return;
+    if (alpha == 255) {
+        for (int c = 0; c < kAlpha; ++c)
+            screen[c] = tint[c][source[c]];
+        screen[kAlpha] = 255;
+        return;
+    }
+    const unsigned rest = 255 - alpha;
+    for (int c = 0; c < kAlpha; ++c) {
+        const unsigned value = tint[c][source[c]] * alpha / 255;
+        screen[c] = static_cast<std::uint8_t>(value + rest * screen[c] / 255);
+    }
+    screen[kAlpha] = static_cast<std::uint8_t>(alpha + rest * screen[kAlpha] / 255);
+}
+
+void blendUntintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels) {
+    for (int x = 0; x < pixels; ++x, source += kChannels, screen += kChannels)
+        blendUntinted(source, screen);
+}
+
+void blendTintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels,
+                    const TintTable& tint) {
+    for (int x = 0; x < pixels; ++x, source += kChannels, screen += kChannels)
+        blendTinted(source, screen, tint);
+}
+
+TintTable tintTable(Uint8 r, Uint8 g, Uint8 b) {
+    TintTable table{};
+    const std::array<unsigned, 3> tint{r, g, b};
+    for (int c = 0; c < 3; ++c) {
+        for (unsigned value = 0; value < 256; ++value)
+            table[c][value] = static_cast<std::uint8_t>(value * tint[c] / 255);
+    }
+    return table;
+}
+
+// The part's pixels on the screen, clipped; empty when none are visible.
+SDL_Rect onScreen(const SDL_Rect& part, int left, int top, const SDL_Rect& clip) {
+    const SDL_Rect placed{left + part.x, top + part.y, part.w, part.h};
+    SDL_Rect visible{};
+    if (!SDL_IntersectRect(&placed, &clip, &visible)) return {};
+    return visible;
+}
+
+// The clip rectangle within the screen; false when nothing of the screen is inside it.
+bool insideScreen(const Window& shown, const SDL_Rect& clip, SDL_Rect& inside) {
+    const SDL_Rect screenBox{0, 0, shown.virtualWidth, shown.virtualHeight};
+    return shown.renderer != nullptr && SDL_IntersectRect(&clip, &screenBox, &inside);
+}
+
+const std::uint8_t* pixelAt(const Pixmap& pixels, int x, int y) {
+    return pixels.rgba.data() + (static_cast<std::size_t>(y) * pixels.width + x) * kChannels;
+}
+
+}  // namespace
+
+void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
+                       const SDL_Rect& clip) {
+    const Window& shown = window();
+    SDL_Rect inside{};
+    if (!insideScreen(shown, clip, inside)) return;
+    // The screen is written directly, so every draw before this one must have landed.
+    SDL_RenderFlush(shown.renderer);
+    for (const SDL_Rect& part : parts) {
+        const SDL_Rect visible = onScreen(part, left, top, inside);
+        if (SDL_RectEmpty(&visible)) continue;
+        SDL_UpdateTexture(shown.screen, &visible,
+                          pixelAt(pixels, visible.x - left, visible.y - top),
+                          pixels.width * kChannels);
+    }
+}
+
+void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
+                        const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b) {
+    const Window& shown = window();
+    SDL_Rect inside{};
+    if (!insideScreen(shown, clip, inside)) return;
+    const bool untinted = r == 255 && g == 255 && b == 255;
+    const TintTable tint = tintTable(r, g, b);
+    static std::vector<std::uint8_t> screen;
+    for (const SDL_Rect& part : parts) {
+        const SDL_Rect visible = onScreen(part, left, top, inside);
+        if (SDL_RectEmpty(&visible)) continue;
+        const int pitch = visible.w * kChannels;
+        screen.resize(static_cast<std::size_t>(pitch) * visible.h);
+        if (SDL_RenderReadPixels(shown.renderer, &visible, SDL_PIXELFORMAT_RGBA32, screen.data(),
+                                 pitch) != 0) {
+            return;
+        }
+        for (int row = 0; row < visible.h; ++row) {
+            const std::uint8_t* from = pixelAt(pixels, visible.x - left, visible.y + row - top);
+            std::uint8_t* to = screen.data() + static_cast<std::size_t>(row) * pitch;
+            if (untinted) {
+                blendUntintedRow(from, to, visible.w);
+            } else {
+                blendTintedRow(from, to, visible.w, tint);
+            }
+        }
+        SDL_UpdateTexture(shown.screen, &visible, screen.data(), pitch);
+    }
+}
+
+void clearScreenByCopy(Uint8 r, Uint8 g, Uint8 b) {
+    const Window& shown = window();
+    if (shown.renderer == nullptr || shown.virtualWidth <= 0 || shown.virtualHeight <= 0) return;
+    static std::vector<std::uint8_t> filled;
+    static std::array<std::uint8_t, kChannels> filledWith{};
+    const std::array<std::uint8_t, kChannels> colour{r, g, b, 255};
+    const std::size_t size = static_cast<std::size_t>(shown.virtualWidth) * shown.virtualHeight;
+    if (filled.size() != size * kChannels || filledWith != colour) {
+        filled.resize(size * kChannels);
+        for (std::size_t i = 0; i < size; ++i)
+            std::copy(colour.begin(), colour.end(), filled.begin() + i * kChannels);
+        filledWith = colour;
+    }
+    // What was drawn before the clear must land first, or it would land on the cleared screen.
+    SDL_RenderFlush(shown.renderer);
+    SDL_UpdateTexture(shown.screen, nullptr, filled.data(), shown.virtualWidth * kChannels);
+}
+
+}  // namespace platform_internal
