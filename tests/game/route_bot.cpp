@@ -23,8 +23,11 @@ constexpr float kWaitReach = 170.0f;    // an enemy this close may be waited for
 constexpr int kLowLife = 40;
 constexpr int kCounterChance = 60;  // in percent, a frame's chance to strike from the guard
 constexpr float kMissileWarning = 150.0f;
-constexpr int kGuardMissileChance = 60;  // in percent, each frame a missile comes
-constexpr float kDropWarning = 260.0f;   // a knife dropping from this high over the head is guarded
+constexpr int kGuardMissileChance = 60;    // in percent, each frame a missile comes
+constexpr int kJumpMissileChance = 30;     // ... to jump it instead, when the guard is down
+constexpr float kJumpMissileFrom = 50.0f;  // a knife closer than this is past jumping
+constexpr float kEdgeRoom = 110.0f;        // a pit this close behind is no place to be hit from
+constexpr float kDropWarning = 260.0f;  // a knife dropping from this high over the head is guarded
 constexpr float kDropReach = 60.0f;
 constexpr float kPitProbe = 16.0f;  // the ground is looked for this often on the way to an enemy
 constexpr int kDoingMove = 1;       // zDoingState: a move runs
@@ -37,6 +40,7 @@ constexpr float kHighestStep = 260.0f;
 constexpr float kDeepest = 150.0f;   // ground lower than this ahead is a pit
 constexpr float kLongJump = 280.0f;  // a pit wider than this is crossed by lift
 constexpr float kHazardAhead = 90.0f;
+constexpr float kHazardComing = 40.0f;     // a rolling hazard this near is jumped in a fight
 constexpr int kBlockedFrames = 20;         // frames walking without moving before a jump
 constexpr float kSecondJumpAbove = 40.0f;  // the double jump starts this high over the far side
 
@@ -81,6 +85,21 @@ bool hazardAhead(float dir) {
     return false;
 }
 
+// A hazard that rolls toward player 1 on his level and will soon be at his feet.
+bool hazardComing() {
+    for (int p = 1; p <= lastPlatformSlot(); ++p) {
+        if (platOn[p] == 0 || platHazard[p] == 0) continue;
+        const float speed = platX[p] - platOldX[p];
+        const float left = platX[p] - (zx[1] + float(zHalfWidth[1]));
+        const float right = zx[1] - float(zHalfWidth[1]) - (platX[p] + float(platW[p]));
+        const bool level = platY[p] < zy[1] + 10.0f && platY[p] + float(platH[p]) > zy[1] - 60.0f;
+        const bool toward = (left > -10.0f && speed < 0.0f && left < kHazardComing) ||
+                            (right > -10.0f && speed > 0.0f && right < kHazardComing);
+        if (level && toward) return true;
+    }
+    return false;
+}
+
 bool fightable(int guy) {
     return zOn[guy] != 0 && zLife[guy] > 0 && zTeam[guy] != zTeam[1];
 }
@@ -94,6 +113,13 @@ bool pitBefore(float x) {
     const float dir = x > zx[1] ? 1.0f : -1.0f;
     for (float at = zx[1]; (x - at) * dir > 0.0f; at += dir * kPitProbe)
         if (pitAt(at, zy[1])) return true;
+    return false;
+}
+
+// A pit opens within `room` of player 1 toward dir, on his level.
+bool pitWithin(float dir, float room) {
+    for (float d = float(zHalfWidth[1]); d <= float(zHalfWidth[1]) + room; d += kPitProbe)
+        if (pitAt(zx[1] + dir * d, zy[1])) return true;
     return false;
 }
 
@@ -115,6 +141,20 @@ int enemyToFight() {
         }
     }
     return nearest;
+}
+
+// A knife or a rock of the enemies' flying level at player 1, far enough off to be jumped.
+bool missileToJump() {
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
+        if (objOn[obj] == 0 || objTeam[obj] == zTeam[1] || objDamage[obj] <= 0) continue;
+        if (objOnGround[obj] != 0 || objHeld[obj] != 0) continue;
+        const float dx = zx[1] - xobj[obj];
+        const bool toward = dx * objXspeed[obj] > 0.0f;
+        const bool level = yobj[obj] > zy[1] - 110.0f && yobj[obj] < zy[1] + 10.0f;
+        if (toward && level && std::fabs(dx) > kJumpMissileFrom && std::fabs(dx) < kMissileWarning)
+            return true;
+    }
+    return false;
 }
 
 // A knife or a rock of the enemies' flying at player 1 from close by, or dropping onto him.
@@ -139,6 +179,20 @@ int enemiesWithin(float reach) {
             std::fabs(zy[guy] - zy[1]) < kFightReachY)
             ++count;
     return count;
+}
+
+// Whether every enemy this close is on one side of player 1: then stepping back makes them come
+// one after another.
+bool allOnOneSide(float reach) {
+    int left = 0;
+    int right = 0;
+    for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy) {
+        if (!fightable(guy) || std::fabs(zx[guy] - zx[1]) >= reach ||
+            std::fabs(zy[guy] - zy[1]) >= kFightReachY)
+            continue;
+        ++(zx[guy] > zx[1] ? right : left);
+    }
+    return left == 0 || right == 0;
 }
 
 bool facing(int enemy) {
@@ -205,16 +259,20 @@ HeldKeys RouteBot::next() {
         if (decided.attack) attackWait_ = kBlowEvery;
         return decided;
     }
-    if (zonPlat[1] == 1 && missileComing() && chance(kGuardMissileChance)) {
-        // A knife or a rock is taken on the guard.
-        decided.capsLock = true;
-        return decided;
+    if (zonPlat[1] == 1 && missileComing()) {
+        decided = meetMissile();
+        if (decided.capsLock || decided.jump) {
+            guardHeld_ = decided.capsLock;
+            return decided;
+        }
     }
     const int plat = zPlatUnder[1];
     const bool wading = plat != 0 && platLiquid[plat] != 0;
     const int enemy = zonPlat[1] == 1 ? enemyToFight() : 0;
     if (zonPlat[1] != 1 && !wading) {
         decided = fly();
+    } else if (enemy != 0 && hazardComing()) {
+        decided.jump = pressJump() || jumpHeld_ > 0;
     } else if (enemy != 0) {
         decided = fight(enemy);
     } else if (plat != 0 && moves(plat)) {
@@ -224,7 +282,22 @@ HeldKeys RouteBot::next() {
         decided = walk();
     }
     decided.jump = decided.jump || keys.jump;
+    guardHeld_ = decided.capsLock;
     return decided;
+}
+
+// A knife or a rock on its way: a guard already up takes it, for Caps Lock pressed anew starts
+// the palm strike first; with the guard down it is guarded or jumped.
+HeldKeys RouteBot::meetMissile() {
+    HeldKeys keys;
+    if (guardHeld_ || zBlocking[1] == 1) {
+        keys.capsLock = true;
+    } else if (missileToJump() && chance(kJumpMissileChance)) {
+        keys.jump = pressJump() || jumpHeld_ > 0;
+    } else {
+        keys.capsLock = chance(kGuardMissileChance);
+    }
+    return keys;
 }
 
 // Now and then a new way to meet the enemy, for a few frames: in close with blows, behind the
@@ -233,7 +306,17 @@ HeldKeys RouteBot::next() {
 void RouteBot::chooseTactic(int enemy) {
     const float dist = std::fabs(zx[enemy] - zx[1]);
     const int roll = between(1, 100);
-    if (enemiesWithin(kDangerReach) >= 2) {
+    const float away = zx[enemy] > zx[1] ? -1.0f : 1.0f;
+    if (pitWithin(away, kEdgeRoom)) {
+        // A pit close behind: in at the enemy, to fight him back onto flat ground.
+        tactic_ = roll <= 70 ? Tactic::Close : roll <= 85 ? Tactic::Rise : Tactic::Guard;
+        tacticFrames_ = between(6, 16);
+    } else if (enemiesWithin(kDangerReach) >= 2 && allOnOneSide(kDangerReach) &&
+               !pitWithin(away, 2.0f * kEdgeRoom) && chance(40)) {
+        // Two at once from one side: a step back draws them out, to come one after another.
+        tactic_ = Tactic::StepBack;
+        tacticFrames_ = between(10, 24);
+    } else if (enemiesWithin(kDangerReach) >= 2) {
         // Two at once: behind the guard, which holds on both sides, striking back from it.
         tactic_ = roll <= 75 ? Tactic::Guard : roll <= 90 ? Tactic::Rise : Tactic::Close;
         tacticFrames_ = between(10, 30);

@@ -26,6 +26,7 @@ class RouteBot {
   private:
     enum class Tactic { Close, Guard, StepBack, Rise };
 
+    HeldKeys meetMissile();
     HeldKeys fight(int enemy);
     HeldKeys meet(int enemy);
     HeldKeys strike(int enemy);
@@ -41,10 +42,11 @@ class RouteBot {
     int jumpHeld_ = 0;  // frames the jump key has been held
     std::mt19937 dice_;
     Tactic tactic_ = Tactic::Close;
-    int tacticFrames_ = 0;   // frames the tactic still holds
-    int attackWait_ = 0;     // frames before the next blow
-    int stillFrames_ = 0;    // frames the lift under the player has stood still
-    int boardedAt_ = 0;      // the x at which the lift ridden was boarded
-    int blockedFrames_ = 0;  // frames walked without moving
+    int tacticFrames_ = 0;    // frames the tactic still holds
+    int attackWait_ = 0;      // frames before the next blow
+    int stillFrames_ = 0;     // frames the lift under the player has stood still
+    int boardedAt_ = 0;       // the x at which the lift ridden was boarded
+    int blockedFrames_ = 0;   // frames walked without moving
+    bool guardHeld_ = false;  // Caps Lock held in the frame before
     float lastX_ = 0.0f;
 };

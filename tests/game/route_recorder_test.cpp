@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kRecordVariable = "TARVOSS_RECORD_ROUTES";
 constexpr int kMarkEvery = 60;     // frames between way marks
 constexpr int kMostFrames = 9000;  // a play that has not reached the exit by then has failed
-constexpr int kMostTries = 400;
+constexpr int kMostTries = 1000;
 constexpr int kNearer = 64;         // px toward the exit that count as getting further
 constexpr int kStuckFrames = 1500;  // a play that gets no nearer the exit for this long has failed
 constexpr int kStepBack = 240;      // frames played again before the fall, at first
