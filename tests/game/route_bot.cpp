@@ -195,6 +195,13 @@ bool allOnOneSide(float reach) {
     return left == 0 || right == 0;
 }
 
+int enemiesAnyHeightWithin(float reach) {
+    int count = 0;
+    for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy)
+        if (fightable(guy) && std::fabs(zx[guy] - zx[1]) < reach) ++count;
+    return count;
+}
+
 bool facing(int enemy) {
     return zx[enemy] > zx[1] ? zface[1] == kFaceRight : zface[1] == kFaceLeft;
 }
@@ -442,6 +449,8 @@ HeldKeys RouteBot::walk() {
             if (!alongside) {
                 keys.right = false;
                 keys.left = false;
+                // A knife thrown over the pit meets a guard already up.
+                keys.capsLock = enemiesAnyHeightWithin(kFightReachX) > 0;
             }
             return keys;
         }

@@ -29,6 +29,9 @@ constexpr int kStepBack = 240;      // frames played again before the fall, at f
 constexpr int kTriesPerStepBack = 5;  // falls at one place before going further back
 constexpr int kFurthestBack = 6;      // ... up to this many steps, then from close by again
 constexpr int kExitAllowance = 30;    // frames the route plays after the exit is reached
+constexpr int kLifeMarkEvery = 100;   // px toward the exit between marks of player 1's life
+constexpr int kLifeLookBack = 400;    // px before a fall at which lives are compared
+constexpr int kMoreLife = 10;         // life that makes as far a play the better one
 
 struct KeyState {
     HeldKeys held;
@@ -68,8 +71,21 @@ struct Attempt {
     int x = 0;  // where player 1 was then
     int y = 0;
     int life = 0;
-    int furthest = 0;  // how far toward the exit it ever got
+    int furthest = 0;               // how far toward the exit it ever got
+    std::vector<int> lifeOnTheWay;  // his life as he first got each kLifeMarkEvery px further
 };
+
+// Notes player 1's life at each mark he has now got past for the first time.
+void markLife(Attempt& a, int ahead) {
+    while (static_cast<int>(a.lifeOnTheWay.size()) * kLifeMarkEvery <= ahead)
+        a.lifeOnTheWay.push_back(zLife[1]);
+}
+
+// His life as he first got `ahead` px toward the exit; 0 when he never got so far.
+int lifeOnTheWay(const Attempt& a, int ahead) {
+    const size_t mark = static_cast<size_t>(std::max(0, ahead) / kLifeMarkEvery);
+    return mark < a.lifeOnTheWay.size() ? a.lifeOnTheWay[mark] : 0;
+}
 
 // Plays `kept` up to frame `from`, then lets the maker play on with its own dice.
 Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned seed) {
@@ -98,6 +114,7 @@ Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned s
         if (zx[1] * toExit > furthest || frame == 0) {
             furthest = zx[1] * toExit;
             furthestAt = frame;
+            markLife(a, static_cast<int>(furthest));
         }
         // Stuck: counted as a fall where it last got further.
         if (play.died() || frame - furthestAt > kStuckFrames) break;
@@ -113,10 +130,16 @@ Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned s
     return a;
 }
 
-// A play gets further than another when it comes nearer the exit, or as near and falls later.
+// A play gets further than another when it comes nearer the exit, or as near with more life
+// left on the way to where the other fell (the fights still ahead need it), or as near and falls
+// later.
 bool further(const Attempt& a, const Attempt& than) {
     if (a.furthest > than.furthest + kNearer) return true;
-    return a.furthest >= than.furthest - kNearer && a.lastFrame > than.lastFrame;
+    if (a.furthest < than.furthest - kNearer) return false;
+    const int before = than.furthest - kLifeLookBack;
+    const int more = lifeOnTheWay(a, before) - lifeOnTheWay(than, before);
+    if (more != 0 && std::abs(more) >= kMoreLife) return more > 0;
+    return a.lastFrame > than.lastFrame;
 }
 
 // The route that reaches the exit, or the furthest play when none does.
