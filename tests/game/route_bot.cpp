@@ -202,6 +202,11 @@ int enemiesAnyHeightWithin(float reach) {
     return count;
 }
 
+// The enemy walks toward player 1.
+bool comingAt(int enemy) {
+    return (zx[1] - zx[enemy]) * zSpeedX[enemy] > 0.0f;
+}
+
 bool facing(int enemy) {
     return zx[enemy] > zx[1] ? zface[1] == kFaceRight : zface[1] == kFaceLeft;
 }
@@ -338,6 +343,10 @@ void RouteBot::chooseTactic(int enemy) {
         const int close = zLife[1] < kLowLife ? 25 : 45;
         tactic_ = roll <= close ? Tactic::Close : roll <= 85 ? Tactic::Guard : Tactic::Rise;
         tacticFrames_ = between(6, 18);
+    } else if (dist < kWaitReach && comingAt(enemy)) {
+        // He walks into the guard rather than player 1 into his blow.
+        tactic_ = roll <= 70 ? Tactic::Guard : Tactic::Close;
+        tacticFrames_ = between(10, 24);
     } else if (dist < kWaitReach) {
         tactic_ = roll <= 50 ? Tactic::Close : Tactic::Guard;
         tacticFrames_ = between(6, 20);
