@@ -99,7 +99,8 @@ const std::vector<StageWaves>& allStages() {
          {{900, {{kKicker, 3}, {kKicker, 3}}},
           {1700, {{kThrower, 3}, {kKicker, 3}}},
           {2500, {{kHeavy, 3}, {kBrute, 3}}},
-          {3300, {{kThrower, 3}, {kThrower, 3}, {kKicker, 3}}},
+          // One thrower, back from the pit the lift crosses: a knock-back there is a fall.
+          {3100, {{kThrower, 3}, {kKicker, 3}}},
           {4600, {{kHeavy, 3}, {kKicker, 3}}, kNormalOnly}},
          5300,
          {5700, {{kHeavy, 3}, {kThrower, 3}, {kKicker, 3}}}},

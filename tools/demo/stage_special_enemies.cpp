@@ -111,7 +111,9 @@ void addSpecialEnemies(MapData& map, int mapNumber) {
     switch (mapNumber) {
         case 3:
             addHarrier(map, 1300);
-            addSentry(map, 3860, 4440);
+            // His beat starts a step back from the pit the lift crosses, so that whoever steps
+            // off the lift lands on flat roof rather than into his blows.
+            addSentry(map, 3980, 4440);
             break;
         case 4:
             addSwooper(map, 3200, 3800);
