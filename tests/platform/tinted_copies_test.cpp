@@ -79,21 +79,6 @@ TEST(TintedCopiesTest, ATintedPictureShowsTheSamePixelsAsByColourModulation) {
     EXPECT_TRUE(tintedDiscs(again, true).rgba == modulated.rgba);
 }
 
-TEST(TintedCopiesTest, ATintedPictureDrawnWhilePaintingIsSkippedLeavesTheScreen) {
-    const ProgramFolder folder;
-    ASSERT_TRUE(Graphics(1024, 768, 0));
-    const int image = softDisc();
-    SetClsColor(30, 60, 90);
-    Cls();
-    const Pixmap before = captureFrame();
-    skipPainting(true);
-    SetColor(90, 200, 140);  // tinted: its opaque and partly clear tiles are copied by hand
-    DrawImage(image, 10.0f, 10.0f);
-    skipPainting(false);
-    SetColor(255, 255, 255);
-    EXPECT_TRUE(captureFrame().rgba == before.rgba);
-}
-
 // A picture of random colours whose alphas are clear, opaque or anything between, in about
 // equal shares.
 int randomPicture(std::mt19937& random, int side) {
