@@ -195,6 +195,7 @@ bool allOnOneSide(float reach) {
     return left == 0 || right == 0;
 }
 
+// Enemies this close along the stage, on his level or not: a knife reaches over a pit.
 int enemiesAnyHeightWithin(float reach) {
     int count = 0;
     for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy)

@@ -138,7 +138,7 @@ bool further(const Attempt& a, const Attempt& than) {
     if (a.furthest < than.furthest - kNearer) return false;
     const int before = than.furthest - kLifeLookBack;
     const int more = lifeOnTheWay(a, before) - lifeOnTheWay(than, before);
-    if (more != 0 && std::abs(more) >= kMoreLife) return more > 0;
+    if (std::abs(more) >= kMoreLife) return more > 0;
     return a.lastFrame > than.lastFrame;
 }
 
