@@ -21,10 +21,17 @@ constexpr float kCloseReach = 62.0f;    // between bodies' middles, close enough
 constexpr float kDangerReach = 140.0f;  // an enemy striking this close is guarded against
 constexpr float kWaitReach = 170.0f;    // an enemy this close may be waited for behind the guard
 constexpr int kLowLife = 40;
-constexpr int kCounterChance = 60;  // in percent, a frame's chance to strike from the guard
-constexpr float kMissileWarning = 150.0f;
-constexpr int kGuardMissileChance = 60;  // in percent, each frame a missile comes
-constexpr float kDropWarning = 260.0f;   // a knife dropping from this high over the head is guarded
+constexpr int kCounterChance = 60;         // in percent, a frame's chance to strike from the guard
+constexpr float kMissileWarning = 260.0f;  // a knife this far off is watched
+constexpr float kMissileHigh = 110.0f;     // ... when it flies this high over the feet or lower
+// A jump lifts the feet over a knife at head height from this many frames after its press until
+// the knife has passed: so a knife arriving this many frames later is jumped.
+constexpr int kJumpOverFrom = 9;
+constexpr int kJumpOverTo = 13;
+constexpr int kGuardInTime = 14;        // frames before a knife arrives to raise the guard
+constexpr float kLeapSpeed = 5.0f;      // how fast a jump toward the thrower closes on the knife
+constexpr float kLeapLanding = 140.0f;  // the ground is looked for this far ahead of a leap
+constexpr float kDropWarning = 260.0f;  // a knife dropping from this high over the head is guarded
 constexpr float kDropReach = 60.0f;
 constexpr float kPitProbe = 16.0f;  // the ground is looked for this often on the way to an enemy
 constexpr int kDoingMove = 1;       // zDoingState: a move runs
@@ -117,19 +124,44 @@ int enemyToFight() {
     return nearest;
 }
 
-// A knife or a rock of the enemies' flying at player 1 from close by, or dropping onto him.
-bool missileComing() {
+bool enemyMissile(int obj) {
+    return objOn[obj] != 0 && objTeam[obj] != zTeam[1] && objDamage[obj] > 0 &&
+           objOnGround[obj] == 0 && objHeld[obj] == 0;
+}
+
+// A knife or a rock of the enemies' dropping onto player 1 from above.
+bool missileDropping() {
     for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
-        if (objOn[obj] == 0 || objTeam[obj] == zTeam[1] || objDamage[obj] <= 0) continue;
-        if (objOnGround[obj] != 0 || objHeld[obj] != 0) continue;
-        const float dx = zx[1] - xobj[obj];
-        const bool toward = dx * objXspeed[obj] > 0.0f;
-        const bool level = yobj[obj] > zy[1] - 110.0f && yobj[obj] < zy[1] + 10.0f;
-        if (toward && std::fabs(dx) < kMissileWarning && level) return true;
+        if (!enemyMissile(obj)) continue;
         const bool above = yobj[obj] < zy[1] && yobj[obj] > zy[1] - kDropWarning;
-        if (above && objYspeed[obj] > 0.0f && std::fabs(dx) < kDropReach) return true;
+        if (above && objYspeed[obj] > 0.0f && std::fabs(zx[1] - xobj[obj]) < kDropReach)
+            return true;
     }
     return false;
+}
+
+// The nearest knife or rock of the enemies' flying level at player 1: the frames before it
+// reaches his body when he moves toward it at `ownSpeed`, and the side it comes from.
+struct Incoming {
+    int frames = 0;  // 0 when none comes
+    float side = 0.0f;
+};
+
+Incoming missileIncoming(float ownSpeed) {
+    Incoming nearest;
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
+        if (!enemyMissile(obj)) continue;
+        const float dx = zx[1] - xobj[obj];
+        const bool toward = dx * objXspeed[obj] > 0.0f;
+        const bool level = yobj[obj] > zy[1] - kMissileHigh && yobj[obj] < zy[1] + 10.0f;
+        const float gap = std::fabs(dx) - float(zHalfWidth[1]);
+        if (!toward || !level || gap > kMissileWarning) continue;
+        const int frames =
+            std::max(1, static_cast<int>(gap / (std::fabs(objXspeed[obj]) + ownSpeed)));
+        if (nearest.frames == 0 || frames < nearest.frames)
+            nearest = {frames, dx > 0.0f ? -1.0f : 1.0f};
+    }
+    return nearest;
 }
 
 int enemiesWithin(float reach) {
@@ -205,13 +237,13 @@ HeldKeys RouteBot::next() {
         if (decided.attack) attackWait_ = kBlowEvery;
         return decided;
     }
-    if (zonPlat[1] == 1 && missileComing() && chance(kGuardMissileChance)) {
-        // A knife or a rock is taken on the guard.
-        decided.capsLock = true;
-        return decided;
-    }
     const int plat = zPlatUnder[1];
     const bool wading = plat != 0 && platLiquid[plat] != 0;
+    if (zonPlat[1] == 1 && !wading && dodge(decided)) {
+        decided.jump = decided.jump || keys.jump;
+        guarding_ = decided.capsLock;
+        return decided;
+    }
     const int enemy = zonPlat[1] == 1 ? enemyToFight() : 0;
     if (zonPlat[1] != 1 && !wading) {
         decided = fly();
@@ -224,7 +256,37 @@ HeldKeys RouteBot::next() {
         decided = walk();
     }
     decided.jump = decided.jump || keys.jump;
+    guarding_ = decided.capsLock;
     return decided;
+}
+
+// Knives and rocks: a guard already up stays up; a knife flying level is jumped, toward the
+// thrower where the ground allows, or taken on a guard raised in time while a move runs (Caps
+// Lock pressed while he is free would start the special instead). Whether it chose the keys.
+bool RouteBot::dodge(HeldKeys& keys) {
+    const bool free = zDoingState[1] != kDoingMove && zAniState[1] != kStateHit;
+    const bool guardUp = guarding_ && zAniState[1] == kStateBlockHigh;
+    if (missileDropping()) {
+        keys.capsLock = guarding_ || !free;
+        return keys.capsLock;
+    }
+    const Incoming still = missileIncoming(0.0f);
+    if (still.frames == 0) return false;
+    if (guardUp || (guarding_ && !free)) {
+        keys.capsLock = true;
+        return true;
+    }
+    if (!free) {
+        keys.capsLock = still.frames <= kGuardInTime;
+        return keys.capsLock;
+    }
+    const bool leap = !pitBefore(zx[1] + still.side * kLeapLanding);
+    const Incoming met = leap ? missileIncoming(kLeapSpeed) : still;
+    if (met.frames < kJumpOverFrom || met.frames > kJumpOverTo) return false;
+    keys.jump = pressJump() || jumpHeld_ > 0;
+    keys.right = leap && met.side > 0.0f;
+    keys.left = leap && met.side < 0.0f;
+    return true;
 }
 
 // Now and then a new way to meet the enemy, for a few frames: in close with blows, behind the

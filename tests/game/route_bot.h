@@ -26,6 +26,7 @@ class RouteBot {
   private:
     enum class Tactic { Close, Guard, StepBack, Rise };
 
+    bool dodge(HeldKeys& keys);
     HeldKeys fight(int enemy);
     HeldKeys meet(int enemy);
     HeldKeys strike(int enemy);
@@ -47,4 +48,5 @@ class RouteBot {
     int boardedAt_ = 0;      // the x at which the lift ridden was boarded
     int blockedFrames_ = 0;  // frames walked without moving
     float lastX_ = 0.0f;
+    bool guarding_ = false;  // Caps Lock held in the frame before
 };

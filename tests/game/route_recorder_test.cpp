@@ -20,6 +20,8 @@
 namespace {
 
 constexpr const char* kRecordVariable = "TARVOSS_RECORD_ROUTES";
+// The maker's first seed, so that recorders run side by side search apart ("1000", ...).
+constexpr const char* kSeedVariable = "TARVOSS_RECORD_SEED";
 constexpr int kMarkEvery = 60;     // frames between way marks
 constexpr int kMostFrames = 9000;  // a play that has not reached the exit by then has failed
 constexpr int kMostTries = 400;
@@ -119,17 +121,23 @@ bool further(const Attempt& a, const Attempt& than) {
     return a.furthest >= than.furthest - kNearer && a.lastFrame > than.lastFrame;
 }
 
+unsigned firstSeed() {
+    const char* value = std::getenv(kSeedVariable);
+    return value == nullptr ? 1u : static_cast<unsigned>(std::strtoul(value, nullptr, 10));
+}
+
 // The route that reaches the exit, or the furthest play when none does.
 Attempt record(int map, int difficulty) {
-    Attempt best = attempt(map, difficulty, {}, 0, 1);
+    const unsigned first = firstSeed();
+    Attempt best = attempt(map, difficulty, {}, 0, first);
     int fallsHere = 0;
-    for (unsigned seed = 2; seed <= kMostTries && !best.reached; ++seed) {
+    for (unsigned seed = first + 1; seed < first + kMostTries && !best.reached; ++seed) {
         const int back = kStepBack * (1 + fallsHere / kTriesPerStepBack % kFurthestBack);
         const int from = std::max(0, best.lastFrame - back);
         Attempt a = attempt(map, difficulty, best.route, from, seed);
-        std::printf("%s try %u from frame %d: %s at frame %d at (%d, %d), life %d\n",
+        std::printf("%s try %u from frame %d: %s at frame %d at (%d, %d), life %d, best x %d\n",
                     stageName(map).c_str(), seed, from, a.reached ? "exit" : "fell", a.lastFrame,
-                    a.x, a.y, a.life);
+                    a.x, a.y, a.life, best.furthest);
         if (a.reached || further(a, best)) {
             best = a;
             fallsHere = 0;
