@@ -1,5 +1,6 @@
 #include "game/route_bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,10 +29,13 @@ constexpr float kMissileHigh = 110.0f;     // ... when it flies this high over t
 // the knife has passed: so a knife arriving this many frames later is jumped.
 constexpr int kJumpOverFrom = 9;
 constexpr int kJumpOverTo = 13;
-constexpr int kGuardInTime = 14;        // frames before a knife arrives to raise the guard
-constexpr float kLeapSpeed = 5.0f;      // how fast a jump toward the thrower closes on the knife
-constexpr float kLeapLanding = 140.0f;  // the ground is looked for this far ahead of a leap
-constexpr float kDropWarning = 260.0f;  // a knife dropping from this high over the head is guarded
+constexpr int kGuardInTime = 14;         // frames before a knife arrives to raise the guard
+constexpr float kLeapSpeed = 5.0f;       // how fast a jump toward the thrower closes on the knife
+constexpr float kLeapLanding = 140.0f;   // the ground is looked for this far ahead of a leap
+constexpr int kThrowerMemory = 150;      // frames a thrower is remembered after his last throw
+constexpr float kThrowerReach = 420.0f;  // a thrower this close is gone for first
+constexpr float kDashRoom = 70.0f;       // the ground needed past the body for a dash
+constexpr float kDropWarning = 260.0f;   // a knife dropping from this high over the head is guarded
 constexpr float kDropReach = 60.0f;
 constexpr float kPitProbe = 16.0f;  // the ground is looked for this often on the way to an enemy
 constexpr int kDoingMove = 1;       // zDoingState: a move runs
@@ -43,6 +47,9 @@ constexpr float kStepUp = 10.0f;  // ground higher than this ahead is a wall to 
 constexpr float kHighestStep = 260.0f;
 constexpr float kDeepest = 150.0f;   // ground lower than this ahead is a pit
 constexpr float kLongJump = 280.0f;  // a pit wider than this is crossed by lift
+// Ground across a pit this far below the feet or higher is jumped to rather than waited for a
+// lift: from a high plank the jump comes down onto it.
+constexpr float kLowestLanding = 130.0f;
 constexpr float kHazardAhead = 90.0f;
 constexpr int kBlockedFrames = 20;         // frames walking without moving before a jump
 constexpr float kSecondJumpAbove = 40.0f;  // the double jump starts this high over the far side
@@ -164,6 +171,21 @@ Incoming missileIncoming(float ownSpeed) {
     return nearest;
 }
 
+// The thrower of the nearest knife or rock of the enemies' in flight; 0 when none flies.
+int throwerInFlight() {
+    int thrower = 0;
+    float best = kThrowerReach;
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
+        if (!enemyMissile(obj) || !isCharacter(objOwner[obj])) continue;
+        const float dx = std::fabs(xobj[obj] - zx[1]);
+        if (dx < best) {
+            best = dx;
+            thrower = objOwner[obj];
+        }
+    }
+    return thrower;
+}
+
 int enemiesWithin(float reach) {
     int count = 0;
     for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy)
@@ -245,8 +267,12 @@ HeldKeys RouteBot::next() {
         return decided;
     }
     const int enemy = zonPlat[1] == 1 ? enemyToFight() : 0;
+    const int thrower = zonPlat[1] == 1 ? throwerToMeet() : 0;
+    const bool inClose = enemy != 0 && std::fabs(zx[enemy] - zx[1]) < kCloseReach + 20.0f;
     if (zonPlat[1] != 1 && !wading) {
         decided = fly();
+    } else if (thrower != 0 && !(inClose && enemy != thrower)) {
+        decided = std::fabs(zx[thrower] - zx[1]) > kCloseReach ? advance(thrower) : fight(thrower);
     } else if (enemy != 0) {
         decided = fight(enemy);
     } else if (plat != 0 && moves(plat)) {
@@ -258,6 +284,45 @@ HeldKeys RouteBot::next() {
     decided.jump = decided.jump || keys.jump;
     guarding_ = decided.capsLock;
     return decided;
+}
+
+// The enemy who threw a knife or a rock a short while ago, still fightable, on player 1's level and
+// with no pit between them; 0 when there is none.
+int RouteBot::throwerToMeet() {
+    const int flying = throwerInFlight();
+    if (flying != 0) {
+        thrower_ = flying;
+        throwerFrames_ = kThrowerMemory;
+    } else if (throwerFrames_ > 0) {
+        --throwerFrames_;
+    }
+    const int t = thrower_;
+    if (t == 0 || throwerFrames_ == 0 || !fightable(t)) return 0;
+    const bool near =
+        std::fabs(zx[t] - zx[1]) < kThrowerReach && std::fabs(zy[t] - zy[1]) < kFightReachY;
+    return near && !pitBefore(zx[t]) ? t : 0;
+}
+
+// Up to a thrower behind the guard, by the dashes out of it, which no knife touches. The guard
+// is raised with a blow, so that Caps Lock does not start the special.
+HeldKeys RouteBot::advance(int thrower) {
+    HeldKeys keys;
+    const bool free = zDoingState[1] != kDoingMove && zAniState[1] != kStateHit;
+    if (!guarding_) {
+        if (free && attackWait_ > 0) return keys;
+        keys.capsLock = true;
+        keys.attack = free;
+        if (keys.attack) attackWait_ = kBlowEvery;
+        return keys;
+    }
+    keys.capsLock = true;
+    const float dir = zx[thrower] > zx[1] ? 1.0f : -1.0f;
+    const bool room = !pitAt(zx[1] + dir * (float(zHalfWidth[1]) + kDashRoom), zy[1]);
+    const bool dash = zAniState[1] == kStateBlockHigh && !dashPressed_ && room;
+    keys.right = dash && dir > 0.0f;
+    keys.left = dash && dir < 0.0f;
+    dashPressed_ = dash;
+    return keys;
 }
 
 // Knives and rocks: a guard already up stays up; a knife flying level is jumped, toward the
@@ -411,7 +476,8 @@ HeldKeys RouteBot::walk() {
         const int lift = liftAcross(dir);
         bool farSide = false;
         for (float d = 60.0f; d <= kLongJump; d += 20.0f) {
-            if (groundBelow(zx[1] + dir * d, zy[1] - 200.0f) <= zy[1] + 60.0f) farSide = true;
+            if (groundBelow(zx[1] + dir * d, zy[1] - 200.0f) <= zy[1] + kLowestLanding)
+                farSide = true;
         }
         if (lift != 0 && !farSide) {
             // Wait at the edge for the plate to come level and alongside.

@@ -27,6 +27,8 @@ class RouteBot {
     enum class Tactic { Close, Guard, StepBack, Rise };
 
     bool dodge(HeldKeys& keys);
+    int throwerToMeet();
+    HeldKeys advance(int thrower);
     HeldKeys fight(int enemy);
     HeldKeys meet(int enemy);
     HeldKeys strike(int enemy);
@@ -49,4 +51,7 @@ class RouteBot {
     int blockedFrames_ = 0;  // frames walked without moving
     float lastX_ = 0.0f;
     bool guarding_ = false;  // Caps Lock held in the frame before
+    bool dashPressed_ = false;
+    int thrower_ = 0;        // the enemy who threw last
+    int throwerFrames_ = 0;  // frames he is still remembered
 };
