@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kRecordVariable = "TARVOSS_RECORD_ROUTES";
 // The maker's first seed, so that recorders run side by side search apart ("1000", ...).
 constexpr const char* kSeedVariable = "TARVOSS_RECORD_SEED";
+// Set to "easy", the recorder makes the EASY routes alone, beside a recorder of the NORMAL ones.
+constexpr const char* kEasyOnlyVariable = "TARVOSS_RECORD_DIFFICULTY";
 constexpr int kMarkEvery = 60;     // frames between way marks
 constexpr int kMostFrames = 9000;  // a play that has not reached the exit by then has failed
 constexpr int kMostTries = 400;
@@ -161,14 +163,26 @@ std::vector<int> mapsToRecord() {
     return maps;
 }
 
+bool easyOnly() {
+    const char* value = std::getenv(kEasyOnlyVariable);
+    return value != nullptr && std::string(value) == "easy";
+}
+
 TEST(StageRouteRecording, RecordsTheRoutesOfTheMapsNamed) {
     if (std::getenv(kRecordVariable) == nullptr) GTEST_SKIP() << kRecordVariable << " is not set";
     for (int map : mapsToRecord()) {
+        const std::string title = "Stage " + stageName(map) + ", played from its start to its exit";
+        if (easyOnly()) {
+            const Attempt easy = record(map, kEasy);
+            ASSERT_TRUE(easy.reached)
+                << stageName(map) << " EASY: fell at frame " << easy.lastFrame;
+            writeRoute(easyRouteFile(map), easy.route, title + " on EASY");
+            continue;
+        }
         const Attempt normal = record(map, kNormal);
         ASSERT_TRUE(normal.reached)
             << stageName(map) << " NORMAL: fell at frame " << normal.lastFrame;
         ASSERT_TRUE(reaches(map, kNormal, normal.route));
-        const std::string title = "Stage " + stageName(map) + ", played from its start to its exit";
         writeRoute(routeFile(map, kNormal), normal.route, title + " on NORMAL and EASY");
         std::filesystem::remove(easyRouteFile(map));
         if (reaches(map, kEasy, normal.route)) continue;
