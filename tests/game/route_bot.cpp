@@ -35,6 +35,7 @@ constexpr float kLeapLanding = 140.0f;   // the ground is looked for this far ah
 constexpr int kThrowerMemory = 150;      // frames a thrower is remembered after his last throw
 constexpr float kThrowerReach = 420.0f;  // a thrower this close is gone for first
 constexpr float kDashRoom = 70.0f;       // the ground needed past the body for a dash
+constexpr float kPitBehind = 90.0f;      // a pit this close behind is where a knock-back throws
 constexpr float kDropWarning = 260.0f;   // a knife dropping from this high over the head is guarded
 constexpr float kDropReach = 60.0f;
 constexpr float kPitProbe = 16.0f;  // the ground is looked for this often on the way to an enemy
@@ -195,6 +196,19 @@ int enemiesWithin(float reach) {
     return count;
 }
 
+// Whether every enemy near player 1 on his level stands on one side of him.
+bool enemiesOnOneSide() {
+    int left = 0;
+    int right = 0;
+    for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy) {
+        if (!fightable(guy) || std::fabs(zx[guy] - zx[1]) >= kDangerReach ||
+            std::fabs(zy[guy] - zy[1]) >= kFightReachY)
+            continue;
+        (zx[guy] < zx[1] ? left : right) += 1;
+    }
+    return left == 0 || right == 0;
+}
+
 bool facing(int enemy) {
     return zx[enemy] > zx[1] ? zface[1] == kFaceRight : zface[1] == kFaceLeft;
 }
@@ -286,6 +300,19 @@ HeldKeys RouteBot::next() {
     return decided;
 }
 
+// Caps Lock held raises the guard, but pressed while player 1 is free it starts the special: then
+// a blow goes first, and the guard comes up as it ends.
+void RouteBot::raiseGuard(HeldKeys& keys) {
+    const bool free = zDoingState[1] != kDoingMove && zAniState[1] != kStateHit;
+    if (guarding_ || !free) {
+        keys.capsLock = true;
+    } else if (attackWait_ == 0) {
+        keys.capsLock = true;
+        keys.attack = true;
+        attackWait_ = kBlowEvery;
+    }
+}
+
 // The enemy who threw a knife or a rock a short while ago, still fightable, on player 1's level and
 // with no pit between them; 0 when there is none.
 int RouteBot::throwerToMeet() {
@@ -307,15 +334,8 @@ int RouteBot::throwerToMeet() {
 // is raised with a blow, so that Caps Lock does not start the special.
 HeldKeys RouteBot::advance(int thrower) {
     HeldKeys keys;
-    const bool free = zDoingState[1] != kDoingMove && zAniState[1] != kStateHit;
-    if (!guarding_) {
-        if (free && attackWait_ > 0) return keys;
-        keys.capsLock = true;
-        keys.attack = free;
-        if (keys.attack) attackWait_ = kBlowEvery;
-        return keys;
-    }
-    keys.capsLock = true;
+    raiseGuard(keys);
+    if (!guarding_) return keys;
     const float dir = zx[thrower] > zx[1] ? 1.0f : -1.0f;
     const bool room = !pitAt(zx[1] + dir * (float(zHalfWidth[1]) + kDashRoom), zy[1]);
     const bool dash = zAniState[1] == kStateBlockHigh && !dashPressed_ && room;
@@ -360,7 +380,17 @@ bool RouteBot::dodge(HeldKeys& keys) {
 void RouteBot::chooseTactic(int enemy) {
     const float dist = std::fabs(zx[enemy] - zx[1]);
     const int roll = between(1, 100);
-    if (enemiesWithin(kDangerReach) >= 2) {
+    const float away = zx[enemy] > zx[1] ? -1.0f : 1.0f;
+    const bool pitBehind = pitBefore(zx[1] + away * (float(zHalfWidth[1]) + kPitBehind));
+    if (pitBehind) {
+        // A knock-back would throw him into the pit: he holds his ground with blows.
+        tactic_ = roll <= 70 ? Tactic::Close : roll <= 85 ? Tactic::Rise : Tactic::Guard;
+        tacticFrames_ = between(6, 16);
+    } else if (enemiesWithin(kDangerReach) >= 2 && enemiesOnOneSide()) {
+        // Two coming from one side: back off, so that the quicker one arrives first.
+        tactic_ = roll <= 50 ? Tactic::StepBack : roll <= 85 ? Tactic::Guard : Tactic::Rise;
+        tacticFrames_ = between(10, 30);
+    } else if (enemiesWithin(kDangerReach) >= 2) {
         // Two at once: behind the guard, which holds on both sides, striking back from it.
         tactic_ = roll <= 75 ? Tactic::Guard : roll <= 90 ? Tactic::Rise : Tactic::Close;
         tacticFrames_ = between(10, 30);
@@ -400,6 +430,10 @@ HeldKeys RouteBot::meet(int enemy) {
     const float dist = std::fabs(zx[enemy] - zx[1]);
     switch (tactic_) {
         case Tactic::Guard:
+            if (!guarding_) {
+                raiseGuard(keys);
+                return keys;
+            }
             keys.capsLock = true;
             keys.attack = attackWait_ == 0 && dist <= kCloseReach + 10.0f && !striking(enemy) &&
                           facing(enemy) && chance(kCounterChance);

@@ -28,6 +28,7 @@ class RouteBot {
 
     bool dodge(HeldKeys& keys);
     int throwerToMeet();
+    void raiseGuard(HeldKeys& keys);
     HeldKeys advance(int thrower);
     HeldKeys fight(int enemy);
     HeldKeys meet(int enemy);

@@ -105,7 +105,7 @@ const std::vector<StageWaves>& allStages() {
          {5700, {{kHeavy, 3}, {kThrower, 3}, {kKicker, 3}}}},
         {4,
          {{1000, {{kKicker, 3}, {kThrower, 2}}},
-          {1800, {{kBrute, 4}, {kKicker, 3}, {kKicker, 3}}},
+          {1800, {{kBrute, 4}, {kKicker, 3}}},
           {2400, {{kKicker, 3}, {kThrower, 2}}},
           {3500, {{kHeavy, 4}, {kKicker, 3}, {kThrower, 2}}},
           {4400, {{kBrute, 4}, {kHeavy, 4}}},
