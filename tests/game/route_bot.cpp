@@ -46,8 +46,10 @@ constexpr int kJumpRest = 2;
 constexpr float kLook = 24.0f;    // the ground is looked for this far past the body's edge
 constexpr float kStepUp = 10.0f;  // ground higher than this ahead is a wall to jump
 constexpr float kHighestStep = 260.0f;
-constexpr float kDeepest = 150.0f;   // ground lower than this ahead is a pit
-constexpr float kLongJump = 280.0f;  // a pit wider than this is crossed by lift
+constexpr float kDeepest = 150.0f;     // ground lower than this ahead is a pit
+constexpr float kLongJump = 280.0f;    // a pit wider than this is crossed by lift
+constexpr float kSingleJump = 140.0f;  // a running jump's reach
+constexpr float kTakeOff = 10.0f;      // past the feet, a wide pit's edge
 // Ground across a pit this far below the feet or higher is jumped to rather than waited for a
 // lift: from a high plank the jump comes down onto it.
 constexpr float kLowestLanding = 130.0f;
@@ -506,13 +508,18 @@ HeldKeys RouteBot::walk() {
     const float edge = zx[1] + dir * (float(zHalfWidth[1]) + kLook);
     const bool wall = wallAt(edge, zy[1]) != kNoGround;
     const bool pit = groundBelow(edge, zy[1] - kStepUp) > zy[1] + kDeepest;
+    bool takeOff = pit;
     if (pit) {
         const int lift = liftAcross(dir);
         bool farSide = false;
+        bool nearSide = false;  // within a single jump
         for (float d = 60.0f; d <= kLongJump; d += 20.0f) {
-            if (groundBelow(zx[1] + dir * d, zy[1] - 200.0f) <= zy[1] + kLowestLanding)
-                farSide = true;
+            if (groundBelow(zx[1] + dir * d, zy[1] - 200.0f) > zy[1] + kLowestLanding) continue;
+            farSide = true;
+            nearSide = nearSide || d <= kSingleJump;
         }
+        // Over a wide pit every pixel counts: the jump leaves from the very edge.
+        takeOff = nearSide || pitAt(zx[1] + dir * kTakeOff, zy[1]);
         if (lift != 0 && !farSide) {
             // Wait at the edge for the plate to come level and alongside.
             const float plateNear = dir > 0 ? platX[lift] : platX[lift] + float(platW[lift]);
@@ -529,7 +536,7 @@ HeldKeys RouteBot::walk() {
     blockedFrames_ = std::fabs(zx[1] - lastX_) < 0.5f ? blockedFrames_ + 1 : 0;
     lastX_ = zx[1];
     const bool blocked = blockedFrames_ > kBlockedFrames;
-    if (wall || pit || blocked || hazardAhead(dir)) keys.jump = pressJump() || jumpHeld_ > 0;
+    if (wall || takeOff || blocked || hazardAhead(dir)) keys.jump = pressJump() || jumpHeld_ > 0;
     return keys;
 }
 

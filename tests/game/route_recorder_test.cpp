@@ -26,12 +26,13 @@ constexpr const char* kSeedVariable = "TARVOSS_RECORD_SEED";
 constexpr const char* kEasyOnlyVariable = "TARVOSS_RECORD_DIFFICULTY";
 constexpr int kMarkEvery = 60;     // frames between way marks
 constexpr int kMostFrames = 9000;  // a play that has not reached the exit by then has failed
-constexpr int kMostTries = 400;
+constexpr int kMostTries = 1500;
+constexpr int kMoreLife = 10;       // life that makes a play as far as another a better one
 constexpr int kNearer = 64;         // px toward the exit that count as getting further
 constexpr int kStuckFrames = 1500;  // a play that gets no nearer the exit for this long has failed
 constexpr int kStepBack = 240;      // frames played again before the fall, at first
 constexpr int kTriesPerStepBack = 5;  // falls at one place before going further back
-constexpr int kFurthestBack = 6;      // ... up to this many steps, then from close by again
+constexpr int kFurthestBack = 10;     // ... up to this many steps, then from close by again
 constexpr int kExitAllowance = 30;    // frames the route plays after the exit is reached
 
 struct KeyState {
@@ -72,7 +73,8 @@ struct Attempt {
     int x = 0;  // where player 1 was then
     int y = 0;
     int life = 0;
-    int furthest = 0;  // how far toward the exit it ever got
+    int furthest = 0;               // how far toward the exit it ever got
+    std::vector<int> lifeOnTheWay;  // his life when he first got kNearer px further, and further
 };
 
 // Plays `kept` up to frame `from`, then lets the maker play on with its own dice.
@@ -102,6 +104,8 @@ Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned s
         if (zx[1] * toExit > furthest || frame == 0) {
             furthest = zx[1] * toExit;
             furthestAt = frame;
+            const size_t step = static_cast<size_t>(std::max(0.0f, furthest) / kNearer);
+            if (a.lifeOnTheWay.size() <= step) a.lifeOnTheWay.resize(step + 1, zLife[1]);
         }
         // Stuck: counted as a fall where it last got further.
         if (play.died() || frame - furthestAt > kStuckFrames) break;
@@ -117,10 +121,22 @@ Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned s
     return a;
 }
 
-// A play gets further than another when it comes nearer the exit, or as near and falls later.
+int lifeReaching(const Attempt& a, int furthest) {
+    const size_t step = static_cast<size_t>(std::max(0, furthest) / kNearer);
+    return step < a.lifeOnTheWay.size() ? a.lifeOnTheWay[step] : 0;
+}
+
+// A play gets further than another when it comes nearer the exit; as near, when it came there
+// with clearly more life (the fights before went better), or else when it falls later.
 bool further(const Attempt& a, const Attempt& than) {
     if (a.furthest > than.furthest + kNearer) return true;
-    return a.furthest >= than.furthest - kNearer && a.lastFrame > than.lastFrame;
+    if (a.furthest < than.furthest - kNearer) return false;
+    const int at = std::min(a.furthest, than.furthest) - kNearer;
+    const int life = lifeReaching(a, at);
+    const int thanLife = lifeReaching(than, at);
+    if (life > thanLife + kMoreLife) return true;
+    if (life + kMoreLife < thanLife) return false;
+    return a.lastFrame > than.lastFrame;
 }
 
 unsigned firstSeed() {
