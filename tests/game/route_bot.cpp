@@ -54,6 +54,8 @@ constexpr float kTakeOff = 10.0f;      // past the feet, a wide pit's edge
 // lift: from a high plank the jump comes down onto it.
 constexpr float kLowestLanding = 130.0f;
 constexpr float kHazardAhead = 90.0f;
+constexpr float kHazardClosest = 10.0f;    // a hazard ahead is jumped no later than this close
+constexpr float kHazardWarning = 30.0f;    // a rolling hazard this close is jumped
 constexpr int kBlockedFrames = 20;         // frames walking without moving before a jump
 constexpr float kSecondJumpAbove = 40.0f;  // the double jump starts this high over the far side
 
@@ -93,7 +95,10 @@ bool hazardAhead(float dir) {
         if (platOn[p] == 0 || platHazard[p] == 0) continue;
         const float nearEdge = dir > 0 ? platX[p] - zx[1] : zx[1] - (platX[p] + float(platW[p]));
         const bool level = platY[p] < zy[1] + 10.0f && platY[p] + float(platH[p]) > zy[1] - 60.0f;
-        if (level && nearEdge > -10.0f && nearEdge < kHazardAhead) return true;
+        // Jumped from close enough that the jump comes down past its far end.
+        const float takeOff = kSingleJump - float(platW[p]) - float(2 * zHalfWidth[1]);
+        const float from = std::clamp(takeOff, kHazardClosest, kHazardAhead);
+        if (level && nearEdge > -10.0f && nearEdge < from) return true;
     }
     return false;
 }
@@ -282,6 +287,13 @@ HeldKeys RouteBot::next() {
         guarding_ = decided.capsLock;
         return decided;
     }
+    const bool hazard = hazardComing();
+    if (zonPlat[1] == 1 && !wading && hazard) {
+        // Over the log where he stands, whatever else goes on.
+        decided.jump = pressJump() || jumpHeld_ > 0 || keys.jump;
+        guarding_ = false;
+        return decided;
+    }
     const int enemy = zonPlat[1] == 1 ? enemyToFight() : 0;
     const int thrower = zonPlat[1] == 1 ? throwerToMeet() : 0;
     const bool inClose = enemy != 0 && std::fabs(zx[enemy] - zx[1]) < kCloseReach + 20.0f;
@@ -291,7 +303,7 @@ HeldKeys RouteBot::next() {
         decided = std::fabs(zx[thrower] - zx[1]) > kCloseReach ? advance(thrower) : fight(thrower);
     } else if (enemy != 0) {
         decided = fight(enemy);
-    } else if (plat != 0 && moves(plat)) {
+    } else if (plat != 0 && moves(plat) && platHazard[plat] == 0) {
         decided = ride(plat);
     } else {
         stillFrames_ = 0;
@@ -300,6 +312,26 @@ HeldKeys RouteBot::next() {
     decided.jump = decided.jump || keys.jump;
     guarding_ = decided.capsLock;
     return decided;
+}
+
+// A hazard that moves (a rolling log) about to run into player 1 on his level. Its speed is
+// read from where it was the frame before.
+bool RouteBot::hazardComing() {
+    const int last = lastPlatformSlot();
+    hazardX_.resize(static_cast<size_t>(last) + 1, 0.0f);
+    bool coming = false;
+    for (int p = 1; p <= last; ++p) {
+        if (platOn[p] == 0 || platHazard[p] == 0 || !moves(p)) continue;
+        float& was = hazardX_[static_cast<size_t>(p)];
+        const float speed = was == 0.0f ? 0.0f : platX[p] - was;
+        was = platX[p];
+        const float left = platX[p] - float(zHalfWidth[1]);
+        const float right = platX[p] + float(platW[p]) + float(zHalfWidth[1]);
+        const float gap = speed > 0.0f ? left - zx[1] : zx[1] - right;
+        const bool level = platY[p] < zy[1] + 10.0f && platY[p] + float(platH[p]) > zy[1] - 60.0f;
+        if (level && speed != 0.0f && gap > -8.0f && gap < kHazardWarning) coming = true;
+    }
+    return coming;
 }
 
 // Caps Lock held raises the guard, but pressed while player 1 is free it starts the special: then

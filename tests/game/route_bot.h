@@ -7,6 +7,7 @@
 // wrote. Its choices in a fight are drawn from its own seed, so that a recorder that sees it fall
 // can try again.
 #include <random>
+#include <vector>
 
 // The keys player 1 holds in a frame.
 struct HeldKeys {
@@ -29,6 +30,7 @@ class RouteBot {
     bool dodge(HeldKeys& keys);
     int throwerToMeet();
     void raiseGuard(HeldKeys& keys);
+    bool hazardComing();
     HeldKeys advance(int thrower);
     HeldKeys fight(int enemy);
     HeldKeys meet(int enemy);
@@ -53,6 +55,7 @@ class RouteBot {
     float lastX_ = 0.0f;
     bool guarding_ = false;  // Caps Lock held in the frame before
     bool dashPressed_ = false;
-    int thrower_ = 0;        // the enemy who threw last
-    int throwerFrames_ = 0;  // frames he is still remembered
+    int thrower_ = 0;             // the enemy who threw last
+    int throwerFrames_ = 0;       // frames he is still remembered
+    std::vector<float> hazardX_;  // where each moving hazard was the frame before, by platform
 };
