@@ -36,6 +36,7 @@ constexpr int kThrowerMemory = 150;      // frames a thrower is remembered after
 constexpr float kThrowerReach = 420.0f;  // a thrower this close is gone for first
 constexpr float kDashRoom = 70.0f;       // the ground needed past the body for a dash
 constexpr float kPitBehind = 90.0f;      // a pit this close behind is where a knock-back throws
+constexpr float kPitAcross = 200.0f;     // a pit this close ahead is crossed away from a fight
 constexpr float kDropWarning = 260.0f;   // a knife dropping from this high over the head is guarded
 constexpr float kDropReach = 60.0f;
 constexpr float kPitProbe = 16.0f;  // the ground is looked for this often on the way to an enemy
@@ -301,7 +302,7 @@ HeldKeys RouteBot::next() {
         decided = fly();
     } else if (thrower != 0 && !(inClose && enemy != thrower)) {
         decided = std::fabs(zx[thrower] - zx[1]) > kCloseReach ? advance(thrower) : fight(thrower);
-    } else if (enemy != 0) {
+    } else if (enemy != 0 && !leaveBehind(enemy)) {
         decided = fight(enemy);
     } else if (plat != 0 && moves(plat) && platHazard[plat] == 0) {
         decided = ride(plat);
@@ -446,6 +447,14 @@ void RouteBot::chooseTactic(int enemy) {
         tactic_ = roll <= 90 ? Tactic::Close : Tactic::Guard;
         tacticFrames_ = between(4, 12);
     }
+}
+
+// An enemy coming from behind with a pit ahead on the way to the exit is left on the far side
+// of it: fought there, a knock-back throws player 1 into it.
+bool RouteBot::leaveBehind(int enemy) const {
+    const float dir = exitX_ > zx[1] ? 1.0f : -1.0f;
+    const bool behind = (zx[enemy] - zx[1]) * dir < 0.0f;
+    return behind && pitBefore(zx[1] + dir * (float(zHalfWidth[1]) + kPitAcross));
 }
 
 // The fight's steps stop at the edge of a pit: whoever falls in is lost.

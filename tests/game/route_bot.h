@@ -32,6 +32,7 @@ class RouteBot {
     void raiseGuard(HeldKeys& keys);
     bool hazardComing();
     HeldKeys advance(int thrower);
+    bool leaveBehind(int enemy) const;
     HeldKeys fight(int enemy);
     HeldKeys meet(int enemy);
     HeldKeys strike(int enemy);
