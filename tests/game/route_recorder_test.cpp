@@ -171,6 +171,13 @@ bool reaches(int map, int difficulty, const Route& route) {
     return followRoute(map, difficulty, route).empty();
 }
 
+// Whether the route file the route test plays on the difficulty still reaches the exit.
+bool reachesByItsFile(int map, int difficulty) {
+    std::string problem;
+    const Route route = readRoute(routeFile(map, difficulty), problem);
+    return problem.empty() && reaches(map, difficulty, route);
+}
+
 std::vector<int> mapsToRecord() {
     std::vector<int> maps;
     std::istringstream in(std::getenv(kRecordVariable));
@@ -199,12 +206,15 @@ TEST(StageRouteRecording, RecordsTheRoutesOfTheMapsNamed) {
         ASSERT_TRUE(normal.reached)
             << stageName(map) << " NORMAL: fell at frame " << normal.lastFrame;
         ASSERT_TRUE(reaches(map, kNormal, normal.route));
-        writeRoute(routeFile(map, kNormal), normal.route, title + " on NORMAL and EASY");
-        std::filesystem::remove(easyRouteFile(map));
-        if (reaches(map, kEasy, normal.route)) continue;
+        if (reaches(map, kEasy, normal.route)) {
+            writeRoute(routeFile(map, kNormal), normal.route, title + " on NORMAL and EASY");
+            std::filesystem::remove(easyRouteFile(map));
+            continue;
+        }
+        writeRoute(routeFile(map, kNormal), normal.route, title + " on NORMAL");
+        if (std::filesystem::exists(easyRouteFile(map)) && reachesByItsFile(map, kEasy)) continue;
         const Attempt easy = record(map, kEasy);
         ASSERT_TRUE(easy.reached) << stageName(map) << " EASY: fell at frame " << easy.lastFrame;
-        writeRoute(routeFile(map, kNormal), normal.route, title + " on NORMAL");
         writeRoute(easyRouteFile(map), easy.route, title + " on EASY");
     }
 }
