@@ -109,7 +109,7 @@ const std::vector<StageWaves>& allStages() {
           {2400, {{kKicker, 3}, {kThrower, 2}}},
           {3500, {{kHeavy, 3}, {kKicker, 3}}},
           {4400, {{kBrute, 5}, {kHeavy, 3}}},
-          {5300, {{kKicker, 3}, {kKicker, 3}, {kThrower, 2}}, kNormalOnly}},
+          {5300, {{kKicker, 3}, {kBrute, 3}, {kKicker, 3}}, kNormalOnly}},
          6100,
          {6400, {{kHeavy, 3}, {kHeavy, 3}, {kKicker, 3}}}},
         {5,
