@@ -140,6 +140,11 @@ int enemyToFight() {
     return nearest;
 }
 
+// Player 1 stands free of any move or blow: a key pressed now starts a move of its own.
+bool freeToAct() {
+    return zDoingState[1] != kDoingMove && zAniState[1] != kStateHit;
+}
+
 bool enemyMissile(int obj) {
     return objOn[obj] != 0 && objTeam[obj] != zTeam[1] && objDamage[obj] > 0 &&
            objOnGround[obj] == 0 && objHeld[obj] == 0;
@@ -338,7 +343,7 @@ bool RouteBot::hazardComing() {
 // Caps Lock held raises the guard, but pressed while player 1 is free it starts the special: then
 // a blow goes first, and the guard comes up as it ends.
 void RouteBot::raiseGuard(HeldKeys& keys) {
-    const bool free = zDoingState[1] != kDoingMove && zAniState[1] != kStateHit;
+    const bool free = freeToAct();
     if (guarding_ || !free) {
         keys.capsLock = true;
     } else if (attackWait_ == 0) {
@@ -384,7 +389,7 @@ HeldKeys RouteBot::advance(int thrower) {
 // thrower where the ground allows, or taken on a guard raised in time while a move runs (Caps
 // Lock pressed while he is free would start the special instead). Whether it chose the keys.
 bool RouteBot::dodge(HeldKeys& keys) {
-    const bool free = zDoingState[1] != kDoingMove && zAniState[1] != kStateHit;
+    const bool free = freeToAct();
     const bool guardUp = guarding_ && zAniState[1] == kStateBlockHigh;
     if (missileDropping()) {
         keys.capsLock = guarding_ || !free;
