@@ -51,6 +51,9 @@ constexpr float kDeepest = 150.0f;     // ground lower than this ahead is a pit
 constexpr float kLongJump = 280.0f;    // a pit wider than this is crossed by lift
 constexpr float kSingleJump = 140.0f;  // a running jump's reach
 constexpr float kTakeOff = 10.0f;      // past the feet, a wide pit's edge
+constexpr float kRunUpSpeed = 0.8f;    // of the top walking speed, for a jump across a pit
+constexpr int kRunUpFrames = 24;       // frames backing off for a run-up
+constexpr float kRunUpRoom = 110.0f;   // the ground needed behind for them
 // Ground across a pit this far below the feet or higher is jumped to rather than waited for a
 // lift: from a high plank the jump comes down onto it.
 constexpr float kLowestLanding = 130.0f;
@@ -549,6 +552,13 @@ HeldKeys RouteBot::ride(int plat) {
 HeldKeys RouteBot::walk() {
     HeldKeys keys;
     const float dir = exitX_ > zx[1] ? 1.0f : -1.0f;
+    if (runUpFrames_ > 0) {
+        // Back from the edge, for a run at it.
+        --runUpFrames_;
+        keys.right = dir < 0;
+        keys.left = dir > 0;
+        return keys;
+    }
     keys.right = dir > 0;
     keys.left = dir < 0;
     const float edge = zx[1] + dir * (float(zHalfWidth[1]) + kLook);
@@ -582,6 +592,12 @@ HeldKeys RouteBot::walk() {
     blockedFrames_ = std::fabs(zx[1] - lastX_) < 0.5f ? blockedFrames_ + 1 : 0;
     lastX_ = zx[1];
     const bool blocked = blockedFrames_ > kBlockedFrames;
+    // A jump from a standstill falls short of a pit's far side: he backs off and runs at it.
+    const bool slow = std::fabs(zSpeedX[1]) < kRunUpSpeed * zWalkMaxSpeed[1];
+    if (takeOff && slow && !pitBefore(zx[1] - dir * kRunUpRoom)) {
+        runUpFrames_ = kRunUpFrames;
+        return walk();
+    }
     if (wall || takeOff || blocked || hazardAhead(dir)) keys.jump = pressJump() || jumpHeld_ > 0;
     return keys;
 }

@@ -53,6 +53,7 @@ class RouteBot {
     int stillFrames_ = 0;    // frames the lift under the player has stood still
     int boardedAt_ = 0;      // the x at which the lift ridden was boarded
     int blockedFrames_ = 0;  // frames walked without moving
+    int runUpFrames_ = 0;    // frames still to back off for a run at a pit
     float lastX_ = 0.0f;
     bool guarding_ = false;  // Caps Lock held in the frame before
     bool dashPressed_ = false;
