@@ -7,6 +7,7 @@
 // wrote. Its choices in a fight are drawn from its own seed, so that a recorder that sees it fall
 // can try again.
 #include <random>
+#include <vector>
 
 // The keys player 1 holds in a frame.
 struct HeldKeys {
@@ -26,7 +27,12 @@ class RouteBot {
   private:
     enum class Tactic { Close, Guard, StepBack, Rise };
 
-    HeldKeys meetMissile();
+    bool dodge(HeldKeys& keys);
+    int throwerToMeet();
+    void raiseGuard(HeldKeys& keys);
+    bool hazardComing();
+    HeldKeys advance(int thrower);
+    bool leaveBehind(int enemy) const;
     HeldKeys fight(int enemy);
     HeldKeys meet(int enemy);
     HeldKeys strike(int enemy);
@@ -42,11 +48,16 @@ class RouteBot {
     int jumpHeld_ = 0;  // frames the jump key has been held
     std::mt19937 dice_;
     Tactic tactic_ = Tactic::Close;
-    int tacticFrames_ = 0;    // frames the tactic still holds
-    int attackWait_ = 0;      // frames before the next blow
-    int stillFrames_ = 0;     // frames the lift under the player has stood still
-    int boardedAt_ = 0;       // the x at which the lift ridden was boarded
-    int blockedFrames_ = 0;   // frames walked without moving
-    bool guardHeld_ = false;  // Caps Lock held in the frame before
+    int tacticFrames_ = 0;   // frames the tactic still holds
+    int attackWait_ = 0;     // frames before the next blow
+    int stillFrames_ = 0;    // frames the lift under the player has stood still
+    int boardedAt_ = 0;      // the x at which the lift ridden was boarded
+    int blockedFrames_ = 0;  // frames walked without moving
+    int runUpFrames_ = 0;    // frames still to back off for a run at a pit
     float lastX_ = 0.0f;
+    bool guarding_ = false;  // Caps Lock held in the frame before
+    bool dashPressed_ = false;
+    int thrower_ = 0;             // the enemy who threw last
+    int throwerFrames_ = 0;       // frames he is still remembered
+    std::vector<float> hazardX_;  // where each moving hazard was the frame before, by platform
 };

@@ -20,18 +20,20 @@
 namespace {
 
 constexpr const char* kRecordVariable = "TARVOSS_RECORD_ROUTES";
+// The maker's first seed, so that recorders run side by side search apart ("1000", ...).
+constexpr const char* kSeedVariable = "TARVOSS_RECORD_SEED";
+// Set to "easy", the recorder makes the EASY routes alone, beside a recorder of the NORMAL ones.
+constexpr const char* kEasyOnlyVariable = "TARVOSS_RECORD_DIFFICULTY";
 constexpr int kMarkEvery = 60;     // frames between way marks
 constexpr int kMostFrames = 9000;  // a play that has not reached the exit by then has failed
-constexpr int kMostTries = 1000;
+constexpr int kMostTries = 1500;
+constexpr int kMoreLife = 10;       // life that makes a play as far as another a better one
 constexpr int kNearer = 64;         // px toward the exit that count as getting further
 constexpr int kStuckFrames = 1500;  // a play that gets no nearer the exit for this long has failed
 constexpr int kStepBack = 240;      // frames played again before the fall, at first
 constexpr int kTriesPerStepBack = 5;  // falls at one place before going further back
 constexpr int kFurthestBack = 12;     // ... up to this many steps, then from close by again
 constexpr int kExitAllowance = 30;    // frames the route plays after the exit is reached
-constexpr int kLifeMarkEvery = 100;   // px toward the exit between marks of player 1's life
-constexpr int kLifeLookBack = 400;    // px before a fall at which lives are compared
-constexpr int kMoreLife = 10;         // life that makes as far a play the better one
 
 struct KeyState {
     HeldKeys held;
@@ -72,20 +74,8 @@ struct Attempt {
     int y = 0;
     int life = 0;
     int furthest = 0;               // how far toward the exit it ever got
-    std::vector<int> lifeOnTheWay;  // his life as he first got each kLifeMarkEvery px further
+    std::vector<int> lifeOnTheWay;  // his life when he first got kNearer px further, and further
 };
-
-// Notes player 1's life at each mark he has now got past for the first time.
-void markLife(Attempt& a, int ahead) {
-    while (static_cast<int>(a.lifeOnTheWay.size()) * kLifeMarkEvery <= ahead)
-        a.lifeOnTheWay.push_back(zLife[1]);
-}
-
-// His life as he first got `ahead` px toward the exit; 0 when he never got so far.
-int lifeOnTheWay(const Attempt& a, int ahead) {
-    const size_t mark = static_cast<size_t>(std::max(0, ahead) / kLifeMarkEvery);
-    return mark < a.lifeOnTheWay.size() ? a.lifeOnTheWay[mark] : 0;
-}
 
 // Plays `kept` up to frame `from`, then lets the maker play on with its own dice.
 Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned seed) {
@@ -114,7 +104,8 @@ Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned s
         if (zx[1] * toExit > furthest || frame == 0) {
             furthest = zx[1] * toExit;
             furthestAt = frame;
-            markLife(a, static_cast<int>(furthest));
+            const size_t step = static_cast<size_t>(std::max(0.0f, furthest) / kNearer);
+            if (a.lifeOnTheWay.size() <= step) a.lifeOnTheWay.resize(step + 1, zLife[1]);
         }
         // Stuck: counted as a fall where it last got further.
         if (play.died() || frame - furthestAt > kStuckFrames) break;
@@ -130,29 +121,41 @@ Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned s
     return a;
 }
 
-// A play gets further than another when it comes nearer the exit, or as near with more life
-// left on the way to where the other fell (the fights still ahead need it), or as near and falls
-// later.
+int lifeReaching(const Attempt& a, int furthest) {
+    const size_t step = static_cast<size_t>(std::max(0, furthest) / kNearer);
+    return step < a.lifeOnTheWay.size() ? a.lifeOnTheWay[step] : 0;
+}
+
+// A play gets further than another when it comes nearer the exit; as near, when it came there
+// with clearly more life (the fights before went better), or else when it falls later.
 bool further(const Attempt& a, const Attempt& than) {
     if (a.furthest > than.furthest + kNearer) return true;
     if (a.furthest < than.furthest - kNearer) return false;
-    const int before = than.furthest - kLifeLookBack;
-    const int more = lifeOnTheWay(a, before) - lifeOnTheWay(than, before);
-    if (std::abs(more) >= kMoreLife) return more > 0;
+    const int at = std::min(a.furthest, than.furthest) - kNearer;
+    const int life = lifeReaching(a, at);
+    const int thanLife = lifeReaching(than, at);
+    if (life > thanLife + kMoreLife) return true;
+    if (life + kMoreLife < thanLife) return false;
     return a.lastFrame > than.lastFrame;
+}
+
+unsigned firstSeed() {
+    const char* value = std::getenv(kSeedVariable);
+    return value == nullptr ? 1u : static_cast<unsigned>(std::strtoul(value, nullptr, 10));
 }
 
 // The route that reaches the exit, or the furthest play when none does.
 Attempt record(int map, int difficulty) {
-    Attempt best = attempt(map, difficulty, {}, 0, 1);
+    const unsigned first = firstSeed();
+    Attempt best = attempt(map, difficulty, {}, 0, first);
     int fallsHere = 0;
-    for (unsigned seed = 2; seed <= kMostTries && !best.reached; ++seed) {
+    for (unsigned seed = first + 1; seed < first + kMostTries && !best.reached; ++seed) {
         const int back = kStepBack * (1 + fallsHere / kTriesPerStepBack % kFurthestBack);
         const int from = std::max(0, best.lastFrame - back);
         Attempt a = attempt(map, difficulty, best.route, from, seed);
-        std::printf("%s try %u from frame %d: %s at frame %d at (%d, %d), life %d\n",
+        std::printf("%s try %u from frame %d: %s at frame %d at (%d, %d), life %d, best x %d\n",
                     stageName(map).c_str(), seed, from, a.reached ? "exit" : "fell", a.lastFrame,
-                    a.x, a.y, a.life);
+                    a.x, a.y, a.life, best.furthest);
         if (a.reached || further(a, best)) {
             best = a;
             fallsHere = 0;
@@ -168,6 +171,13 @@ bool reaches(int map, int difficulty, const Route& route) {
     return followRoute(map, difficulty, route).empty();
 }
 
+// Whether the route file the route test plays on the difficulty still reaches the exit.
+bool reachesByItsFile(int map, int difficulty) {
+    std::string problem;
+    const Route route = readRoute(routeFile(map, difficulty), problem);
+    return problem.empty() && reaches(map, difficulty, route);
+}
+
 std::vector<int> mapsToRecord() {
     std::vector<int> maps;
     std::istringstream in(std::getenv(kRecordVariable));
@@ -176,20 +186,35 @@ std::vector<int> mapsToRecord() {
     return maps;
 }
 
+bool easyOnly() {
+    const char* value = std::getenv(kEasyOnlyVariable);
+    return value != nullptr && std::string(value) == "easy";
+}
+
 TEST(StageRouteRecording, RecordsTheRoutesOfTheMapsNamed) {
     if (std::getenv(kRecordVariable) == nullptr) GTEST_SKIP() << kRecordVariable << " is not set";
     for (int map : mapsToRecord()) {
+        const std::string title = "Stage " + stageName(map) + ", played from its start to its exit";
+        if (easyOnly()) {
+            const Attempt easy = record(map, kEasy);
+            ASSERT_TRUE(easy.reached)
+                << stageName(map) << " EASY: fell at frame " << easy.lastFrame;
+            writeRoute(easyRouteFile(map), easy.route, title + " on EASY");
+            continue;
+        }
         const Attempt normal = record(map, kNormal);
         ASSERT_TRUE(normal.reached)
             << stageName(map) << " NORMAL: fell at frame " << normal.lastFrame;
         ASSERT_TRUE(reaches(map, kNormal, normal.route));
-        const std::string title = "Stage " + stageName(map) + ", played from its start to its exit";
-        writeRoute(routeFile(map, kNormal), normal.route, title + " on NORMAL and EASY");
-        std::filesystem::remove(easyRouteFile(map));
-        if (reaches(map, kEasy, normal.route)) continue;
+        if (reaches(map, kEasy, normal.route)) {
+            writeRoute(routeFile(map, kNormal), normal.route, title + " on NORMAL and EASY");
+            std::filesystem::remove(easyRouteFile(map));
+            continue;
+        }
+        writeRoute(routeFile(map, kNormal), normal.route, title + " on NORMAL");
+        if (std::filesystem::exists(easyRouteFile(map)) && reachesByItsFile(map, kEasy)) continue;
         const Attempt easy = record(map, kEasy);
         ASSERT_TRUE(easy.reached) << stageName(map) << " EASY: fell at frame " << easy.lastFrame;
-        writeRoute(routeFile(map, kNormal), normal.route, title + " on NORMAL");
         writeRoute(easyRouteFile(map), easy.route, title + " on EASY");
     }
 }
