@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -58,6 +59,28 @@ void addTile(std::vector<SDL_Rect>& tiles, int left, int top, int w, int h) {
     }
 }
 
+// Runs of tiles stacked one under another with the same columns become one rectangle, so that
+// a picture opaque (or partly clear) over a wide area is drawn in a few large parts instead of
+// many rows of them: the same pixels in far fewer calls.
+std::vector<SDL_Rect> stackedRuns(const std::vector<SDL_Rect>& runs) {
+    std::vector<SDL_Rect> stacked;
+    // The rectangle, by its columns, that ends where the next row of tiles begins.
+    std::map<std::pair<int, int>, std::size_t> open;
+    for (const SDL_Rect& run : runs) {
+        const auto found = open.find({run.x, run.w});
+        if (found != open.end()) {
+            SDL_Rect& above = stacked[found->second];
+            if (above.y + above.h == run.y) {
+                above.h += run.h;
+                continue;
+            }
+        }
+        open[{run.x, run.w}] = stacked.size();
+        stacked.push_back(run);
+    }
+    return stacked;
+}
+
 std::vector<std::uint8_t> tintedPixels(const Pixmap& pixels, Uint8 r, Uint8 g, Uint8 b) {
     std::vector<std::uint8_t> out = pixels.rgba;
     for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
@@ -108,6 +131,8 @@ AlphaTiles alphaTilesOf(const Pixmap& pixels) {
             }
         }
     }
+    for (std::vector<SDL_Rect>* list : {&tiles.opaque, &tiles.mixed, &tiles.partlyClear})
+        *list = stackedRuns(*list);
     return tiles;
 }
 

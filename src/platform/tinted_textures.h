@@ -18,8 +18,8 @@ bool fastDrawingOn();
 
 // Whether every pixel is wholly opaque or wholly transparent.
 bool alphaAllOrNothing(const Pixmap& pixels);
-// The picture in tiles by their alpha, each list joined along the rows of tiles; wholly clear
-// tiles are in none.
+// The picture in tiles by their alpha, each list joined along the rows of tiles and then down
+// runs of the same columns; wholly clear tiles are in none.
 struct AlphaTiles {
     std::vector<SDL_Rect> opaque;       // every pixel opaque
     std::vector<SDL_Rect> mixed;        // opaque and clear pixels
