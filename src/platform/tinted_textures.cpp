@@ -137,15 +137,18 @@ AlphaTiles alphaTilesOf(const Pixmap& pixels) {
 }
 
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
-                         bool wholePicture, bool allOrNothingAlpha) {
-    if (!copiesOn) return TintedDraw::Modulated;
-    if (state.rotation != 0.0f || state.scaleX != 1.0f || state.scaleY != 1.0f || !ownSize ||
+                         bool wholePicture, bool allOrNothingAlpha, bool scaledOntoScreen) {
+    if (!copiesOn || state.rotation != 0.0f || state.scaleX <= 0.0f || state.scaleY <= 0.0f ||
         alpha != 255 || !softwareRenderer()) {
         return TintedDraw::Modulated;
     }
-    if (sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture) return TintedDraw::ByTiles;
+    const bool unscaled = state.scaleX == 1.0f && state.scaleY == 1.0f && ownSize;
+    if (unscaled && sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture) return TintedDraw::ByTiles;
     if (state.r >= 255 && state.g >= 255 && state.b >= 255) return TintedDraw::Modulated;
-    return allOrNothingAlpha ? TintedDraw::Copy : TintedDraw::Modulated;
+    if (allOrNothingAlpha) return TintedDraw::Copy;
+    if (unscaled) return TintedDraw::Modulated;
+    return scaledOntoScreen && sdlBlendMode == SDL_BLENDMODE_BLEND ? TintedDraw::Copy
+                                                                   : TintedDraw::Modulated;
 }
 
 const TintedCopy* tintedCopy(int image, const Pixmap& pixels, SDL_ScaleMode scaleMode, Uint8 r,
