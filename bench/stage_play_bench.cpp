@@ -40,6 +40,7 @@ constexpr int kBruteAiLevel = 3;  // a middling computer fighter: it closes in a
 constexpr int kReloads = 20;
 constexpr int kFullLife = 100;
 constexpr int kPlayStretch = 1200;  // twenty seconds of play from the start point
+constexpr int kPlayedStretches = 3;
 
 // Brutes of the other team to the right of player 1, so that there is a fight to update and
 // draw on every stage, waves or not.
@@ -185,6 +186,8 @@ bool registerStageBenchmarks() {
         for (int map = 1; map <= stages; ++map)
             bench->Arg(map);
     }
+    // A minute of play: three openings of the stage, the same frames in every run.
+    update->Iterations(kPlayedStretches * kPlayStretch);
     reload->Iterations(kReloads);
     return true;
 }
