@@ -1,7 +1,9 @@
 // The frame passes of every demo stage in play: the stage as the arcade menu starts it on NORMAL,
-// with three brutes beside player 1, played a few seconds with its fighters and waves before the
-// timing starts. The stages are the
-// maps the build wrote into its game folder, so new stages and waves are measured as they come.
+// with three fighting brutes beside player 1, played a few seconds with player 1 walking right
+// (so that the stage's waves come in as their points come into view) before the timing starts.
+// Player 1 stands every blow; the update pass goes on through the stage's first twenty seconds,
+// started again and again. The stages are the maps the build wrote into its game folder, so new
+// stages and waves are measured as they come.
 // The headless renderer is SDL's software renderer, the one a machine without a GPU plays on.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,8 @@
 #include "characters/character_slots.h"
 #include "demo/fighters.h"
 #include "demo_copy.h"
+#include "frontend/settings_files.h"
+#include "gameobjects/object_pool.h"
 #include "main/frame_render.h"
 #include "main/frame_update.h"
 #include "main/level_loop.h"
@@ -22,6 +26,7 @@
 #include "main/menu_loop.h"
 #include "main/start_up.h"
 #include "platform/numbers.h"
+#include "platform/test_seams.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 
@@ -31,7 +36,11 @@ constexpr int kWarmUpFrames = 180;  // three seconds: the first waves are in the
 constexpr int kBrutes = 3;          // computer fighters beside player 1, as in the random play test
 constexpr int kBruteSpacing = 150;
 constexpr int kEnemyTeam = 2;
+constexpr int kBruteAiLevel = 3;  // a middling computer fighter: it closes in and strikes
 constexpr int kReloads = 20;
+constexpr int kFullLife = 100;
+constexpr int kPlayStretch = 1200;  // twenty seconds of play from the start point
+constexpr int kPlayedStretches = 3;
 
 // Brutes of the other team to the right of player 1, so that there is a fight to update and
 // draw on every stage, waves or not.
@@ -39,16 +48,31 @@ void addBrutes() {
     for (int n = 1; n <= kBrutes; ++n) {
         const int brute =
             addGuy(demo::kBruteType, toInt(zx[1]) + n * kBruteSpacing, toInt(zy[1]), 0, 0);
-        if (brute != 0) zTeam[brute] = kEnemyTeam;
+        if (brute == 0) continue;
+        zTeam[brute] = kEnemyTeam;
+        aiLevel[brute] = kBruteAiLevel;
     }
 }
 
-// A level that was left (player 1 lost, or the exit was reached) starts again.
+// Player 1 walks right from the next frame on, and keeps walking while the key is held.
+void walkRight() {
+    scriptKey(flippedFrames() + 1, keyBindRight[1], true);
+}
+
+// Frames played since the level was set up.
+int framesPlayed = 0;
+
+// Player 1 stands every blow, and the level starts again when it was left (the exit was reached)
+// or its opening stretch is over (where player 1 may stand at a wall with nothing coming), so
+// that the frames measured are those of a player making their way in with the waves coming.
 void keepPlaying() {
-    if (leaveLevel != 1) return;
+    zLife[1] = kFullLife;
+    if (leaveLevel != 1 && ++framesPlayed < kPlayStretch) return;
+    framesPlayed = 0;
     freeMap();
     levelSetup();
     addBrutes();
+    walkRight();
 }
 
 class StageInPlay {
@@ -59,6 +83,8 @@ class StageInPlay {
         startGame();
         levelSetup();
         addBrutes();
+        walkRight();
+        framesPlayed = 0;
         for (int frame = 0; frame < kWarmUpFrames; ++frame) {
             frameStep();
             keepPlaying();
@@ -69,8 +95,26 @@ class StageInPlay {
     DemoCopy folder_;
 };
 
+// Computer fighters alive in play.
+int fightersInPlay() {
+    int fighters = 0;
+    for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy)
+        fighters += zOn[guy] == 1 && zLife[guy] > 0 ? 1 : 0;
+    return fighters;
+}
+
+int objectsInPlay() {
+    int objects = 0;
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj)
+        objects += objOn[obj] == 1 ? 1 : 0;
+    return objects;
+}
+
+// The counters say what was in play when the timing started.
 void BM_StageUpdatePass(benchmark::State& state) {
     const StageInPlay stage(static_cast<int>(state.range(0)));
+    state.counters["fighters"] = fightersInPlay();
+    state.counters["objects"] = objectsInPlay();
     for (auto _ : state) {
         updateGame();
         advanceFramePhases();
@@ -142,6 +186,8 @@ bool registerStageBenchmarks() {
         for (int map = 1; map <= stages; ++map)
             bench->Arg(map);
     }
+    // A minute of play: three openings of the stage, the same frames in every run.
+    update->Iterations(kPlayedStretches * kPlayStretch);
     reload->Iterations(kReloads);
     return true;
 }

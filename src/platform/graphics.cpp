@@ -227,6 +227,17 @@ void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float l
                       &placed.anchor, static_cast<SDL_RendererFlip>(flip));
 }
 
+bool scaledOntoScreen(int partWidth, int partHeight, float lx, float ly, float lw, float lh,
+                      float x, float y) {
+    const SDL_FRect target = placementOf(lx, ly, lw, lh, x, y).target;
+    // SDL cuts every side of the target toward zero.
+    const SDL_Rect cut{static_cast<int>(target.x), static_cast<int>(target.y),
+                       static_cast<int>(target.w), static_cast<int>(target.h)};
+    const bool scaled = cut.w != partWidth || cut.h != partHeight;
+    return scaled && cut.x >= 0 && cut.y >= 0 && cut.x + cut.w <= theWindow.virtualWidth &&
+           cut.y + cut.h <= theWindow.virtualHeight;
+}
+
 namespace {
 
 // The corner SDL's software renderer cuts the whole copy's target down to.

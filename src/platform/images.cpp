@@ -81,6 +81,19 @@ bool untinted(const platform_internal::DrawState& state) {
            tintChannel(state.b) == 255;
 }
 
+// Whether SDL scales the part of the picture straight onto the screen; a part reaching past the
+// picture's edges, which SDL cuts down first, is taken as not.
+bool scaledOntoScreen(const ImageRecord& record, const SDL_Rect* source, float lx, float ly,
+                      float lw, float lh, float x, float y) {
+    const SDL_Rect picture{0, 0, record.pixels.width, record.pixels.height};
+    const SDL_Rect part = source == nullptr ? picture : *source;
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&part, &picture, &inside) || !SDL_RectEquals(&inside, &part)) {
+        return false;
+    }
+    return platform_internal::scaledOntoScreen(part.w, part.h, lx, ly, lw, lh, x, y);
+}
+
 // Draws the image's texture, or its tinted copy or its tiles where those show the same pixels.
 // ownSize: the part drawn lands at the size it has in the picture.
 void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, float lx, float ly,
@@ -91,7 +104,8 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
     using platform_internal::TintedDraw;
     const TintedDraw how = platform_internal::tintedDrawFor(
         state, platform_internal::textureBlendMode(), platform_internal::textureAlpha(), ownSize,
-        source == nullptr, allOrNothingAlpha(record));
+        source == nullptr, allOrNothingAlpha(record),
+        scaledOntoScreen(record, source, lx, ly, lw, lh, x, y));
     // An untinted picture is its own tinted copy.
     SDL_Texture* copy = texture;
     const Pixmap* copyPixels = &record.pixels;

@@ -46,6 +46,12 @@ DrawRecord stateRecord(const char* call);
 // A texture with the tint already in its pixels is drawn without colour modulation.
 void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float ly, float lw,
                  float lh, float x, float y, bool tintInPixels = false);
+// Whether SDL's software renderer scales a part of a texture of the given size, drawn unturned
+// and unmirrored as the local box (lx, ly, lw, lh) around (x, y), straight onto the screen: the
+// box cut to whole pixels as SDL cuts it is of another size than the part and lies wholly on the
+// screen.
+bool scaledOntoScreen(int partWidth, int partHeight, float lx, float ly, float lw, float lh,
+                      float x, float y);
 // Parts of a texture drawn unscaled and unturned on the pixels the whole texture drawn as the
 // local box (lx, ly, lw, lh) around (x, y) puts them on the software renderer; copied parts
 // replace the pixels under them instead of blending with them.

@@ -4,6 +4,10 @@
 #include <SDL_mixer.h>
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +29,19 @@ std::string executableFolder() {
     std::string folder = base;
     SDL_free(base);
     return folder;
+}
+
+// The C library's starting threshold for blocks taken straight from the system.
+constexpr int kLargeBlock = 128 * 1024;
+
+// Large blocks (a map's pictures) come from the system and go back to it when freed, so that
+// resident memory follows what the game holds. Left to itself the C library raises the threshold
+// to the largest block freed so far, and blocks below it then stay in the heap when freed: the
+// first reloads of a map in a process would leave resident memory some MiB higher.
+void handLargeBlocksBack() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 void openAudio() {
@@ -52,6 +69,7 @@ void useProgramFolder(const std::string& folder) {
 
 void startPlatform() {
     if (started) return;
+    handLargeBlocksBack();
     if (headlessDrivers) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");

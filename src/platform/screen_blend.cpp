@@ -144,10 +144,13 @@ void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts
 void clearScreenByCopy(Uint8 r, Uint8 g, Uint8 b) {
     const Window& shown = window();
     if (shown.renderer == nullptr || shown.virtualWidth <= 0 || shown.virtualHeight <= 0) return;
+    // One band of rows, small enough to stay in the processor's caches while it is copied down
+    // the screen.
+    constexpr int kBandRows = 8;
     static std::vector<std::uint8_t> filled;
     static std::array<std::uint8_t, kChannels> filledWith{};
     const std::array<std::uint8_t, kChannels> colour{r, g, b, 255};
-    const std::size_t size = static_cast<std::size_t>(shown.virtualWidth) * shown.virtualHeight;
+    const std::size_t size = static_cast<std::size_t>(shown.virtualWidth) * kBandRows;
     if (filled.size() != size * kChannels || filledWith != colour) {
         filled.resize(size * kChannels);
         for (std::size_t i = 0; i < size; ++i)
@@ -156,7 +159,11 @@ void clearScreenByCopy(Uint8 r, Uint8 g, Uint8 b) {
     }
     // What was drawn before the clear must land first, or it would land on the cleared screen.
     SDL_RenderFlush(shown.renderer);
-    SDL_UpdateTexture(shown.screen, nullptr, filled.data(), shown.virtualWidth * kChannels);
+    for (int top = 0; top < shown.virtualHeight; top += kBandRows) {
+        const SDL_Rect band{0, top, shown.virtualWidth,
+                            std::min(kBandRows, shown.virtualHeight - top)};
+        SDL_UpdateTexture(shown.screen, &band, filled.data(), shown.virtualWidth * kChannels);
+    }
 }
 
 }  // namespace platform_internal

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -58,6 +59,28 @@ void addTile(std::vector<SDL_Rect>& tiles, int left, int top, int w, int h) {
     }
 }
 
+// Runs of tiles stacked one under another with the same columns become one rectangle, so that
+// a picture opaque (or partly clear) over a wide area is drawn in a few large parts instead of
+// many rows of them: the same pixels in far fewer calls.
+std::vector<SDL_Rect> stackedRuns(const std::vector<SDL_Rect>& runs) {
+    std::vector<SDL_Rect> stacked;
+    // The rectangle, by its columns, that ends where the next row of tiles begins.
+    std::map<std::pair<int, int>, std::size_t> open;
+    for (const SDL_Rect& run : runs) {
+        const auto found = open.find({run.x, run.w});
+        if (found != open.end()) {
+            SDL_Rect& above = stacked[found->second];
+            if (above.y + above.h == run.y) {
+                above.h += run.h;
+                continue;
+            }
+        }
+        open[{run.x, run.w}] = stacked.size();
+        stacked.push_back(run);
+    }
+    return stacked;
+}
+
 std::vector<std::uint8_t> tintedPixels(const Pixmap& pixels, Uint8 r, Uint8 g, Uint8 b) {
     std::vector<std::uint8_t> out = pixels.rgba;
     for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
@@ -108,19 +131,24 @@ AlphaTiles alphaTilesOf(const Pixmap& pixels) {
             }
         }
     }
+    for (std::vector<SDL_Rect>* list : {&tiles.opaque, &tiles.mixed, &tiles.partlyClear})
+        *list = stackedRuns(*list);
     return tiles;
 }
 
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
-                         bool wholePicture, bool allOrNothingAlpha) {
-    if (!copiesOn) return TintedDraw::Modulated;
-    if (state.rotation != 0.0f || state.scaleX != 1.0f || state.scaleY != 1.0f || !ownSize ||
+                         bool wholePicture, bool allOrNothingAlpha, bool scaledOntoScreen) {
+    if (!copiesOn || state.rotation != 0.0f || state.scaleX <= 0.0f || state.scaleY <= 0.0f ||
         alpha != 255 || !softwareRenderer()) {
         return TintedDraw::Modulated;
     }
-    if (sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture) return TintedDraw::ByTiles;
+    const bool unscaled = state.scaleX == 1.0f && state.scaleY == 1.0f && ownSize;
+    if (unscaled && sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture) return TintedDraw::ByTiles;
     if (state.r >= 255 && state.g >= 255 && state.b >= 255) return TintedDraw::Modulated;
-    return allOrNothingAlpha ? TintedDraw::Copy : TintedDraw::Modulated;
+    if (allOrNothingAlpha) return TintedDraw::Copy;
+    if (unscaled) return TintedDraw::Modulated;
+    return scaledOntoScreen && sdlBlendMode == SDL_BLENDMODE_BLEND ? TintedDraw::Copy
+                                                                   : TintedDraw::Modulated;
 }
 
 const TintedCopy* tintedCopy(int image, const Pixmap& pixels, SDL_ScaleMode scaleMode, Uint8 r,

@@ -18,8 +18,8 @@ bool fastDrawingOn();
 
 // Whether every pixel is wholly opaque or wholly transparent.
 bool alphaAllOrNothing(const Pixmap& pixels);
-// The picture in tiles by their alpha, each list joined along the rows of tiles; wholly clear
-// tiles are in none.
+// The picture in tiles by their alpha, each list joined along the rows of tiles and then down
+// runs of the same columns; wholly clear tiles are in none.
 struct AlphaTiles {
     std::vector<SDL_Rect> opaque;       // every pixel opaque
     std::vector<SDL_Rect> mixed;        // opaque and clear pixels
@@ -35,14 +35,18 @@ enum class TintedDraw {
 };
 
 // How a picture, tinted or not, draws the same pixels as by modulation alone, but faster. A
-// tinted copy fits on the software renderer, unturned, unscaled and unmirrored, at the picture's
-// own size and full alpha. SDL's fast alpha blend rounds partly transparent pixels otherwise than
-// its modulating blend, so only a picture without them may be drawn from the copy alone. A whole
-// picture blended by alpha, untinted too, is drawn by tiles: an opaque tile is the same copied
-// as blended (and copying is the fastest draw there is), a clear one leaves the screen as it is,
-// and a tile with partly transparent pixels is drawn as before.
+// tinted copy fits on the software renderer, unturned, unmirrored and at full alpha. Unscaled (at
+// the picture's own size): SDL's fast alpha blend rounds partly transparent pixels otherwise than
+// its modulating blend, so only a picture without them may be drawn from the copy alone; and a
+// whole picture blended by alpha, untinted too, is drawn by tiles: an opaque tile is the same
+// copied as blended (and copying is the fastest draw there is), a clear one leaves the screen as
+// it is, and a tile with partly transparent pixels is drawn as before. Scaled (a zoomed camera):
+// SDL blends a scaled picture on its generic path whether it is modulated or not, so the copy
+// fits any picture scaled straight onto the screen (scaledOntoScreen); one that reaches past the
+// screen's edges SDL scales aside first and then blends unscaled, so only a picture without
+// partly transparent pixels may be drawn from the copy then.
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
-                         bool wholePicture, bool allOrNothingAlpha);
+                         bool wholePicture, bool allOrNothingAlpha, bool scaledOntoScreen);
 
 // The copy of the image's pixels in the tint, as a texture and as pixels, made on first use
 // and kept until the image is freed or its pixels change; nullptr when it cannot be made.

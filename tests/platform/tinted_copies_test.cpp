@@ -139,4 +139,53 @@ TEST(TintedCopiesTest, PartlyClearPixelsBlendAsByColourModulationOverAnyScreen) 
     }
 }
 
+// Random pictures blended scaled, as a zoomed camera draws them: shrunk and stretched, tinted
+// and white, on the screen and reaching past each of its edges, in every blend.
+Pixmap scaledBlends(unsigned seed, bool tintedCopies) {
+    useFastDrawing(tintedCopies);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_real_distribution<float> scale(0.4f, 1.6f);
+    SetClsColor(10, 20, 30);
+    Cls();
+    const int under = randomPicture(random, 48);
+    const int over = randomPicture(random, 40);
+    SetBlend(kBlendSolid);
+    for (int n = 0; n < 30; ++n)
+        DrawImage(under, static_cast<float>(n % 6) * 48, static_cast<float>(n / 6) * 48);
+    const float places[][2] = {{100.0f, 90.0f},   {-12.5f, 60.0f},  {200.25f, -9.75f},
+                               {1010.0f, 300.0f}, {500.0f, 760.0f}, {37.7f, 151.3f}};
+    const int blends[] = {kBlendAlpha, kBlendMask, kBlendSolid, kBlendLight, kBlendShade};
+    int n = 0;
+    for (const int blend : blends) {
+        SetBlend(blend);
+        for (const auto& place : places) {
+            if (n % 4 == 0) {
+                SetColor(255, 255, 255);
+            } else {
+                SetColor(byte(random), byte(random), byte(random));
+            }
+            SetScale(scale(random), scale(random));
+            DrawImage(over, place[0], place[1]);
+            ++n;
+        }
+    }
+    SetScale(1, 1);
+    SetBlend(kBlendAlpha);
+    SetColor(255, 255, 255);
+    FreeImage(under);
+    FreeImage(over);
+    useFastDrawing(true);
+    return captureFrame();
+}
+
+TEST(TintedCopiesTest, ScaledPicturesBlendAsByColourModulation) {
+    const ProgramFolder folder;
+    ASSERT_TRUE(Graphics(1024, 768, 0));
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        const Pixmap modulated = scaledBlends(seed, false);
+        EXPECT_TRUE(scaledBlends(seed, true).rgba == modulated.rgba) << "seed " << seed;
+    }
+}
+
 }  // namespace
