@@ -253,14 +253,14 @@ void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, 
 
 void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
                     float lw, float lh, float x, float y) {
-    if (theWindow.renderer == nullptr || parts.empty()) return;
+    if (theWindow.renderer == nullptr || paintingOff() || parts.empty()) return;
     const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
     copyPartsOnScreen(pixels, parts, left, top, clipRect());
 }
 
 void blendTextureParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
                        float lw, float lh, float x, float y) {
-    if (theWindow.renderer == nullptr || parts.empty()) return;
+    if (theWindow.renderer == nullptr || paintingOff() || parts.empty()) return;
     const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
     blendPartsOnScreen(pixels, parts, left, top, clipRect(), channel(state.r), channel(state.g),
                        channel(state.b));

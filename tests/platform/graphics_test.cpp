@@ -212,6 +212,26 @@ TEST_F(GraphicsTest, SkippedPaintingLeavesTheScreenButCountsFlipsAndLogsDraws) {
     EXPECT_EQ(frame.pixel(5, 5), kBlue);
 }
 
+// A tinted picture with see-through edges is laid onto the screen tile by tile; skipped painting
+// leaves those tiles off the screen too.
+TEST_F(GraphicsTest, SkippedPaintingLeavesTheScreenUnderTintedPictures) {
+    RgbaImage picture(64, 64, Rgba{255, 255, 255, 255});
+    for (int x = 0; x < 64; ++x)
+        picture.setPixel(x, 0, Rgba{255, 255, 255, 128});
+    const std::string path = folder.file("gfx/edged.png").string();
+    contentkit::writePng(path, picture);
+    const int image = LoadImage(path, 0);
+    clearTo(0, 0, 255);
+    skipPainting(true);
+    SetColor(255, 0, 0);
+    DrawImage(image, 0, 0);
+    Flip(0);
+    skipPainting(false);
+    const Pixmap frame = captureFrame();
+    EXPECT_EQ(frame.pixel(0, 0), kBlue);
+    EXPECT_EQ(frame.pixel(10, 20), kBlue);
+}
+
 TEST_F(GraphicsTest, AGrabReachingPastTheScreenHoldsOnlyWhatIsOnIt) {
     clearTo(0, 0, 0);
     SetColor(255, 0, 0);
