@@ -1,5 +1,6 @@
 #include "game/route_bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -23,8 +24,9 @@ constexpr float kWaitReach = 170.0f;    // an enemy this close may be waited for
 constexpr int kLowLife = 40;
 constexpr int kCounterChance = 60;  // in percent, a frame's chance to strike from the guard
 constexpr float kMissileWarning = 150.0f;
-constexpr int kGuardMissileChance = 60;  // in percent, each frame a missile comes
-constexpr float kDropWarning = 260.0f;   // a knife dropping from this high over the head is guarded
+constexpr float kFarMissileWarning = 360.0f;  // a fast knife is seen this far off
+constexpr int kGuardMissileChance = 60;       // in percent, each frame a missile comes
+constexpr float kDropWarning = 260.0f;  // a knife dropping from this high over the head is guarded
 constexpr float kDropReach = 60.0f;
 constexpr float kPitProbe = 16.0f;  // the ground is looked for this often on the way to an enemy
 constexpr int kDoingMove = 1;       // zDoingState: a move runs
@@ -117,15 +119,18 @@ int enemyToFight() {
     return nearest;
 }
 
-// A knife or a rock of the enemies' flying at player 1 from close by, or dropping onto him.
-bool missileComing() {
+// A knife or a rock of the enemies' flying at player 1 from close by or that reaches him
+// within `frames`, or dropping onto him.
+bool missileComing(int frames) {
     for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
         if (objOn[obj] == 0 || objTeam[obj] == zTeam[1] || objDamage[obj] <= 0) continue;
         if (objOnGround[obj] != 0 || objHeld[obj] != 0) continue;
         const float dx = zx[1] - xobj[obj];
         const bool toward = dx * objXspeed[obj] > 0.0f;
         const bool level = yobj[obj] > zy[1] - 110.0f && yobj[obj] < zy[1] + 10.0f;
-        if (toward && std::fabs(dx) < kMissileWarning && level) return true;
+        const bool soon =
+            std::fabs(dx) < std::min(kFarMissileWarning, std::fabs(objXspeed[obj]) * float(frames));
+        if (toward && level && (std::fabs(dx) < kMissileWarning || soon)) return true;
         const bool above = yobj[obj] < zy[1] && yobj[obj] > zy[1] - kDropWarning;
         if (above && objYspeed[obj] > 0.0f && std::fabs(dx) < kDropReach) return true;
     }
@@ -205,7 +210,7 @@ HeldKeys RouteBot::next() {
         if (decided.attack) attackWait_ = kBlowEvery;
         return decided;
     }
-    if (zonPlat[1] == 1 && missileComing() && chance(kGuardMissileChance)) {
+    if (zonPlat[1] == 1 && missileComing(missileFrames_) && chance(kGuardMissileChance)) {
         // A knife or a rock is taken on the guard.
         decided.capsLock = true;
         return decided;

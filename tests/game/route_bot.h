@@ -20,7 +20,8 @@ struct HeldKeys {
 
 class RouteBot {
   public:
-    RouteBot(int exitX, unsigned seed) : exitX_(exitX), dice_(seed) {}
+    RouteBot(int exitX, unsigned seed)
+        : exitX_(exitX), dice_(seed), missileFrames_(between(kSoonestGuard, kEarliestGuard)) {}
     HeldKeys next();
 
   private:
@@ -37,9 +38,15 @@ class RouteBot {
     HeldKeys fly();
     bool pressJump();
 
+    // A knife or a rock is guarded against from this many frames before it arrives: each maker
+    // draws his own, so that a try that falls to knives can be tried again with another.
+    static constexpr int kSoonestGuard = 10;
+    static constexpr int kEarliestGuard = 26;
+
     int exitX_;
     int jumpHeld_ = 0;  // frames the jump key has been held
     std::mt19937 dice_;
+    int missileFrames_;
     Tactic tactic_ = Tactic::Close;
     int tacticFrames_ = 0;   // frames the tactic still holds
     int attackWait_ = 0;     // frames before the next blow

@@ -13,9 +13,12 @@
 #include "shared/game_state.h"
 
 // Not in the default suite: with TARVOSS_RECORD_ROUTES set to map numbers ("1 2 50"), the route
-// maker plays those stages and writes their route files again. When it falls, it plays the
-// route again up to a while before the fall and tries other choices from there, going further
-// back the more often it falls at the same place, up to a point.
+// maker plays those stages and writes their route files again. It plays a stretch at a time:
+// several tries of the next stretch from where the route so far ends, of which it keeps the one
+// that leaves player 1 with the most life, ground gained and foes worn down, and it goes back a
+// stretch or more when every try falls. When that search runs out of tries, it plays the
+// furthest route again up to a while before its fall and tries other choices from there, going
+// further back the more often it falls at the same place, up to a point.
 
 namespace {
 
@@ -29,6 +32,10 @@ constexpr int kStepBack = 240;      // frames played again before the fall, at f
 constexpr int kTriesPerStepBack = 5;  // falls at one place before going further back
 constexpr int kFurthestBack = 6;      // ... up to this many steps, then from close by again
 constexpr int kExitAllowance = 30;    // frames the route plays after the exit is reached
+constexpr int kStretch = 480;         // frames a try of the next stretch plays
+constexpr int kKeptOfStretch = 240;   // ... of which the best try's first frames are kept
+constexpr int kTriesPerStretch = 6;
+constexpr int kStretchTries = 900;  // tries of stretches before the search by falls takes over
 
 struct KeyState {
     HeldKeys held;
@@ -69,10 +76,21 @@ struct Attempt {
     int y = 0;
     int life = 0;
     int furthest = 0;  // how far toward the exit it ever got
+    bool fell = false;
+    int foesLife = 0;  // the life the enemies in play had left then
 };
 
-// Plays `kept` up to frame `from`, then lets the maker play on with its own dice.
-Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned seed) {
+int foesLifeInPlay() {
+    int life = 0;
+    for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy)
+        if (zOn[guy] != 0 && zLife[guy] > 0 && zTeam[guy] != zTeam[1]) life += zLife[guy];
+    return life;
+}
+
+// Plays `kept` up to frame `from`, then lets the maker play on with its own dice, up to frame
+// `until` at most.
+Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned seed,
+                int until = kMostFrames) {
     StagePlay play(map, difficulty);
     Attempt a;
     RouteBot bot(play.exitX(), seed);
@@ -82,7 +100,7 @@ Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned s
     float furthest = 0.0f;  // toward the exit
     int furthestAt = 0;
     const float toExit = play.exitX() > zx[1] ? 1.0f : -1.0f;
-    for (; frame < kMostFrames && !play.reachedExit() && leaveLevel == 0; ++frame) {
+    for (; frame < until && !play.reachedExit() && leaveLevel == 0; ++frame) {
         if (frame < from) {
             for (; next < kept.keys.size() && kept.keys[next].frame == frame; ++next) {
                 StagePlay::key(kept.keys[next].code, kept.keys[next].down);
@@ -102,8 +120,11 @@ Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned s
         // Stuck: counted as a fall where it last got further.
         if (play.died() || frame - furthestAt > kStuckFrames) break;
     }
-    if (!play.died() && frame - furthestAt > kStuckFrames) frame = furthestAt;
+    const bool stuck = !play.died() && frame - furthestAt > kStuckFrames;
+    if (stuck) frame = furthestAt;
     a.reached = play.reachedExit();
+    a.fell = !a.reached && (play.died() || stuck || frame >= kMostFrames || leaveLevel != 0);
+    a.foesLife = foesLifeInPlay();
     a.lastFrame = frame;
     a.x = static_cast<int>(zx[1]);
     a.y = static_cast<int>(zy[1]);
@@ -119,17 +140,70 @@ bool further(const Attempt& a, const Attempt& than) {
     return a.furthest >= than.furthest - kNearer && a.lastFrame > than.lastFrame;
 }
 
+void report(int map, unsigned seed, int from, const Attempt& a) {
+    std::printf("%s try %u from frame %d: %s at frame %d at (%d, %d), life %d\n",
+                stageName(map).c_str(), seed, from,
+                a.reached ? "exit"
+                : a.fell  ? "fell"
+                          : "stood",
+                a.lastFrame, a.x, a.y, a.life);
+}
+
+// What a stretch leaves player 1 with: the more life, ground and worn-down foes, the better.
+int standing(const Attempt& a) {
+    constexpr int kLifeWorth = 3;
+    constexpr int kPixelsPerPoint = 8;
+    return a.life * kLifeWorth + a.furthest / kPixelsPerPoint - a.foesLife;
+}
+
+// Stretch by stretch, the best of a few tries of each kept; when every try of a stretch falls,
+// it goes back further each time it falls at the same place. Gives the route that reaches the
+// exit, or the furthest try.
+Attempt recordByStretches(int map, int difficulty, unsigned& seed) {
+    Attempt kept;
+    Attempt furthest = attempt(map, difficulty, {}, 0, seed++);
+    if (furthest.reached) return furthest;
+    int from = 0;
+    int frontier = 0;  // the furthest frame the kept route has reached
+    int fallsAtFrontier = 0;
+    for (int tries = 0; tries < kStretchTries;) {
+        Attempt best;
+        bool found = false;
+        for (int k = 0; k < kTriesPerStretch; ++k, ++tries) {
+            Attempt a = attempt(map, difficulty, kept.route, from, seed, from + kStretch);
+            report(map, seed++, from, a);
+            if (a.reached) return a;
+            if (further(a, furthest)) furthest = a;
+            if (!a.fell && (!found || standing(a) > standing(best))) {
+                best = a;
+                found = true;
+            }
+        }
+        if (found) {
+            kept = best;
+            from += kKeptOfStretch;
+            if (from > frontier) {
+                frontier = from;
+                fallsAtFrontier = 0;
+            }
+        } else {
+            ++fallsAtFrontier;
+            from = std::max(0, from - kKeptOfStretch * fallsAtFrontier);
+        }
+    }
+    return furthest;
+}
+
 // The route that reaches the exit, or the furthest play when none does.
 Attempt record(int map, int difficulty) {
-    Attempt best = attempt(map, difficulty, {}, 0, 1);
+    unsigned seed = 1;
+    Attempt best = recordByStretches(map, difficulty, seed);
     int fallsHere = 0;
-    for (unsigned seed = 2; seed <= kMostTries && !best.reached; ++seed) {
+    for (const unsigned last = seed + kMostTries; seed <= last && !best.reached; ++seed) {
         const int back = kStepBack * (1 + fallsHere / kTriesPerStepBack % kFurthestBack);
         const int from = std::max(0, best.lastFrame - back);
         Attempt a = attempt(map, difficulty, best.route, from, seed);
-        std::printf("%s try %u from frame %d: %s at frame %d at (%d, %d), life %d\n",
-                    stageName(map).c_str(), seed, from, a.reached ? "exit" : "fell", a.lastFrame,
-                    a.x, a.y, a.life);
+        report(map, seed, from, a);
         if (a.reached || further(a, best)) {
             best = a;
             fallsHere = 0;

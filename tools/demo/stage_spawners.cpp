@@ -112,16 +112,21 @@ const std::vector<StageWaves>& allStages() {
           {5300, {{kKicker, 4}, {kKicker, 4}, {kThrower, 4}}, kNormalOnly}},
          6100,
          {6400, {{kHeavy, 4}, {kHeavy, 3}, {kKicker, 4}}}},
+        // The keep's fights come two at a time at most, a thrower never beside two others: its
+        // pits lie close behind most of them.
         {5,
-         {{800, {{kKicker, 4}, {kKicker, 4}}},
-          {1600, {{kThrower, 4}, {kBrute, 4}, {kKicker, 4}}},
-          {2300, {{kHeavy, 5}, {kThrower, 4}}},
-          {3400, {{kKicker, 5}, {kKicker, 4}, {kThrower, 5}}},
-          {4100, {{kHeavy, 4}, {kBrute, 5}, {kThrower, 4}}},
-          {4900, {{kKicker, 5}, {kThrower, 5}, {kHeavy, 5}}},
-          {6300, {{kKicker, 5}, {kKicker, 5}, {kThrower, 5}}, kNormalOnly}},
+         {{800, {{kKicker, 3}, {kKicker, 3}}},
+          {1600, {{kBrute, 3}, {kKicker, 3}}},
+          {2250, {{kHeavy, 4}}},
+          {2550, {{kThrower, 3}}},
+          {3400, {{kKicker, 4}, {kThrower, 3}}},
+          {3700, {{kKicker, 4}}},
+          {4100, {{kHeavy, 3}, {kBrute, 4}}},
+          {4900, {{kKicker, 4}, {kThrower, 4}}},
+          {5250, {{kHeavy, 4}}},
+          {6300, {{kKicker, 4}, {kThrower, 4}}, kNormalOnly}},
          6000,
-         {6600, {{kHeavy, 5}, {kHeavy, 5}, {kKicker, 5}, {kThrower, 5}}}},
+         {6600, {{kHeavy, 4}, {kKicker, 4}, {kThrower, 4}}}},
     };
     return stages;
 }
