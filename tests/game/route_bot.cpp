@@ -22,7 +22,6 @@ constexpr float kCloseReach = 62.0f;    // between bodies' middles, close enough
 constexpr float kDangerReach = 140.0f;  // an enemy striking this close is guarded against
 constexpr float kWaitReach = 170.0f;    // an enemy this close may be waited for behind the guard
 constexpr int kLowLife = 40;
-constexpr int kCounterChance = 60;  // in percent, a frame's chance to strike from the guard
 constexpr float kMissileWarning = 150.0f;
 constexpr float kFarMissileWarning = 360.0f;  // a fast knife is seen this far off
 constexpr int kGuardMissileChance = 60;       // in percent, each frame a missile comes
@@ -102,6 +101,14 @@ bool pitBefore(float x) {
 // A step toward dir would take player 1 over an edge.
 bool edgeAhead(float dir) {
     return pitAt(zx[1] + dir * (float(zHalfWidth[1]) + kLook), zy[1]);
+}
+
+// Whether a pit opens within `reach` of player 1's body toward dir.
+bool pitWithin(float dir, float reach) {
+    const float edge = zx[1] + dir * float(zHalfWidth[1]);
+    for (float d = 0.0f; d <= reach; d += kPitProbe)
+        if (pitAt(edge + dir * d, zy[1])) return true;
+    return false;
 }
 
 // The enemy nearest to player 1 on his level and close enough to come for him; 0 when none.
@@ -193,6 +200,22 @@ int RouteBot::between(int low, int high) {
 }
 
 HeldKeys RouteBot::next() {
+    HeldKeys keys = choose();
+    raiseGuardSafely(keys);
+    capsHeld_ = keys.capsLock;
+    return keys;
+}
+
+// Caps Lock pressed while player 1 is free starts his palm strike, not his guard. Pressed with
+// attack, a jab starts and the guard rises as it ends; pressed in a blow or a recoil, the guard
+// rises as that ends. Up with Caps Lock is the rising uppercut, which is meant.
+void RouteBot::raiseGuardSafely(HeldKeys& keys) const {
+    if (!keys.capsLock || capsHeld_ || keys.up || zonPlat[1] != 1) return;
+    const bool free = zDoingState[1] != kDoingMove && zAniState[1] != kStateHit;
+    if (free) keys.attack = true;
+}
+
+HeldKeys RouteBot::choose() {
     if (attackWait_ > 0) --attackWait_;
     HeldKeys keys;
     if (jumpHeld_ > 0 && jumpHeld_ < kJumpHold) {
@@ -264,10 +287,18 @@ void RouteBot::chooseTactic(int enemy) {
 
 // The fight's steps stop at the edge of a pit: whoever falls in is lost.
 HeldKeys RouteBot::fight(int enemy) {
-    HeldKeys keys = meet(enemy);
+    HeldKeys keys = awayFromPit(enemy) ? strike(enemy) : meet(enemy);
     if (keys.right && !keys.jump && edgeAhead(1.0f)) keys.right = false;
     if (keys.left && !keys.jump && edgeAhead(-1.0f)) keys.left = false;
     return keys;
+}
+
+// With a pit close behind him, a blow or a throw would send him into it: he goes to meet the
+// enemy on the flat ground ahead instead of waiting for it there, when he has ground to gain.
+bool RouteBot::awayFromPit(int enemy) const {
+    const float dir = zx[enemy] > zx[1] ? 1.0f : -1.0f;
+    const float dist = std::fabs(zx[enemy] - zx[1]);
+    return dist > kCloseReach && pitWithin(-dir, pitMargin_) && !pitWithin(dir, dist);
 }
 
 HeldKeys RouteBot::meet(int enemy) {
@@ -280,7 +311,7 @@ HeldKeys RouteBot::meet(int enemy) {
         case Tactic::Guard:
             keys.capsLock = true;
             keys.attack = attackWait_ == 0 && dist <= kCloseReach + 10.0f && !striking(enemy) &&
-                          facing(enemy) && chance(kCounterChance);
+                          facing(enemy) && chance(counterChance_);
             if (keys.attack) attackWait_ = kBlowEvery;
             return keys;
         case Tactic::StepBack:

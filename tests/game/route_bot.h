@@ -21,13 +21,20 @@ struct HeldKeys {
 class RouteBot {
   public:
     RouteBot(int exitX, unsigned seed)
-        : exitX_(exitX), dice_(seed), missileFrames_(between(kSoonestGuard, kEarliestGuard)) {}
+        : exitX_(exitX),
+          dice_(seed),
+          missileFrames_(between(kSoonestGuard, kEarliestGuard)),
+          counterChance_(between(kLeastCounterChance, kMostCounterChance)),
+          pitMargin_(float(between(kLeastPitMargin, kMostPitMargin))) {}
     HeldKeys next();
 
   private:
     enum class Tactic { Close, Guard, StepBack, Rise };
 
+    HeldKeys choose();
+    void raiseGuardSafely(HeldKeys& keys) const;
     HeldKeys fight(int enemy);
+    bool awayFromPit(int enemy) const;
     HeldKeys meet(int enemy);
     HeldKeys strike(int enemy);
     void chooseTactic(int enemy);
@@ -42,11 +49,21 @@ class RouteBot {
     // draws his own, so that a try that falls to knives can be tried again with another.
     static constexpr int kSoonestGuard = 10;
     static constexpr int kEarliestGuard = 26;
+    // In percent, a frame's chance to strike back from the guard: one maker bides his time
+    // behind it more than another.
+    static constexpr int kLeastCounterChance = 10;
+    static constexpr int kMostCounterChance = 60;
+    // A pit this close behind is too close to fight in front of.
+    static constexpr int kLeastPitMargin = 60;
+    static constexpr int kMostPitMargin = 200;
 
     int exitX_;
     int jumpHeld_ = 0;  // frames the jump key has been held
     std::mt19937 dice_;
     int missileFrames_;
+    int counterChance_;
+    float pitMargin_;
+    bool capsHeld_ = false;  // Caps Lock held in the frame before
     Tactic tactic_ = Tactic::Close;
     int tacticFrames_ = 0;   // frames the tactic still holds
     int attackWait_ = 0;     // frames before the next blow

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -78,6 +79,8 @@ struct Attempt {
     int furthest = 0;  // how far toward the exit it ever got
     bool fell = false;
     int foesLife = 0;  // the life the enemies in play had left then
+    int toGo = 0;      // from player 1 to the exit then
+    int wholeWay = 1;  // from the start point to the exit
 };
 
 int foesLifeInPlay() {
@@ -100,6 +103,7 @@ Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned s
     float furthest = 0.0f;  // toward the exit
     int furthestAt = 0;
     const float toExit = play.exitX() > zx[1] ? 1.0f : -1.0f;
+    a.wholeWay = std::max(1, static_cast<int>(std::fabs(float(play.exitX()) - zx[1])));
     for (; frame < until && !play.reachedExit() && leaveLevel == 0; ++frame) {
         if (frame < from) {
             for (; next < kept.keys.size() && kept.keys[next].frame == frame; ++next) {
@@ -130,6 +134,7 @@ Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned s
     a.y = static_cast<int>(zy[1]);
     a.life = zLife[1];
     a.furthest = static_cast<int>(furthest);
+    a.toGo = static_cast<int>(std::fabs(float(play.exitX()) - zx[1]));
     a.route.frames = frame + kExitAllowance;
     return a;
 }
@@ -156,6 +161,14 @@ int standing(const Attempt& a) {
     return a.life * kLifeWorth + a.furthest / kPixelsPerPoint - a.foesLife;
 }
 
+// A stretch that leaves player 1 less life than this for the way still to go has spent too much:
+// the fights ahead want a share of the life he started with for every pixel to the exit.
+bool spentTooMuch(const Attempt& a) {
+    constexpr float kShareOfLife = 0.45f;
+    constexpr float kStartLife = 100.0f;
+    return float(a.life) < kShareOfLife * kStartLife * float(a.toGo) / float(a.wholeWay);
+}
+
 // Stretch by stretch, the best of a few tries of each kept; when every try of a stretch falls,
 // it goes back further each time it falls at the same place. Gives the route that reaches the
 // exit, or the furthest try.
@@ -174,7 +187,8 @@ Attempt recordByStretches(int map, int difficulty, unsigned& seed) {
             report(map, seed++, from, a);
             if (a.reached) return a;
             if (further(a, furthest)) furthest = a;
-            if (!a.fell && (!found || standing(a) > standing(best))) {
+            const bool spent = spentTooMuch(a);
+            if (!a.fell && !spent && (!found || standing(a) > standing(best))) {
                 best = a;
                 found = true;
             }
