@@ -24,6 +24,9 @@
 namespace {
 
 constexpr const char* kRecordVariable = "TARVOSS_RECORD_ROUTES";
+// The maker's first seed, 1 unless this says another: recorders given different ones search
+// apart, side by side.
+constexpr const char* kSeedVariable = "TARVOSS_RECORD_SEED";
 constexpr int kMarkEvery = 60;     // frames between way marks
 constexpr int kMostFrames = 9000;  // a play that has not reached the exit by then has failed
 constexpr int kMostTries = 400;
@@ -145,6 +148,12 @@ bool further(const Attempt& a, const Attempt& than) {
     return a.furthest >= than.furthest - kNearer && a.lastFrame > than.lastFrame;
 }
 
+unsigned firstSeed() {
+    const char* given = std::getenv(kSeedVariable);
+    const unsigned long seed = given == nullptr ? 1 : std::strtoul(given, nullptr, 10);
+    return seed == 0 ? 1 : static_cast<unsigned>(seed);
+}
+
 void report(int map, unsigned seed, int from, const Attempt& a) {
     std::printf("%s try %u from frame %d: %s at frame %d at (%d, %d), life %d\n",
                 stageName(map).c_str(), seed, from,
@@ -210,7 +219,7 @@ Attempt recordByStretches(int map, int difficulty, unsigned& seed) {
 
 // The route that reaches the exit, or the furthest play when none does.
 Attempt record(int map, int difficulty) {
-    unsigned seed = 1;
+    unsigned seed = firstSeed();
     Attempt best = recordByStretches(map, difficulty, seed);
     int fallsHere = 0;
     for (const unsigned last = seed + kMostTries; seed <= last && !best.reached; ++seed) {

@@ -113,14 +113,15 @@ const std::vector<StageWaves>& allStages() {
          6100,
          {6400, {{kHeavy, 4}, {kHeavy, 3}, {kKicker, 4}}}},
         // The keep's fights come two at a time at most, a thrower never beside two others: its
-        // pits lie close behind most of them.
+        // pits lie close behind most of them. The foes past the lift wait far enough in for a
+        // player to land on the wall before they reach him.
         {5,
          {{800, {{kKicker, 3}, {kKicker, 3}}},
+          {1200, {{kKicker, 4}}},
           {1600, {{kBrute, 3}, {kKicker, 3}}},
           {2250, {{kHeavy, 4}}},
           {2550, {{kThrower, 3}}},
-          {3400, {{kKicker, 4}, {kThrower, 3}}},
-          {3700, {{kKicker, 4}}},
+          {3700, {{kKicker, 4}, {kThrower, 3}}},
           {4100, {{kHeavy, 3}, {kBrute, 4}}},
           {4900, {{kKicker, 4}, {kThrower, 4}}},
           {5250, {{kHeavy, 4}}},
