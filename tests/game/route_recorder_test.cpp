@@ -173,7 +173,7 @@ int standing(const Attempt& a) {
 // A stretch that leaves player 1 less life than this for the way still to go has spent too much:
 // the fights ahead want a share of the life he started with for every pixel to the exit.
 bool spentTooMuch(const Attempt& a) {
-    constexpr float kShareOfLife = 0.45f;
+    constexpr float kShareOfLife = 0.3f;
     constexpr float kStartLife = 100.0f;
     return float(a.life) < kShareOfLife * kStartLife * float(a.toGo) / float(a.wholeWay);
 }

@@ -117,7 +117,6 @@ const std::vector<StageWaves>& allStages() {
         // player to land on the wall before they reach him.
         {5,
          {{800, {{kKicker, 3}, {kKicker, 3}}},
-          {1200, {{kKicker, 4}}},
           {1600, {{kBrute, 3}, {kKicker, 3}}},
           {2250, {{kHeavy, 4}}},
           {2550, {{kThrower, 3}}},
