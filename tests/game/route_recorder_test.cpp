@@ -38,8 +38,8 @@ constexpr int kFurthestBack = 6;      // ... up to this many steps, then from cl
 constexpr int kExitAllowance = 30;    // frames the route plays after the exit is reached
 constexpr int kStretch = 480;         // frames a try of the next stretch plays
 constexpr int kKeptOfStretch = 240;   // ... of which the best try's first frames are kept
-constexpr int kTriesPerStretch = 6;
-constexpr int kStretchTries = 900;  // tries of stretches before the search by falls takes over
+constexpr int kTriesPerStretch = 16;
+constexpr int kStretchTries = 2400;  // tries of stretches before the search by falls takes over
 
 struct KeyState {
     HeldKeys held;

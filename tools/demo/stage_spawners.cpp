@@ -112,12 +112,14 @@ const std::vector<StageWaves>& allStages() {
           {5300, {{kKicker, 4}, {kKicker, 4}, {kThrower, 4}}, kNormalOnly}},
          6100,
          {6400, {{kHeavy, 4}, {kHeavy, 3}, {kKicker, 4}}}},
-        // The keep's fights come two at a time at most, a thrower never beside two others: its
-        // pits lie close behind most of them. The foes past the lift wait far enough in for a
+        // The keep's fights come two at a time at most, a thrower never beside two others, and
+        // its first foes one by one: its pits lie close behind most of them. The foes past the lift wait far enough in for a
         // player to land on the wall before they reach him.
         {5,
-         {{800, {{kKicker, 3}, {kKicker, 3}}},
-          {1600, {{kBrute, 3}, {kKicker, 3}}},
+         {{800, {{kKicker, 3}}},
+          {1200, {{kBrute, 3}}},
+          {1450, {{kKicker, 3}}},
+          {1750, {{kBrute, 3}}},
           {2250, {{kHeavy, 4}}},
           {2550, {{kThrower, 3}}},
           {3700, {{kKicker, 4}, {kThrower, 3}}},
