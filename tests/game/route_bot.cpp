@@ -30,6 +30,7 @@ constexpr float kDropReach = 60.0f;
 constexpr float kPitProbe = 16.0f;  // the ground is looked for this often on the way to an enemy
 constexpr int kDoingMove = 1;       // zDoingState: a move runs
 constexpr int kBlowEvery = 6;       // frames between presses of attack
+constexpr int kBlowFrames = 14;     // about the frames a blow takes, start to end
 constexpr int kJumpHold = 8;
 constexpr int kJumpRest = 2;
 constexpr float kLook = 24.0f;    // the ground is looked for this far past the body's edge
@@ -347,7 +348,9 @@ HeldKeys RouteBot::strike(int enemy) {
     // Caps Lock stays held in close: the guard is up the moment a blow ends, and raising it later
     // does not start the special instead.
     keys.capsLock = dist <= kCloseReach + 10.0f;
-    if (attackWait_ == 0 && dist <= kCloseReach + 10.0f) {
+    // No blow while a knife is on its way: a blow under way cannot turn into the guard.
+    const bool knifeSoon = missileComing(missileFrames_ + kBlowFrames);
+    if (attackWait_ == 0 && dist <= kCloseReach + 10.0f && !knifeSoon) {
         keys.attack = true;
         attackWait_ = between(kBlowEvery - 1, kBlowEvery + 2);
     }
