@@ -22,23 +22,44 @@ constexpr float kCloseReach = 62.0f;    // between bodies' middles, close enough
 constexpr float kDangerReach = 140.0f;  // an enemy striking this close is guarded against
 constexpr float kWaitReach = 170.0f;    // an enemy this close may be waited for behind the guard
 constexpr int kLowLife = 40;
-constexpr float kMissileWarning = 150.0f;
-constexpr float kFarMissileWarning = 360.0f;  // a fast knife is seen this far off
-constexpr int kGuardMissileChance = 60;       // in percent, each frame a missile comes
-constexpr float kDropWarning = 260.0f;  // a knife dropping from this high over the head is guarded
+constexpr int kCounterChance = 60;         // in percent, a frame's chance to strike from the guard
+constexpr float kMissileWarning = 260.0f;  // a knife this far off is watched
+constexpr float kMissileHigh = 110.0f;     // ... when it flies this high over the feet or lower
+// A jump lifts the feet over a knife at head height from this many frames after its press until
+// the knife has passed: so a knife arriving this many frames later is jumped.
+constexpr int kJumpOverFrom = 9;
+constexpr int kJumpOverTo = 13;
+constexpr int kGuardInTime = 14;         // frames before a knife arrives to raise the guard
+constexpr float kLeapSpeed = 5.0f;       // how fast a jump toward the thrower closes on the knife
+constexpr float kLeapLanding = 140.0f;   // the ground is looked for this far ahead of a leap
+constexpr int kThrowerMemory = 150;      // frames a thrower is remembered after his last throw
+constexpr float kThrowerReach = 420.0f;  // a thrower this close is gone for first
+constexpr float kDashRoom = 70.0f;       // the ground needed past the body for a dash
+constexpr float kPitBehind = 90.0f;      // a pit this close behind is where a knock-back throws
+constexpr float kPitAcross = 200.0f;     // a pit this close ahead is crossed away from a fight
+constexpr float kDropWarning = 260.0f;   // a knife dropping from this high over the head is guarded
 constexpr float kDropReach = 60.0f;
 constexpr float kPitProbe = 16.0f;  // the ground is looked for this often on the way to an enemy
 constexpr int kDoingMove = 1;       // zDoingState: a move runs
 constexpr int kBlowEvery = 6;       // frames between presses of attack
-constexpr int kBlowFrames = 14;     // about the frames a blow takes, start to end
 constexpr int kJumpHold = 8;
 constexpr int kJumpRest = 2;
 constexpr float kLook = 24.0f;    // the ground is looked for this far past the body's edge
 constexpr float kStepUp = 10.0f;  // ground higher than this ahead is a wall to jump
 constexpr float kHighestStep = 260.0f;
-constexpr float kDeepest = 150.0f;   // ground lower than this ahead is a pit
-constexpr float kLongJump = 280.0f;  // a pit wider than this is crossed by lift
+constexpr float kDeepest = 150.0f;     // ground lower than this ahead is a pit
+constexpr float kLongJump = 280.0f;    // a pit wider than this is crossed by lift
+constexpr float kSingleJump = 140.0f;  // a running jump's reach
+constexpr float kTakeOff = 10.0f;      // past the feet, a wide pit's edge
+constexpr float kRunUpSpeed = 0.8f;    // of the top walking speed, for a jump across a pit
+constexpr int kRunUpFrames = 24;       // frames backing off for a run-up
+constexpr float kRunUpRoom = 110.0f;   // the ground needed behind for them
+// Ground across a pit this far below the feet or higher is jumped to rather than waited for a
+// lift: from a high plank the jump comes down onto it.
+constexpr float kLowestLanding = 130.0f;
 constexpr float kHazardAhead = 90.0f;
+constexpr float kHazardClosest = 10.0f;    // a hazard ahead is jumped no later than this close
+constexpr float kHazardWarning = 30.0f;    // a rolling hazard this close is jumped
 constexpr int kBlockedFrames = 20;         // frames walking without moving before a jump
 constexpr float kSecondJumpAbove = 40.0f;  // the double jump starts this high over the far side
 
@@ -78,7 +99,10 @@ bool hazardAhead(float dir) {
         if (platOn[p] == 0 || platHazard[p] == 0) continue;
         const float nearEdge = dir > 0 ? platX[p] - zx[1] : zx[1] - (platX[p] + float(platW[p]));
         const bool level = platY[p] < zy[1] + 10.0f && platY[p] + float(platH[p]) > zy[1] - 60.0f;
-        if (level && nearEdge > -10.0f && nearEdge < kHazardAhead) return true;
+        // Jumped from close enough that the jump comes down past its far end.
+        const float takeOff = kSingleJump - float(platW[p]) - float(2 * zHalfWidth[1]);
+        const float from = std::clamp(takeOff, kHazardClosest, kHazardAhead);
+        if (level && nearEdge > -10.0f && nearEdge < from) return true;
     }
     return false;
 }
@@ -104,14 +128,6 @@ bool edgeAhead(float dir) {
     return pitAt(zx[1] + dir * (float(zHalfWidth[1]) + kLook), zy[1]);
 }
 
-// Whether a pit opens within `reach` of player 1's body toward dir.
-bool pitWithin(float dir, float reach) {
-    const float edge = zx[1] + dir * float(zHalfWidth[1]);
-    for (float d = 0.0f; d <= reach; d += kPitProbe)
-        if (pitAt(edge + dir * d, zy[1])) return true;
-    return false;
-}
-
 // The enemy nearest to player 1 on his level and close enough to come for him; 0 when none.
 int enemyToFight() {
     int nearest = 0;
@@ -127,22 +143,64 @@ int enemyToFight() {
     return nearest;
 }
 
-// A knife or a rock of the enemies' flying at player 1 from close by or that reaches him
-// within `frames`, or dropping onto him.
-bool missileComing(int frames) {
+// Player 1 stands free of any move or blow: a key pressed now starts a move of its own.
+bool freeToAct() {
+    return zDoingState[1] != kDoingMove && zAniState[1] != kStateHit;
+}
+
+bool enemyMissile(int obj) {
+    return objOn[obj] != 0 && objTeam[obj] != zTeam[1] && objDamage[obj] > 0 &&
+           objOnGround[obj] == 0 && objHeld[obj] == 0;
+}
+
+// A knife or a rock of the enemies' dropping onto player 1 from above.
+bool missileDropping() {
     for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
-        if (objOn[obj] == 0 || objTeam[obj] == zTeam[1] || objDamage[obj] <= 0) continue;
-        if (objOnGround[obj] != 0 || objHeld[obj] != 0) continue;
-        const float dx = zx[1] - xobj[obj];
-        const bool toward = dx * objXspeed[obj] > 0.0f;
-        const bool level = yobj[obj] > zy[1] - 110.0f && yobj[obj] < zy[1] + 10.0f;
-        const bool soon =
-            std::fabs(dx) < std::min(kFarMissileWarning, std::fabs(objXspeed[obj]) * float(frames));
-        if (toward && level && (std::fabs(dx) < kMissileWarning || soon)) return true;
+        if (!enemyMissile(obj)) continue;
         const bool above = yobj[obj] < zy[1] && yobj[obj] > zy[1] - kDropWarning;
-        if (above && objYspeed[obj] > 0.0f && std::fabs(dx) < kDropReach) return true;
+        if (above && objYspeed[obj] > 0.0f && std::fabs(zx[1] - xobj[obj]) < kDropReach)
+            return true;
     }
     return false;
+}
+
+// The nearest knife or rock of the enemies' flying level at player 1: the frames before it
+// reaches his body when he moves toward it at `ownSpeed`, and the side it comes from.
+struct Incoming {
+    int frames = 0;  // 0 when none comes
+    float side = 0.0f;
+};
+
+Incoming missileIncoming(float ownSpeed) {
+    Incoming nearest;
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
+        if (!enemyMissile(obj)) continue;
+        const float dx = zx[1] - xobj[obj];
+        const bool toward = dx * objXspeed[obj] > 0.0f;
+        const bool level = yobj[obj] > zy[1] - kMissileHigh && yobj[obj] < zy[1] + 10.0f;
+        const float gap = std::fabs(dx) - float(zHalfWidth[1]);
+        if (!toward || !level || gap > kMissileWarning) continue;
+        const int frames =
+            std::max(1, static_cast<int>(gap / (std::fabs(objXspeed[obj]) + ownSpeed)));
+        if (nearest.frames == 0 || frames < nearest.frames)
+            nearest = {frames, dx > 0.0f ? -1.0f : 1.0f};
+    }
+    return nearest;
+}
+
+// The thrower of the nearest knife or rock of the enemies' in flight; 0 when none flies.
+int throwerInFlight() {
+    int thrower = 0;
+    float best = kThrowerReach;
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
+        if (!enemyMissile(obj) || !isCharacter(objOwner[obj])) continue;
+        const float dx = std::fabs(xobj[obj] - zx[1]);
+        if (dx < best) {
+            best = dx;
+            thrower = objOwner[obj];
+        }
+    }
+    return thrower;
 }
 
 int enemiesWithin(float reach) {
@@ -152,6 +210,32 @@ int enemiesWithin(float reach) {
             std::fabs(zy[guy] - zy[1]) < kFightReachY)
             ++count;
     return count;
+}
+
+// Whether every enemy near player 1 on his level stands on one side of him.
+bool enemiesOnOneSide() {
+    int left = 0;
+    int right = 0;
+    for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy) {
+        if (!fightable(guy) || std::fabs(zx[guy] - zx[1]) >= kDangerReach ||
+            std::fabs(zy[guy] - zy[1]) >= kFightReachY)
+            continue;
+        (zx[guy] < zx[1] ? left : right) += 1;
+    }
+    return left == 0 || right == 0;
+}
+
+// Enemies this close along the stage, on his level or not: a knife reaches over a pit.
+int enemiesAnyHeightWithin(float reach) {
+    int count = 0;
+    for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy)
+        if (fightable(guy) && std::fabs(zx[guy] - zx[1]) < reach) ++count;
+    return count;
+}
+
+// The enemy walks toward player 1.
+bool comingAt(int enemy) {
+    return (zx[1] - zx[enemy]) * zSpeedX[enemy] > 0.0f;
 }
 
 bool facing(int enemy) {
@@ -201,22 +285,6 @@ int RouteBot::between(int low, int high) {
 }
 
 HeldKeys RouteBot::next() {
-    HeldKeys keys = choose();
-    raiseGuardSafely(keys);
-    capsHeld_ = keys.capsLock;
-    return keys;
-}
-
-// Caps Lock pressed while player 1 is free starts his palm strike, not his guard. Pressed with
-// attack, a jab starts and the guard rises as it ends; pressed in a blow or a recoil, the guard
-// rises as that ends. Up with Caps Lock is the rising uppercut, which is meant.
-void RouteBot::raiseGuardSafely(HeldKeys& keys) const {
-    if (!keys.capsLock || capsHeld_ || keys.up || zonPlat[1] != 1) return;
-    const bool free = zDoingState[1] != kDoingMove && zAniState[1] != kStateHit;
-    if (free) keys.attack = true;
-}
-
-HeldKeys RouteBot::choose() {
     if (attackWait_ > 0) --attackWait_;
     HeldKeys keys;
     if (jumpHeld_ > 0 && jumpHeld_ < kJumpHold) {
@@ -234,26 +302,132 @@ HeldKeys RouteBot::choose() {
         if (decided.attack) attackWait_ = kBlowEvery;
         return decided;
     }
-    if (zonPlat[1] == 1 && missileComing(missileFrames_) && chance(kGuardMissileChance)) {
-        // A knife or a rock is taken on the guard.
-        decided.capsLock = true;
-        return decided;
-    }
     const int plat = zPlatUnder[1];
     const bool wading = plat != 0 && platLiquid[plat] != 0;
+    if (zonPlat[1] == 1 && !wading && dodge(decided)) {
+        decided.jump = decided.jump || keys.jump;
+        guarding_ = decided.capsLock;
+        return decided;
+    }
+    const bool hazard = hazardComing();
+    if (zonPlat[1] == 1 && !wading && hazard) {
+        // Over the log where he stands, whatever else goes on.
+        decided.jump = pressJump() || jumpHeld_ > 0 || keys.jump;
+        guarding_ = false;
+        return decided;
+    }
     const int enemy = zonPlat[1] == 1 ? enemyToFight() : 0;
+    const int thrower = zonPlat[1] == 1 ? throwerToMeet() : 0;
+    const bool inClose = enemy != 0 && std::fabs(zx[enemy] - zx[1]) < kCloseReach + 20.0f;
     if (zonPlat[1] != 1 && !wading) {
         decided = fly();
-    } else if (enemy != 0) {
+    } else if (thrower != 0 && !(inClose && enemy != thrower)) {
+        decided = std::fabs(zx[thrower] - zx[1]) > kCloseReach ? advance(thrower) : fight(thrower);
+    } else if (enemy != 0 && !leaveBehind(enemy)) {
         decided = fight(enemy);
-    } else if (plat != 0 && moves(plat)) {
+    } else if (plat != 0 && moves(plat) && platHazard[plat] == 0) {
         decided = ride(plat);
     } else {
         stillFrames_ = 0;
         decided = walk();
     }
     decided.jump = decided.jump || keys.jump;
+    guarding_ = decided.capsLock;
     return decided;
+}
+
+// A hazard that moves (a rolling log) about to run into player 1 on his level. Its speed is
+// read from where it was the frame before.
+bool RouteBot::hazardComing() {
+    const int last = lastPlatformSlot();
+    hazardX_.resize(static_cast<size_t>(last) + 1, 0.0f);
+    bool coming = false;
+    for (int p = 1; p <= last; ++p) {
+        if (platOn[p] == 0 || platHazard[p] == 0 || !moves(p)) continue;
+        float& was = hazardX_[static_cast<size_t>(p)];
+        const float speed = was == 0.0f ? 0.0f : platX[p] - was;
+        was = platX[p];
+        const float left = platX[p] - float(zHalfWidth[1]);
+        const float right = platX[p] + float(platW[p]) + float(zHalfWidth[1]);
+        const float gap = speed > 0.0f ? left - zx[1] : zx[1] - right;
+        const bool level = platY[p] < zy[1] + 10.0f && platY[p] + float(platH[p]) > zy[1] - 60.0f;
+        if (level && speed != 0.0f && gap > -8.0f && gap < kHazardWarning) coming = true;
+    }
+    return coming;
+}
+
+// Caps Lock held raises the guard, but pressed while player 1 is free it starts the special: then
+// a blow goes first, and the guard comes up as it ends.
+void RouteBot::raiseGuard(HeldKeys& keys) {
+    const bool free = freeToAct();
+    if (guarding_ || !free) {
+        keys.capsLock = true;
+    } else if (attackWait_ == 0) {
+        keys.capsLock = true;
+        keys.attack = true;
+        attackWait_ = kBlowEvery;
+    }
+}
+
+// The enemy who threw a knife or a rock a short while ago, still fightable, on player 1's level and
+// with no pit between them; 0 when there is none.
+int RouteBot::throwerToMeet() {
+    const int flying = throwerInFlight();
+    if (flying != 0) {
+        thrower_ = flying;
+        throwerFrames_ = kThrowerMemory;
+    } else if (throwerFrames_ > 0) {
+        --throwerFrames_;
+    }
+    const int t = thrower_;
+    if (t == 0 || throwerFrames_ == 0 || !fightable(t)) return 0;
+    const bool near =
+        std::fabs(zx[t] - zx[1]) < kThrowerReach && std::fabs(zy[t] - zy[1]) < kFightReachY;
+    return near && !pitBefore(zx[t]) ? t : 0;
+}
+
+// Up to a thrower behind the guard, by the dashes out of it, which no knife touches. The guard
+// is raised with a blow, so that Caps Lock does not start the special.
+HeldKeys RouteBot::advance(int thrower) {
+    HeldKeys keys;
+    raiseGuard(keys);
+    if (!guarding_) return keys;
+    const float dir = zx[thrower] > zx[1] ? 1.0f : -1.0f;
+    const bool room = !pitAt(zx[1] + dir * (float(zHalfWidth[1]) + kDashRoom), zy[1]);
+    const bool dash = zAniState[1] == kStateBlockHigh && !dashPressed_ && room;
+    keys.right = dash && dir > 0.0f;
+    keys.left = dash && dir < 0.0f;
+    dashPressed_ = dash;
+    return keys;
+}
+
+// Knives and rocks: a guard already up stays up; a knife flying level is jumped, toward the
+// thrower where the ground allows, or taken on a guard raised in time while a move runs (Caps
+// Lock pressed while he is free would start the special instead). Whether it chose the keys.
+bool RouteBot::dodge(HeldKeys& keys) {
+    const bool free = freeToAct();
+    const bool guardUp = guarding_ && zAniState[1] == kStateBlockHigh;
+    if (missileDropping()) {
+        keys.capsLock = guarding_ || !free;
+        return keys.capsLock;
+    }
+    const Incoming still = missileIncoming(0.0f);
+    if (still.frames == 0) return false;
+    if (guardUp || (guarding_ && !free)) {
+        keys.capsLock = true;
+        return true;
+    }
+    if (!free) {
+        keys.capsLock = still.frames <= kGuardInTime;
+        return keys.capsLock;
+    }
+    const bool leap = !pitBefore(zx[1] + still.side * kLeapLanding);
+    const Incoming met = leap ? missileIncoming(kLeapSpeed) : still;
+    if (met.frames < kJumpOverFrom || met.frames > kJumpOverTo) return false;
+    keys.jump = pressJump() || jumpHeld_ > 0;
+    keys.right = leap && met.side > 0.0f;
+    keys.left = leap && met.side < 0.0f;
+    return true;
 }
 
 // Now and then a new way to meet the enemy, for a few frames: in close with blows, behind the
@@ -262,7 +436,17 @@ HeldKeys RouteBot::choose() {
 void RouteBot::chooseTactic(int enemy) {
     const float dist = std::fabs(zx[enemy] - zx[1]);
     const int roll = between(1, 100);
-    if (enemiesWithin(kDangerReach) >= 2) {
+    const float away = zx[enemy] > zx[1] ? -1.0f : 1.0f;
+    const bool pitBehind = pitBefore(zx[1] + away * (float(zHalfWidth[1]) + kPitBehind));
+    if (pitBehind) {
+        // A knock-back would throw him into the pit: he holds his ground with blows.
+        tactic_ = roll <= 70 ? Tactic::Close : roll <= 85 ? Tactic::Rise : Tactic::Guard;
+        tacticFrames_ = between(6, 16);
+    } else if (enemiesWithin(kDangerReach) >= 2 && enemiesOnOneSide()) {
+        // Two coming from one side: back off, so that the quicker one arrives first.
+        tactic_ = roll <= 50 ? Tactic::StepBack : roll <= 85 ? Tactic::Guard : Tactic::Rise;
+        tacticFrames_ = between(10, 30);
+    } else if (enemiesWithin(kDangerReach) >= 2) {
         // Two at once: behind the guard, which holds on both sides, striking back from it.
         tactic_ = roll <= 75 ? Tactic::Guard : roll <= 90 ? Tactic::Rise : Tactic::Close;
         tacticFrames_ = between(10, 30);
@@ -277,6 +461,10 @@ void RouteBot::chooseTactic(int enemy) {
         const int close = zLife[1] < kLowLife ? 25 : 45;
         tactic_ = roll <= close ? Tactic::Close : roll <= 85 ? Tactic::Guard : Tactic::Rise;
         tacticFrames_ = between(6, 18);
+    } else if (dist < kWaitReach && comingAt(enemy)) {
+        // He walks into the guard rather than player 1 into his blow.
+        tactic_ = roll <= 70 ? Tactic::Guard : Tactic::Close;
+        tacticFrames_ = between(10, 24);
     } else if (dist < kWaitReach) {
         tactic_ = roll <= 50 ? Tactic::Close : Tactic::Guard;
         tacticFrames_ = between(6, 20);
@@ -286,20 +474,20 @@ void RouteBot::chooseTactic(int enemy) {
     }
 }
 
+// An enemy coming from behind with a pit ahead on the way to the exit is left on the far side
+// of it: fought there, a knock-back throws player 1 into it.
+bool RouteBot::leaveBehind(int enemy) const {
+    const float dir = exitX_ > zx[1] ? 1.0f : -1.0f;
+    const bool behind = (zx[enemy] - zx[1]) * dir < 0.0f;
+    return behind && pitBefore(zx[1] + dir * (float(zHalfWidth[1]) + kPitAcross));
+}
+
 // The fight's steps stop at the edge of a pit: whoever falls in is lost.
 HeldKeys RouteBot::fight(int enemy) {
-    HeldKeys keys = awayFromPit(enemy) ? strike(enemy) : meet(enemy);
+    HeldKeys keys = meet(enemy);
     if (keys.right && !keys.jump && edgeAhead(1.0f)) keys.right = false;
     if (keys.left && !keys.jump && edgeAhead(-1.0f)) keys.left = false;
     return keys;
-}
-
-// With a pit close behind him, a blow or a throw would send him into it: he goes to meet the
-// enemy on the flat ground ahead instead of waiting for it there, when he has ground to gain.
-bool RouteBot::awayFromPit(int enemy) const {
-    const float dir = zx[enemy] > zx[1] ? 1.0f : -1.0f;
-    const float dist = std::fabs(zx[enemy] - zx[1]);
-    return dist > kCloseReach && pitWithin(-dir, pitMargin_) && !pitWithin(dir, dist);
 }
 
 HeldKeys RouteBot::meet(int enemy) {
@@ -310,9 +498,13 @@ HeldKeys RouteBot::meet(int enemy) {
     const float dist = std::fabs(zx[enemy] - zx[1]);
     switch (tactic_) {
         case Tactic::Guard:
+            if (!guarding_) {
+                raiseGuard(keys);
+                return keys;
+            }
             keys.capsLock = true;
             keys.attack = attackWait_ == 0 && dist <= kCloseReach + 10.0f && !striking(enemy) &&
-                          facing(enemy) && chance(counterChance_);
+                          facing(enemy) && chance(kCounterChance);
             if (keys.attack) attackWait_ = kBlowEvery;
             return keys;
         case Tactic::StepBack:
@@ -348,9 +540,7 @@ HeldKeys RouteBot::strike(int enemy) {
     // Caps Lock stays held in close: the guard is up the moment a blow ends, and raising it later
     // does not start the special instead.
     keys.capsLock = dist <= kCloseReach + 10.0f;
-    // No blow while a knife is on its way: a blow under way cannot turn into the guard.
-    const bool knifeSoon = missileComing(missileFrames_ + kBlowFrames);
-    if (attackWait_ == 0 && dist <= kCloseReach + 10.0f && !knifeSoon) {
+    if (attackWait_ == 0 && dist <= kCloseReach + 10.0f) {
         keys.attack = true;
         attackWait_ = between(kBlowEvery - 1, kBlowEvery + 2);
     }
@@ -379,17 +569,30 @@ HeldKeys RouteBot::ride(int plat) {
 HeldKeys RouteBot::walk() {
     HeldKeys keys;
     const float dir = exitX_ > zx[1] ? 1.0f : -1.0f;
+    if (runUpFrames_ > 0) {
+        // Back from the edge, for a run at it.
+        --runUpFrames_;
+        keys.right = dir < 0;
+        keys.left = dir > 0;
+        return keys;
+    }
     keys.right = dir > 0;
     keys.left = dir < 0;
     const float edge = zx[1] + dir * (float(zHalfWidth[1]) + kLook);
     const bool wall = wallAt(edge, zy[1]) != kNoGround;
     const bool pit = groundBelow(edge, zy[1] - kStepUp) > zy[1] + kDeepest;
+    bool takeOff = pit;
     if (pit) {
         const int lift = liftAcross(dir);
         bool farSide = false;
+        bool nearSide = false;  // within a single jump
         for (float d = 60.0f; d <= kLongJump; d += 20.0f) {
-            if (groundBelow(zx[1] + dir * d, zy[1] - 200.0f) <= zy[1] + 60.0f) farSide = true;
+            if (groundBelow(zx[1] + dir * d, zy[1] - 200.0f) > zy[1] + kLowestLanding) continue;
+            farSide = true;
+            nearSide = nearSide || d <= kSingleJump;
         }
+        // Over a wide pit every pixel counts: the jump leaves from the very edge.
+        takeOff = nearSide || pitAt(zx[1] + dir * kTakeOff, zy[1]);
         if (lift != 0 && !farSide) {
             // Wait at the edge for the plate to come level and alongside.
             const float plateNear = dir > 0 ? platX[lift] : platX[lift] + float(platW[lift]);
@@ -398,6 +601,8 @@ HeldKeys RouteBot::walk() {
             if (!alongside) {
                 keys.right = false;
                 keys.left = false;
+                // A knife thrown over the pit meets a guard already up.
+                if (enemiesAnyHeightWithin(kFightReachX) > 0) raiseGuard(keys);
             }
             return keys;
         }
@@ -406,7 +611,13 @@ HeldKeys RouteBot::walk() {
     blockedFrames_ = std::fabs(zx[1] - lastX_) < 0.5f ? blockedFrames_ + 1 : 0;
     lastX_ = zx[1];
     const bool blocked = blockedFrames_ > kBlockedFrames;
-    if (wall || pit || blocked || hazardAhead(dir)) keys.jump = pressJump() || jumpHeld_ > 0;
+    // A jump from a standstill falls short of a pit's far side: he backs off and runs at it.
+    const bool slow = std::fabs(zSpeedX[1]) < kRunUpSpeed * zWalkMaxSpeed[1];
+    if (takeOff && slow && !pitBefore(zx[1] - dir * kRunUpRoom)) {
+        runUpFrames_ = kRunUpFrames;
+        return walk();
+    }
+    if (wall || takeOff || blocked || hazardAhead(dir)) keys.jump = pressJump() || jumpHeld_ > 0;
     return keys;
 }
 

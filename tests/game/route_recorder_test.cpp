@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -14,32 +13,27 @@
 #include "shared/game_state.h"
 
 // Not in the default suite: with TARVOSS_RECORD_ROUTES set to map numbers ("1 2 50"), the route
-// maker plays those stages and writes their route files again. It plays a stretch at a time:
-// several tries of the next stretch from where the route so far ends, of which it keeps the one
-// that leaves player 1 with the most life, ground gained and foes worn down, and it goes back a
-// stretch or more when every try falls. When that search runs out of tries, it plays the
-// furthest route again up to a while before its fall and tries other choices from there, going
-// further back the more often it falls at the same place, up to a point.
+// maker plays those stages and writes their route files again. When it falls, it plays the
+// route again up to a while before the fall and tries other choices from there, going further
+// back the more often it falls at the same place, up to a point.
 
 namespace {
 
 constexpr const char* kRecordVariable = "TARVOSS_RECORD_ROUTES";
-// The maker's first seed, 1 unless this says another: recorders given different ones search
-// apart, side by side.
+// The maker's first seed, so that recorders run side by side search apart ("1000", ...).
 constexpr const char* kSeedVariable = "TARVOSS_RECORD_SEED";
+// Set to "easy", the recorder makes the EASY routes alone, beside a recorder of the NORMAL ones.
+constexpr const char* kEasyOnlyVariable = "TARVOSS_RECORD_DIFFICULTY";
 constexpr int kMarkEvery = 60;     // frames between way marks
 constexpr int kMostFrames = 9000;  // a play that has not reached the exit by then has failed
-constexpr int kMostTries = 400;
+constexpr int kMostTries = 1500;
+constexpr int kMoreLife = 10;       // life that makes a play as far as another a better one
 constexpr int kNearer = 64;         // px toward the exit that count as getting further
 constexpr int kStuckFrames = 1500;  // a play that gets no nearer the exit for this long has failed
 constexpr int kStepBack = 240;      // frames played again before the fall, at first
 constexpr int kTriesPerStepBack = 5;  // falls at one place before going further back
-constexpr int kFurthestBack = 6;      // ... up to this many steps, then from close by again
+constexpr int kFurthestBack = 12;     // ... up to this many steps, then from close by again
 constexpr int kExitAllowance = 30;    // frames the route plays after the exit is reached
-constexpr int kStretch = 480;         // frames a try of the next stretch plays
-constexpr int kKeptOfStretch = 240;   // ... of which the best try's first frames are kept
-constexpr int kTriesPerStretch = 16;
-constexpr int kStretchTries = 2400;  // tries of stretches before the search by falls takes over
 
 struct KeyState {
     HeldKeys held;
@@ -79,24 +73,12 @@ struct Attempt {
     int x = 0;  // where player 1 was then
     int y = 0;
     int life = 0;
-    int furthest = 0;  // how far toward the exit it ever got
-    bool fell = false;
-    int foesLife = 0;  // the life the enemies in play had left then
-    int toGo = 0;      // from player 1 to the exit then
-    int wholeWay = 1;  // from the start point to the exit
+    int furthest = 0;               // how far toward the exit it ever got
+    std::vector<int> lifeOnTheWay;  // his life when he first got kNearer px further, and further
 };
 
-int foesLifeInPlay() {
-    int life = 0;
-    for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy)
-        if (zOn[guy] != 0 && zLife[guy] > 0 && zTeam[guy] != zTeam[1]) life += zLife[guy];
-    return life;
-}
-
-// Plays `kept` up to frame `from`, then lets the maker play on with its own dice, up to frame
-// `until` at most.
-Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned seed,
-                int until = kMostFrames) {
+// Plays `kept` up to frame `from`, then lets the maker play on with its own dice.
+Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned seed) {
     StagePlay play(map, difficulty);
     Attempt a;
     RouteBot bot(play.exitX(), seed);
@@ -106,8 +88,7 @@ Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned s
     float furthest = 0.0f;  // toward the exit
     int furthestAt = 0;
     const float toExit = play.exitX() > zx[1] ? 1.0f : -1.0f;
-    a.wholeWay = std::max(1, static_cast<int>(std::fabs(float(play.exitX()) - zx[1])));
-    for (; frame < until && !play.reachedExit() && leaveLevel == 0; ++frame) {
+    for (; frame < kMostFrames && !play.reachedExit() && leaveLevel == 0; ++frame) {
         if (frame < from) {
             for (; next < kept.keys.size() && kept.keys[next].frame == frame; ++next) {
                 StagePlay::key(kept.keys[next].code, kept.keys[next].down);
@@ -123,110 +104,58 @@ Attempt attempt(int map, int difficulty, const Route& kept, int from, unsigned s
         if (zx[1] * toExit > furthest || frame == 0) {
             furthest = zx[1] * toExit;
             furthestAt = frame;
+            const size_t step = static_cast<size_t>(std::max(0.0f, furthest) / kNearer);
+            if (a.lifeOnTheWay.size() <= step) a.lifeOnTheWay.resize(step + 1, zLife[1]);
         }
         // Stuck: counted as a fall where it last got further.
         if (play.died() || frame - furthestAt > kStuckFrames) break;
     }
-    const bool stuck = !play.died() && frame - furthestAt > kStuckFrames;
-    if (stuck) frame = furthestAt;
+    if (!play.died() && frame - furthestAt > kStuckFrames) frame = furthestAt;
     a.reached = play.reachedExit();
-    a.fell = !a.reached && (play.died() || stuck || frame >= kMostFrames || leaveLevel != 0);
-    a.foesLife = foesLifeInPlay();
     a.lastFrame = frame;
     a.x = static_cast<int>(zx[1]);
     a.y = static_cast<int>(zy[1]);
     a.life = zLife[1];
     a.furthest = static_cast<int>(furthest);
-    a.toGo = static_cast<int>(std::fabs(float(play.exitX()) - zx[1]));
     a.route.frames = frame + kExitAllowance;
     return a;
 }
 
-// A play gets further than another when it comes nearer the exit, or as near and falls later.
+int lifeReaching(const Attempt& a, int furthest) {
+    const size_t step = static_cast<size_t>(std::max(0, furthest) / kNearer);
+    return step < a.lifeOnTheWay.size() ? a.lifeOnTheWay[step] : 0;
+}
+
+// A play gets further than another when it comes nearer the exit; as near, when it came there
+// with clearly more life (the fights before went better), or else when it falls later.
 bool further(const Attempt& a, const Attempt& than) {
     if (a.furthest > than.furthest + kNearer) return true;
-    return a.furthest >= than.furthest - kNearer && a.lastFrame > than.lastFrame;
+    if (a.furthest < than.furthest - kNearer) return false;
+    const int at = std::min(a.furthest, than.furthest) - kNearer;
+    const int life = lifeReaching(a, at);
+    const int thanLife = lifeReaching(than, at);
+    if (life > thanLife + kMoreLife) return true;
+    if (life + kMoreLife < thanLife) return false;
+    return a.lastFrame > than.lastFrame;
 }
 
 unsigned firstSeed() {
-    const char* given = std::getenv(kSeedVariable);
-    const unsigned long seed = given == nullptr ? 1 : std::strtoul(given, nullptr, 10);
-    return seed == 0 ? 1 : static_cast<unsigned>(seed);
-}
-
-void report(int map, unsigned seed, int from, const Attempt& a) {
-    std::printf("%s try %u from frame %d: %s at frame %d at (%d, %d), life %d\n",
-                stageName(map).c_str(), seed, from,
-                a.reached ? "exit"
-                : a.fell  ? "fell"
-                          : "stood",
-                a.lastFrame, a.x, a.y, a.life);
-}
-
-// What a stretch leaves player 1 with: the more life, ground and worn-down foes, the better.
-int standing(const Attempt& a) {
-    constexpr int kLifeWorth = 3;
-    constexpr int kPixelsPerPoint = 8;
-    return a.life * kLifeWorth + a.furthest / kPixelsPerPoint - a.foesLife;
-}
-
-// A stretch that leaves player 1 less life than this for the way still to go has spent too much:
-// the fights ahead want a share of the life he started with for every pixel to the exit.
-bool spentTooMuch(const Attempt& a) {
-    constexpr float kShareOfLife = 0.3f;
-    constexpr float kStartLife = 100.0f;
-    return float(a.life) < kShareOfLife * kStartLife * float(a.toGo) / float(a.wholeWay);
-}
-
-// Stretch by stretch, the best of a few tries of each kept; when every try of a stretch falls,
-// it goes back further each time it falls at the same place. Gives the route that reaches the
-// exit, or the furthest try.
-Attempt recordByStretches(int map, int difficulty, unsigned& seed) {
-    Attempt kept;
-    Attempt furthest = attempt(map, difficulty, {}, 0, seed++);
-    if (furthest.reached) return furthest;
-    int from = 0;
-    int frontier = 0;  // the furthest frame the kept route has reached
-    int fallsAtFrontier = 0;
-    for (int tries = 0; tries < kStretchTries;) {
-        Attempt best;
-        bool found = false;
-        for (int k = 0; k < kTriesPerStretch; ++k, ++tries) {
-            Attempt a = attempt(map, difficulty, kept.route, from, seed, from + kStretch);
-            report(map, seed++, from, a);
-            if (a.reached) return a;
-            if (further(a, furthest)) furthest = a;
-            const bool spent = spentTooMuch(a);
-            if (!a.fell && !spent && (!found || standing(a) > standing(best))) {
-                best = a;
-                found = true;
-            }
-        }
-        if (found) {
-            kept = best;
-            from += kKeptOfStretch;
-            if (from > frontier) {
-                frontier = from;
-                fallsAtFrontier = 0;
-            }
-        } else {
-            ++fallsAtFrontier;
-            from = std::max(0, from - kKeptOfStretch * fallsAtFrontier);
-        }
-    }
-    return furthest;
+    const char* value = std::getenv(kSeedVariable);
+    return value == nullptr ? 1u : static_cast<unsigned>(std::strtoul(value, nullptr, 10));
 }
 
 // The route that reaches the exit, or the furthest play when none does.
 Attempt record(int map, int difficulty) {
-    unsigned seed = firstSeed();
-    Attempt best = recordByStretches(map, difficulty, seed);
+    const unsigned first = firstSeed();
+    Attempt best = attempt(map, difficulty, {}, 0, first);
     int fallsHere = 0;
-    for (const unsigned last = seed + kMostTries; seed <= last && !best.reached; ++seed) {
+    for (unsigned seed = first + 1; seed < first + kMostTries && !best.reached; ++seed) {
         const int back = kStepBack * (1 + fallsHere / kTriesPerStepBack % kFurthestBack);
         const int from = std::max(0, best.lastFrame - back);
         Attempt a = attempt(map, difficulty, best.route, from, seed);
-        report(map, seed, from, a);
+        std::printf("%s try %u from frame %d: %s at frame %d at (%d, %d), life %d, best x %d\n",
+                    stageName(map).c_str(), seed, from, a.reached ? "exit" : "fell", a.lastFrame,
+                    a.x, a.y, a.life, best.furthest);
         if (a.reached || further(a, best)) {
             best = a;
             fallsHere = 0;
@@ -242,6 +171,13 @@ bool reaches(int map, int difficulty, const Route& route) {
     return followRoute(map, difficulty, route).empty();
 }
 
+// Whether the route file the route test plays on the difficulty still reaches the exit.
+bool reachesByItsFile(int map, int difficulty) {
+    std::string problem;
+    const Route route = readRoute(routeFile(map, difficulty), problem);
+    return problem.empty() && reaches(map, difficulty, route);
+}
+
 std::vector<int> mapsToRecord() {
     std::vector<int> maps;
     std::istringstream in(std::getenv(kRecordVariable));
@@ -250,20 +186,35 @@ std::vector<int> mapsToRecord() {
     return maps;
 }
 
+bool easyOnly() {
+    const char* value = std::getenv(kEasyOnlyVariable);
+    return value != nullptr && std::string(value) == "easy";
+}
+
 TEST(StageRouteRecording, RecordsTheRoutesOfTheMapsNamed) {
     if (std::getenv(kRecordVariable) == nullptr) GTEST_SKIP() << kRecordVariable << " is not set";
     for (int map : mapsToRecord()) {
+        const std::string title = "Stage " + stageName(map) + ", played from its start to its exit";
+        if (easyOnly()) {
+            const Attempt easy = record(map, kEasy);
+            ASSERT_TRUE(easy.reached)
+                << stageName(map) << " EASY: fell at frame " << easy.lastFrame;
+            writeRoute(easyRouteFile(map), easy.route, title + " on EASY");
+            continue;
+        }
         const Attempt normal = record(map, kNormal);
         ASSERT_TRUE(normal.reached)
             << stageName(map) << " NORMAL: fell at frame " << normal.lastFrame;
         ASSERT_TRUE(reaches(map, kNormal, normal.route));
-        const std::string title = "Stage " + stageName(map) + ", played from its start to its exit";
-        writeRoute(routeFile(map, kNormal), normal.route, title + " on NORMAL and EASY");
-        std::filesystem::remove(easyRouteFile(map));
-        if (reaches(map, kEasy, normal.route)) continue;
+        if (reaches(map, kEasy, normal.route)) {
+            writeRoute(routeFile(map, kNormal), normal.route, title + " on NORMAL and EASY");
+            std::filesystem::remove(easyRouteFile(map));
+            continue;
+        }
+        writeRoute(routeFile(map, kNormal), normal.route, title + " on NORMAL");
+        if (std::filesystem::exists(easyRouteFile(map)) && reachesByItsFile(map, kEasy)) continue;
         const Attempt easy = record(map, kEasy);
         ASSERT_TRUE(easy.reached) << stageName(map) << " EASY: fell at frame " << easy.lastFrame;
-        writeRoute(routeFile(map, kNormal), normal.route, title + " on NORMAL");
         writeRoute(easyRouteFile(map), easy.route, title + " on EASY");
     }
 }

@@ -2,6 +2,7 @@
 // sentry's patrol on 1-3 and the swooper's beat on 1-4.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "demo/objects.h"
 #include "frontend/developer_overlays.h"
 #include "gameobjects/object_pool.h"
+#include "shared/camera_state.h"
 #include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
@@ -167,6 +169,23 @@ TEST_F(SpecialEnemyTest, TheSwooperFliesItsBeatBetweenItsWaypointsInOrder) {
     for (std::size_t k = 0; k + 1 < goals.size(); ++k)
         EXPECT_TRUE(goals[k].reached) << "waypoint " << k;
     EXPECT_EQ(triggerDone[start], 1) << "the action point it started from is spent";
+}
+
+// Player 1 stands under the middle of the beat, where the camera shows all of it: the swooper's
+// head and raised wings stay below the HUD band at the top of the screen all the way round.
+TEST_F(SpecialEnemyTest, TheSwooperFliesBelowTheHud) {
+    constexpr float kHudBottom = 132.0f;     // the height of HUD.png
+    constexpr float kWingsOverHead = 24.0f;  // the wings' tips over the top of his body
+    meet(4, demo::kSwooperType, 3500.0f, 471.0f);
+    ASSERT_TRUE(playUntil(60, [] { return firstOfType(demo::kSwooperType) != 0; }));
+    const int swooper = firstOfType(demo::kSwooperType);
+    playFrames(60);  // the camera settles on player 1
+    float highest = 1e9f;
+    for (int frame = 0; frame < 900; ++frame) {
+        playFrames(1);
+        highest = std::min(highest, (zy[swooper] - float(zBaseHeight[swooper])) * camZoom - yScr);
+    }
+    EXPECT_GT(highest - kWingsOverHead, kHudBottom);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ TEST_P(StageRouteTest, PlayedWithKeysAloneTheRouteReachesTheExitWithoutADeath) {
 INSTANTIATE_TEST_SUITE_P(Stages, StageRouteTest,
                          testing::Values(StageCase{1, kNormal}, StageCase{1, kEasy},
                                          StageCase{2, kNormal}, StageCase{2, kEasy},
+                                         StageCase{3, kNormal}, StageCase{3, kEasy},
+                                         StageCase{4, kNormal}, StageCase{4, kEasy},
                                          StageCase{50, kNormal}, StageCase{50, kEasy}),
                          [](const testing::TestParamInfo<StageCase>& info) {
                              return "Map" + std::to_string(info.param.map) +

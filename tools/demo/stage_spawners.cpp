@@ -99,22 +99,23 @@ const std::vector<StageWaves>& allStages() {
          {{900, {{kKicker, 3}, {kKicker, 3}}},
           {1700, {{kThrower, 3}, {kKicker, 3}}},
           {2500, {{kHeavy, 3}, {kBrute, 3}}},
-          {3300, {{kThrower, 3}, {kThrower, 3}, {kKicker, 3}}},
+          // One thrower, back from the pit the lift crosses: a knock-back there is a fall.
+          {3100, {{kThrower, 3}, {kKicker, 3}}},
           {4600, {{kHeavy, 3}, {kKicker, 3}}, kNormalOnly}},
          5300,
          {5700, {{kHeavy, 3}, {kThrower, 3}, {kKicker, 3}}}},
         {4,
-         {{1000, {{kKicker, 3}, {kThrower, 3}}},
-          {1800, {{kBrute, 4}, {kKicker, 3}, {kKicker, 3}}},
-          {2400, {{kThrower, 4}, {kThrower, 3}}},
-          {3500, {{kHeavy, 4}, {kKicker, 4}, {kThrower, 3}}},
+         {{1000, {{kKicker, 3}, {kBrute, 3}}},
+          {1650, {{kBrute, 4}, {kKicker, 3}}},
+          {2400, {{kKicker, 3}, {kThrower, 2}}},
+          {3500, {{kHeavy, 3}, {kKicker, 3}}},
           {4400, {{kBrute, 4}, {kHeavy, 3}}},
-          {5300, {{kKicker, 4}, {kKicker, 4}, {kThrower, 4}}, kNormalOnly}},
+          {5300, {{kKicker, 3}, {kBrute, 3}, {kKicker, 3}}, kNormalOnly}},
          6100,
-         {6400, {{kHeavy, 4}, {kHeavy, 3}, {kKicker, 4}}}},
+         {6400, {{kHeavy, 3}, {kHeavy, 3}, {kKicker, 3}}}},
         // The keep's fights come two at a time at most, a thrower never beside two others, and
-        // its first foes one by one: its pits lie close behind most of them. The foes past the lift wait far enough in for a
-        // player to land on the wall before they reach him.
+        // its first foes one by one: its pits lie close behind most of them. The foes past the
+        // lift wait far enough in for a player to land on the wall before they reach him.
         {5,
          {{800, {{kKicker, 3}}},
           {1200, {{kBrute, 3}}},

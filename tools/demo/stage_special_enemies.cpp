@@ -65,8 +65,10 @@ void addSentry(MapData& map, int from, int to) {
 // The swooper's beat: high over the near end, down over the middle to kick, high over the far
 // end, down over the middle again, and round. It starts from the action point it is put in.
 void addSwooper(MapData& map, int left, int right) {
-    constexpr int kHigh = 190;  // the feet over the ground at the high waypoints
-    constexpr int kLow = 40;    // and at the low ones, where a blow from the ground reaches
+    // The feet over the ground at the high waypoints: low enough that his raised wings show
+    // below the HUD.
+    constexpr int kHigh = 140;
+    constexpr int kLow = 40;  // and at the low ones, where a blow from the ground reaches
     constexpr int kMargin = 20;
     constexpr int kAbsolute = 3;
     constexpr int kStay = 150;  // frames at a waypoint before the next
@@ -111,7 +113,9 @@ void addSpecialEnemies(MapData& map, int mapNumber) {
     switch (mapNumber) {
         case 3:
             addHarrier(map, 1300);
-            addSentry(map, 3860, 4440);
+            // His beat starts a step back from the pit the lift crosses, so that whoever steps
+            // off the lift lands on flat roof rather than into his blows.
+            addSentry(map, 3980, 4440);
             break;
         case 4:
             addSwooper(map, 3200, 3800);
