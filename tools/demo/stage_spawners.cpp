@@ -113,16 +113,24 @@ const std::vector<StageWaves>& allStages() {
           {5300, {{kKicker, 3}, {kBrute, 3}, {kKicker, 3}}, kNormalOnly}},
          6100,
          {6400, {{kHeavy, 3}, {kHeavy, 3}, {kKicker, 3}}}},
+        // The keep's fights come two at a time at most, a thrower never beside two others, and
+        // its first foes one by one: its pits lie close behind most of them. The foes past the
+        // lift wait far enough in for a player to land on the wall before they reach him.
         {5,
-         {{800, {{kKicker, 4}, {kKicker, 4}}},
-          {1600, {{kThrower, 4}, {kBrute, 4}, {kKicker, 4}}},
-          {2300, {{kHeavy, 5}, {kThrower, 4}}},
-          {3400, {{kKicker, 5}, {kKicker, 4}, {kThrower, 5}}},
-          {4100, {{kHeavy, 4}, {kBrute, 5}, {kThrower, 4}}},
-          {4900, {{kKicker, 5}, {kThrower, 5}, {kHeavy, 5}}},
-          {6300, {{kKicker, 5}, {kKicker, 5}, {kThrower, 5}}, kNormalOnly}},
+         {{800, {{kKicker, 3}}},
+          {1200, {{kBrute, 3}}},
+          {1450, {{kKicker, 3}}},
+          {1750, {{kBrute, 3}}},
+          {2250, {{kHeavy, 4}}},
+          {2550, {{kThrower, 3}}},
+          {3650, {{kKicker, 3}}},
+          {3820, {{kThrower, 3}}},
+          {4100, {{kHeavy, 4}, {kBrute, 4}}},
+          {4900, {{kKicker, 4}, {kThrower, 4}}},
+          {5250, {{kHeavy, 4}}},
+          {6300, {{kKicker, 4}, {kThrower, 4}}, kNormalOnly}},
          6000,
-         {6600, {{kHeavy, 5}, {kHeavy, 5}, {kKicker, 5}, {kThrower, 5}}}},
+         {6600, {{kHeavy, 4}, {kKicker, 4}, {kThrower, 4}}}},
     };
     return stages;
 }
