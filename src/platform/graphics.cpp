@@ -227,12 +227,20 @@ void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float l
                       &placed.anchor, static_cast<SDL_RendererFlip>(flip));
 }
 
+namespace {
+
+// The target of an unturned copy in whole pixels: SDL cuts every side of it toward zero.
+SDL_Rect cutTarget(float lx, float ly, float lw, float lh, float x, float y) {
+    const SDL_FRect target = placementOf(lx, ly, lw, lh, x, y).target;
+    return {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+            static_cast<int>(target.h)};
+}
+
+}  // namespace
+
 bool scaledOntoScreen(int partWidth, int partHeight, float lx, float ly, float lw, float lh,
                       float x, float y) {
-    const SDL_FRect target = placementOf(lx, ly, lw, lh, x, y).target;
-    // SDL cuts every side of the target toward zero.
-    const SDL_Rect cut{static_cast<int>(target.x), static_cast<int>(target.y),
-                       static_cast<int>(target.w), static_cast<int>(target.h)};
+    const SDL_Rect cut = cutTarget(lx, ly, lw, lh, x, y);
     const bool scaled = cut.w != partWidth || cut.h != partHeight;
     return scaled && cut.x >= 0 && cut.y >= 0 && cut.x + cut.w <= theWindow.virtualWidth &&
            cut.y + cut.h <= theWindow.virtualHeight;
@@ -275,6 +283,14 @@ void blendTextureParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts,
     const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
     blendPartsOnScreen(pixels, parts, left, top, clipRect(), channel(state.r), channel(state.g),
                        channel(state.b));
+}
+
+bool blendScaledPart(const Pixmap& pixels, const SDL_Rect& part, float lx, float ly, float lw,
+                     float lh, float x, float y) {
+    if (theWindow.renderer == nullptr) return false;
+    if (paintingOff()) return true;
+    return blendScaledOnScreen(pixels, part, cutTarget(lx, ly, lw, lh, x, y), clipRect(),
+                               channel(state.r), channel(state.g), channel(state.b));
 }
 
 void createFontTexture() {

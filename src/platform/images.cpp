@@ -105,7 +105,16 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
     const TintedDraw how = platform_internal::tintedDrawFor(
         state, platform_internal::textureBlendMode(), platform_internal::textureAlpha(), ownSize,
         source == nullptr, allOrNothingAlpha(record),
-        scaledOntoScreen(record, source, lx, ly, lw, lh, x, y));
+        scaledOntoScreen(record, source, lx, ly, lw, lh, x, y),
+        scaleModeOf(record) == SDL_ScaleModeNearest);
+    if (how == TintedDraw::ScaledByGame) {
+        const SDL_Rect picture{0, 0, record.pixels.width, record.pixels.height};
+        if (!platform_internal::blendScaledPart(
+                record.pixels, source == nullptr ? picture : *source, lx, ly, lw, lh, x, y)) {
+            platform_internal::drawTexture(texture, source, lx, ly, lw, lh, x, y);
+        }
+        return;
+    }
     // An untinted picture is its own tinted copy.
     SDL_Texture* copy = texture;
     const Pixmap* copyPixels = &record.pixels;
