@@ -246,6 +246,12 @@ bool scaledOntoScreen(int partWidth, int partHeight, float lx, float ly, float l
            cut.y + cut.h <= theWindow.virtualHeight;
 }
 
+bool scaledCopy(int partWidth, int partHeight, float lx, float ly, float lw, float lh, float x,
+                float y) {
+    const SDL_Rect cut = cutTarget(lx, ly, lw, lh, x, y);
+    return cut.w != partWidth || cut.h != partHeight;
+}
+
 namespace {
 
 // The corner SDL's software renderer cuts the whole copy's target down to.
@@ -289,8 +295,14 @@ bool blendScaledPart(const Pixmap& pixels, const SDL_Rect& part, float lx, float
                      float lh, float x, float y) {
     if (theWindow.renderer == nullptr) return false;
     if (paintingOff()) return true;
-    return blendScaledOnScreen(pixels, part, cutTarget(lx, ly, lw, lh, x, y), clipRect(),
-                               channel(state.r), channel(state.g), channel(state.b));
+    const SDL_Rect cut = cutTarget(lx, ly, lw, lh, x, y);
+    const bool onScreen = cut.x >= 0 && cut.y >= 0 && cut.x + cut.w <= theWindow.virtualWidth &&
+                          cut.y + cut.h <= theWindow.virtualHeight;
+    const Uint8 r = channel(state.r);
+    const Uint8 g = channel(state.g);
+    const Uint8 b = channel(state.b);
+    if (onScreen) return blendScaledOnScreen(pixels, part, cut, clipRect(), r, g, b);
+    return blendStretchedPastEdges(pixels, part, cut, clipRect(), r, g, b);
 }
 
 void createFontTexture() {

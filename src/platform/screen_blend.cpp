@@ -135,8 +135,8 @@ void keepWithin(int& spanStart, int& spanLength, int start, int length) {
 // source in 16.16 fixed point, from the middle of the first step.
 std::vector<int> sourceSteps(int sourceLength, int targetLength) {
     std::vector<int> steps(static_cast<std::size_t>(targetLength));
-    const std::uint32_t step = (static_cast<std::uint32_t>(sourceLength) << 16) /
-                               static_cast<std::uint32_t>(targetLength);
+    const std::uint32_t step =
+        (static_cast<std::uint32_t>(sourceLength) << 16) / static_cast<std::uint32_t>(targetLength);
     std::uint32_t position = step / 2;
     for (int& source : steps) {
         source = static_cast<int>(position >> 16);
@@ -181,6 +181,48 @@ bool blendScaledOnScreen(const Pixmap& pixels, const SDL_Rect& part, const SDL_R
         std::uint8_t* to = screen.data() + static_cast<std::size_t>(row) * pitch;
         for (int column = 0; column < drawn.w; ++column, to += kChannels)
             blendTinted(from + columns[static_cast<std::size_t>(column)] * kChannels, to, tint);
+    }
+    SDL_UpdateTexture(shown.screen, &drawn, screen.data(), pitch);
+    return true;
+}
+
+bool blendStretchedPastEdges(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
+                             const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b) {
+    const Window& shown = window();
+    SDL_Rect inside{};
+    if (!insideScreen(shown, clip, inside)) return false;
+    SDL_Rect drawn{};
+    if (part.w <= 0 || part.h <= 0 || target.w <= 0 || target.h <= 0 ||
+        !SDL_IntersectRect(&target, &inside, &drawn)) {
+        return false;
+    }
+    const int pitch = drawn.w * kChannels;
+    static std::vector<std::uint8_t> screen;
+    screen.resize(static_cast<std::size_t>(pitch) * drawn.h);
+    if (SDL_RenderReadPixels(shown.renderer, &drawn, SDL_PIXELFORMAT_RGBA32, screen.data(),
+                             pitch) != 0) {
+        return false;
+    }
+    // The steps span the whole target, of which the screen shows a part.
+    const std::vector<int> columns = sourceSteps(part.w, target.w);
+    const std::vector<int> rows = sourceSteps(part.h, target.h);
+    const int firstColumn = drawn.x - target.x;
+    const int firstRow = drawn.y - target.y;
+    const bool untinted = r == 255 && g == 255 && b == 255;
+    const TintTable tint = tintTable(r, g, b);
+    for (int row = 0; row < drawn.h; ++row) {
+        const std::uint8_t* from =
+            pixelAt(pixels, part.x, part.y + rows[static_cast<std::size_t>(firstRow + row)]);
+        std::uint8_t* to = screen.data() + static_cast<std::size_t>(row) * pitch;
+        for (int column = 0; column < drawn.w; ++column, to += kChannels) {
+            const std::uint8_t* source =
+                from + columns[static_cast<std::size_t>(firstColumn + column)] * kChannels;
+            if (untinted) {
+                blendUntinted(source, to);
+            } else {
+                blendTinted(source, to, tint);
+            }
+        }
     }
     SDL_UpdateTexture(shown.screen, &drawn, screen.data(), pitch);
     return true;

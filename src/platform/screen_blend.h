@@ -25,6 +25,11 @@ void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts
 bool blendScaledOnScreen(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
                          const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b);
 
+// The same for a target reaching past the screen's edges, which SDL scales whole into a picture
+// of its own first and then blends unscaled: in its own fast rule where untinted.
+bool blendStretchedPastEdges(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
+                             const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b);
+
 // The parts of the picture put on the virtual screen as they are, where SDL's software renderer
 // copies them: the same pixels, written by the C library's copy, which is faster than SDL's own.
 void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,

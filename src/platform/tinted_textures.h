@@ -45,12 +45,12 @@ enum class TintedDraw {
 // SDL blends a scaled picture on its generic path whether it is modulated or not, so the copy
 // fits any picture scaled straight onto the screen (scaledOntoScreen); one that reaches past the
 // screen's edges SDL scales aside first and then blends unscaled, so only a picture without
-// partly transparent pixels may be drawn from the copy then. A picture of nearest pixels scaled
-// straight onto the screen and blended by alpha, tinted or not, the game scales and blends
+// partly transparent pixels may be drawn from the copy then. A picture of nearest pixels drawn
+// scaled (scaledNearestPixels) and blended by alpha, tinted or not, the game scales and blends
 // itself: SDL's generic path converts every pixel it steps over.
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
                          bool wholePicture, bool allOrNothingAlpha, bool scaledOntoScreen,
-                         bool nearestPixels);
+                         bool scaledNearestPixels);
 
 // The copy of the image's pixels in the tint, as a texture and as pixels, made on first use
 // and kept until the image is freed or its pixels change; nullptr when it cannot be made.
