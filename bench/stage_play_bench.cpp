@@ -18,6 +18,7 @@
 #include "demo_copy.h"
 #include "frontend/settings_files.h"
 #include "gameobjects/object_pool.h"
+#include "main/camera.h"
 #include "main/frame_render.h"
 #include "main/frame_update.h"
 #include "main/level_loop.h"
@@ -27,6 +28,7 @@
 #include "main/start_up.h"
 #include "platform/numbers.h"
 #include "platform/test_seams.h"
+#include "shared/camera_state.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 
@@ -131,6 +133,18 @@ void BM_StageRenderPass(benchmark::State& state) {
         renderFrame();
 }
 
+// The render pass with the camera zoomed out to the second argument in hundredths, as a camera
+// spanning fighters far apart zooms: every picture is drawn scaled. The counter is the zoom the
+// camera reached.
+void BM_StageRenderPassZoomed(benchmark::State& state) {
+    const StageInPlay stage(static_cast<int>(state.range(0)));
+    camMaxZoom = static_cast<float>(state.range(1)) / 100.0f;
+    updateCamera();
+    state.counters["zoom"] = camZoom;
+    for (auto _ : state)
+        renderFrame();
+}
+
 // Resident memory of the process in KiB.
 double residentKib() {
     std::ifstream statm("/proc/self/statm");
@@ -185,6 +199,13 @@ bool registerStageBenchmarks() {
         bench->ArgName("stage")->Unit(benchmark::kMillisecond);
         for (int map = 1; map <= stages; ++map)
             bench->Arg(map);
+    }
+    auto* zoomed =
+        benchmark::RegisterBenchmark("BM_StageRenderPassZoomed", BM_StageRenderPassZoomed);
+    zoomed->ArgNames({"stage", "zoom"})->Unit(benchmark::kMillisecond);
+    for (int map = 1; map <= stages; ++map) {
+        for (const int zoom : {85, 70})
+            zoomed->Args({map, zoom});
     }
     // A minute of play: three openings of the stage, the same frames in every run.
     update->Iterations(kPlayedStretches * kPlayStretch);

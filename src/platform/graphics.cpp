@@ -227,15 +227,29 @@ void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float l
                       &placed.anchor, static_cast<SDL_RendererFlip>(flip));
 }
 
+namespace {
+
+// The target of an unturned copy in whole pixels: SDL cuts every side of it toward zero.
+SDL_Rect cutTarget(float lx, float ly, float lw, float lh, float x, float y) {
+    const SDL_FRect target = placementOf(lx, ly, lw, lh, x, y).target;
+    return {static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+            static_cast<int>(target.h)};
+}
+
+}  // namespace
+
 bool scaledOntoScreen(int partWidth, int partHeight, float lx, float ly, float lw, float lh,
                       float x, float y) {
-    const SDL_FRect target = placementOf(lx, ly, lw, lh, x, y).target;
-    // SDL cuts every side of the target toward zero.
-    const SDL_Rect cut{static_cast<int>(target.x), static_cast<int>(target.y),
-                       static_cast<int>(target.w), static_cast<int>(target.h)};
+    const SDL_Rect cut = cutTarget(lx, ly, lw, lh, x, y);
     const bool scaled = cut.w != partWidth || cut.h != partHeight;
     return scaled && cut.x >= 0 && cut.y >= 0 && cut.x + cut.w <= theWindow.virtualWidth &&
            cut.y + cut.h <= theWindow.virtualHeight;
+}
+
+bool scaledCopy(int partWidth, int partHeight, float lx, float ly, float lw, float lh, float x,
+                float y) {
+    const SDL_Rect cut = cutTarget(lx, ly, lw, lh, x, y);
+    return cut.w != partWidth || cut.h != partHeight;
 }
 
 namespace {
@@ -275,6 +289,20 @@ void blendTextureParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts,
     const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
     blendPartsOnScreen(pixels, parts, left, top, clipRect(), channel(state.r), channel(state.g),
                        channel(state.b));
+}
+
+bool blendScaledPart(const Pixmap& pixels, const SDL_Rect& part, float lx, float ly, float lw,
+                     float lh, float x, float y) {
+    if (theWindow.renderer == nullptr) return false;
+    if (paintingOff()) return true;
+    const SDL_Rect cut = cutTarget(lx, ly, lw, lh, x, y);
+    const bool onScreen = cut.x >= 0 && cut.y >= 0 && cut.x + cut.w <= theWindow.virtualWidth &&
+                          cut.y + cut.h <= theWindow.virtualHeight;
+    const Uint8 r = channel(state.r);
+    const Uint8 g = channel(state.g);
+    const Uint8 b = channel(state.b);
+    if (onScreen) return blendScaledOnScreen(pixels, part, cut, clipRect(), r, g, b);
+    return blendStretchedPastEdges(pixels, part, cut, clipRect(), r, g, b);
 }
 
 void createFontTexture() {

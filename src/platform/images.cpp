@@ -94,6 +94,19 @@ bool scaledOntoScreen(const ImageRecord& record, const SDL_Rect* source, float l
     return platform_internal::scaledOntoScreen(part.w, part.h, lx, ly, lw, lh, x, y);
 }
 
+// Whether SDL scales the part, inside its picture, of nearest pixels, on the screen or past it.
+bool scaledNearestPixels(const ImageRecord& record, const SDL_Rect* source, float lx, float ly,
+                         float lw, float lh, float x, float y) {
+    const SDL_Rect picture{0, 0, record.pixels.width, record.pixels.height};
+    const SDL_Rect part = source == nullptr ? picture : *source;
+    SDL_Rect inside{};
+    if (scaleModeOf(record) != SDL_ScaleModeNearest ||
+        !SDL_IntersectRect(&part, &picture, &inside) || !SDL_RectEquals(&inside, &part)) {
+        return false;
+    }
+    return platform_internal::scaledCopy(part.w, part.h, lx, ly, lw, lh, x, y);
+}
+
 // Draws the image's texture, or its tinted copy or its tiles where those show the same pixels.
 // ownSize: the part drawn lands at the size it has in the picture.
 void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, float lx, float ly,
@@ -105,7 +118,16 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
     const TintedDraw how = platform_internal::tintedDrawFor(
         state, platform_internal::textureBlendMode(), platform_internal::textureAlpha(), ownSize,
         source == nullptr, allOrNothingAlpha(record),
-        scaledOntoScreen(record, source, lx, ly, lw, lh, x, y));
+        scaledOntoScreen(record, source, lx, ly, lw, lh, x, y),
+        scaledNearestPixels(record, source, lx, ly, lw, lh, x, y));
+    if (how == TintedDraw::ScaledByGame) {
+        const SDL_Rect picture{0, 0, record.pixels.width, record.pixels.height};
+        if (!platform_internal::blendScaledPart(
+                record.pixels, source == nullptr ? picture : *source, lx, ly, lw, lh, x, y)) {
+            platform_internal::drawTexture(texture, source, lx, ly, lw, lh, x, y);
+        }
+        return;
+    }
     // An untinted picture is its own tinted copy.
     SDL_Texture* copy = texture;
     const Pixmap* copyPixels = &record.pixels;

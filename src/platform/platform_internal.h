@@ -68,6 +68,14 @@ void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, fl
 // with the rules of SDL's software renderer.
 void blendTextureParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
                        float lw, float lh, float x, float y);
+// Whether the part of that size lands at another size, on the screen or past its edges.
+bool scaledCopy(int partWidth, int partHeight, float lx, float ly, float lw, float lh, float x,
+                float y);
+// The part of the picture scaled (see scaledCopy) and blended by alpha in the drawing state's
+// tint by the game itself, with the pixels SDL's software renderer puts there; false where SDL
+// is left to draw it.
+bool blendScaledPart(const Pixmap& pixels, const SDL_Rect& part, float lx, float ly, float lw,
+                     float lh, float x, float y);
 // The SDL blend mode and the alpha the drawing state draws textures with.
 int textureBlendMode();
 Uint8 textureAlpha();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/platform_internal.h"
@@ -93,7 +94,139 @@ const std::uint8_t* pixelAt(const Pixmap& pixels, int x, int y) {
     return pixels.rgba.data() + (static_cast<std::size_t>(y) * pixels.width + x) * kChannels;
 }
 
+// One side of a scaled copy, source and target, cut to the clip's span [0, span) as SDL cuts it:
+// in fractions of pixels, each cut carried over to the other side by the scale, then rounded.
+struct ScaledSpan {
+    int sourceStart = 0;
+    int sourceLength = 0;
+    int targetStart = 0;
+    int targetLength = 0;
+};
+
+ScaledSpan cutSpan(int sourceStart, int sourceLength, int targetStart, int targetLength,
+                   int clipStart, int clipLength) {
+    const double scale = static_cast<double>(targetLength) / sourceLength;
+    double source0 = sourceStart;
+    double source1 = source0 + sourceLength;
+    double target0 = targetStart - clipStart;
+    double target1 = target0 + targetLength;
+    if (target0 < 0) {
+        source0 -= target0 / scale;
+        target0 = 0;
+    }
+    if (target1 > clipLength) {
+        source1 -= (target1 - clipLength) / scale;
+        target1 = clipLength;
+    }
+    target0 += clipStart;
+    target1 += clipStart;
+    return {static_cast<int>(std::round(source0)), static_cast<int>(std::round(source1 - source0)),
+            static_cast<int>(std::round(target0)), static_cast<int>(std::round(target1 - target0))};
+}
+
+// The span within [start, start + length), as SDL intersects rectangles.
+void keepWithin(int& spanStart, int& spanLength, int start, int length) {
+    const int end = std::min(spanStart + spanLength, start + length);
+    spanStart = std::max(spanStart, start);
+    spanLength = end - spanStart;
+}
+
+// The source pixel of every target pixel along one side: SDL's scaled blitters step through the
+// source in 16.16 fixed point, from the middle of the first step.
+std::vector<int> sourceSteps(int sourceLength, int targetLength) {
+    std::vector<int> steps(static_cast<std::size_t>(targetLength));
+    const std::uint32_t step =
+        (static_cast<std::uint32_t>(sourceLength) << 16) / static_cast<std::uint32_t>(targetLength);
+    std::uint32_t position = step / 2;
+    for (int& source : steps) {
+        source = static_cast<int>(position >> 16);
+        position += step;
+    }
+    return steps;
+}
+
 }  // namespace
+
+bool blendScaledOnScreen(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
+                         const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b) {
+    const Window& shown = window();
+    SDL_Rect inside{};
+    if (!insideScreen(shown, clip, inside)) return false;
+    if (part.w <= 0 || part.h <= 0 || !SDL_HasIntersection(&target, &inside)) return false;
+    ScaledSpan across = cutSpan(part.x, part.w, target.x, target.w, inside.x, inside.w);
+    ScaledSpan down = cutSpan(part.y, part.h, target.y, target.h, inside.y, inside.h);
+    keepWithin(across.sourceStart, across.sourceLength, 0, pixels.width);
+    keepWithin(down.sourceStart, down.sourceLength, 0, pixels.height);
+    keepWithin(across.targetStart, across.targetLength, inside.x, inside.w);
+    keepWithin(down.targetStart, down.targetLength, inside.y, inside.h);
+    if (across.sourceLength <= 0 || down.sourceLength <= 0 || across.targetLength <= 0 ||
+        down.targetLength <= 0) {
+        return false;
+    }
+    const SDL_Rect drawn{across.targetStart, down.targetStart, across.targetLength,
+                         down.targetLength};
+    const int pitch = drawn.w * kChannels;
+    static std::vector<std::uint8_t> screen;
+    screen.resize(static_cast<std::size_t>(pitch) * drawn.h);
+    if (SDL_RenderReadPixels(shown.renderer, &drawn, SDL_PIXELFORMAT_RGBA32, screen.data(),
+                             pitch) != 0) {
+        return false;
+    }
+    const TintTable tint = tintTable(r, g, b);
+    const std::vector<int> columns = sourceSteps(across.sourceLength, drawn.w);
+    const std::vector<int> rows = sourceSteps(down.sourceLength, drawn.h);
+    for (int row = 0; row < drawn.h; ++row) {
+        const std::uint8_t* from = pixelAt(pixels, across.sourceStart,
+                                           down.sourceStart + rows[static_cast<std::size_t>(row)]);
+        std::uint8_t* to = screen.data() + static_cast<std::size_t>(row) * pitch;
+        for (int column = 0; column < drawn.w; ++column, to += kChannels)
+            blendTinted(from + columns[static_cast<std::size_t>(column)] * kChannels, to, tint);
+    }
+    SDL_UpdateTexture(shown.screen, &drawn, screen.data(), pitch);
+    return true;
+}
+
+bool blendStretchedPastEdges(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
+                             const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b) {
+    const Window& shown = window();
+    SDL_Rect inside{};
+    if (!insideScreen(shown, clip, inside)) return false;
+    SDL_Rect drawn{};
+    if (part.w <= 0 || part.h <= 0 || target.w <= 0 || target.h <= 0 ||
+        !SDL_IntersectRect(&target, &inside, &drawn)) {
+        return false;
+    }
+    const int pitch = drawn.w * kChannels;
+    static std::vector<std::uint8_t> screen;
+    screen.resize(static_cast<std::size_t>(pitch) * drawn.h);
+    if (SDL_RenderReadPixels(shown.renderer, &drawn, SDL_PIXELFORMAT_RGBA32, screen.data(),
+                             pitch) != 0) {
+        return false;
+    }
+    // The steps span the whole target, of which the screen shows a part.
+    const std::vector<int> columns = sourceSteps(part.w, target.w);
+    const std::vector<int> rows = sourceSteps(part.h, target.h);
+    const int firstColumn = drawn.x - target.x;
+    const int firstRow = drawn.y - target.y;
+    const bool untinted = r == 255 && g == 255 && b == 255;
+    const TintTable tint = tintTable(r, g, b);
+    for (int row = 0; row < drawn.h; ++row) {
+        const std::uint8_t* from =
+            pixelAt(pixels, part.x, part.y + rows[static_cast<std::size_t>(firstRow + row)]);
+        std::uint8_t* to = screen.data() + static_cast<std::size_t>(row) * pitch;
+        for (int column = 0; column < drawn.w; ++column, to += kChannels) {
+            const std::uint8_t* source =
+                from + columns[static_cast<std::size_t>(firstColumn + column)] * kChannels;
+            if (untinted) {
+                blendUntinted(source, to);
+            } else {
+                blendTinted(source, to, tint);
+            }
+        }
+    }
+    SDL_UpdateTexture(shown.screen, &drawn, screen.data(), pitch);
+    return true;
+}
 
 void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
                        const SDL_Rect& clip) {

@@ -17,6 +17,19 @@ namespace platform_internal {
 void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
                         const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b);
 
+// The part of the picture scaled onto the target rectangle of the virtual screen (which it must
+// lie inside), blended by alpha in the tint, inside the clip rectangle: the pixels SDL's
+// software renderer puts there, cut to the clip with SDL's own rounding and stepped through the
+// picture as SDL's nearest-pixel scaling steps. False, with the screen untouched, where SDL is
+// left to draw it.
+bool blendScaledOnScreen(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
+                         const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b);
+
+// The same for a target reaching past the screen's edges, which SDL scales whole into a picture
+// of its own first and then blends unscaled: in its own fast rule where untinted.
+bool blendStretchedPastEdges(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
+                             const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b);
+
 // The parts of the picture put on the virtual screen as they are, where SDL's software renderer
 // copies them: the same pixels, written by the C library's copy, which is faster than SDL's own.
 void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,

@@ -137,13 +137,15 @@ AlphaTiles alphaTilesOf(const Pixmap& pixels) {
 }
 
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
-                         bool wholePicture, bool allOrNothingAlpha, bool scaledOntoScreen) {
+                         bool wholePicture, bool allOrNothingAlpha, bool scaledOntoScreen,
+                         bool scaledNearestPixels) {
     if (!copiesOn || state.rotation != 0.0f || state.scaleX <= 0.0f || state.scaleY <= 0.0f ||
         alpha != 255 || !softwareRenderer()) {
         return TintedDraw::Modulated;
     }
     const bool unscaled = state.scaleX == 1.0f && state.scaleY == 1.0f && ownSize;
     if (unscaled && sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture) return TintedDraw::ByTiles;
+    if (scaledNearestPixels && sdlBlendMode == SDL_BLENDMODE_BLEND) return TintedDraw::ScaledByGame;
     if (state.r >= 255 && state.g >= 255 && state.b >= 255) return TintedDraw::Modulated;
     if (allOrNothingAlpha) return TintedDraw::Copy;
     if (unscaled) return TintedDraw::Modulated;

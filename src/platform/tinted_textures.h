@@ -28,10 +28,11 @@ struct AlphaTiles {
 AlphaTiles alphaTilesOf(const Pixmap& pixels);
 
 enum class TintedDraw {
-    Modulated,  // as it is, with SDL's colour modulation
-    Copy,       // the tinted copy
-    ByTiles,    // the tinted copy's opaque tiles copied and its mixed ones blended, then the
-                // partly clear tiles of the picture blended by the game
+    Modulated,     // as it is, with SDL's colour modulation
+    Copy,          // the tinted copy
+    ByTiles,       // the tinted copy's opaque tiles copied and its mixed ones blended, then the
+                   // partly clear tiles of the picture blended by the game
+    ScaledByGame,  // scaled and blended by the game itself (blendScaledPart)
 };
 
 // How a picture, tinted or not, draws the same pixels as by modulation alone, but faster. A
@@ -44,9 +45,12 @@ enum class TintedDraw {
 // SDL blends a scaled picture on its generic path whether it is modulated or not, so the copy
 // fits any picture scaled straight onto the screen (scaledOntoScreen); one that reaches past the
 // screen's edges SDL scales aside first and then blends unscaled, so only a picture without
-// partly transparent pixels may be drawn from the copy then.
+// partly transparent pixels may be drawn from the copy then. A picture of nearest pixels drawn
+// scaled (scaledNearestPixels) and blended by alpha, tinted or not, the game scales and blends
+// itself: SDL's generic path converts every pixel it steps over.
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
-                         bool wholePicture, bool allOrNothingAlpha, bool scaledOntoScreen);
+                         bool wholePicture, bool allOrNothingAlpha, bool scaledOntoScreen,
+                         bool scaledNearestPixels);
 
 // The copy of the image's pixels in the tint, as a texture and as pixels, made on first use
 // and kept until the image is freed or its pixels change; nullptr when it cannot be made.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <random>
@@ -185,6 +186,77 @@ TEST(TintedCopiesTest, ScaledPicturesBlendAsByColourModulation) {
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {
         const Pixmap modulated = scaledBlends(seed, false);
         EXPECT_TRUE(scaledBlends(seed, true).rgba == modulated.rgba) << "seed " << seed;
+    }
+}
+
+// Random pictures of random sizes drawn scaled by random factors, shrunk most and stretched
+// some, whole, stretched to a box and in parts, tinted and white, at random places on the screen
+// and past each of its edges, some cut by a viewport, over a screen of varying alpha.
+Pixmap randomScaledDraws(unsigned seed, bool fastDrawing) {
+    useFastDrawing(fastDrawing);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> side(3, 70);
+    std::uniform_real_distribution<float> shrink(0.5f, 1.0f);
+    std::uniform_real_distribution<float> stretch(1.0f, 1.8f);
+    std::uniform_real_distribution<float> across(-80.0f, 1044.0f);
+    std::uniform_real_distribution<float> down(-80.0f, 788.0f);
+    std::uniform_int_distribution<int> kind(0, 9);
+    SetClsColor(10, 20, 30);
+    Cls();
+    const int under = randomPicture(random, 64);
+    SetBlend(kBlendSolid);
+    for (int n = 0; n < 192; ++n)
+        DrawImage(under, static_cast<float>(n % 16) * 64, static_cast<float>(n / 16) * 64);
+    SetBlend(kBlendAlpha);
+    for (int n = 0; n < 120; ++n) {
+        const int length = side(random);
+        const int over = randomPicture(random, length);
+        if (n % 4 == 0) {
+            SetColor(255, 255, 255);
+        } else {
+            SetColor(byte(random), byte(random), byte(random));
+        }
+        const int choice = kind(random);
+        const float sx = choice == 1 ? stretch(random) : shrink(random);
+        const float sy = choice == 2 ? stretch(random) : shrink(random);
+        SetScale(sx, sy);
+        float x = across(random);
+        float y = down(random);
+        const float size = static_cast<float>(length);
+        // A viewport cuts the picture on some of its sides.
+        if (choice >= 5 && choice <= 7) {
+            const int left = static_cast<int>(x + size * 0.5f);
+            const int top = static_cast<int>(y + size * 0.5f);
+            SetViewport(left - byte(random) % 40, top - byte(random) % 40, byte(random) % 60 + 1,
+                        byte(random) % 60 + 1);
+            x = std::clamp(x, 0.0f, 960.0f);
+            y = std::clamp(y, 0.0f, 700.0f);
+        }
+        if (choice == 3) {
+            DrawImageRect(over, x, y, size * 0.7f + 1.3f, size * 0.9f);
+        } else if (choice == 4) {
+            DrawSubImageRect(over, x, y, size / 2, size / 3, size / 4, size / 5, size / 2,
+                             size / 3);
+        } else {
+            DrawImage(over, x, y);
+        }
+        SetScale(1, 1);
+        SetViewport(0, 0, 1024, 768);
+        FreeImage(over);
+    }
+    SetColor(255, 255, 255);
+    FreeImage(under);
+    useFastDrawing(true);
+    return captureFrame();
+}
+
+TEST(TintedCopiesTest, PicturesScaledByTheGameShowSdlsOwnPixels) {
+    const ProgramFolder folder;
+    ASSERT_TRUE(Graphics(1024, 768, 0));
+    for (const unsigned seed : {11u, 12u, 13u, 14u, 15u, 16u}) {
+        const Pixmap bySdl = randomScaledDraws(seed, false);
+        EXPECT_TRUE(randomScaledDraws(seed, true).rgba == bySdl.rgba) << "seed " << seed;
     }
 }
 
