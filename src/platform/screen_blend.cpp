@@ -145,6 +145,15 @@ std::vector<int> sourceSteps(int sourceLength, int targetLength) {
     return steps;
 }
 
+// The screen's pixels under `area`, read back into `screen` to be blended onto; false when SDL
+// cannot read them.
+bool readScreenUnder(const Window& shown, const SDL_Rect& area, std::vector<std::uint8_t>& screen) {
+    const int pitch = area.w * kChannels;
+    screen.resize(static_cast<std::size_t>(pitch) * area.h);
+    return SDL_RenderReadPixels(shown.renderer, &area, SDL_PIXELFORMAT_RGBA32, screen.data(),
+                                pitch) == 0;
+}
+
 }  // namespace
 
 bool blendScaledOnScreen(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
@@ -165,13 +174,9 @@ bool blendScaledOnScreen(const Pixmap& pixels, const SDL_Rect& part, const SDL_R
     }
     const SDL_Rect drawn{across.targetStart, down.targetStart, across.targetLength,
                          down.targetLength};
-    const int pitch = drawn.w * kChannels;
     static std::vector<std::uint8_t> screen;
-    screen.resize(static_cast<std::size_t>(pitch) * drawn.h);
-    if (SDL_RenderReadPixels(shown.renderer, &drawn, SDL_PIXELFORMAT_RGBA32, screen.data(),
-                             pitch) != 0) {
-        return false;
-    }
+    if (!readScreenUnder(shown, drawn, screen)) return false;
+    const int pitch = drawn.w * kChannels;
     const TintTable tint = tintTable(r, g, b);
     const std::vector<int> columns = sourceSteps(across.sourceLength, drawn.w);
     const std::vector<int> rows = sourceSteps(down.sourceLength, drawn.h);
@@ -196,13 +201,9 @@ bool blendStretchedPastEdges(const Pixmap& pixels, const SDL_Rect& part, const S
         !SDL_IntersectRect(&target, &inside, &drawn)) {
         return false;
     }
-    const int pitch = drawn.w * kChannels;
     static std::vector<std::uint8_t> screen;
-    screen.resize(static_cast<std::size_t>(pitch) * drawn.h);
-    if (SDL_RenderReadPixels(shown.renderer, &drawn, SDL_PIXELFORMAT_RGBA32, screen.data(),
-                             pitch) != 0) {
-        return false;
-    }
+    if (!readScreenUnder(shown, drawn, screen)) return false;
+    const int pitch = drawn.w * kChannels;
     // The steps span the whole target, of which the screen shows a part.
     const std::vector<int> columns = sourceSteps(part.w, target.w);
     const std::vector<int> rows = sourceSteps(part.h, target.h);
@@ -255,12 +256,8 @@ void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts
     for (const SDL_Rect& part : parts) {
         const SDL_Rect visible = onScreen(part, left, top, inside);
         if (SDL_RectEmpty(&visible)) continue;
+        if (!readScreenUnder(shown, visible, screen)) return;
         const int pitch = visible.w * kChannels;
-        screen.resize(static_cast<std::size_t>(pitch) * visible.h);
-        if (SDL_RenderReadPixels(shown.renderer, &visible, SDL_PIXELFORMAT_RGBA32, screen.data(),
-                                 pitch) != 0) {
-            return;
-        }
         for (int row = 0; row < visible.h; ++row) {
             const std::uint8_t* from = pixelAt(pixels, visible.x - left, visible.y + row - top);
             std::uint8_t* to = screen.data() + static_cast<std::size_t>(row) * pitch;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <random>
 
@@ -99,27 +100,52 @@ int randomPicture(std::mt19937& random, int side) {
     return image;
 }
 
+// Clears the screen and lays a random picture solid over columns x rows of it, so that the
+// screen's own alpha varies under what is blended next; the picture is the caller's to free.
+int layRandomScreen(std::mt19937& random, int side, int columns, int rows) {
+    SetClsColor(10, 20, 30);
+    Cls();
+    const int under = randomPicture(random, side);
+    SetBlend(kBlendSolid);
+    for (int n = 0; n < columns * rows; ++n)
+        DrawImage(under, static_cast<float>(n % columns * side),
+                  static_cast<float>(n / columns * side));
+    return under;
+}
+
+// Every fourth picture white, the others in a random tint.
+void tintSome(std::mt19937& random, int n) {
+    std::uniform_int_distribution<int> byte(0, 255);
+    if (n % 4 == 0) {
+        SetColor(255, 255, 255);
+    } else {
+        SetColor(byte(random), byte(random), byte(random));
+    }
+}
+
+// Draws the same random pictures with the faster drawing off (SDL's own pixels) and on, and
+// expects the same screen for every seed.
+using RandomDraws = Pixmap (*)(unsigned seed, bool fastDrawing);
+void expectSdlsPixels(RandomDraws draws, std::initializer_list<unsigned> seeds) {
+    const ProgramFolder folder;
+    ASSERT_TRUE(Graphics(1024, 768, 0));
+    for (const unsigned seed : seeds) {
+        const Pixmap bySdl = draws(seed, false);
+        EXPECT_TRUE(draws(seed, true).rgba == bySdl.rgba) << "seed " << seed;
+    }
+}
+
 // Random pictures laid solid (so that the screen's own alpha varies), then blended over them in
 // random tints, white among them, at random places, some of them cut by a viewport.
 Pixmap randomBlends(unsigned seed, bool tintedCopies) {
     useFastDrawing(tintedCopies);
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_real_distribution<float> place(-30.0f, 300.0f);
-    SetClsColor(10, 20, 30);
-    Cls();
-    const int under = randomPicture(random, 48);
+    const int under = layRandomScreen(random, 48, 6, 5);
     const int over = randomPicture(random, 40);
-    SetBlend(kBlendSolid);
-    for (int n = 0; n < 30; ++n)
-        DrawImage(under, static_cast<float>(n % 6) * 48, static_cast<float>(n / 6) * 48);
     SetBlend(kBlendAlpha);
     for (int n = 0; n < 60; ++n) {
-        if (n % 4 == 0) {
-            SetColor(255, 255, 255);
-        } else {
-            SetColor(byte(random), byte(random), byte(random));
-        }
+        tintSome(random, n);
         if (n % 5 == 0) SetViewport(40, 30, 150, 120);
         DrawImage(over, place(random), place(random));
         SetViewport(0, 0, 1024, 768);
@@ -132,12 +158,7 @@ Pixmap randomBlends(unsigned seed, bool tintedCopies) {
 }
 
 TEST(TintedCopiesTest, PartlyClearPixelsBlendAsByColourModulationOverAnyScreen) {
-    const ProgramFolder folder;
-    ASSERT_TRUE(Graphics(1024, 768, 0));
-    for (const unsigned seed : {1u, 2u, 3u}) {
-        const Pixmap modulated = randomBlends(seed, false);
-        EXPECT_TRUE(randomBlends(seed, true).rgba == modulated.rgba) << "seed " << seed;
-    }
+    expectSdlsPixels(randomBlends, {1u, 2u, 3u});
 }
 
 // Random pictures blended scaled, as a zoomed camera draws them: shrunk and stretched, tinted
@@ -145,15 +166,9 @@ TEST(TintedCopiesTest, PartlyClearPixelsBlendAsByColourModulationOverAnyScreen) 
 Pixmap scaledBlends(unsigned seed, bool tintedCopies) {
     useFastDrawing(tintedCopies);
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_real_distribution<float> scale(0.4f, 1.6f);
-    SetClsColor(10, 20, 30);
-    Cls();
-    const int under = randomPicture(random, 48);
+    const int under = layRandomScreen(random, 48, 6, 5);
     const int over = randomPicture(random, 40);
-    SetBlend(kBlendSolid);
-    for (int n = 0; n < 30; ++n)
-        DrawImage(under, static_cast<float>(n % 6) * 48, static_cast<float>(n / 6) * 48);
     const float places[][2] = {{100.0f, 90.0f},   {-12.5f, 60.0f},  {200.25f, -9.75f},
                                {1010.0f, 300.0f}, {500.0f, 760.0f}, {37.7f, 151.3f}};
     const int blends[] = {kBlendAlpha, kBlendMask, kBlendSolid, kBlendLight, kBlendShade};
@@ -161,11 +176,7 @@ Pixmap scaledBlends(unsigned seed, bool tintedCopies) {
     for (const int blend : blends) {
         SetBlend(blend);
         for (const auto& place : places) {
-            if (n % 4 == 0) {
-                SetColor(255, 255, 255);
-            } else {
-                SetColor(byte(random), byte(random), byte(random));
-            }
+            tintSome(random, n);
             SetScale(scale(random), scale(random));
             DrawImage(over, place[0], place[1]);
             ++n;
@@ -181,12 +192,7 @@ Pixmap scaledBlends(unsigned seed, bool tintedCopies) {
 }
 
 TEST(TintedCopiesTest, ScaledPicturesBlendAsByColourModulation) {
-    const ProgramFolder folder;
-    ASSERT_TRUE(Graphics(1024, 768, 0));
-    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
-        const Pixmap modulated = scaledBlends(seed, false);
-        EXPECT_TRUE(scaledBlends(seed, true).rgba == modulated.rgba) << "seed " << seed;
-    }
+    expectSdlsPixels(scaledBlends, {1u, 2u, 3u, 4u});
 }
 
 // Random pictures of random sizes drawn scaled by random factors, shrunk most and stretched
@@ -202,21 +208,12 @@ Pixmap randomScaledDraws(unsigned seed, bool fastDrawing) {
     std::uniform_real_distribution<float> across(-80.0f, 1044.0f);
     std::uniform_real_distribution<float> down(-80.0f, 788.0f);
     std::uniform_int_distribution<int> kind(0, 9);
-    SetClsColor(10, 20, 30);
-    Cls();
-    const int under = randomPicture(random, 64);
-    SetBlend(kBlendSolid);
-    for (int n = 0; n < 192; ++n)
-        DrawImage(under, static_cast<float>(n % 16) * 64, static_cast<float>(n / 16) * 64);
+    const int under = layRandomScreen(random, 64, 16, 12);
     SetBlend(kBlendAlpha);
     for (int n = 0; n < 120; ++n) {
         const int length = side(random);
         const int over = randomPicture(random, length);
-        if (n % 4 == 0) {
-            SetColor(255, 255, 255);
-        } else {
-            SetColor(byte(random), byte(random), byte(random));
-        }
+        tintSome(random, n);
         const int choice = kind(random);
         const float sx = choice == 1 ? stretch(random) : shrink(random);
         const float sy = choice == 2 ? stretch(random) : shrink(random);
@@ -252,12 +249,7 @@ Pixmap randomScaledDraws(unsigned seed, bool fastDrawing) {
 }
 
 TEST(TintedCopiesTest, PicturesScaledByTheGameShowSdlsOwnPixels) {
-    const ProgramFolder folder;
-    ASSERT_TRUE(Graphics(1024, 768, 0));
-    for (const unsigned seed : {11u, 12u, 13u, 14u, 15u, 16u}) {
-        const Pixmap bySdl = randomScaledDraws(seed, false);
-        EXPECT_TRUE(randomScaledDraws(seed, true).rgba == bySdl.rgba) << "seed " << seed;
-    }
+    expectSdlsPixels(randomScaledDraws, {11u, 12u, 13u, 14u, 15u, 16u});
 }
 
 }  // namespace
