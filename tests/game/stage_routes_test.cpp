@@ -27,6 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageRouteTest,
                                          StageCase{2, kNormal}, StageCase{2, kEasy},
                                          StageCase{3, kNormal}, StageCase{3, kEasy},
                                          StageCase{4, kNormal}, StageCase{4, kEasy},
+                                         StageCase{5, kNormal}, StageCase{5, kEasy},
                                          StageCase{50, kNormal}, StageCase{50, kEasy}),
                          [](const testing::TestParamInfo<StageCase>& info) {
                              return "Map" + std::to_string(info.param.map) +

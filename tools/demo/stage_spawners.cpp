@@ -115,22 +115,24 @@ const std::vector<StageWaves>& allStages() {
          {6400, {{kHeavy, 3}, {kHeavy, 3}, {kKicker, 3}}}},
         // The keep's fights come two at a time at most, a thrower never beside two others, and
         // its first foes one by one: its pits lie close behind most of them. The foes past the
-        // lift wait far enough in for a player to land on the wall before they reach him.
+        // lift wait far enough in for a player to land on the wall before they reach him. It is
+        // the longest stage: its kickers, who deal the most, are the calmest, its slow heavies
+        // the sharpest, and its last stretch holds the ambush and one kicker more.
         {5,
-         {{800, {{kKicker, 3}}},
+         {{800, {{kKicker, 2}}},
           {1200, {{kBrute, 3}}},
-          {1450, {{kKicker, 3}}},
+          {1450, {{kKicker, 2}}},
           {1750, {{kBrute, 3}}},
-          {2250, {{kHeavy, 4}}},
+          {2250, {{kHeavy, 5}}},
           {2550, {{kThrower, 3}}},
-          {3650, {{kKicker, 3}}},
+          {3650, {{kKicker, 2}}},
           {3820, {{kThrower, 3}}},
-          {4100, {{kHeavy, 4}, {kBrute, 4}}},
-          {4900, {{kKicker, 4}, {kThrower, 4}}},
-          {5250, {{kHeavy, 4}}},
-          {6300, {{kKicker, 4}, {kThrower, 4}}, kNormalOnly}},
+          {4100, {{kHeavy, 5}, {kBrute, 3}}},
+          {4900, {{kKicker, 3}, {kThrower, 4}}},
+          {5250, {{kHeavy, 5}}},
+          {6300, {{kKicker, 2}}, kNormalOnly}},
          6000,
-         {6600, {{kHeavy, 4}, {kKicker, 4}, {kThrower, 4}}}},
+         {6600, {{kHeavy, 5}, {kKicker, 3}, {kBrute, 3}}}},
     };
     return stages;
 }
