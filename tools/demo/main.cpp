@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         demo::writeFinalStage(gameFolder);
         demo::writeHubMap(gameFolder);
         demo::writeCreditsMap(gameFolder, fonts);
+        demo::writeCreditsRoll(gameFolder);
         demo::writeVersusMaps(gameFolder, fonts);
         demo::writeVersusArenas(gameFolder);
         demo::writeObjects(gameFolder);
