@@ -115,11 +115,6 @@ void spawnMarker(int owner, int rise, int type) {
     if (isObject(marker)) objYspeed[marker] = -1;
 }
 
-void toggleEvent(int event) {
-    if (event < 1 || event > kMaxEvents) return;
-    EventN[event] = 1 - EventN[event];
-}
-
 // Once an answer is given the question and its answers fade out within 100 frames, the
 // question's event flips and the other balloons burst.
 void closeQuestion(int answered) {
@@ -130,7 +125,7 @@ void closeQuestion(int answered) {
             objDuration[obj] = 1;
             objDurationSeq[obj] = kLastFrames;
         }
-        if (objType[obj] == kQuestionType) toggleEvent(objDamage[obj]);
+        if (objType[obj] == kQuestionType && objDamage[obj] >= 1) toggleEvent(objDamage[obj]);
         if (isBalloon(objType[obj]) && obj != answered) {
             burstObject(obj);
             objOn[obj] = 0;
