@@ -1,7 +1,6 @@
 #include "frontend/menu_input.h"
 
 #include <algorithm>
-#include <string>
 
 #include "characters/character_input.h"
 #include "characters/character_slots.h"
@@ -10,10 +9,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
-#include "platform/numbers.h"
-#include "platform/runtime.h"
 #include "shared/level_exit_wipe.h"
-#include "shared/message_box.h"
 
 namespace {
 
