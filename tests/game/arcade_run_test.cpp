@@ -405,7 +405,7 @@ TEST_F(ArcadeRunTest, CreditsPlaysTheCreditsRoadAndItsLabelsAreDrawn) {
 TEST(CreditsRollContentTest, TheRollSaysWhatTheBoardsOfTheCreditsRoadSay) {
     resetGameTables();
     ProgramFolder folder;
-    fs::copy_file(fs::path(TARVOSS_GAME_DIR) / "credits.txt", folder.file("credits.txt"));
+    fs::copy_file(fs::path(TARVOSS_DEMO_DIR) / "credits.txt", folder.file("credits.txt"));
     EXPECT_EQ(printed(loadCreditLines), "");
     fillObjectTexts();
     std::vector<std::string> labels;
