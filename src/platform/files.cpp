@@ -96,13 +96,17 @@ std::string systemError() {
     return std::strerror(errno);
 }
 
-// The mode a new file gets: the old file's, or what the user's file-creation mask allows.
+// The mode a new file gets: the old file's permission bits (never its set-id or sticky bits),
+// or what the user's file-creation mask allows; its owner can always read and write it again,
+// so a save never leaves a file the game cannot read or save over the next time.
 mode_t modeFor(const std::string& path) {
     struct stat old {};
-    if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+    if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        return (old.st_mode & 0777) | S_IRUSR | S_IWUSR;
+    }
     const mode_t mask = umask(0);
     umask(mask);
-    return 0666 & ~mask;
+    return (0666 & ~mask) | S_IRUSR | S_IWUSR;
 }
 
 bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {

@@ -12,9 +12,10 @@ int ReadFile(const std::string& path);
 // A stream to write; the file on the disk changes only when the stream is closed.
 int WriteFile(const std::string& path);
 // Closing a written stream puts its bytes in place of the file in one step: the old file stays
-// whole until the new one is complete on the disk, and keeps it when the write fails. False when
-// the file was not replaced; the reason goes to `failure`, or without one to a line on standard
-// output.
+// whole until the new one is complete on the disk, and keeps it when the write fails. The new
+// file keeps the old one's permission bits, and its owner may always read and write it. False
+// when the file was not replaced; the reason goes to `failure`, or without one to a line on
+// standard output.
 bool CloseFile(int stream, std::string* failure = nullptr);
 int Eof(int stream);
 int StreamPos(int stream);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <vector>
 
 #include "contentkit/binary_writer.h"
+#include "contentkit/file_output.h"
 #include "contentkit/text_writer.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
@@ -83,6 +86,27 @@ TEST_F(FilesTest, FolderListingGivesDotEntriesThenNamesThenEmpty) {
     }
     CloseDir(dir);
     EXPECT_EQ(ReadDir("nowhere/"), 0);
+}
+
+TEST_F(FilesTest, ASavedFileKeepsOnlyThePermissionBitsAndItsOwnerMayAlwaysReadAndWriteIt) {
+    struct Case {
+        mode_t old;
+        mode_t saved;
+    };
+    const Case cases[] = {
+        {0640, 0640}, {04444, 0644}, {02755, 0755}, {01666, 0666}, {0000, 0600}, {0200, 0600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.old);
+        contentkit::writeFileBytes(folder.file("game.cfg"), std::vector<std::uint8_t>{1});
+        ASSERT_EQ(chmod(folder.file("game.cfg").c_str(), c.old), 0);
+        const int out = WriteFile("game.cfg");
+        WriteInt(out, 1);
+        ASSERT_TRUE(CloseFile(out));
+        struct stat saved {};
+        ASSERT_EQ(stat(folder.file("game.cfg").c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_mode & 07777, c.saved);
+    }
 }
 
 }  // namespace
