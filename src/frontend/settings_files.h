@@ -40,9 +40,10 @@ int loadGameConfig();
 void saveGameConfig();
 // The defaults of a first run, stored in memory and in game.cfg.
 void writeDefaultGameConfig();
-// Reads the controls of players 1 to 4; a missing or too short keys.cfg gives every player zeros
-// and is replaced by a file of zeros, a short one kept first as keys.cfg.bad. Values the
-// controls cannot hold are read as 0.
+// Reads the controls of players 1 to 4. A missing or too short keys.cfg gives every player the
+// default controls and is replaced by a file of them, a short one kept first as keys.cfg.bad. A
+// keyboard player of the file without a single key takes the defaults, which are written back.
+// Values the controls cannot hold are read as 0.
 void loadKeysConfig();
 void saveKeysConfig();
 

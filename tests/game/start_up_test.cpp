@@ -40,15 +40,19 @@ void closeTheWindow() {
     scriptQuit(0);
 }
 
+// The controls a first run writes are the demo's, which the README's table lists.
 TEST_F(StartUpRunTest, AFirstRunLogsItsStepsAndWritesTheDefaultSettings) {
+    const std::vector<unsigned char> demoKeys = fileBytes(folder.file("keys.cfg"));
     fs::remove(folder.file("keys.cfg"));
     const GameRun run = runGame(folder.path(), closeTheWindow);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.logLines(),
-              (std::vector<std::string>{"Renderer: software", "*** CUSTOM RESOLUTION w=1024 h=768",
-                                        "No player save file to load", "Loaded MENU music id# 0"}));
+              (std::vector<std::string>{
+                  "Renderer: software", "*** CUSTOM RESOLUTION w=1024 h=768",
+                  "no 'keys.cfg': every player takes the default controls, written to 'keys.cfg'",
+                  "No player save file to load", "Loaded MENU music id# 0"}));
     EXPECT_EQ(fileInts(folder.file("game.cfg")), (std::vector<int>{1, 32, 1, 1, 1, 0}));
-    EXPECT_EQ(fileBytes(folder.file("keys.cfg")), std::vector<unsigned char>(320, 0));
+    EXPECT_EQ(fileBytes(folder.file("keys.cfg")), demoKeys);
 }
 
 TEST_F(StartUpRunTest, NoSoundsFolderEndsTheProgramWithTheRuntimeError) {
@@ -116,6 +120,7 @@ TEST_F(StartUpStateTest, StageOneIsOpenWhateverSaveDatSays) {
 
 TEST_F(StartUpStateTest, ControllerBindingsAboveFifteenBecomeOne) {
     contentkit::KeysConfig keys;
+    keys[2].inputDevice = 1;
     keys[2].buttons.special = 20;
     keys[2].buttons.block = 15;
     keys[2].buttons.shoot = 16;  // the reader's own rule makes this one 0
