@@ -13,8 +13,6 @@
 
 namespace {
 
-const std::string kGameConfigPath = "game.cfg";
-const std::string kKeysConfigPath = "keys.cfg";
 constexpr int kGameConfigValues = 6;
 constexpr int kControlValues = 20;  // one player's record in keys.cfg
 
@@ -172,13 +170,28 @@ void readControls(int in, int player) {
 }  // namespace
 
 int loadGameConfig() {
-    if (FileType(kGameConfigPath) != kFileRegular) return 0;
-    const int in = ReadFile(kGameConfigPath);
+    const OpenedFile opened = OpenFile(kGameConfigPath, kMaxPlayerFileBytes);
+    switch (opened.fault) {
+        case FileFault::None:
+            break;
+        case FileFault::Missing:
+            return 0;
+        case FileFault::Unreadable:
+            keepUnread(kGameConfigPath, opened.reason, "the default settings");
+            return 0;
+        case FileFault::Oversized:
+            Print("'game.cfg' is " + opened.reason);
+            Print("'game.cfg' corrupted? Resetting game config...");
+            keepAside(kGameConfigPath);
+            return 0;
+    }
+    const int in = opened.stream;
     if (StreamSize(in) < kGameConfigValues * 4) {
         Print("'game.cfg' corrupted? Resetting game config...");
         CloseFile(in);
         return 0;
     }
+    readAfterAll(kGameConfigPath);
     for (const GameSetting& setting : kGameSettings)
         *setting.value = ReadInt(in);
     CloseFile(in);
@@ -208,12 +221,23 @@ void writeDefaultGameConfig() {
 // read-only folder) still lets the game start. A damaged file is kept aside before the defaults
 // replace it; when it cannot be moved it is left alone.
 void loadKeysConfig() {
-    if (FileType(kKeysConfigPath) != kFileRegular) {
-        useDefaultControls();
-        saveDefaultControls("no 'keys.cfg': every player takes");
-        return;
+    const OpenedFile opened = OpenFile(kKeysConfigPath, kMaxPlayerFileBytes);
+    switch (opened.fault) {
+        case FileFault::None:
+            break;
+        case FileFault::Missing:
+            useDefaultControls();
+            saveDefaultControls("no 'keys.cfg': every player takes");
+            return;
+        case FileFault::Unreadable:
+            useDefaultControls();
+            keepUnread(kKeysConfigPath, opened.reason, "the default controls");
+            return;
+        case FileFault::Oversized:
+            Print("'keys.cfg' is " + opened.reason);
+            break;
     }
-    const int in = ReadFile(kKeysConfigPath);
+    const int in = opened.stream;
     if (in == 0 || StreamSize(in) < kControlPlayers * kControlValues * 4) {
         Print("'keys.cfg' corrupted? Resetting controls...");
         CloseFile(in);
@@ -221,6 +245,7 @@ void loadKeysConfig() {
         if (keepAside(kKeysConfigPath)) saveDefaultControls("every player takes");
         return;
     }
+    readAfterAll(kKeysConfigPath);
     for (int player = 1; player <= kControlPlayers; ++player)
         readControls(in, player);
     CloseFile(in);
@@ -238,4 +263,5 @@ void resetSettingsAndProgress() {
         std::fill_n(field.table, kCharacterSlots, 0);
     saveCharList = {"1", "2"};
     resetProgress();
+    forgetUnreadFiles();
 }

@@ -13,8 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/handle_table.h"
@@ -94,6 +92,41 @@ void putU32(int stream, std::uint32_t value) {
 
 std::string systemError() {
     return std::strerror(errno);
+}
+
+FileContent failed(FileFault fault, std::string reason) {
+    FileContent content;
+    content.fault = fault;
+    content.reason = std::move(reason);
+    return content;
+}
+
+// What keeps the open file from being read whole, if anything: a folder or a device in its
+// place, or more bytes than its cap.
+FileContent refusalOf(const struct stat& info, std::int64_t maxBytes) {
+    if (S_ISDIR(info.st_mode)) return failed(FileFault::Unreadable, std::strerror(EISDIR));
+    if (!S_ISREG(info.st_mode)) return failed(FileFault::Unreadable, "not a regular file");
+    if (info.st_size > maxBytes) {
+        return failed(FileFault::Oversized, std::to_string(info.st_size) + " bytes, above the " +
+                                                std::to_string(maxBytes) + " it may have");
+    }
+    return {};
+}
+
+// The bytes of the open file, as many as its size says or fewer when it shrank meanwhile.
+FileContent readOpenFile(int fd, std::int64_t size) {
+    FileContent content;
+    content.bytes.resize(static_cast<std::size_t>(size));
+    std::size_t done = 0;
+    while (done < content.bytes.size()) {
+        const ssize_t n = read(fd, content.bytes.data() + done, content.bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return failed(FileFault::Unreadable, systemError());
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    content.bytes.resize(done);
+    return content;
 }
 
 // The mode a new file gets: the old file's permission bits (never its set-id or sticky bits),
@@ -180,21 +213,30 @@ std::string ResolvePath(const std::string& path) {
     return resolved.string();
 }
 
-int ReadFile(const std::string& path) {
+FileContent ReadWholeFile(const std::string& path, std::int64_t maxBytes) {
     const std::string resolved = ResolvePath(path);
-    std::error_code error;
-    if (!fs::is_regular_file(resolved, error)) return 0;
-    std::ifstream in(resolved, std::ios::binary | std::ios::ate);
-    if (!in) return 0;
+    // Not blocking, so that a pipe in the file's place is refused instead of waited on.
+    const int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        return failed(missing ? FileFault::Missing : FileFault::Unreadable, systemError());
+    }
+    struct stat info {};
+    FileContent content = fstat(fd, &info) != 0 ? failed(FileFault::Unreadable, systemError())
+                                                : refusalOf(info, maxBytes);
+    if (content.fault == FileFault::None) content = readOpenFile(fd, info.st_size);
+    close(fd);
+    return content;
+}
+
+OpenedFile OpenFile(const std::string& path, std::int64_t maxBytes) {
+    FileContent content = ReadWholeFile(path, maxBytes);
+    if (content.fault != FileFault::None) return {0, content.fault, std::move(content.reason)};
     StreamRecord record;
-    record.path = resolved;
+    record.path = ResolvePath(path);
     // In one read of the whole file: byte by byte, loading was slower than parsing.
-    const std::streamoff size = in.tellg();
-    record.bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(record.bytes.data()), static_cast<std::streamsize>(size));
-    record.bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    return streams.add(std::move(record));
+    record.bytes = std::move(content.bytes);
+    return {streams.add(std::move(record)), FileFault::None, {}};
 }
 
 int WriteFile(const std::string& path) {
@@ -226,14 +268,22 @@ int Eof(int stream) {
     return record == nullptr || record->position >= record->bytes.size() ? 1 : 0;
 }
 
-int StreamPos(int stream) {
+std::int64_t StreamPos(int stream) {
     const StreamRecord* record = streams.find(stream);
-    return record ? static_cast<int>(record->writing ? record->bytes.size() : record->position) : 0;
+    if (record == nullptr) return 0;
+    return static_cast<std::int64_t>(record->writing ? record->bytes.size() : record->position);
 }
 
-int StreamSize(int stream) {
+std::int64_t StreamSize(int stream) {
     const StreamRecord* record = streams.find(stream);
-    return record ? static_cast<int>(record->bytes.size()) : 0;
+    return record ? static_cast<std::int64_t>(record->bytes.size()) : 0;
+}
+
+void SeekStream(int stream, std::int64_t position) {
+    StreamRecord* record = streams.find(stream);
+    if (record == nullptr || record->writing) return;
+    record->position = static_cast<std::size_t>(
+        std::clamp<std::int64_t>(position, 0, static_cast<std::int64_t>(record->bytes.size())));
 }
 
 int ReadByte(int stream) {
@@ -312,10 +362,10 @@ int FileType(const std::string& path) {
     return kFileNone;
 }
 
-int FileSize(const std::string& path) {
+std::int64_t FileSize(const std::string& path) {
     std::error_code error;
     const auto size = fs::file_size(ResolvePath(path), error);
-    return error ? -1 : static_cast<int>(size);
+    return error ? -1 : static_cast<std::int64_t>(size);
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {

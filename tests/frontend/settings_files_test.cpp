@@ -8,14 +8,17 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "contentkit/file_output.h"
+#include "contentkit/save_writer.h"
 #include "contentkit/settings_writer.h"
 #include "frontend/progress_file.h"
 #include "shared/message_box.h"
 #include "support/captured_output.h"
+#include "support/file_stand_ins.h"
 #include "support/program_folder.h"
 #include "support/read_only_folder.h"
 
@@ -225,6 +228,9 @@ TEST_F(SettingsFilesTest,
         {"missing", [](const std::filesystem::path&) {}, "no 'keys.cfg': " + defaults},
         {"cut short", [&cut](const auto& file) { contentkit::writeFileBytes(file, cut); },
          kCorruptedKeysConfig + "\n" + defaults},
+        {"64 GB", [](const auto& file) { makeSparseFile(file); },
+         "'keys.cfg' is 68719476736 bytes, above the 16384 it may have\n" + kCorruptedKeysConfig +
+             "\n" + defaults},
     };
     const Bytes defaultFile = contentkit::encodeKeysConfig(defaultControls());
     for (const Case& c : cases) {
@@ -413,6 +419,97 @@ TEST_F(SettingsFilesTest, WithoutKeysConfigInAReadOnlyFolderTheControlsStillTake
     }
     EXPECT_EQ(controlsInMemory(), contentkit::encodeKeysConfig(defaultControls()));
     EXPECT_FALSE(exists("keys.cfg"));
+}
+
+// A player file that is there but cannot be read, and the load that meets it.
+struct UnreadFile {
+    const SavedFile& file;
+    void (*load)();
+    const char* fallback;
+};
+
+TEST_F(SettingsFilesTest, AnUnreadablePlayerFileKeepsItsPlaceAndIsNotSavedOverInThatRun) {
+    namespace fs = std::filesystem;
+    struct StandIn {
+        const char* what;
+        void (*make)(const fs::path&);
+        std::string reason;
+        bool asOrdinaryUser;
+    };
+    const StandIn standIns[] = {
+        {"a folder", makeFolderInPlace, "Is a directory", false},
+        {"a link to itself", makeLoopingLink, "Too many levels of symbolic links", false},
+        {"no permission", makeUnreadableFile, "Permission denied", true},
+    };
+    const UnreadFile files[] = {
+        {kSavedFiles[0], [] { EXPECT_EQ(loadGameConfig(), 0); }, "the default settings"},
+        {kSavedFiles[1], loadKeysConfig, "the default controls"},
+        {kSavedFiles[2], readSaveFile, "a new progress"},
+    };
+    for (const UnreadFile& f : files) {
+        for (const StandIn& standIn : standIns) {
+            const std::string name = f.file.name;
+            SCOPED_TRACE(name + " " + standIn.what);
+            resetSettingsAndProgress();
+            resetMessageBox();
+            fs::remove_all(folder.file(name));
+            standIn.make(folder.file(name));
+            setOpenMap(2, 1);
+            std::string log;
+            std::string errors;
+            {
+                std::optional<ReadOnlyFolder> ordinaryUser;
+                if (standIn.asOrdinaryUser) ordinaryUser.emplace(folder.path());
+                testing::internal::CaptureStderr();
+                log = printed(f.load);
+                errors = testing::internal::GetCapturedStderr();
+            }
+            EXPECT_EQ(log, "");
+            EXPECT_EQ(errors, "cannot read '" + name + "': " + standIn.reason + "; playing with " +
+                                  f.fallback + ", and the file is left as it is\n");
+            EXPECT_EQ(msgText, "cannot read " + name + ": " + standIn.reason);
+            EXPECT_EQ(msgColor, "red");
+            EXPECT_EQ(openMap[2], name == "save.dat" ? 0 : 1);
+            if (name == "keys.cfg") {
+                EXPECT_EQ(controlsInMemory(), contentkit::encodeKeysConfig(defaultControls()));
+            }
+
+            cfgLanguage = 1;
+            EXPECT_EQ(printed(f.file.save),
+                      "'" + name + "' is not saved: it could not be read, and is left as it is\n");
+            const fs::file_status status = fs::symlink_status(folder.file(name));
+            EXPECT_EQ(fs::is_directory(status), standIn.make == makeFolderInPlace);
+            EXPECT_EQ(fs::is_symlink(status), standIn.make == makeLoopingLink);
+            if (standIn.make == makeUnreadableFile) {
+                EXPECT_EQ(status.permissions(), fs::perms::none);
+                EXPECT_EQ(fileBytes(name), (Bytes{'k', 'e', 'p', 't'}));
+            }
+            EXPECT_EQ(namesStartingWith(folder.path(), name), (std::vector<std::string>{name}));
+        }
+    }
+    resetMessageBox();
+}
+
+TEST_F(SettingsFilesTest, ASaveFileThatTurnsReadableIsReadAndSavedAgain) {
+    namespace fs = std::filesystem;
+    makeFolderInPlace(folder.file("save.dat"));
+    testing::internal::CaptureStderr();
+    printed(readSaveFile);
+    setOpenMap(2, 1);
+    // While it still cannot be read, the progress of the run stands.
+    printed(readSaveFile);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(openMap[2], 1);
+    fs::remove(folder.file("save.dat"));
+    contentkit::SaveData played;
+    played.maps[2].open = 1;
+    contentkit::writeFileBytes(folder.file("save.dat"), contentkit::encodeSaveData(played));
+    EXPECT_EQ(printed(readSaveFile), "LOAD SAVE FILE OK!\n");
+    EXPECT_EQ(openMap[2], 0);
+    EXPECT_EQ(openMap[3], 1);
+    EXPECT_EQ(printed(writeSaveFile), "SAVE FILE OK!\n");
+    resetMessageBox();
 }
 
 }  // namespace
