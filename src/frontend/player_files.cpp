@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/files.h"
+#include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/message_box.h"
 
@@ -64,4 +65,14 @@ void readAfterAll(const std::string& path) {
 
 void forgetUnreadFiles() {
     unreadFiles.clear();
+}
+
+void removeLeftoverSaves() {
+    for (const std::string& file : {kGameConfigPath, kKeysConfigPath, kSaveFilePath}) {
+        const int removed = RemoveLeftoverWrites(file);
+        if (removed > 0) {
+            Print("removed " + intText(removed) + " unfinished save" + (removed == 1 ? "" : "s") +
+                  " of '" + file + "'");
+        }
+    }
 }

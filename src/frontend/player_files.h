@@ -35,3 +35,7 @@ bool keptUnread(const std::string& path);
 void readAfterAll(const std::string& path);
 // Every player file may be saved again, as at the start of a run.
 void forgetUnreadFiles();
+
+// Removes the temporary files that saves of the player files left behind when the game was
+// killed while writing them.
+void removeLeftoverSaves();

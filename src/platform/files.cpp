@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "platform/handle_table.h"
@@ -94,6 +95,17 @@ std::string systemError() {
     return std::strerror(errno);
 }
 
+// A write goes to path + "." and six letters or digits that mkostemp chooses in place of these.
+constexpr std::string_view kTemporaryMark = "XXXXXX";
+
+bool isTemporaryOf(const std::string& name, const std::string& file) {
+    if (name.size() != file.size() + 1 + kTemporaryMark.size() || !name.starts_with(file + ".")) {
+        return false;
+    }
+    return std::all_of(name.end() - static_cast<std::ptrdiff_t>(kTemporaryMark.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
 FileContent failed(FileFault fault, std::string reason) {
     FileContent content;
     content.fault = fault;
@@ -167,7 +179,7 @@ void syncFolderOf(const std::string& path) {
 // disk, given the old file's mode, and only then renamed over the old file. A failure at any step
 // leaves the old file as it was. Gives the reason of a failure, or "" once the file is replaced.
 std::string replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + "." + std::string(kTemporaryMark);
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return systemError();
     std::string failure;
@@ -383,6 +395,22 @@ bool CreateDir(const std::string& path) {
     std::error_code error;
     fs::create_directories(ResolvePath(path), error);
     return !error;
+}
+
+int RemoveLeftoverWrites(const std::string& path) {
+    const fs::path file = ResolvePath(path);
+    const std::string name = file.filename().string();
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    std::error_code error;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        // Only regular files of the exact name: never a link, a folder or anything else.
+        if (!isTemporaryOf(it->path().filename().string(), name)) continue;
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
+        if (unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 int ReadDir(const std::string& path) {

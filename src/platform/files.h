@@ -70,6 +70,11 @@ bool RenameFile(const std::string& from, const std::string& to);
 bool DeleteFile(const std::string& path);
 bool CreateDir(const std::string& path);
 
+// Removes what writes to `path` left behind when the program was killed before it closed them:
+// the temporary files beside it of the names a write gives them, and nothing else. The number
+// removed.
+int RemoveLeftoverWrites(const std::string& path);
+
 // Folder listing: NextFile gives "." and ".." too, then "" once the listing is done.
 int ReadDir(const std::string& path);
 std::string NextFile(int dir);

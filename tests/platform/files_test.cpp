@@ -178,4 +178,29 @@ TEST_F(FilesTest, ASavedFileKeepsOnlyThePermissionBitsAndItsOwnerMayAlwaysReadAn
     }
 }
 
+TEST_F(FilesTest, WhatKilledWritesLeftBesideAFileIsRemovedAndNothingElse) {
+    const std::vector<std::uint8_t> bytes = {1, 2, 3};
+    const std::vector<std::string> leftovers = {"save.dat.aB3xYz", "save.dat.000000"};
+    const std::vector<std::string> kept = {"save.dat",         "save.dat.bad",    "save.dat.aB3xY",
+                                           "save.dat.aB3xYzq", "save.dat.aB3-Yz", "save.datXaB3xYz",
+                                           "keys.cfg.aB3xYz",  "xsave.dat.aB3xYz"};
+    for (const std::string& name : leftovers)
+        contentkit::writeFileBytes(folder.file(name), bytes);
+    for (const std::string& name : kept)
+        contentkit::writeFileBytes(folder.file(name), bytes);
+    contentkit::writeFileBytes(folder.file("victim"), bytes);
+    fs::create_symlink("victim", folder.file("save.dat.Link01"));
+    fs::create_directory(folder.file("save.dat.Fold01"));
+
+    EXPECT_EQ(RemoveLeftoverWrites("save.dat"), 2);
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(fs::exists(folder.file(name))) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(folder.file(name))) << name;
+    EXPECT_TRUE(fs::is_symlink(folder.file("save.dat.Link01")));
+    EXPECT_TRUE(fs::exists(folder.file("victim")));
+    EXPECT_TRUE(fs::is_directory(folder.file("save.dat.Fold01")));
+    EXPECT_EQ(RemoveLeftoverWrites("save.dat"), 0);
+}
+
 }  // namespace
