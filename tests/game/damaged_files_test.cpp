@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,53 @@ TEST_F(DamagedProgressTest, AFileLargerThanItsKindCanBeIsRefusedBeforeItIsRead) 
     for (const char* playerFile : {"save.dat", "keys.cfg", "game.cfg"}) {
         EXPECT_EQ(fs::file_size(folder.file(std::string(playerFile) + ".bad")), kSparseFileBytes)
             << playerFile << " is kept aside";
+    }
+}
+
+// Content that is there but cannot be read is named with the system's reason, and play goes on
+// without it as without a missing file.
+TEST_F(DamagedProgressTest, ContentThatCannotBeReadIsNamedWithTheReason) {
+    printed(runStartUpSteps);
+    struct StandIn {
+        const char* what;
+        void (*make)(const fs::path&);
+        std::string reason;
+        bool asOrdinaryUser;
+    };
+    const StandIn standIns[] = {
+        {"a folder", makeFolderInPlace, "Is a directory", false},
+        {"a link to itself", makeLoopingLink, "Too many levels of symbolic links", false},
+        {"no permission", makeUnreadableFile, "Permission denied", true},
+    };
+    struct Case {
+        const char* file;
+        std::function<void()> load;
+        std::string line;  // the reason follows
+        const char* end = "";
+    };
+    const Case cases[] = {
+        {"gfx/stuff/HUD.png", [] { EXPECT_EQ(LoadImage("gfx/stuff/HUD.png", 0), 0); },
+         "image gfx/stuff/HUD.png not loaded: "},
+        {"sounds/sfx65-hit.wav", [] { EXPECT_EQ(LoadSound("sounds/sfx65-hit.wav", 0), 0); },
+         "sound sounds/sfx65-hit.wav not loaded: "},
+        {"objects/obj250.dat", [] { loadObjectType(250); },
+         "Tried to load: objects/obj250.dat. It cannot be read: ", "."},
+        {"gfx/1/a1.dat", [] { loadCharAnim(1, 1, 1); },
+         "Tried to load: gfx/1\\a1.dat. It cannot be read: ", "."},
+    };
+    for (const StandIn& standIn : standIns) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.file) + " " + standIn.what);
+            fs::remove_all(folder.file(c.file));
+            standIn.make(folder.file(c.file));
+            std::vector<std::string> told;
+            {
+                std::optional<ReadOnlyFolder> ordinaryUser;
+                if (standIn.asOrdinaryUser) ordinaryUser.emplace(folder.path());
+                told = toldBy(c.load);
+            }
+            EXPECT_EQ(told, std::vector<std::string>{c.line + standIn.reason + c.end});
+        }
     }
 }
 
