@@ -8,7 +8,6 @@
 #include "frontend/exit_game.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_tables.h"
-#include "frontend/progress_file.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
 #include "gameobjects/object_pool.h"
@@ -17,6 +16,7 @@
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/game_state.h"
+#include "shared/progress_tables.h"
 #include "shared/sound_tables.h"
 
 namespace {
