@@ -11,6 +11,7 @@
 #include "characters/skills.h"
 #include "frontend/developer_overlays.h"
 #include "frontend/editor_pickers.h"
+#include "frontend/open_map_tool.h"
 #include "frontend/text_prompt.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
@@ -27,7 +28,6 @@
 #include "shared/progress_tables.h"
 #include "shared/slot_counts.h"
 #include "shared/slow_motion.h"
-#include "world/platform_conditions.h"
 #include "world/platforms.h"
 #include "world/trigger_areas.h"
 
