@@ -4,7 +4,7 @@
 
 #include "characters/character_input.h"
 #include "characters/character_slots.h"
-#include "frontend/bitmap_font.h"
+#include "frontend/centred_text.h"
 #include "frontend/exit_game.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_tables.h"
@@ -15,6 +15,7 @@
 #include "platform/graphics.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/bitmap_font.h"
 #include "shared/game_state.h"
 #include "shared/progress_tables.h"
 #include "shared/sound_tables.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "frontend/bitmap_font.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
+#include "shared/bitmap_font.h"
 #include "shared/camera_state.h"
 #include "shared/game_state.h"
 #include "shared/progress_tables.h"

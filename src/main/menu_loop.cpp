@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "characters/character_slots.h"
-#include "frontend/bitmap_font.h"
 #include "frontend/controls_screen.h"
 #include "frontend/exit_game.h"
 #include "frontend/menu_input.h"
@@ -25,6 +24,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/bitmap_font.h"
 #include "shared/camera_state.h"
 #include "shared/content_folders.h"
 #include "shared/facing.h"

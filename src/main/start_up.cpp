@@ -2,7 +2,6 @@
 #include "gameobjects/object_sounds.h"
 
 #include "characters/character_slots.h"
-#include "frontend/bitmap_font.h"
 #include "frontend/credit_lines.h"
 #include "frontend/menu_tables.h"
 #include "frontend/player_files.h"
@@ -22,6 +21,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/bitmap_font.h"
 #include "shared/camera_targets.h"
 #include "shared/constant_tables.h"
 #include "shared/content_folders.h"

@@ -4,7 +4,6 @@
 
 #include "characters/animation_engine.h"
 #include "characters/character_slots.h"
-#include "frontend/bitmap_font.h"
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "platform/graphics.h"
@@ -12,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/bitmap_font.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/resource_images.h"

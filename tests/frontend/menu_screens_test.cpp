@@ -7,12 +7,12 @@
 
 #include "characters/character_input.h"
 #include "characters/character_slots.h"
-#include "frontend/bitmap_font.h"
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
 #include "gameobjects/object_pool.h"
 #include "platform/input.h"
+#include "shared/bitmap_font.h"
 #include "shared/game_state.h"
 #include "shared/music_tables.h"
 #include "shared/progress_tables.h"
