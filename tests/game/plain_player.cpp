@@ -8,13 +8,14 @@
 #include "characters/animation_states.h"
 #include "characters/character_slots.h"
 #include "demo/fighters.h"
+#include "frontend/settings_files.h"
 #include "gameobjects/object_pool.h"
 #include "main/level_setup.h"
 #include "main/map_cleanup.h"
-#include "frontend/settings_files.h"
 #include "platform/numbers.h"
 #include "platform/test_seams.h"
 #include "shared/facing.h"
+#include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "support/captured_output.h"
 #include "support/level_run.h"
@@ -33,14 +34,15 @@ constexpr int kFramesPerStage = 36000;
 constexpr int kCapsLockKey = 20;
 
 constexpr int kNoGround = 1 << 20;
-constexpr float kFightReach = 420.0f;  // foes this close along the way are fought
-constexpr float kLevelReach = 40.0f;   // ... when they stand on his level
-constexpr float kStrikeReach = 66.0f;  // between the feet, close enough for a blow
+constexpr float kFightReach = 420.0f;   // foes this close along the way are fought
+constexpr float kLevelReach = 40.0f;    // ... when they stand on his level
+constexpr float kStrikeReach = 66.0f;   // between the feet, close enough for a blow
 constexpr float kDangerReach = 150.0f;  // a foe striking this close is guarded against
 constexpr float kMissileWarning = 240.0f;
-constexpr float kMissileHigh = 120.0f;  // a missile this high over the feet or lower is coming at him
-constexpr int kBlowEvery = 8;           // frames between two presses of attack, a quick hand
-constexpr int kTalkEvery = 30;          // frames between two presses while words are shown
+constexpr float kMissileHigh =
+    120.0f;                     // a missile this high over the feet or lower is coming at him
+constexpr int kBlowEvery = 8;   // frames between two presses of attack, a quick hand
+constexpr int kTalkEvery = 30;  // frames between two presses while words are shown
 constexpr int kJumpHold = 8;
 // The second jump of a long jump comes at the top of the first: a rhythm the hands learn.
 constexpr int kSecondJumpAfter = 14;
@@ -177,7 +179,8 @@ int liftAcross(const WorldView& view, float x, float feet, float dir) {
         const SeenPlatform& p = view.platforms[i];
         if (!p.moves || p.hazard) continue;
         const float ahead = x + dir * 60.0f;
-        if (ahead >= float(p.wayLeft) && ahead <= float(p.wayRight) && std::fabs(p.y - feet) < 320.0f)
+        if (ahead >= float(p.wayLeft) && ahead <= float(p.wayRight) &&
+            std::fabs(p.y - feet) < 320.0f)
             return static_cast<int>(i);
     }
     return -1;
@@ -299,13 +302,6 @@ HeldKeys Hands::press(const HeldKeys& wanted) {
 void Hands::letGo() {
     held_ = {};
     std::fill(std::begin(heldFor_), std::end(heldFor_), 0);
-}
-
-void PlainPlayer::startAgain() {
-    attackWait_ = talkWait_ = jumpKeyFor_ = runUp_ = liftStill_ = 0;
-    sinceJump_ = kNoJumpYet;
-    secondDue_ = secondDone_ = false;
-    riding_ = false;
 }
 
 bool PlainPlayer::tap(int& wait, int every) {
@@ -462,7 +458,8 @@ HeldKeys PlainPlayer::walk(const WorldView& seen, float ahead) {
     const float edge = ahead + dir * (float(hero.halfWidth) + kLook);
     const int wall = wallAt(seen, edge, hero.y);
     const bool pit = wall == kNoGround && pitAt(seen, edge, hero.y);
-    bool jump = wall != kNoGround || hazardAhead(seen, ahead + dir * float(hero.halfWidth), hero.y, dir);
+    bool jump =
+        wall != kNoGround || hazardAhead(seen, ahead + dir * float(hero.halfWidth), hero.y, dir);
     bool twice = wall != kNoGround && hero.y - float(wall) > kSingleJumpWall;
     if (pit) {
         bool farSide = false;
@@ -489,18 +486,26 @@ HeldKeys PlainPlayer::walk(const WorldView& seen, float ahead) {
 
 namespace {
 
-// TARVOSS_PLAIN_TRACE="<first frame> <last frame>" prints player 1's state and keys by frame.
-void traceFrame(int frame, const HeldKeys& keys) {
+// TARVOSS_PLAIN_TRACE="<first frame> <last frame>" prints player 1's state and the keys held, by
+// frame of the level.
+void traceFrame(const HeldKeys& keys) {
+    const int frame = frameCounter;
     static const char* range = std::getenv("TARVOSS_PLAIN_TRACE");
     if (range == nullptr) return;
     int first = 0;
     int last = 0;
     if (std::sscanf(range, "%d %d", &first, &last) != 2 || frame < first || frame > last) return;
-    std::fprintf(stderr, "%d x %.1f y %.1f ani %d/%d state %d doing %d plat %d hit %d life %d  %s%s%s%s%s%s\n",
-                 frame, zx[1], zy[1], zAniType[1], zCurGroup[1], zAniState[1], zDoingState[1],
-                 zonPlat[1], zHit[1], zLife[1], keys.left ? "L" : "", keys.right ? "R" : "",
-                 keys.up ? "U" : "", keys.jump ? "J" : "", keys.attack ? "A" : "",
-                 keys.capsLock ? "C" : "");
+    std::fprintf(
+        stderr,
+        "%d x %.1f y %.1f ani %d/%d state %d doing %d plat %d hit %d life %d  %s%s%s%s%s%s\n",
+        frame, zx[1], zy[1], zAniType[1], zCurGroup[1], zAniState[1], zDoingState[1], zonPlat[1],
+        zHit[1], zLife[1], keys.left ? "L" : "", keys.right ? "R" : "", keys.up ? "U" : "",
+        keys.jump ? "J" : "", keys.attack ? "A" : "", keys.capsLock ? "C" : "");
+}
+
+int exitX() {
+    const int exit = exitTrigger();
+    return exit == 0 ? 0 : triggerX[exit] + triggerW[exit] / 2;
 }
 
 // One play from the stage's start; the game's log is the caller's to catch.
@@ -512,13 +517,9 @@ PlainPlay play(int map, int difficulty, unsigned seed, int giveUpAfter) {
     keyBindBlock[1] = kCapsLockKey;
     keyBindChange[1] = kCapsLockKey;
     SeedRnd(static_cast<int>(seed));
-    const int exit = exitTrigger();
-    const int exitX = exit == 0 ? 0 : triggerX[exit] + triggerW[exit] / 2;
     const int clearing = clearingArea();
-    PlainPlayer player(exitX);
-    Hands hands;
-    std::deque<WorldView> screen;
-    HeldKeys down;
+    PlainHands hands;
+    hands.newStage(exitX());
     PlainPlay result;
     while (result.frames < kFramesPerStage) {
         if (leaveLevel == 1) {
@@ -530,35 +531,48 @@ PlainPlay play(int map, int difficulty, unsigned seed, int giveUpAfter) {
             result.deathsSeen += (zLife[1] > 0 ? " fell at x " : " beaten at x ") +
                                  std::to_string(static_cast<int>(zx[1])) + ";";
             if (++result.deaths > giveUpAfter) break;
-            sendKeys(down, {});
-            down = {};
+            hands.letGo();
             freeMap();
             levelSetup();
-            screen.clear();
-            hands.letGo();
-            player.startAgain();
+            hands.newStage(exitX());
             continue;
         }
-        screen.push_back(lookAtScreen());
-        if (screen.size() > kReactionFrames + 2) screen.pop_front();
-        HeldKeys wanted;
-        if (screen.size() > kReactionFrames + 1) wanted = player.next(screen[1], screen[0]);
-        const HeldKeys keys = hands.press(wanted);
-        sendKeys(down, keys);
-        down = keys;
+        hands.playFrame();
         playFrames(1);
-        traceFrame(result.frames, keys);
         ++result.frames;
         result.furthestX = std::max(result.furthestX, static_cast<int>(zx[1]));
         if (clearing != 0 && triggerDone[clearing] == 0 && warlordsDown() > 0)
             result.bossBeaten = true;
     }
     result.lifeLeft = zLife[1];
-    sendKeys(down, {});
+    hands.letGo();
     return result;
 }
 
 }  // namespace
+
+void PlainHands::newStage(int exitX) {
+    player_ = PlainPlayer(exitX);
+    letGo();
+    screen_.clear();
+}
+
+void PlainHands::playFrame() {
+    screen_.push_back(lookAtScreen());
+    if (screen_.size() > kReactionFrames + 2) screen_.pop_front();
+    HeldKeys wanted;
+    if (screen_.size() > kReactionFrames + 1) wanted = player_.next(screen_[1], screen_[0]);
+    const HeldKeys keys = hands_.press(wanted);
+    sendKeys(down_, keys);
+    traceFrame(keys);
+    down_ = keys;
+}
+
+void PlainHands::letGo() {
+    sendKeys(down_, {});
+    down_ = {};
+    hands_.letGo();
+}
 
 PlainPlay playStage(int map, int difficulty, unsigned seed, int giveUpAfter) {
     const DemoFolder folder;

@@ -78,8 +78,6 @@ class PlainPlayer {
     // The keys wanted on this frame from the screen he saw (the latest frame he has taken in, and
     // the one before it, from which he judges how things move).
     HeldKeys next(const WorldView& seen, const WorldView& before);
-    // Lost: the stage starts again, and he looks afresh.
-    void startAgain();
 
   private:
     HeldKeys talk();
@@ -101,10 +99,26 @@ class PlainPlayer {
     int sinceJump_ = 1000;    // frames since the last jump from the ground
     bool secondDue_ = false;  // a long jump: the second jump comes at the top of the first
     bool secondDone_ = false;
-    int runUp_ = 0;         // frames still to back off for a run at a pit
-    int liftStill_ = 0;     // frames the lift under him has been seen standing still
+    int runUp_ = 0;      // frames still to back off for a run at a pit
+    int liftStill_ = 0;  // frames the lift under him has been seen standing still
     float boardedAt_ = 0.0f;
     bool riding_ = false;
+};
+
+// The plain player at the keys of player 1: before each frame of play he takes in the screen,
+// answers what he saw 12 frames ago, and his hands press the keys.
+class PlainHands {
+  public:
+    // A stage begins, or begins again from its check point: he looks afresh.
+    void newStage(int exitX);
+    void playFrame();
+    void letGo();
+
+  private:
+    PlainPlayer player_{0};
+    Hands hands_;
+    std::deque<WorldView> screen_;
+    HeldKeys down_;
 };
 
 // The result of one play of a stage.
