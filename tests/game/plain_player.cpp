@@ -557,12 +557,16 @@ void PlainHands::newStage(int exitX) {
     screen_.clear();
 }
 
-void PlainHands::playFrame() {
-    screen_.push_back(lookAtScreen());
+HeldKeys PlainHands::answer(const WorldView& shown) {
+    screen_.push_back(shown);
     if (screen_.size() > kReactionFrames + 2) screen_.pop_front();
     HeldKeys wanted;
     if (screen_.size() > kReactionFrames + 1) wanted = player_.next(screen_[1], screen_[0]);
-    const HeldKeys keys = hands_.press(wanted);
+    return hands_.press(wanted);
+}
+
+void PlainHands::playFrame() {
+    const HeldKeys keys = answer(lookAtScreen());
     sendKeys(down_, keys);
     traceFrame(keys);
     down_ = keys;

@@ -111,6 +111,9 @@ class PlainHands {
   public:
     // A stage begins, or begins again from its check point: he looks afresh.
     void newStage(int exitX);
+    // The keys his hands hold on this frame, for the screen shown now.
+    HeldKeys answer(const WorldView& shown);
+    // Looks at the screen and presses the keys of his answer.
     void playFrame();
     void letGo();
 
