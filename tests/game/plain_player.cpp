@@ -521,6 +521,7 @@ PlainPlay play(int map, int difficulty, unsigned seed, int giveUpAfter) {
     PlainHands hands;
     hands.newStage(exitX());
     PlainPlay result;
+    int lifeBefore = zLife[1];
     while (result.frames < kFramesPerStage) {
         if (leaveLevel == 1) {
             if (stageCleared == 1) {
@@ -535,11 +536,17 @@ PlainPlay play(int map, int difficulty, unsigned seed, int giveUpAfter) {
             freeMap();
             levelSetup();
             hands.newStage(exitX());
+            lifeBefore = zLife[1];
             continue;
         }
         hands.playFrame();
         playFrames(1);
         ++result.frames;
+        if (zLife[1] < lifeBefore) {
+            const int hitter = zLastHitter[1];
+            result.lifeLostTo[hitter > 0 ? curGuy[hitter] : 0] += lifeBefore - zLife[1];
+        }
+        lifeBefore = zLife[1];
         result.furthestX = std::max(result.furthestX, static_cast<int>(zx[1]));
         if (clearing != 0 && triggerDone[clearing] == 0 && warlordsDown() > 0)
             result.bossBeaten = true;

@@ -6,6 +6,7 @@
 // plays on. What the stages must allow is measured by him: how many plays reach the exit, with
 // how many deaths and how much life left.
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,7 @@ struct PlainPlay {
     int furthestX = 0;
     bool bossBeaten = false;  // a foe of the warlord's type fell before the gate's clearing
     std::string deathsSeen;   // where each death came, and whether he fell or was beaten
+    std::map<int, int> lifeLostTo;  // by the character type of whoever hit him last
 };
 
 // Plays the stage as a person from its start, restarting from its check points when he is lost,
