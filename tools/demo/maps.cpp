@@ -8,6 +8,7 @@
 
 #include "contentkit/map_writer.h"
 #include "contentkit/png_writer.h"
+#include "demo/key_boards.h"
 #include "demo/random.h"
 #include "demo/set_pieces.h"
 #include "demo/stage_hazards.h"
@@ -102,6 +103,12 @@ struct Pool {
     int surface;
 };
 
+// A board that teaches a key, its middle at x on the ground.
+struct KeyBoard {
+    KeyLesson lesson;
+    int x;
+};
+
 // Layer tints, untinted at 255.
 struct Tints {
     Rgba sky{255, 255, 255};
@@ -127,6 +134,7 @@ struct Stage {
     std::vector<contentkit::MapPoint> route = {};  // a plate that travels these points in turn
     std::vector<int> rampedSteps = {};  // x of steps kRampRise high that a ramp climbs as well
     std::vector<int> hills = {};        // x of the tops of hills of two ramps on flat ground
+    std::vector<KeyBoard> keyBoards = {};
 };
 
 // 1-1: a short dusk meadow: hot coals, a high ledge to hang from, a hill before a pool in a narrow
@@ -157,7 +165,14 @@ Stage meadow() {
             .pools = {{1536, 128, g + 16}},
             .hangingLedges = {1088},
             .route = {{1728, g - 120}, {1984, g - 200}, {2240, g - 120}},
-            .hills = {1344}};
+            .hills = {1344},
+            // Behind the start deck; left of the ledge over the coals; over the ground before
+            // the step, in sight as the second wave comes and before the third brings its
+            // thrower in; and at the edge of the lift's gap.
+            .keyBoards = {{KeyLesson::Moves, 320},
+                          {KeyLesson::Jump, 660},
+                          {KeyLesson::Block, 2290},
+                          {KeyLesson::DoubleJump, 2960}}};
 }
 
 // 1-2: pine woods at night, steps up and down over four gaps; the lift in the last one rises
@@ -496,6 +511,13 @@ void layTrees(std::vector<MapPiece>& world, const Stage& stage) {
     }
 }
 
+// The boards stand in front of the trees and behind everything else of the world: the ground
+// hides their feet, and ledges, plates and players pass in front of them.
+void layKeyBoards(std::vector<MapPiece>& world, const Stage& stage) {
+    for (const KeyBoard& board : stage.keyBoards)
+        world.push_back(keyBoardPiece(board.lesson, board.x, groundTopAt(stage, board.x)));
+}
+
 MapPlatform liftPlatform(const Lift& lift) {
     MapPlatform platform = box(lift.x, lift.y, kLiftWidth, kOneWayHeight);
     platform.curPoint = 1;
@@ -784,6 +806,7 @@ void laySlopes(std::vector<MapPiece>& world, MapData& map, const Stage& stage) {
 std::vector<MapPiece> layWorld(MapData& map, const Stage& stage) {
     std::vector<MapPiece> world;
     layTrees(world, stage);
+    layKeyBoards(world, stage);
     layDeckPosts(world);
     map.platforms.clear();
     layGround(world, map, stage);
