@@ -311,7 +311,6 @@ bool PlainPlayer::tap(int& wait, int every) {
 }
 
 HeldKeys PlainPlayer::next(const WorldView& seen, const WorldView& before) {
-    ++frame_;
     for (int* wait : {&attackWait_, &talkWait_, &jumpKeyFor_})
         if (*wait > 0) --*wait;
     ++sinceJump_;

@@ -93,7 +93,6 @@ class PlainPlayer {
     bool tap(int& wait, int every);
 
     int exitX_;
-    int frame_ = 0;
     int attackWait_ = 0;
     int talkWait_ = 0;
     int jumpKeyFor_ = 0;      // frames the jump key stays down
