@@ -1,5 +1,5 @@
 #pragma once
-// A program folder for a benchmark: a fresh copy of the demo content of the build's game folder,
+// A program folder for a benchmark: a fresh copy of the demo content as the build wrote it,
 // with the platform started headless on the manual clock inside it.
 #include "contentkit/temp_folder.h"
 

@@ -6,8 +6,10 @@
 
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
+#include "gameobjects/object_sounds.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_texts.h"
+#include "gameobjects/object_type_files.h"
 #include "gameobjects/object_update.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -98,6 +100,17 @@ void spawnBalloons(int questionObj, int rightNumber) {
     }
 }
 
+// Playing a sound or spawning an object never loads it: a question loads what the quiz plays
+// and spawns before it is put up.
+void loadQuizSoundsAndTypes() {
+    for (int sound : {kRightSound, kWrongSound})
+        loadObjSound(sound, 0);
+    for (int type : {kAnswerType, kRightMarkerType, kBalloonRightMarkerType, kWrongMarkerType})
+        loadObjectType(type);
+    for (int type : kBalloonTypes)
+        loadObjectType(type);
+}
+
 bool isBalloon(int type) {
     return std::find(kBalloonTypes.begin(), kBalloonTypes.end(), type) != kBalloonTypes.end();
 }
@@ -115,11 +128,6 @@ void spawnMarker(int owner, int rise, int type) {
     if (isObject(marker)) objYspeed[marker] = -1;
 }
 
-void toggleEvent(int event) {
-    if (event < 1 || event > kMaxEvents) return;
-    EventN[event] = 1 - EventN[event];
-}
-
 // Once an answer is given the question and its answers fade out within 100 frames, the
 // question's event flips and the other balloons burst.
 void closeQuestion(int answered) {
@@ -130,7 +138,7 @@ void closeQuestion(int answered) {
             objDuration[obj] = 1;
             objDurationSeq[obj] = kLastFrames;
         }
-        if (objType[obj] == kQuestionType) toggleEvent(objDamage[obj]);
+        if (objType[obj] == kQuestionType && objDamage[obj] >= 1) toggleEvent(objDamage[obj]);
         if (isBalloon(objType[obj]) && obj != answered) {
             burstObject(obj);
             objOn[obj] = 0;
@@ -188,6 +196,7 @@ void setUpQuizQuestion(int obj) {
     if (!isObject(obj)) return;
     if (questionList.empty()) loadQuestions();
     if (questionList.empty()) return;
+    loadQuizSoundsAndTypes();
     quizActive = 1;
     objLabelText[obj] = kQuestionRow;
     auto drawn = questionList.begin();

@@ -608,6 +608,10 @@ int JoyCount() {
                                           [](const ControllerPort& p) { return p.connected; }));
 }
 
+int JoyAttached(int portNumber) {
+    return port(portNumber) != nullptr ? 1 : 0;
+}
+
 int JoyHit(int button, int portNumber) {
     ControllerPort* p = port(portNumber);
     if (p == nullptr || !validButton(button)) return 0;

@@ -237,6 +237,7 @@ int clampedSum(std::int64_t a, std::int64_t b, std::int64_t c) {
 }
 
 void toggleEvent(int event) {
+    if (event < 0 || event > kMaxEvents) return;
     EventN[event] = clampedSum(1, -std::int64_t{EventN[event]});
 }
 

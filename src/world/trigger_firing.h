@@ -9,9 +9,6 @@ void runTriggerTail(int t);
 // The first step of the tail alone.
 void playTriggerSound(int t);
 
-// Event `event` toggled: 1 - its value, kept inside the Int range for the values kinds write.
-void toggleEvent(int event);
-
 // a + b + c kept inside the Int range: corners, offsets and steps come from the map.
 int clampedSum(std::int64_t a, std::int64_t b, std::int64_t c = 0);
 

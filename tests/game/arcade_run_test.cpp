@@ -20,6 +20,7 @@
 #include "main/level_loop.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "shared/camera_state.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "support/captured_output.h"
@@ -29,12 +30,14 @@
 #include "support/log_order.h"
 #include "support/program_folder.h"
 #include "support/run_watch.h"
+#include "world/trigger_areas.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr std::size_t kSaveInts = 3920 / 4;  // save.dat with the empty name
+constexpr int kCreditsRoad = 700;
 
 int openMapInSave(const std::vector<int>& save, int map) {
     return save.at(static_cast<std::size_t>(1 + (map - 1) * 7));
@@ -155,6 +158,121 @@ TEST_F(ArcadeRunTest, TheRunLeadsFromStageOneOverTheSummitToTheEndScreensAndBack
     for (int x = 0; x < 1024; x += 16)
         alike += shown.pixel(x, 600) == backdrop.pixel(x, 600) ? 1 : 0;
     EXPECT_GT(alike, 48) << "of 64 pixels of a row across the mountains";
+}
+
+// The summit's words are used up when they have been spoken, and the game keeps that while it
+// lasts. A game left for the main menu with the words spoken takes none of it into the next:
+// CREDITS walks the road to its end screens, and 1-1's first moment, the camera looking across
+// the gap, still happens in the arcade game after it.
+TEST_F(ArcadeRunTest, SpokenWordsOfTheSummitDoNotCarryIntoTheNextGames) {
+    const fs::path stats = beside("spoken-stats.png");
+    const GameRun run = runGame(folder.path(), [&stats] {
+        chooseStageOne();
+        enum Step {
+            ToTheSummit,
+            Words,
+            Pause,
+            Credits,
+            Road,
+            EndScreens,
+            Arcade,
+            StageSelect,
+            Difficulty,
+            Moment,
+            Look,
+            Done
+        };
+        auto step = std::make_shared<int>(ToTheSummit);
+        auto placedOn = std::make_shared<int>(0);
+        auto statsScreen = std::make_shared<StatsScreenWatch>(stats);
+        auto pauseMenu = std::make_shared<ScreenWatch>(kMenuPause);
+        auto mainMenu = std::make_shared<ScreenWatch>(kMenuMain);
+        auto stageSelect = std::make_shared<ScreenWatch>(kMenuStageSelect);
+        auto difficultyMenu = std::make_shared<ScreenWatch>(kMenuDifficulty);
+        auto choice = std::make_shared<MenuChoice>();
+        auto next = [=](int to) {
+            *step = to;
+            *choice = MenuChoice();
+        };
+        setPollHook([=] {
+            constexpr int kGiveUpFrame = 12000;
+            if (flippedFrames() > kGiveUpFrame || *step == Done) {
+                scriptQuit(flippedFrames() + 1);
+                setPollHook({});
+                return;
+            }
+            switch (*step) {
+                case ToTheSummit:
+                    if (!playing() || curMap == *placedOn) break;
+                    *placedOn = curMap;
+                    renderSkip = 1;
+                    if (curMap != lastStage) {
+                        walkInto(exitTrigger());
+                        break;
+                    }
+                    // The summit opens on a scene that two presses of attack pass.
+                    press(flippedFrames(), {kAttackKey, kAttackKey});
+                    walkInto(findTrigger(kTriggerDialogScript));
+                    next(Words);
+                    break;
+                case Words:
+                    if (specialEvents.empty() || !playing()) break;
+                    printLine("the words were spoken");
+                    scriptKey(flippedFrames(), kRightArrowKey, false);
+                    press(flippedFrames() + 1, {kEscapeKey});
+                    next(Pause);
+                    break;
+                case Pause:
+                    if (pauseMenu->settled() && choice->choose(4)) next(Credits);  // MAIN MENU
+                    break;
+                case Credits:
+                    if (mainMenu->settled() && choice->choose(3)) next(Road);
+                    break;
+                case Road:
+                    if (!playing() || curMap != kCreditsRoad) break;
+                    walkInto(exitTrigger());
+                    next(EndScreens);
+                    break;
+                case EndScreens:
+                    if (playing() && curMap != kCreditsRoad) {
+                        printLine("the road's gate led to map " + std::to_string(curMap));
+                        next(Done);
+                    }
+                    if (stageCleared == 1 && prevMap == lastStage) statsScreen->poll();
+                    if (statsScreen->closed() && mainMenu->settled()) next(Arcade);
+                    break;
+                case Arcade:
+                    if (mainMenu->settled() && choice->choose(1)) next(StageSelect);
+                    break;
+                case StageSelect:
+                    if (stageSelect->settled() && choice->choose(1)) next(Difficulty);
+                    break;
+                case Difficulty:
+                    if (difficultyMenu->settled() && choice->choose(2)) next(Moment);
+                    break;
+                case Moment:
+                    if (!playing() || curMap != 1) break;
+                    walkInto(findTrigger(kTriggerOnce));
+                    next(Look);
+                    break;
+                case Look:
+                    if (scriptCamState == kScriptCamOff) break;
+                    printLine("the camera looks across the gap");
+                    next(Done);
+                    break;
+                default:
+                    break;
+            }
+        });
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    fs::remove(stats);
+    const std::vector<std::string> log = run.logLines();
+    EXPECT_TRUE(inOrder(
+        log, {"file Adv: maps/amap50.dat", "the words were spoken", "go to menu select player",
+              "file Adv: maps/amap700.dat", "SAVE FILE OK!", "go to menu select player",
+              "file Adv: maps/amap1.dat", "the camera looks across the gap"}));
+    EXPECT_EQ(after(log, "the road's gate led to map "), "(none)");
 }
 
 // "CREDITS" on the main menu, and player 1 put beside the gate at the end of the road. Some
@@ -287,7 +405,7 @@ TEST_F(ArcadeRunTest, CreditsPlaysTheCreditsRoadAndItsLabelsAreDrawn) {
 TEST(CreditsRollContentTest, TheRollSaysWhatTheBoardsOfTheCreditsRoadSay) {
     resetGameTables();
     ProgramFolder folder;
-    fs::copy_file(fs::path(TARVOSS_GAME_DIR) / "credits.txt", folder.file("credits.txt"));
+    fs::copy_file(fs::path(TARVOSS_DEMO_DIR) / "credits.txt", folder.file("credits.txt"));
     EXPECT_EQ(printed(loadCreditLines), "");
     fillObjectTexts();
     std::vector<std::string> labels;

@@ -200,6 +200,17 @@ TEST_F(LevelTest, AUsedUpDialogueTriggerStaysOutOfTheWorldOnTheNextSetup) {
     EXPECT_EQ(specialEvents.size(), 1u);  // only the hub's setup empties the list
 }
 
+// Words spoken in a game left through the pause menu are not used up in the next game.
+TEST_F(LevelTest, ANewGameStartsWithNoDialogueUsedUp) {
+    writeMap(kFixtureMap, fixtureMap());
+    runLevel(kFixtureMap, kNormal, 0);
+    specialEvents.push_back(SpecialEvent::Create(0, 7));
+    startGame();
+    levelSetup();
+    EXPECT_NE(triggerX[7], kParked);
+    EXPECT_TRUE(specialEvents.empty());
+}
+
 TEST_F(LevelTest, AFixedScreenMapGetsTheScreenAsItsLevelBox) {
     writeMap(kFixtureMap, fixtureMap());
     const std::vector<std::string> log = captureLog([] { runLevel(kFixtureMap, kNormal, 3); });

@@ -40,6 +40,16 @@ void closeTheWindow() {
     scriptQuit(0);
 }
 
+// A game started by hand in the build's game folder leaves its settings, progress and logs there;
+// none of them reaches the copy a test starts from, whatever was played before the suite ran.
+TEST_F(StartUpRunTest, TheDemoCopyHoldsNothingAGameWrites) {
+    for (const char* name : {"game.cfg", "save.dat", "save.dat.bad", "keys.cfg.bad", "agentLog.txt",
+                             "editorCommon.dat", "tarvoss"})
+        EXPECT_FALSE(fs::exists(folder.file(name))) << name;
+    EXPECT_TRUE(fs::exists(folder.file("keys.cfg")));
+    EXPECT_TRUE(fs::exists(folder.file("maps/amap1.dat")));
+}
+
 TEST_F(StartUpRunTest, AFirstRunLogsItsStepsAndWritesTheDefaultSettings) {
     fs::remove(folder.file("keys.cfg"));
     const GameRun run = runGame(folder.path(), closeTheWindow);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -66,6 +67,9 @@ TEST_F(ControllerTest, PortsFollowTheDevicesThroughUnplugAndPlugAgain) {
     EXPECT_EQ(JoyCount(), 3);
     EXPECT_EQ(JoyX(1), 0.0f);
     EXPECT_EQ(JoyName(1), "");
+    EXPECT_EQ((std::vector<int>{JoyAttached(-1), JoyAttached(0), JoyAttached(1), JoyAttached(2),
+                                JoyAttached(3), JoyAttached(4)}),
+              (std::vector<int>{0, 1, 0, 1, 1, 0}));
     EXPECT_NEAR(JoyX(2), 0.25f, 0.001f) << "port 2 still reads the third device";
     EXPECT_NEAR(JoyX(3), 0.5f, 0.001f);
     setVirtualButton(device[2], PadButton::A, true);

@@ -1,5 +1,6 @@
 #include "demo/final_stage.h"
 
+#include <cstddef>
 #include <string>
 
 #include "contentkit/map_writer.h"
@@ -28,6 +29,7 @@ constexpr int kWall = kGround - 768;  // the walls that close the summit at each
 constexpr int kEnemyTeam = 2;
 constexpr int kDuelScript = 3333;  // the hero's boast and the brute's answer
 constexpr int kDialogueAreaWidth = 40;
+constexpr std::size_t kChallengeTrigger = 20;  // above the areas of every other demo map
 
 // The warlord waits on the roof below the terrace, facing the way the player comes; two brutes
 // keep watch on the terrace. Each comes when its place comes into view.
@@ -61,8 +63,13 @@ MapSpawner watchers() {
 }
 
 // Words with the warlord as he comes into view, once per run: the player stands still while
-// the lines show and may skip each with attack.
+// the lines show and may skip each with attack. Spoken words are remembered by their area's
+// number alone, and the area of that number stays closed on every map set up until a gate is
+// taken or a new game starts; so the words take a number no area of another demo map has,
+// after blank areas that nothing sets off.
 void addChallenge(MapData& map) {
+    while (map.triggers.size() + 1 < kChallengeTrigger)
+        map.triggers.emplace_back();
     map.triggers.push_back(trigger(
         standingArea({470, kGround}, kDialogueAreaWidth), TriggerMode::presence,
         contentkit::DialogScript{
@@ -106,7 +113,6 @@ MapData summit() {
     MapData map = parts::buildMap(layout);
     map.spawners.push_back(watchers());
     addStageZones(map);
-    addChallenge(map);
     addOpening(map);
     // Its gate ends the run whatever it names; it names stage 1-1, which is always open.
     addStageMarks(map, {.checkPoint = {1600, kTerrace},
@@ -114,6 +120,7 @@ MapData summit() {
                         .clearsEnemiesAt = Spot{3140, kTerrace},
                         .exit = {3300, kTerrace},
                         .nextMap = 1});
+    addChallenge(map);
     return map;
 }
 
