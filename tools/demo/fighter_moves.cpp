@@ -20,13 +20,15 @@ using contentkit::CharacterTypeFiles;
 // A goto buffer of 2 holds only for a key held in the very frame.
 constexpr int kHeldNow = 2;
 constexpr int kEndOnLanding = 1;  // end rules
+constexpr int kEndInTheAir = 2;
 constexpr int kEndAtLastFrame = 3;
 constexpr int kHeldForever = 9999;  // group length and loop count
 
 // Groups with a role.
-constexpr int kStopGroup = 15;        // walk: standing from here on
-constexpr int kDoubleJumpGroup = 15;  // jump
-constexpr int kUseGroup = 10;         // crouch: using something in the scenery
+constexpr int kStopGroup = 15;           // walk: standing from here on
+constexpr int kDoubleJumpGroup = 15;     // jump
+constexpr int kJumpAfterMoveGroup = 13;  // jump: a jump pressed while a move still played
+constexpr int kUseGroup = 10;            // crouch: using something in the scenery
 constexpr int kSidestepGroup = 10;
 constexpr int kLandGroup = 3;  // air: touching down
 constexpr int kWallReactionGroup = 20;
@@ -91,6 +93,12 @@ void loopBackTo(AniGroup& g, int group) {
     g.loopCount = kHeldForever;
 }
 
+// A jump pressed while a move still keeps it from starting, in the move's last frames, follows
+// as the move ends: the key held within the ten frames before.
+AniInputGoto jumpPressedLate() {
+    return {.key = kKeyJumpHold, .ani = kAniJump, .group = kJumpAfterMoveGroup};
+}
+
 void endAtLastFrameIn(AniGroup& g, int ani, int group) {
     g.endRule = kEndAtLastFrame;
     g.endGotoAni = ani;
@@ -151,6 +159,7 @@ AnimationFile attackMove(const Fighter& f, std::initializer_list<Phase> phases, 
         if (phase.blow) strike(g, f, phase.frame, *phase.blow);
         groups.push_back(g);
     }
+    if (!airborne) groups.back().gotos.push_back(jumpPressedLate());
     AnimationFile file = fileOf(std::move(groups));
     setReach(file);
     return file;
@@ -272,8 +281,9 @@ AnimationFile airborne(const Fighter& f) {
     return fileOf({first, second, land});
 }
 
-// The jump from the ground (groups 1 to 5: take-off, rise, tuck and fall) and the somersault of
-// the double jump (from 15); both land through the air animation's touch-down.
+// The jump from the ground (groups 1 to 5: take-off, rise, tuck and fall), the jump that follows
+// a move (13, 14) and the somersault of the double jump (from 15); all land through the air
+// animation's touch-down.
 AnimationFile jump(const Fighter& f) {
     AniGroup takeOff = shown(f, kTakeOff, 2, kStateJumping, kDoingMove);
     leap(takeOff, 90, f.jumpPower);
@@ -287,6 +297,17 @@ AnimationFile jump(const Fighter& f) {
     }
     groups.back().endAfterGroup = 1;
     AnimationFile file = fileOf(std::move(groups));
+    // The jump that follows a move: from the ground a moment later, off into the rise; a move
+    // that has carried its fighter off an edge lets him fall on instead.
+    padTo(file, kJumpAfterMoveGroup);
+    AniGroup onGround = shown(f, kTakeOff, 0, kStateJumping, kDoingMove);
+    onGround.endRule = kEndInTheAir;
+    onGround.endGotoAni = kAniAirborne;
+    onGround.endGotoGroup = 1;
+    AniGroup lateTakeOff = takeOff;
+    endAtLastFrameIn(lateTakeOff, kAniJump, 2);
+    file.groups.push_back(onGround);
+    file.groups.push_back(lateTakeOff);
     padTo(file, kDoubleJumpGroup);
     for (int i = 0; i < kFlipFrames; ++i) {
         AniGroup g = shown(f, flip(i), 2, kStateMidair, kDoingMove);
@@ -396,7 +417,8 @@ AnimationFile closeCombo(const Fighter& f) {
     for (int recovery : {2, 4}) {
         AniGroup& g = file.groups[recovery];
         g.endAfterGroup = 1;
-        g.gotos = {{.key = kKeyAttack, .ani = kAniAttackNearEnemy, .group = recovery + 2}};
+        g.gotos = {{.key = kKeyAttack, .ani = kAniAttackNearEnemy, .group = recovery + 2},
+                   jumpPressedLate()};
     }
     for (AniGroup& g : file.groups)
         g.blowRehitTime = std::min(g.blowRehitTime, 6);

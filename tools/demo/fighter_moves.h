@@ -25,6 +25,7 @@ inline constexpr int kDoingWalking = 2;
 inline constexpr int kKeyAttack = 2;
 inline constexpr int kKeyBlockHold = 3;
 inline constexpr int kKeyDownHold = 4;
+inline constexpr int kKeyJumpHold = 8;
 
 inline constexpr int kHitSound = 65;
 inline constexpr int kHeavyHitSound = 44;
