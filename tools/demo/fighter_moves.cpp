@@ -22,6 +22,7 @@ constexpr int kHeldNow = 2;
 constexpr int kEndOnLanding = 1;  // end rules
 constexpr int kEndInTheAir = 2;
 constexpr int kEndAtLastFrame = 3;
+constexpr int kFaceHeldSide = 3;    // facing rule: turned to the held side every frame
 constexpr int kHeldForever = 9999;  // group length and loop count
 
 // Groups with a role.
@@ -30,10 +31,20 @@ constexpr int kDoubleJumpGroup = 15;     // jump
 constexpr int kJumpAfterMoveGroup = 13;  // jump: a jump pressed while a move still played
 constexpr int kUseGroup = 10;            // crouch: using something in the scenery
 constexpr int kSidestepGroup = 10;
-constexpr int kLandGroup = 3;  // air: touching down
+constexpr int kGuardUpGroup = 2;  // block: held up
+constexpr int kLandGroup = 3;     // air: touching down
 constexpr int kWallReactionGroup = 20;
 constexpr int kBounceGroup = 5;  // tumble: a hard landing
 constexpr int kRestGroup = 6;    // tumble: come to rest on the ground
+
+// How long a knocked-down fighter lies, gets up, and then stands ready out of reach: a player
+// who sees himself up only a fifth of a second later still has time to walk, jump or guard.
+constexpr int kLyingLength = 24;
+constexpr int kGettingUpLength = 8;
+constexpr int kReadyLength = 2;
+constexpr int kReadyGroups = 7;
+// How far round him a player's fighter kicks out as he gets up.
+constexpr float kKickOutReach = 80;
 
 // ---- Circles from the skeleton ----
 
@@ -329,10 +340,14 @@ AnimationFile crouch(const Fighter& f) {
     return file;
 }
 
+// The guard raised (1) and held up while the block key is (2). A blow in the frame it is raised
+// finds the fighter not blocking yet, so that frame nothing reaches him.
 AnimationFile block(const Fighter& f) {
+    AniGroup raise = shown(f, kBlock, 0, kStateBlockHigh, kDoingNothing);
+    raise.invincible = 1;
     AniGroup guard = shown(f, kBlock, 3, kStateBlockHigh, kDoingNothing);
-    guard.gotos = {whileHeld(kKeyBlockHold, kBlockAni, 1)};
-    return fileOf({guard});
+    guard.gotos = {whileHeld(kKeyBlockHold, kBlockAni, kGuardUpGroup)};
+    return fileOf({raise, guard});
 }
 
 // Hanging from a ledge: the first attack circle is the hand on the edge, never a blow.
@@ -376,8 +391,47 @@ AnimationFile wallReaction(const Fighter& f) {
     return file;
 }
 
-// Tumbling through the air (1 to 4), a hard bounce (5), coming to rest and getting up (6, 7),
-// and death (30, 31).
+// Up again, on guard a moment where no blow reaches, and busy, so that what he presses now or
+// pressed as he rose is answered by these groups: the block key (Caps Lock too, which would
+// start the special of a fighter who is free) raises the guard, jump jumps, attack jabs, and a
+// held side turns him to it and walks him.
+AniGroup standingReady(const Fighter& f) {
+    AniGroup ready = shown(f, breath(0), kReadyLength, kStateNothing, kDoingMove);
+    ready.invincible = 1;
+    ready.faceRule = kFaceHeldSide;
+    ready.gotos = {whileHeld(kKeyBlockHold, kBlockAni, 1),
+                   jumpPressedLate(),
+                   {.key = kKeyAttack, .ani = kJabAni, .group = 1},
+                   whileHeld(kKeyForwardHold, kAniWalk, 1),
+                   whileHeld(kKeyBackHold, kAniWalk, 1)};
+    return ready;
+}
+
+// A kick out both ways from the ground at whoever stands over the fighter: it does no harm, but
+// they stagger back out of reach.
+void kickOut(AniGroup& g, const Fighter& f, FrameRef frame) {
+    const Posed p = posed(f, frame);
+    g.attack = 1;
+    g.attackCircles = {circleAt(p, midpoint(p.joints.hip, p.joints.neck), 2 * kKickOutReach)};
+    g.blowBothSides = 1;
+    // Level, so that they slide along the ground and stay staggered as long as they are stunned:
+    // off the ground a light hit would be over at once.
+    g.blowAngle = 0;
+    g.blowPower = 1;
+    g.blowFixedPower = 21;
+    g.reactAni = kAniLightHit;
+    g.reactGroup = 1;
+    g.blowFallTime = (kGettingUpLength + 1) + (kReadyLength + 1) * kReadyGroups;
+    g.blowHitStop = 4;
+    g.blockStill = 8;
+    g.blowRehitTime = 60;
+    g.hitSound = kHitSound;
+}
+
+// Tumbling through the air (1 to 4), a hard bounce (5), lying on the ground (6), getting up (7),
+// standing ready (from 8), and death (30, 31). On the ground a fighter lies where he fell, whatever
+// side is held, and nothing hits him from then until he has stood ready a moment; a player's
+// fighter kicks out as he gets up.
 AnimationFile tumble(const Fighter& f) {
     std::vector<AniGroup> groups;
     for (int i = 0; i < kTumbleFrames; ++i)
@@ -386,15 +440,25 @@ AnimationFile tumble(const Fighter& f) {
     AniGroup bounce = shown(f, kBounce, 6, kStateHit, kDoingMove);
     endAtLastFrameIn(bounce, kAniTumble, 1);
     groups.push_back(bounce);
-    groups.push_back(shown(f, kLying, 30, kStateHit, kDoingMove));
-    AniGroup up = shown(f, kGettingUp, 10, kStateHit, kDoingMove);
-    up.invincible = 1;
-    up.endAfterGroup = 1;
+    AniGroup lying = shown(f, kLying, kLyingLength, kStateHit, kDoingMove);
+    AniGroup up = shown(f, kGettingUp, kGettingUpLength, kStateHit, kDoingMove);
+    for (AniGroup* g : {&lying, &up}) {
+        g->noTurn = 1;
+        g->invincible = 1;
+    }
+    if (f.playable) kickOut(up, f, kGettingUp);
+    groups.push_back(lying);
     groups.push_back(up);
+    for (int i = 0; i < kReadyGroups; ++i)
+        groups.push_back(standingReady(f));
+    groups.back().endAfterGroup = 1;
     AnimationFile file = fileOf(std::move(groups));
     padTo(file, kDeathGroup);
-    file.groups.push_back(shown(f, kKnockedOut, 40, kStateHit, kDoingMove));
-    AniGroup gone = shown(f, kKnockedOut, 20, kStateHit, kDoingMove);
+    AniGroup out = shown(f, kKnockedOut, 40, kStateHit, kDoingMove);
+    out.noTurn = 1;
+    file.groups.push_back(out);
+    AniGroup gone = out;
+    gone.length = 20;
     gone.dieAtEnd = 1;
     file.groups.push_back(gone);
     return file;
