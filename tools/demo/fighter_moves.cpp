@@ -91,6 +91,16 @@ std::vector<AniCircle> strikeCircles(const Fighter& f, const Posed& p, Striker s
     return {};
 }
 
+// Where a blow meets a foe standing in the striker: at the height of the chest, from a quarter of
+// the body's width behind the feet to three quarters of it ahead.
+AniCircle closeCircle(const Fighter& f, const Posed& p) {
+    const Skeleton& k = p.joints;
+    const auto width = static_cast<float>(f.stats.width);
+    AniCircle c = circleAt(p, midpoint(k.hip, k.neck), width);
+    c.x = static_cast<int32_t>(std::lround(width / 4));
+    return c;
+}
+
 // ---- Groups ----
 
 AniInputGoto whileHeld(int key, int ani, int group) {
@@ -134,7 +144,9 @@ void padTo(AnimationFile& file, int group) {
 
 void strike(AniGroup& g, const Fighter& f, FrameRef frame, const Blow& blow) {
     g.attack = 1;
-    g.attackCircles = strikeCircles(f, posed(f, frame), blow.striker);
+    const Posed p = posed(f, frame);
+    g.attackCircles = strikeCircles(f, p, blow.striker);
+    if (f.playable) g.attackCircles.push_back(closeCircle(f, p));
     g.damage = std::round(blow.damage * f.power);
     g.blowAngle = blow.angle;
     g.blowPower = 1;

@@ -56,7 +56,8 @@ struct Fighter {
     float power = 1;  // how much harder the blows land
     float jumpPower = 13;
     OwnMoves ownMoves = {};
-    // A fighter people play: as he gets up he kicks out at whoever stands over him.
+    // A fighter people play: his blows also land on a foe standing in his own body, where a
+    // player sees him right there, and as he gets up he kicks out at whoever stands over him.
     bool playable = false;
 };
 
