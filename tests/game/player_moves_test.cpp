@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "characters/animation_engine.h"
 #include "characters/animation_states.h"
+#include "characters/animation_tables.h"
 #include "characters/character_slots.h"
+#include "frontend/settings_files.h"
 #include "shared/facing.h"
 #include "shared/game_state.h"
 #include "support/captured_output.h"
@@ -11,6 +15,17 @@
 namespace {
 
 constexpr int kStandGroup = 15;  // the walk animation's standing groups start here
+constexpr int kJab = 1;          // the hero's attack with nobody close in front
+constexpr int kKeyHeldFrames = 3;
+
+// Frames the animation plays from its first group to its end.
+int framesOf(int guy, int ani) {
+    const int set = zAniSet[guy];
+    int frames = 0;
+    for (int g = 1; g <= groupamount[set][ani]; ++g)
+        frames += aniGroupLength[set][ani][g] + 1;
+    return frames;
+}
 
 // Player 1 of demo map 1 standing in its guard, played by the real level loop with scripted
 // arrow keys. Stood up by hand after the first frames, so the test holds whether or not the
@@ -64,6 +79,36 @@ TEST_F(PlayerMovesTest, TheLeftArrowTurnsThePlayerAndWalksItLeft) {
     EXPECT_EQ(zface[1], kFaceLeft);
     EXPECT_EQ(zAniFace[1], kFaceLeft);
     EXPECT_EQ(zAniType[1], kAniWalk);
+}
+
+// A jump pressed in the last frames of a punch, the key held a few frames as a person holds it,
+// is not lost: the jump follows the punch.
+TEST_F(PlayerMovesTest, AJumpPressedAsAPunchEndsFollowsIt) {
+    const int punch = framesOf(1, kJab);
+    ASSERT_GT(punch, 10);
+    for (int early : {1, 2, 4, 8}) {
+        SCOPED_TRACE(std::to_string(early) + " frames before the punch ends");
+        setAnimation(1, kAniWalk, kStandGroup);
+        playFrames(2);
+        const float feet = zy[1];
+        key(kAttackKey, true);
+        playFrames(1);
+        key(kAttackKey, false);
+        ASSERT_EQ(zAniType[1], kJab);
+        playFrames(punch - early - 1);
+        ASSERT_EQ(zAniType[1], kJab) << "the press falls in the punch";
+        key(keyBindJump[1], true);
+        playFrames(kKeyHeldFrames);
+        key(keyBindJump[1], false);
+        bool jumped = false;
+        for (int frame = 0; frame < 20 && !jumped; ++frame) {
+            playFrames(1);
+            jumped = zy[1] < feet - 20.0f;
+        }
+        EXPECT_TRUE(jumped);
+        for (int frame = 0; frame < 120 && zonPlat[1] == 0; ++frame)
+            playFrames(1);
+    }
 }
 
 }  // namespace

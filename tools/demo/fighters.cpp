@@ -125,7 +125,7 @@ CharacterStats bruteStats() {
 
 std::vector<Fighter> demoFighters() {
     using namespace palette;
-    const Fighter hero{
+    Fighter hero{
         kHeroType,
         giLook({46, 92, 214}, kGoldLight, {28, 46, 120}, kGold, kEmber, kDarkHair, kFairSkin),
         fighterStats()};
@@ -145,6 +145,8 @@ std::vector<Fighter> demoFighters() {
                     giLook({50, 170, 82}, {20, 64, 32}, {32, 92, 52}, {250, 210, 40},
                            {250, 210, 40}, {200, 92, 40}, {240, 198, 162}),
                     fighterStats()};
+    for (Fighter* player : {&hero, &rival, &hub, &partner, &student})
+        player->playable = true;
     Fighter brute{kBruteType, bruteLook(), bruteStats(), 1.35f, 1.0f, 11, bruteMoves};
     std::vector<Fighter> all = {hero, rival, hub, partner, student, brute};
     for (const Fighter& enemy : enemyFighters())
