@@ -120,12 +120,15 @@ TEST_F(DemoFightersTest, GotosLoopsEndRulesAndReactionsLeadToGroupsThatExist) {
     }
 }
 
+// Every move strikes but the guard, which the players' fighters raise with the special when no
+// direction is held.
 TEST_F(DemoFightersTest, EveryMoveStrikesWithCirclesAndTheLedgeHangHoldsOnWithAHand) {
     for (int type : kDemoTypes) {
         const int set = typeAniSet[type];
         for (int ani : moves(type)) {
             SCOPED_TRACE("type " + std::to_string(type) + " move " + std::to_string(ani));
             ASSERT_GE(ani, 1);
+            if (aniState[set][ani][1] == kStateBlockHigh) continue;
             bool strikes = false;
             for (int group = 1; group <= groupamount[set][ani]; ++group) {
                 if (aniAttack[set][ani][group] != 1) continue;
@@ -191,6 +194,26 @@ TEST_F(DemoFightersTest, TheJumpAndTheFallLandOnTheFeet) {
                 EXPECT_EQ(aniDoingState[set][toAni][toGroup], 0);
             }
         }
+    }
+}
+
+// Every throw of the thrower ends with his hand back at his belt for the next knife, a stretch in
+// which he throws nothing and cannot turn: time for a player who has guarded a knife to close in.
+TEST_F(DemoFightersTest, TheThrowerReachesForTheNextKnifeAfterEveryThrow) {
+    constexpr int kThrower = 8;
+    constexpr int kLeastPause = 28;
+    printed([] { loadCharType(kThrower); });
+    const int set = typeAniSet[kThrower];
+    for (int ani :
+         {guyAniAttackStill[kThrower], guyAniAttackForward[kThrower], guyAniAttackUp[kThrower],
+          guyAniAttackDown[kThrower], guyAniSpecialStill[kThrower], guyAniSpecialForward[kThrower],
+          guyAniSpecialUp[kThrower], guyAniSpecialDown[kThrower]}) {
+        const int last = groupamount[set][ani];
+        SCOPED_TRACE(where(kThrower, ani, last));
+        EXPECT_GE(aniGroupLength[set][ani][last], kLeastPause);
+        EXPECT_NE(aniState[set][ani][last], kStateAttack);
+        EXPECT_EQ(aniDoingState[set][ani][last], 1) << "busy";
+        EXPECT_EQ(aniNoTurn[set][ani][last], 1);
     }
 }
 

@@ -330,6 +330,7 @@ HeldKeys PlainPlayer::next(const WorldView& seen, const WorldView& before) {
         return secondJump(hero);
     }
     if (!hero.standing || sinceJump_ < kReactionFrames) return fly(seen);
+    secondDone_ = false;  // seen landed: the next fall may take the second jump
     if (hero.down) return keys;
     if (dangerSeen(seen)) {
         keys.capsLock = true;

@@ -111,4 +111,27 @@ TEST_F(PlayerMovesTest, AJumpPressedAsAPunchEndsFollowsIt) {
     }
 }
 
+// The menus put the special and the block on Caps Lock: pressed with no direction, and held, it
+// raises the guard at once, whatever the super bar holds, instead of starting a move first.
+TEST_F(PlayerMovesTest, CapsLockRaisesTheGuardAtOnce) {
+    constexpr int kCapsLock = 20;
+    keyBindSpecial[1] = kCapsLock;
+    keyBindBlock[1] = kCapsLock;
+    for (int bar : {0, 100}) {
+        SCOPED_TRACE("super bar " + std::to_string(bar));
+        setAnimation(1, kAniWalk, kStandGroup);
+        playFrames(2);
+        zSuperBar[1] = bar;
+        key(kCapsLock, true);
+        playFrames(2);
+        EXPECT_EQ(zAniState[1], kStateBlockHigh);
+        playFrames(30);
+        EXPECT_EQ(zAniState[1], kStateBlockHigh) << "held up while the key is";
+        EXPECT_EQ(zBlocking[1], 1);
+        key(kCapsLock, false);
+        playFrames(10);
+        EXPECT_NE(zAniState[1], kStateBlockHigh);
+    }
+}
+
 }  // namespace

@@ -577,11 +577,13 @@ CharacterStats fighterStats() {
     s.aniAirUp = kFlipKickAni;
     s.aniAirDown = kDiveKickAni;
     s.aniAirBack = kFlyingKickAni;
-    s.aniSpecialStill = kPalmAni;
+    // Caps Lock is the special and the block at once: pressed with no direction it raises the
+    // guard at once, whatever the super bar holds, so that the block key always blocks.
+    s.aniSpecialStill = kBlockAni;
     s.aniSpecialForward = kPalmAni;
     s.aniSpecialUp = kDragonAni;
     s.aniSpecialDown = kSweepAni;
-    s.aniSpecialSuper = kPalmAni;
+    s.aniSpecialSuper = kBlockAni;
     return s;
 }
 
