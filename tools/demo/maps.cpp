@@ -496,12 +496,16 @@ void layTrees(std::vector<MapPiece>& world, const Stage& stage) {
     }
 }
 
+// A lift waits this long at each end: time enough for a player who has just seen it arrive to
+// walk on or off.
+constexpr int kLiftWait = 150;
+
 MapPlatform liftPlatform(const Lift& lift) {
     MapPlatform platform = box(lift.x, lift.y, kLiftWidth, kOneWayHeight);
     platform.curPoint = 1;
-    // It waits a second at each end.
-    platform.points = {{.x = lift.x, .y = lift.y, .speed = 2.0f, .wait = 1, .waitMax = 60},
-                       {.x = lift.toX, .y = lift.toY, .speed = 2.0f, .wait = 1, .waitMax = 60}};
+    platform.points = {
+        {.x = lift.x, .y = lift.y, .speed = 2.0f, .wait = 1, .waitMax = kLiftWait},
+        {.x = lift.toX, .y = lift.toY, .speed = 2.0f, .wait = 1, .waitMax = kLiftWait}};
     return platform;
 }
 
