@@ -174,7 +174,7 @@ void layTripPlate(MapData& map, int x) {
     MapPiece piece;
     piece.imgSet = kDressingSet;
     piece.number = kTripPlateTile;
-    piece.x = static_cast<float>(x);
+    piece.x = static_cast<float>(x - tiles::kStandingReach);
     piece.y = static_cast<float>(top - kTripPlateDrop);
     front.push_back(piece);
     plate.pieces = {{kFrontLayer, static_cast<int>(front.size())}};
