@@ -34,14 +34,14 @@ constexpr int kPause = 45;  // frames at each end of its run
 constexpr int kLightHitAni = 21;  // the fighters' reaction to a light blow
 
 // Where the log rolls on each stage, by the x of its left end at both ends of the run: on flat
-// ground where the waves fight.
+// ground where the waves fight, well away from the check points.
 struct Run {
     int map;
     int fromX;
     int toX;
 };
 constexpr Run kRuns[] = {
-    {1, 3500, 3940}, {2, 2950, 3500}, {3, 2220, 2800}, {4, 3150, 3950}, {5, 5950, 6900}};
+    {1, 3500, 3940}, {2, 3000, 3228}, {3, 2220, 2500}, {4, 3150, 3450}, {5, 6600, 6830}};
 
 MapPlatform logPlatform(int fromX, int toX, int top) {
     MapPlatform log;
