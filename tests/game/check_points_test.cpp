@@ -11,6 +11,7 @@
 
 #include "characters/character_slots.h"
 #include "demo/fighters.h"
+#include "demo/stage_marks.h"
 #include "frontend/developer_overlays.h"
 #include "main/level_setup.h"
 #include "main/map_cleanup.h"
@@ -80,6 +81,14 @@ bool checkPointBetween(int from, int to) {
     const std::vector<StageCheckPoint> points = stageCheckPoints();
     return std::any_of(points.begin(), points.end(),
                        [&](const StageCheckPoint& c) { return c.x >= from && c.x < to; });
+}
+
+// Plays frame by frame until `done` holds, at most `frames` frames; whether it came to hold.
+template <typename Done>
+bool playUntilTrue(int frames, Done done) {
+    for (int frame = 0; frame < frames && !done(); ++frame)
+        playFrames(1);
+    return done();
 }
 
 // A stage set up by the real level setup on NORMAL, where every wave comes; frames are drawn one
@@ -180,6 +189,36 @@ TEST_P(CheckPointsTest, ARestartAtEachCheckPointFindsNoEnemyNearAndNoWaveBeatenA
                     << "spawner " << s << " came again, frame " << frame;
         }
     }
+}
+
+int warlord() {
+    for (int guy = kMaxPlayers + 1; guy <= zzamount; ++guy)
+        if (zOn[guy] == 1 && curGuy[guy] == demo::kWarlordType) return guy;
+    return 0;
+}
+
+// Past the warlord, the summit's check point waits for him to fall: a player who runs past him
+// onto the terrace gets no check point beyond him, and gets it where he stands once he beats him.
+TEST(SummitCheckPointTest, TheTerraceCheckPointIsSetOnlyOnceTheWarlordIsDown) {
+    const DemoFolder folder;
+    printed([] { runLevel(demo::kFinalStageMap, kNormal, 2); });
+    const std::vector<StageCheckPoint> points = stageCheckPoints();
+    ASSERT_EQ(points.size(), 1u);
+    const StageCheckPoint& terrace = points.front();
+    ASSERT_GT(terrace.needsEvent, 0);
+    const std::vector<StageWave> waves = stageWaves();
+    constexpr int kRoof = 600;  // where the warlord waits
+    putPlayer(waves.front().comesFrom.left + 10, kRoof);
+    ASSERT_TRUE(playUntilTrue(60, [] { return warlord() != 0; })) << "the warlord comes";
+    const int foe = warlord();
+    putPlayer(terrace.x - 100, terrace.y);
+    playFrames(60);
+    EXPECT_EQ(checkPointX, 0) << "not while he stands";
+    zLife[foe] = 0;
+    ASSERT_TRUE(playUntilTrue(300, [foe] { return zOn[foe] == 0; })) << "he falls";
+    playFrames(2);
+    EXPECT_EQ(checkPointX, terrace.x);
+    EXPECT_EQ(checkPointY, terrace.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoStages, CheckPointsTest, testing::Values(1, 2, 3, 4, 5, 50),
