@@ -265,6 +265,42 @@ TEST_F(StageOneCoalsTest, TouchingTheCoalsBurnsOnceAndThrowsThePlayerOffThem) {
     }
 }
 
+// Player 1 alone on 1-1, where the lift waits at the near bank when the stage starts.
+class StageOneLiftTest : public DemoLevelTest {
+  protected:
+    void SetUp() override {
+        printed([] { runLevel(1, kNormal, 2); });
+        renderSkip = 1;
+        for (int s = 1; s <= spawnerAmount; ++s)
+            spawnerOn[s] = 0;
+    }
+
+    void TearDown() override { renderSkip = 0; }
+};
+
+// Walking off the end of the lift over the gap, player 1 stands on it until his feet reach the
+// end of its picture, and no further.
+TEST_F(StageOneLiftTest, WalkingOffTheLiftThePlayerStandsOnItJustAsFarAsItsPictureReaches) {
+    constexpr float kStep = 5.0f;  // a walking step, and a pixel to spare
+    const int lift = lifts().front();
+    ASSERT_EQ(platXspeed[lift], 0.0f) << "waiting";
+    const int layer = platTileLayer[lift][1];
+    const int piece = platTileIndex[lift][1];
+    const float pictureEnd =
+        tileX[layer][piece] + static_cast<float>(ImageWidth(tilePic[layer][piece]));
+    placeFighter(1, platX[lift] + 40.0f, platY[lift] - 1.0f);
+    playFrames(5);
+    key(kRightArrow, true);
+    float lastOnIt = 0.0f;
+    ASSERT_TRUE(playUntil(120, [&] {
+        if (zPlatUnder[1] == lift && zonPlat[1] == 1) lastOnIt = zx[1];
+        return zy[1] > platY[lift] + 40.0f;
+    })) << "falls off";
+    key(kRightArrow, false);
+    EXPECT_LE(lastOnIt, pictureEnd);
+    EXPECT_GT(lastOnIt, pictureEnd - kStep);
+}
+
 std::string mapName(const testing::TestParamInfo<int>& info) {
     return "Map" + std::to_string(info.param);
 }
