@@ -55,6 +55,7 @@ constexpr float kDeepest = 150.0f;         // ground lower than this ahead is a 
 constexpr float kSingleJump = 140.0f;      // a running jump's reach
 constexpr float kLongJump = 260.0f;        // a double jump's reach
 constexpr float kLowestLanding = 130.0f;
+constexpr float kHighestLanding = 120.0f;
 constexpr float kRunUpSpeed = 0.8f;  // of the top walking speed, for a jump across a pit
 constexpr int kRunUpFrames = 24;
 constexpr float kRunUpRoom = 110.0f;
@@ -63,6 +64,8 @@ constexpr float kLiftLevel = 14.0f;    // a lift this close to the feet's height
 constexpr float kLiftBeside = 40.0f;   // ... when its near end is this close
 constexpr int kLiftRestFrames = 4;     // a lift seen still this long has come to its end
 constexpr float kLiftCarried = 60.0f;  // a lift that moved him this far has crossed
+// A lift seen waiting at the edge longer than this may leave before he is on it.
+constexpr int kLiftBoardWithin = 90;
 
 bool foeOfHero(int guy) {
     return zOn[guy] != 0 && zLife[guy] > 0 && zTeam[guy] != zTeam[1];
@@ -342,7 +345,7 @@ HeldKeys PlainPlayer::next(const WorldView& seen, const WorldView& before) {
     if (under >= 0 && seen.platforms[static_cast<size_t>(under)].moves)
         return ride(seen, before, under);
     riding_ = false;
-    return walk(seen, ahead);
+    return walk(seen, before, ahead);
 }
 
 HeldKeys PlainPlayer::talk() {
@@ -411,15 +414,16 @@ HeldKeys PlainPlayer::ride(const WorldView& seen, const WorldView& before, int p
     const SeenPlatform& was = before.platforms[static_cast<size_t>(plat)];
     if (!riding_) {
         riding_ = true;
-        boardedAt_ = seen.hero.x;
+        boardedX_ = lift.x;
+        boardedY_ = lift.y;
         liftStill_ = 0;
     }
     const bool still = lift.x == was.x && lift.y == was.y;
     liftStill_ = still ? liftStill_ + 1 : 0;
     const bool upright = lift.wayLeft + lift.w == lift.wayRight;
     keys.up = upright;
-    const bool crossed = std::fabs(seen.hero.x - boardedAt_) > kLiftCarried || upright;
-    if (liftStill_ < kLiftRestFrames || !crossed) return keys;
+    const float carried = std::max(std::fabs(lift.x - boardedX_), std::fabs(lift.y - boardedY_));
+    if (liftStill_ < kLiftRestFrames || carried < kLiftCarried) return keys;
     const float dir = float(exitX_) > seen.hero.x ? 1.0f : -1.0f;
     keys.right = dir > 0;
     keys.left = dir < 0;
@@ -429,21 +433,31 @@ HeldKeys PlainPlayer::ride(const WorldView& seen, const WorldView& before, int p
     return keys;
 }
 
-// At a pit a lift crosses he waits at the edge until he sees the lift come alongside.
-HeldKeys PlainPlayer::waitForLift(const WorldView& seen, int lift) {
+// At a pit a lift crosses he waits at the edge until he sees the lift come alongside and stop
+// there, then steps on as far as its middle while it waits; one that has waited long already
+// may leave under his feet, and he lets it go.
+HeldKeys PlainPlayer::waitForLift(const WorldView& seen, const WorldView& before, int lift,
+                                  float ahead) {
     HeldKeys keys;
     const SeenPlatform& plate = seen.platforms[static_cast<size_t>(lift)];
+    const SeenPlatform& was = before.platforms[static_cast<size_t>(lift)];
+    const bool still = plate.x == was.x && plate.y == was.y;
+    liftWaited_ = still ? liftWaited_ + 1 : 0;
     const SeenFighter& hero = seen.hero;
     const float dir = float(exitX_) > hero.x ? 1.0f : -1.0f;
     const float nearEnd = dir > 0 ? plate.x : plate.x + float(plate.w);
+    const float middle = plate.x + float(plate.w) / 2.0f;
     const bool alongside = std::fabs(plate.y - hero.y) < kLiftLevel &&
                            std::fabs(nearEnd - hero.x) < float(hero.halfWidth) + kLiftBeside;
-    keys.right = alongside && dir > 0;
-    keys.left = alongside && dir < 0;
+    const bool waiting =
+        still && (liftWaited_ < kLiftBoardWithin || (middle - hero.x) * dir < 0.0f);
+    const bool shortOfMiddle = (middle - ahead) * dir > 0.0f;
+    keys.right = alongside && waiting && shortOfMiddle && dir > 0;
+    keys.left = alongside && waiting && shortOfMiddle && dir < 0;
     return keys;
 }
 
-HeldKeys PlainPlayer::walk(const WorldView& seen, float ahead) {
+HeldKeys PlainPlayer::walk(const WorldView& seen, const WorldView& before, float ahead) {
     HeldKeys keys;
     const SeenFighter& hero = seen.hero;
     const float dir = float(exitX_) > hero.x ? 1.0f : -1.0f;
@@ -462,21 +476,19 @@ HeldKeys PlainPlayer::walk(const WorldView& seen, float ahead) {
         wall != kNoGround || hazardAhead(seen, ahead + dir * float(hero.halfWidth), hero.y, dir);
     bool twice = wall != kNoGround && hero.y - float(wall) > kSingleJumpWall;
     if (pit) {
-        bool farSide = false;
+        // Ground a running jump comes down on, no higher than a jump lifts his feet.
         bool nearSide = false;
-        for (float d = 60.0f; d <= kLongJump; d += 20.0f) {
-            if (groundBelow(seen, ahead + dir * d, hero.y - 200.0f) > hero.y + kLowestLanding)
-                continue;
-            farSide = true;
-            nearSide = nearSide || d <= kSingleJump;
+        for (float d = 60.0f; d <= kSingleJump; d += 20.0f) {
+            const int ground = groundBelow(seen, ahead + dir * d, hero.y - kHighestLanding);
+            nearSide = nearSide || ground <= hero.y + kLowestLanding;
         }
         const int lift = liftAcross(seen, ahead, hero.y, dir);
-        if (lift >= 0 && !farSide) return waitForLift(seen, lift);
+        if (lift >= 0 && !nearSide) return waitForLift(seen, before, lift, ahead);
         const float seenSpeed = std::fabs(ahead - hero.x) / float(kReactionFrames);
         const bool slow = seenSpeed < kRunUpSpeed * hero.topSpeed;
         if (slow && !pitBetween(seen, hero.x, hero.x - dir * kRunUpRoom, hero.y)) {
             runUp_ = kRunUpFrames;
-            return walk(seen, ahead);
+            return walk(seen, before, ahead);
         }
         jump = true;
         twice = twice || !nearSide;

@@ -88,8 +88,8 @@ class PlainPlayer {
     HeldKeys fly(const WorldView& seen);
     HeldKeys fight(const WorldView& seen, const SeenFighter& foe);
     HeldKeys ride(const WorldView& seen, const WorldView& before, int plat);
-    HeldKeys walk(const WorldView& seen, float ahead);
-    HeldKeys waitForLift(const WorldView& seen, int lift);
+    HeldKeys walk(const WorldView& seen, const WorldView& before, float ahead);
+    HeldKeys waitForLift(const WorldView& seen, const WorldView& before, int lift, float ahead);
     bool tap(int& wait, int every);
 
     int exitX_;
@@ -99,9 +99,11 @@ class PlainPlayer {
     int sinceJump_ = 1000;    // frames since the last jump from the ground
     bool secondDue_ = false;  // a long jump: the second jump comes at the top of the first
     bool secondDone_ = false;
-    int runUp_ = 0;      // frames still to back off for a run at a pit
-    int liftStill_ = 0;  // frames the lift under him has been seen standing still
-    float boardedAt_ = 0.0f;
+    int runUp_ = 0;          // frames still to back off for a run at a pit
+    int liftStill_ = 0;      // frames the lift under him has been seen standing still
+    int liftWaited_ = 0;     // frames the lift he waits for has been seen waiting at his edge
+    float boardedX_ = 0.0f;  // where the lift stood when he boarded it
+    float boardedY_ = 0.0f;
     bool riding_ = false;
 };
 
@@ -131,8 +133,8 @@ struct PlainPlay {
     int lifeLeft = 0;
     int frames = 0;
     int furthestX = 0;
-    bool bossBeaten = false;  // a foe of the warlord's type fell before the gate's clearing
-    std::string deathsSeen;   // where each death came, and whether he fell or was beaten
+    bool bossBeaten = false;        // a foe of the warlord's type fell before the gate's clearing
+    std::string deathsSeen;         // where each death came, and whether he fell or was beaten
     std::map<int, int> lifeLostTo;  // by the character type of whoever hit him last
 };
 
