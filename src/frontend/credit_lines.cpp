@@ -1,6 +1,7 @@
 #include "frontend/credit_lines.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "frontend/bitmap_font.h"
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr const char* kCreditsFile = "credits.txt";
+// Thirty lines of the roll, however long, and the gaps between them, fit in far less.
+constexpr std::int64_t kMaxCreditsFileBytes = std::int64_t{64} << 10;
 
 // The first line comes in at the screen's bottom edge; the lines of a group follow each other
 // a text line apart, and groups stand further apart. The last line is followed by one more step,
@@ -51,11 +54,14 @@ int gapBefore(int line, bool newGroup) {
 void loadCreditLines() {
     clearTable(creditText);
     clearTable(creditGap);
-    const int file = ReadFile(kCreditsFile);
-    if (file == 0) {
-        Print(std::string("LOAD FAILED: ") + kCreditsFile);
+    const OpenedFile opened = OpenFile(kCreditsFile, kMaxCreditsFileBytes);
+    if (opened.fault != FileFault::None) {
+        const bool missing = opened.fault == FileFault::Missing;
+        Print(std::string("LOAD FAILED: ") + kCreditsFile +
+              (missing ? "" : " (" + opened.reason + ")"));
         return;
     }
+    const int file = opened.stream;
     int lines = 0;
     bool newGroup = false;
     while (Eof(file) == 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 
 #include "characters/character_slots.h"
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr const char* kQuestionsFile = "questions.txt";
+// Thousands of questions fit in a small part of it.
+constexpr std::int64_t kMaxQuestionsFileBytes = std::int64_t{4} << 20;
 
 constexpr int kQuestionType = 41;
 constexpr int kAnswerType = 51;
@@ -173,11 +176,14 @@ Question Question::Create(const std::string& questionText, const std::string& a1
 }
 
 void loadQuestions() {
-    const int file = ReadFile(kQuestionsFile);
-    if (file == 0) {
-        Print(std::string("LOAD FAILED: ") + kQuestionsFile);
+    const OpenedFile opened = OpenFile(kQuestionsFile, kMaxQuestionsFileBytes);
+    if (opened.fault != FileFault::None) {
+        const bool missing = opened.fault == FileFault::Missing;
+        Print(std::string("LOAD FAILED: ") + kQuestionsFile +
+              (missing ? "" : " (" + opened.reason + ")"));
         return;
     }
+    const int file = opened.stream;
     int groups = 0;
     while (Eof(file) == 0) {
         ReadLine(file);  // the separator

@@ -5,6 +5,7 @@
 #include "frontend/bitmap_font.h"
 #include "frontend/credit_lines.h"
 #include "frontend/menu_tables.h"
+#include "frontend/player_files.h"
 #include "frontend/progress_file.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
@@ -184,6 +185,7 @@ void runStartUpSteps() {
     resetAllTables();
     registerGameClasses();
     AppTitle("Tarvoss");
+    removeLeftoverSaves();
     readGameConfig();
     fillTables();
     loadProgramImages();

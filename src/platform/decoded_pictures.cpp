@@ -1,8 +1,6 @@
 #include "platform/decoded_pictures.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -12,7 +10,7 @@ namespace platform_internal {
 namespace {
 
 struct DecodedFile {
-    std::vector<char> bytes;
+    std::vector<std::uint8_t> bytes;
     Pixmap pixels;
     bool hadAlpha = false;
 };
@@ -24,14 +22,7 @@ constexpr std::size_t kKeptBytes = std::size_t{96} << 20;
 std::unordered_map<std::string, DecodedFile> decoded;
 std::size_t keptBytes = 0;
 
-bool fileBytes(const std::string& resolved, std::vector<char>& bytes) {
-    std::ifstream file(resolved, std::ios::binary);
-    if (!file) return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
-}
-
-void keep(const std::string& resolved, std::vector<char> bytes, const Pixmap& pixels,
+void keep(const std::string& resolved, std::vector<std::uint8_t> bytes, const Pixmap& pixels,
           bool hadAlpha) {
     const std::size_t size = bytes.size() + pixels.rgba.size();
     if (size > kKeptBytes) return;
@@ -44,21 +35,26 @@ void keep(const std::string& resolved, std::vector<char> bytes, const Pixmap& pi
 
 }  // namespace
 
-bool decodedPicture(const std::string& path, Pixmap& pixels, bool& hadAlpha, std::string& failure) {
-    const std::string resolved = ResolvePath(path);
-    std::vector<char> bytes;
-    const bool read = fileBytes(resolved, bytes);
-    if (read) {
-        const auto found = decoded.find(resolved);
-        if (found != decoded.end() && found->second.bytes == bytes) {
-            pixels = found->second.pixels;
-            hadAlpha = found->second.hadAlpha;
-            return true;
-        }
+FileFault decodedPicture(const std::string& path, Pixmap& pixels, bool& hadAlpha,
+                         std::string& failure) {
+    // The file is read once, no larger than a picture the decoder takes can be.
+    FileContent file = ReadWholeFile(path, MaxPictureFileBytes());
+    if (file.fault != FileFault::None) {
+        failure = file.reason;
+        return file.fault;
     }
-    if (!LoadPixmapPNG(path, pixels, hadAlpha, &failure)) return false;
-    if (read) keep(resolved, std::move(bytes), pixels, hadAlpha);
-    return true;
+    const std::string resolved = ResolvePath(path);
+    const auto found = decoded.find(resolved);
+    // The comparison looks at the sizes before any byte.
+    if (found != decoded.end() && found->second.bytes == file.bytes) {
+        pixels = found->second.pixels;
+        hadAlpha = found->second.hadAlpha;
+        return FileFault::None;
+    }
+    // A file that does not decode is damaged, as an unreadable one is of no use either.
+    if (!DecodePixmapPNG(file.bytes, pixels, hadAlpha, &failure)) return FileFault::Unreadable;
+    keep(resolved, std::move(file.bytes), pixels, hadAlpha);
+    return FileFault::None;
 }
 
 void forgetDecodedPictures() {

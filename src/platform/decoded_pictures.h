@@ -5,13 +5,15 @@
 // from, so a file that changed is never shown as it was.
 #include <string>
 
+#include "platform/files.h"
 #include "platform/images.h"
 
 namespace platform_internal {
 
-// The file's picture and whether it had an alpha channel; false with the reason when the file
-// does not read or decode.
-bool decodedPicture(const std::string& path, Pixmap& pixels, bool& hadAlpha, std::string& failure);
+// The file's picture and whether it had an alpha channel, or what kept the file from being read
+// with the reason: a file that reads but does not decode counts as unreadable.
+FileFault decodedPicture(const std::string& path, Pixmap& pixels, bool& hadAlpha,
+                         std::string& failure);
 void forgetDecodedPictures();
 
 }  // namespace platform_internal

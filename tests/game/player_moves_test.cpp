@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "characters/animation_engine.h"
 #include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
+#include "contentkit/file_output.h"
 #include "frontend/settings_files.h"
 #include "shared/facing.h"
 #include "shared/game_state.h"
@@ -131,6 +135,32 @@ TEST_F(PlayerMovesTest, CapsLockRaisesTheGuardAtOnce) {
         key(kCapsLock, false);
         playFrames(10);
         EXPECT_NE(zAniState[1], kStateBlockHigh);
+
+// Without usable controls in keys.cfg player 1 plays on the default keys, the arrows to walk.
+using LostControlsTest = DemoLevelTest;
+
+TEST_F(LostControlsTest, PlayerOneWalksOnTheDefaultKeysWhenKeysCfgGivesNone) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> keys;  // empty: no keys.cfg at all
+    };
+    const Case cases[] = {
+        {"no keys.cfg", {}},
+        {"cut short", std::vector<std::uint8_t>(100, 0)},
+        {"nothing bound", std::vector<std::uint8_t>(320, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder.file("keys.cfg"));
+        if (!c.keys.empty()) contentkit::writeFileBytes(folder.file("keys.cfg"), c.keys);
+        printed([] { runLevel(1, kNormal, 30); });
+        setAnimation(1, kAniWalk, kStandGroup);
+        zSpeedX[1] = 0.0f;
+        const float start = zx[1];
+        key(kRightArrow, true);
+        playFrames(20);
+        key(kRightArrow, false);
+        EXPECT_GT(zx[1], start + 20.0f);
     }
 }
 

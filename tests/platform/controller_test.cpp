@@ -12,6 +12,8 @@
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/test_seams.h"
+#include "support/captured_output.h"
+#include "support/file_stand_ins.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -258,6 +260,15 @@ TEST_F(ControllerTest, AMappingBesideTheProgramMakesAPlainDeviceAController) {
     PollSystem();
     EXPECT_EQ(buttonsDown(0), "2 ");
     EXPECT_EQ(JoyX(0), -1.0f) << "the hat is the d-pad";
+}
+
+// A list far larger than any SDL's community keeps is not read: the platform starts all the same.
+TEST_F(ControllerTest, AMappingFileTooLargeToBeAnyIsNotRead) {
+    makeSparseFile(folder.file("gamecontrollerdb.txt"));
+    stopPlatform();
+    EXPECT_EQ(printed(startPlatform),
+              "gamecontrollerdb.txt not read: 68719476736 bytes, above the 8388608 it may have\n");
+    EXPECT_TRUE(platformStarted());
 }
 
 }  // namespace
