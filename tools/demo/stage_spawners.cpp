@@ -120,11 +120,12 @@ const std::vector<StageWaves>& allStages() {
          {5750, {{kHeavy, 3}, {kThrower, 3}, {kKicker, 3}}}},
         {4,
          {{230, 650, {{kKicker, 3}, {kBrute, 3}}},
-          {1470, 1700, {{kHeavy, 4}, {kKicker, 3}}},
+          // Between the first two gaps no heavy waits to hurl a player into one.
+          {1470, 1700, {{kKicker, 3}, {kKicker, 3}}},
           {2110, 2320, {{kKicker, 3}, {kHeavy, 2}}},
           {3180, 3600, {{kHeavy, 3}, {kKicker, 3}}},
           {3850, 4130, {{kBrute, 4}, {kHeavy, 3}}},
-          {5180, 5600, {{kKicker, 3}, {kBrute, 3}, {kKicker, 3}}, kNormalOnly}},
+          {5180, 5600, {{kKicker, 3}, {kBrute, 3}, {kKicker, 4}}, kNormalOnly}},
          6100,
          {6400, {{kHeavy, 3}, {kHeavy, 3}, {kKicker, 3}}}},
         // The keep's fights come two at a time at most, and its pits lie close behind most of
