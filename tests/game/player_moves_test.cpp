@@ -135,6 +135,8 @@ TEST_F(PlayerMovesTest, CapsLockRaisesTheGuardAtOnce) {
         key(kCapsLock, false);
         playFrames(10);
         EXPECT_NE(zAniState[1], kStateBlockHigh);
+    }
+}
 
 // Without usable controls in keys.cfg player 1 plays on the default keys, the arrows to walk.
 using LostControlsTest = DemoLevelTest;
