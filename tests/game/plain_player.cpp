@@ -513,6 +513,17 @@ void traceFrame(const HeldKeys& keys) {
         frame, zx[1], zy[1], zAniType[1], zCurGroup[1], zAniState[1], zDoingState[1], zonPlat[1],
         zHit[1], zLife[1], keys.left ? "L" : "", keys.right ? "R" : "", keys.up ? "U" : "",
         keys.jump ? "J" : "", keys.attack ? "A" : "", keys.capsLock ? "C" : "");
+    for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy) {
+        if (!foeOfHero(guy) || std::fabs(zx[guy] - zx[1]) > 500.0f) continue;
+        std::fprintf(stderr, "    foe %d type %d x %.0f y %.0f ani %d/%d state %d life %d\n", guy,
+                     curGuy[guy], zx[guy], zy[guy], zAniType[guy], zCurGroup[guy], zAniState[guy],
+                     zLife[guy]);
+    }
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
+        if (!enemyMissile(obj)) continue;
+        std::fprintf(stderr, "    missile %d x %.0f y %.0f speed %.1f %.1f\n", obj, xobj[obj],
+                     yobj[obj], objXspeed[obj], objYspeed[obj]);
+    }
 }
 
 int exitX() {
