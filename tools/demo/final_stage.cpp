@@ -96,12 +96,11 @@ MapData summit() {
         .groundSet = kStoneSet,
         .ground = {{-512, 384, kWall},
                    {-128, 1536, kGround},
-                   {1408, 512, kTerrace},
+                   {1408, 640, kTerrace},
                    {2176, 1280, kTerrace},
                    {3456, 384, kWall}},
         .ledges = {{760, kGround - 150, 3},
                    {960, kGround - 280, 3},
-                   {1984, kTerrace - 64, 2},
                    {2560, kTerrace - 130, 4}},
         // A bank against the left wall, a mound of stone, and a ramp up to the terrace beside its
         // step.
