@@ -51,10 +51,12 @@ constexpr float kLook = 24.0f;    // the ground is looked for this far past the 
 constexpr float kStepUp = 10.0f;  // ground higher than this ahead is a wall to jump
 constexpr float kHighestStep = 260.0f;
 constexpr float kSingleJumpWall = 110.0f;  // a wall higher than this takes the second jump
-constexpr float kDeepest = 150.0f;         // ground lower than this ahead is a pit
+constexpr float kDeepest = 300.0f;        // ground lower than this ahead is a pit, not a step down
 constexpr float kSingleJump = 140.0f;      // a running jump's reach
 constexpr float kLongJump = 260.0f;        // a double jump's reach
 constexpr float kLowestLanding = 130.0f;
+// Coming down, the ground this far under his feet is where he lands.
+constexpr float kLandingSoon = 120.0f;
 constexpr float kHighestLanding = 120.0f;
 constexpr float kRunUpSpeed = 0.8f;  // of the top walking speed, for a jump across a pit
 constexpr int kRunUpFrames = 24;
@@ -90,6 +92,7 @@ SeenFighter fighterSeen(int guy) {
     seen.down = zAniState[guy] == kStateHit;
     seen.guarding = zAniState[guy] == kStateBlockHigh || zAniState[guy] == kStateBlockLow;
     seen.jumpUsedTwice = zJump2[guy] != 0;
+    seen.hanging = zAniType[guy] == kAniLedgeHang;
     return seen;
 }
 
@@ -187,6 +190,15 @@ int liftAcross(const WorldView& view, float x, float feet, float dir) {
             return static_cast<int>(i);
     }
     return -1;
+}
+
+// Ground ahead that a running jump comes down on, no higher than a jump lifts his feet.
+bool withinOneJump(const WorldView& view, float x, float feet, float dir) {
+    for (float d = 60.0f; d <= kSingleJump; d += 20.0f) {
+        if (groundBelow(view, x + dir * d, feet - kHighestLanding) <= feet + kLowestLanding)
+            return true;
+    }
+    return false;
 }
 
 // The platform he stands on; -1 when none is seen under him.
@@ -332,7 +344,9 @@ HeldKeys PlainPlayer::next(const WorldView& seen, const WorldView& before) {
         secondDue_ = false;
         return secondJump(hero);
     }
-    if (!hero.standing || sinceJump_ < kReactionFrames) return fly(seen);
+    // Hanging from a ledge, he pulls himself up.
+    if (hero.hanging && sinceJump_ >= kReactionFrames) return startJump(hero, false);
+    if (!hero.standing || sinceJump_ < kReactionFrames) return fly(seen, before);
     secondDone_ = false;  // seen landed: the next fall may take the second jump
     if (hero.down) return keys;
     if (dangerSeen(seen)) {
@@ -381,13 +395,23 @@ HeldKeys PlainPlayer::secondJump(const SeenFighter& hero) {
 }
 
 // In the air he steers for the exit, and takes the second jump as he sees himself falling short.
-HeldKeys PlainPlayer::fly(const WorldView& seen) {
+// Coming down onto a narrow plate, he lets go of the way before he runs off its far end.
+HeldKeys PlainPlayer::fly(const WorldView& seen, const WorldView& before) {
     const SeenFighter& hero = seen.hero;
     const bool overPit = groundBelow(seen, hero.x, hero.y - 5.0f, false) > hero.y + kDeepest;
     const bool late = sinceJump_ >= kSecondJumpAfter;
     if (!secondDone_ && late && !hero.jumpUsedTwice && !hero.down && overPit)
         return secondJump(hero);
-    return steer(hero);
+    HeldKeys keys = steer(hero);
+    const bool falling = hero.y > before.hero.y;
+    const float ahead = hero.x + (hero.x - before.hero.x) * float(kReactionFrames);
+    const float dir = keys.right ? 1.0f : -1.0f;
+    const int under = groundBelow(seen, hero.x, hero.y - 5.0f, false);
+    const bool landing = falling && under != kNoGround && float(under) < hero.y + kLandingSoon;
+    if (landing && groundBelow(seen, ahead + dir * float(hero.halfWidth), float(under) - 5.0f,
+                               false) > under + kStepUp)
+        keys = {};
+    return keys;
 }
 
 HeldKeys PlainPlayer::fight(const WorldView& seen, const SeenFighter& foe) {
@@ -428,8 +452,10 @@ HeldKeys PlainPlayer::ride(const WorldView& seen, const WorldView& before, int p
     keys.right = dir > 0;
     keys.left = dir < 0;
     const float edge = seen.hero.x + dir * (float(seen.hero.halfWidth) + kLook + 40.0f);
-    if (wallAt(seen, edge, seen.hero.y) != kNoGround || pitAt(seen, edge, seen.hero.y))
+    if (wallAt(seen, edge, seen.hero.y) != kNoGround)
         return startJump(seen.hero, false);
+    if (pitAt(seen, edge, seen.hero.y))
+        return startJump(seen.hero, !withinOneJump(seen, seen.hero.x, seen.hero.y, dir));
     return keys;
 }
 
@@ -476,12 +502,7 @@ HeldKeys PlainPlayer::walk(const WorldView& seen, const WorldView& before, float
         wall != kNoGround || hazardAhead(seen, ahead + dir * float(hero.halfWidth), hero.y, dir);
     bool twice = wall != kNoGround && hero.y - float(wall) > kSingleJumpWall;
     if (pit) {
-        // Ground a running jump comes down on, no higher than a jump lifts his feet.
-        bool nearSide = false;
-        for (float d = 60.0f; d <= kSingleJump; d += 20.0f) {
-            const int ground = groundBelow(seen, ahead + dir * d, hero.y - kHighestLanding);
-            nearSide = nearSide || ground <= hero.y + kLowestLanding;
-        }
+        const bool nearSide = withinOneJump(seen, ahead, hero.y, dir);
         const int lift = liftAcross(seen, ahead, hero.y, dir);
         if (lift >= 0 && !nearSide) return waitForLift(seen, before, lift, ahead);
         const float seenSpeed = std::fabs(ahead - hero.x) / float(kReactionFrames);

@@ -26,6 +26,7 @@ struct SeenFighter {
     bool down = false;      // knocked down or reeling from a hit
     bool guarding = false;
     bool jumpUsedTwice = false;
+    bool hanging = false;  // from a ledge's end by his hands
 };
 
 // A knife or a rock of the enemies' in flight.
@@ -85,7 +86,7 @@ class PlainPlayer {
     HeldKeys steer(const SeenFighter& hero) const;
     HeldKeys startJump(const SeenFighter& hero, bool twice);
     HeldKeys secondJump(const SeenFighter& hero);
-    HeldKeys fly(const WorldView& seen);
+    HeldKeys fly(const WorldView& seen, const WorldView& before);
     HeldKeys fight(const WorldView& seen, const SeenFighter& foe);
     HeldKeys ride(const WorldView& seen, const WorldView& before, int plat);
     HeldKeys walk(const WorldView& seen, const WorldView& before, float ahead);

@@ -657,9 +657,23 @@ void stepInto(AnimationFile& move, float distance) {
         g.reach += static_cast<int32_t>(std::lround(distance));
 }
 
+// The groups before the first blow last at least `frames` in all: the last of them, the chamber,
+// is held longer.
+void windUpAtLeast(AnimationFile& move, int frames) {
+    const auto strikes = [](const AniGroup& g) { return g.attack == 1 || g.grab == 1; };
+    const auto first = std::find_if(move.groups.begin(), move.groups.end(), strikes);
+    if (first == move.groups.begin() || first == move.groups.end()) return;
+    int before = 0;
+    for (auto g = move.groups.begin(); g != first; ++g)
+        before += g->length + 1;
+    if (before < frames) std::prev(first)->length += frames - before;
+}
+
 void enemyStepsInto(std::map<int, AnimationFile>& moves, std::initializer_list<int> anis) {
-    for (int ani : anis)
+    for (int ani : anis) {
+        windUpAtLeast(moves[ani], kEnemyWindUp);
         stepInto(moves[ani], kEnemyStepIn);
+    }
 }
 
 void reachesTo(AnimationFile& move, int reach) {

@@ -123,7 +123,11 @@ void stepInto(contentkit::AnimationFile& move, float distance);
 
 // How far the enemies' blows step in toward their target.
 inline constexpr float kEnemyStepIn = 26;
-// Each of the moves `anis` steps kEnemyStepIn forward before its first blow.
+// An enemy's blow is drawn back at least this many frames before it lands: long enough for a
+// player who sees it coming to raise his guard.
+inline constexpr int kEnemyWindUp = 14;
+// Each of the moves `anis` is drawn back kEnemyWindUp frames or more and steps kEnemyStepIn
+// forward before its first blow.
 void enemyStepsInto(std::map<int, contentkit::AnimationFile>& moves,
                     std::initializer_list<int> anis);
 
