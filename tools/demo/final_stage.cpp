@@ -29,7 +29,7 @@ constexpr int kWall = kGround - 768;  // the walls that close the summit at each
 constexpr int kEnemyTeam = 2;
 constexpr int kDuelScript = 3333;  // the hero's boast and the brute's answer
 constexpr int kDialogueAreaWidth = 40;
-constexpr std::size_t kChallengeTrigger = 20;  // above the areas of every other demo map
+constexpr std::size_t kChallengeTrigger = 40;  // above the areas of every other demo map
 
 // The warlord waits on the roof below the terrace, facing the way the player comes, and comes
 // in as the player walks up to him, in time for the words; two brutes keep watch on the terrace

@@ -167,13 +167,12 @@ Stage meadow() {
             .hangingLedges = {1088},
             .route = {{1728, g - 120}, {1984, g - 200}, {2240, g - 120}},
             .hills = {1344},
-            // Behind the start deck; left of the ledge over the coals; over the ground before
-            // the step, in sight as the second wave comes and before the third brings its
-            // thrower in; and at the edge of the lift's gap.
+            // Behind the start deck; left of the ledge over the coals; at the edge of the lift's
+            // gap; and on the far bank, where the player lands before the first thrower comes.
             .keyBoards = {{KeyLesson::Moves, 320},
                           {KeyLesson::Jump, 660},
-                          {KeyLesson::Block, 2290},
-                          {KeyLesson::DoubleJump, 2960}}};
+                          {KeyLesson::DoubleJump, 2960},
+                          {KeyLesson::Block, 3580}}};
 }
 
 // 1-2: pine woods at night, steps up and down over four gaps; the lift in the last one rises
