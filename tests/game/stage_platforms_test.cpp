@@ -199,22 +199,30 @@ int coals() {
     return 0;
 }
 
-// Player 1 alone on 1-1 with the coals, and where he touches them: from his half width before
-// them to his half width past them.
-class StageOneCoalsTest : public DemoLevelTest {
+// Player 1 alone on 1-1: no wave comes in.
+class AloneOnStageOneTest : public DemoLevelTest {
   protected:
     void SetUp() override {
         printed([] { runLevel(1, kNormal, 2); });
         renderSkip = 1;
         for (int s = 1; s <= spawnerAmount; ++s)
             spawnerOn[s] = 0;
+    }
+
+    void TearDown() override { renderSkip = 0; }
+};
+
+// Player 1 alone on 1-1 with the coals, and where he touches them: from his half width before
+// them to his half width past them.
+class StageOneCoalsTest : public AloneOnStageOneTest {
+  protected:
+    void SetUp() override {
+        AloneOnStageOneTest::SetUp();
         bed = coals();
         ASSERT_NE(bed, 0);
         near = platX[bed] - static_cast<float>(zHalfWidth[1]);
         far = platX[bed] + static_cast<float>(platW[bed] + zHalfWidth[1]);
     }
-
-    void TearDown() override { renderSkip = 0; }
 
     bool touching() const { return zx[1] >= near && zx[1] <= far; }
 
@@ -266,17 +274,7 @@ TEST_F(StageOneCoalsTest, TouchingTheCoalsBurnsOnceAndThrowsThePlayerOffThem) {
 }
 
 // Player 1 alone on 1-1, where the lift waits at the near bank when the stage starts.
-class StageOneLiftTest : public DemoLevelTest {
-  protected:
-    void SetUp() override {
-        printed([] { runLevel(1, kNormal, 2); });
-        renderSkip = 1;
-        for (int s = 1; s <= spawnerAmount; ++s)
-            spawnerOn[s] = 0;
-    }
-
-    void TearDown() override { renderSkip = 0; }
-};
+using StageOneLiftTest = AloneOnStageOneTest;
 
 // Walking off the end of the lift over the gap, player 1 stands on it until his feet reach the
 // end of its picture, and no further.
