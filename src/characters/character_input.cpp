@@ -33,7 +33,6 @@ namespace {
 constexpr int kKeyEscape = 27;
 constexpr int kKeyBackspace = 8;
 
-constexpr int kDoingMove = 1;
 
 constexpr int kGroupSidestep = 10;
 

@@ -252,7 +252,10 @@ TEST_F(ArcadeRunTest, SpokenWordsOfTheSummitDoNotCarryIntoTheNextGames) {
                     break;
                 case Moment:
                     if (!playing() || curMap != 1) break;
-                    walkInto(findTrigger(kTriggerOnce));
+                    // The area that starts the look: it sets the event the zoom waits for.
+                    walkInto(findTrigger(kTriggerOnce, [](int t) {
+                        return t < triggerAmount && triggerKind[t + 1] == kTriggerCameraZoom;
+                    }));
                     next(Look);
                     break;
                 case Look:

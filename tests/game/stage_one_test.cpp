@@ -52,7 +52,7 @@ TEST_F(StageOneTest, WalkingRightThePlayerMeetsEachKindOfPlatform) {
     zLedgePlat[1] = 0;
 
     // Walking on the ground, the feet sink 13 px into it each frame before a top catches them.
-    arrive(960, 599, 612);
+    arrive(920, 599, 612);
     ASSERT_NE(zPlatUnder[1], 0);
     EXPECT_EQ(platHazard[zPlatUnder[1]], 1) << "hot coals on the ground";
     EXPECT_EQ(zHit[1], 1) << "the coals throw the player up";
