@@ -1,6 +1,5 @@
 #pragma once
-// The items of the menu screen being shown (1 to menuItemAmount), the menu cursor, and the
-// portraits by character type.
+// The items of the menu screen being shown (1 to menuItemAmount) and the menu cursor.
 #include <algorithm>
 #include <string>
 
@@ -9,7 +8,6 @@
 inline constexpr int kMaxMenuItems = 100;
 inline constexpr int kMenuPointerSlots = 11;  // pointer tables, by player
 inline constexpr int kVsSlotSlots = 10;       // versus slot tables, by player
-inline constexpr int kMaxAvatarTypes = 80;
 
 inline int menuItemAmount = 0;
 // The highest item the item loops visit: menuItemAmount, kept inside the item tables.
@@ -31,8 +29,6 @@ inline int menuItemH[kMaxMenuItems + 1] = {};
 inline int menuItemOn[kMaxMenuItems + 1] = {};      // 1 = a pointer can hit the item
 inline int menuItemHit[kMaxMenuItems + 1] = {};     // 1 = chosen this frame
 inline int menuItemChosen[kMaxMenuItems + 1] = {};  // player who chose it
-
-inline int typeAvatar[kMaxAvatarTypes + 1] = {};  // portrait image of each type, 0 when missing
 
 // The players chosen in the menus, restored into the character slots at every game start.
 inline int menuPlayerOn[kCharacterSlots] = {};

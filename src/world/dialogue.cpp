@@ -4,7 +4,6 @@
 
 #include "characters/animation_engine.h"
 #include "characters/character_slots.h"
-#include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
@@ -14,6 +13,7 @@
 #include "shared/bitmap_font.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
+#include "shared/portraits.h"
 #include "shared/resource_images.h"
 #include "shared/sound_loader.h"
 #include "world/trigger_areas.h"
