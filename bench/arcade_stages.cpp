@@ -5,6 +5,7 @@
 
 #include "characters/character_slots.h"
 #include "frontend/menu_tables.h"
+#include "shared/chosen_players.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 

@@ -11,6 +11,7 @@
 #include "frontend/versus_results.h"
 #include "frontend/versus_screens.h"
 #include "frontend/versus_setup.h"
+#include "shared/chosen_players.h"
 #include "shared/portraits.h"
 #include "shared/table_reset.h"
 

@@ -30,9 +30,7 @@ inline int menuItemOn[kMaxMenuItems + 1] = {};      // 1 = a pointer can hit the
 inline int menuItemHit[kMaxMenuItems + 1] = {};     // 1 = chosen this frame
 inline int menuItemChosen[kMaxMenuItems + 1] = {};  // player who chose it
 
-// The players chosen in the menus, restored into the character slots at every game start.
-inline int menuPlayerOn[kCharacterSlots] = {};
-inline int menuPlayerCpu[kCharacterSlots] = {};
+// The versus setup's players.
 inline int playerReady[kMenuPointerSlots] = {};     // versus setup: the player is ready
 inline int vsSlotMode[kMenuPointerSlots] = {};      // versus setup: 0 off, 1 human, 2 computer
 inline int vsSlotModeSave[kMenuPointerSlots] = {};  // the modes kept for the next visit

@@ -26,6 +26,7 @@
 #include "platform/runtime.h"
 #include "shared/bitmap_font.h"
 #include "shared/camera_state.h"
+#include "shared/chosen_players.h"
 #include "shared/content_folders.h"
 #include "shared/facing.h"
 #include "shared/frame_timing.h"

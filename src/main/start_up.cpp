@@ -23,6 +23,7 @@
 #include "platform/runtime.h"
 #include "shared/bitmap_font.h"
 #include "shared/camera_targets.h"
+#include "shared/chosen_players.h"
 #include "shared/constant_tables.h"
 #include "shared/content_folders.h"
 #include "shared/frame_timing.h"

@@ -18,6 +18,7 @@
 #include "main/level_setup.h"
 #include "main/map_cleanup.h"
 #include "main/start_up.h"
+#include "shared/chosen_players.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 

@@ -5,6 +5,7 @@
 #include "main/level_loop.h"
 #include "main/level_setup.h"
 #include "main/start_up.h"
+#include "shared/chosen_players.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
 #include "support/game_run.h"
