@@ -12,7 +12,6 @@
 #include "characters/path_agent.h"
 #include "characters/special_behaviours.h"
 #include "frontend/developer_keys.h"
-#include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "platform/audio.h"
 #include "platform/input.h"
@@ -27,12 +26,12 @@
 #include "shared/overlap_tests.h"
 #include "shared/slot_counts.h"
 #include "shared/sound_tables.h"
+#include "shared/versus_settings.h"
 
 namespace {
 
 constexpr int kKeyEscape = 27;
 constexpr int kKeyBackspace = 8;
-
 
 constexpr int kGroupSidestep = 10;
 

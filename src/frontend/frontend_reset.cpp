@@ -14,6 +14,7 @@
 #include "shared/chosen_players.h"
 #include "shared/portraits.h"
 #include "shared/table_reset.h"
+#include "shared/versus_settings.h"
 
 namespace {
 

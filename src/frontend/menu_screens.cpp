@@ -19,6 +19,7 @@
 #include "shared/game_state.h"
 #include "shared/progress_tables.h"
 #include "shared/sound_tables.h"
+#include "shared/versus_settings.h"
 
 namespace {
 

@@ -46,8 +46,3 @@ inline float pointerDelay[kMenuPointerSlots] = {};  // speed in pixels per frame
 inline int bannerOn = 0;   // 1 = shown
 inline int bannerSeq = 0;  // frames shown
 inline std::string bannerText;
-
-// Versus match settings.
-inline int vsLives = 0;   // lives per character, 1 to 5
-inline int vsTime = 0;    // death-match length in minutes, 1 to 10
-inline int vsSimple = 0;  // 1 = simple two-button controls

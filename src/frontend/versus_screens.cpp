@@ -19,6 +19,7 @@
 #include "shared/resource_images.h"
 #include "shared/slot_counts.h"
 #include "shared/sound_tables.h"
+#include "shared/versus_settings.h"
 #include "world/match_rules.h"
 
 namespace {

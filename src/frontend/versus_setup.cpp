@@ -29,6 +29,7 @@
 #include "shared/slot_counts.h"
 #include "shared/sound_loader.h"
 #include "shared/sound_tables.h"
+#include "shared/versus_settings.h"
 #include "world/match_rules.h"
 #include "world/scenery_layers.h"
 

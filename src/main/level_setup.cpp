@@ -43,6 +43,7 @@
 #include "shared/sound_loader.h"
 #include "shared/table_reset.h"
 #include "shared/text_helpers.h"
+#include "shared/versus_settings.h"
 #include "world/dialogue.h"
 #include "world/flags.h"
 #include "world/map_file.h"

@@ -16,6 +16,7 @@
 #include "shared/game_state.h"
 #include "shared/music_tables.h"
 #include "shared/progress_tables.h"
+#include "shared/versus_settings.h"
 #include "tests/main/render_fixture.h"
 
 namespace {

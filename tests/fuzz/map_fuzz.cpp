@@ -10,7 +10,6 @@
 #include "characters/character_slots.h"
 #include "characters/character_types.h"
 #include "contentkit/character_writer.h"
-#include "frontend/menu_tables.h"
 #include "fuzz/fuzz_support.h"
 #include "gameobjects/object_type_files.h"
 #include "main/frame_update.h"
@@ -21,6 +20,7 @@
 #include "shared/chosen_players.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
+#include "shared/versus_settings.h"
 
 namespace {
 
