@@ -17,6 +17,7 @@
 #include "platform/runtime.h"
 #include "shared/bitmap_font.h"
 #include "shared/game_state.h"
+#include "shared/menu_banner.h"
 #include "shared/progress_tables.h"
 #include "shared/sound_tables.h"
 #include "shared/versus_settings.h"

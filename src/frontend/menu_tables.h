@@ -1,5 +1,6 @@
 #pragma once
-// The items of the menu screen being shown (1 to menuItemAmount) and the menu cursor.
+// The items of the menu screen being shown (1 to menuItemAmount), the menu cursor, the versus
+// setup's players and the menu pointers.
 #include <algorithm>
 #include <string>
 
@@ -41,8 +42,3 @@ inline int pointerMode = kPointerFollowsMouse;  // 1 = player 1's pointer follow
 inline float pointerX[kMenuPointerSlots] = {};
 inline float pointerY[kMenuPointerSlots] = {};
 inline float pointerDelay[kMenuPointerSlots] = {};  // speed in pixels per frame
-
-// The pop-up banner of the menus.
-inline int bannerOn = 0;   // 1 = shown
-inline int bannerSeq = 0;  // frames shown
-inline std::string bannerText;

@@ -32,6 +32,7 @@
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/level_box.h"
+#include "shared/menu_banner.h"
 #include "shared/message_box.h"
 #include "shared/music_tables.h"
 #include "shared/overlay_shapes.h"

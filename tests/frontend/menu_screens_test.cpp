@@ -14,6 +14,7 @@
 #include "platform/input.h"
 #include "shared/bitmap_font.h"
 #include "shared/game_state.h"
+#include "shared/menu_banner.h"
 #include "shared/music_tables.h"
 #include "shared/progress_tables.h"
 #include "shared/versus_settings.h"
