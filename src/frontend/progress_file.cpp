@@ -5,12 +5,12 @@
 #include <iterator>
 
 #include "characters/skills.h"
-#include "frontend/player_files.h"
 #include "frontend/settings_files.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/lstring.h"
+#include "shared/player_files.h"
 
 namespace {
 

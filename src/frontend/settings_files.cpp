@@ -5,11 +5,11 @@
 #include <iterator>
 
 #include "characters/skills.h"
-#include "frontend/player_files.h"
 #include "frontend/progress_file.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/player_files.h"
 
 namespace {
 
