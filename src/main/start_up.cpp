@@ -26,6 +26,7 @@
 #include "shared/constant_tables.h"
 #include "shared/content_folders.h"
 #include "shared/frame_timing.h"
+#include "shared/game_config_file.h"
 #include "shared/game_state.h"
 #include "shared/graphics_mode.h"
 #include "shared/music_tables.h"

@@ -4,7 +4,6 @@
 
 #include "characters/animation_engine.h"
 #include "characters/character_slots.h"
-#include "frontend/settings_files.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/input.h"
@@ -12,6 +11,7 @@
 #include "platform/runtime.h"
 #include "shared/bitmap_font.h"
 #include "shared/frame_timing.h"
+#include "shared/game_config_file.h"
 #include "shared/game_state.h"
 #include "shared/portraits.h"
 #include "shared/resource_images.h"
