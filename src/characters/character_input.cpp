@@ -11,7 +11,6 @@
 #include "characters/object_pick_up.h"
 #include "characters/path_agent.h"
 #include "characters/special_behaviours.h"
-#include "frontend/developer_keys.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
@@ -470,14 +469,16 @@ void fallBackToKeyboard(int player) {
     inputDevice[player] = kKeyboard;
 }
 
-void updateControls() {
+void readFrameInput() {
     checkPause();
     for (int guy = 1; guy <= zzamount && isCharacter(guy); ++guy)
         startFrame(guy);
     if (inputLocked != 1) readInputs();
     MX = MouseX();
     MY = MouseY();
-    developerKeys();
+}
+
+void controlCharacters() {
     for (int guy = 1; guy <= zzamount && isCharacter(guy); ++guy)
         if (zOn[guy] != 0) controlCharacter(guy);
 }
