@@ -4,9 +4,10 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "frontend/menu_tables.h"
+#include "shared/chosen_players.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
+#include "shared/versus_settings.h"
 
 namespace {
 

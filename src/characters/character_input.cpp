@@ -11,9 +11,6 @@
 #include "characters/object_pick_up.h"
 #include "characters/path_agent.h"
 #include "characters/special_behaviours.h"
-#include "frontend/developer_keys.h"
-#include "frontend/menu_tables.h"
-#include "frontend/settings_files.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
@@ -21,18 +18,20 @@
 #include "shared/constant_tables.h"
 #include "shared/facing.h"
 #include "shared/frame_timing.h"
+#include "shared/game_settings.h"
 #include "shared/game_state.h"
 #include "shared/level_exit_wipe.h"
 #include "shared/message_box.h"
 #include "shared/overlap_tests.h"
+#include "shared/player_controls.h"
 #include "shared/slot_counts.h"
 #include "shared/sound_tables.h"
+#include "shared/versus_settings.h"
 
 namespace {
 
 constexpr int kKeyEscape = 27;
 constexpr int kKeyBackspace = 8;
-
 
 constexpr int kGroupSidestep = 10;
 
@@ -470,14 +469,16 @@ void fallBackToKeyboard(int player) {
     inputDevice[player] = kKeyboard;
 }
 
-void updateControls() {
+void readFrameInput() {
     checkPause();
     for (int guy = 1; guy <= zzamount && isCharacter(guy); ++guy)
         startFrame(guy);
     if (inputLocked != 1) readInputs();
     MX = MouseX();
     MY = MouseY();
-    developerKeys();
+}
+
+void controlCharacters() {
     for (int guy = 1; guy <= zzamount && isCharacter(guy); ++guy)
         if (zOn[guy] != 0) controlCharacter(guy);
 }

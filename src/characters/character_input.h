@@ -8,8 +8,11 @@ inline int backspaceToggle = 0;  // flipped by Backspace
 inline int MX = 0;               // mouse position of the frame, for the developer tools
 inline int MY = 0;
 
-// One frame of input for every character; Escape opens the pause menu.
-void updateControls();
+// The first half of a frame's controls: Escape opens the pause menu, every character's frame
+// starts, and the keys, controllers and mouse are read.
+void readFrameInput();
+// The second half, after the developer keys: every character in play acts on its input.
+void controlCharacters();
 
 // A human player taking part (slots 1 to 4, in play, not computer-controlled) on a controller
 // whose port holds no device: a controller that does not answer.

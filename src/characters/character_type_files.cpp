@@ -5,12 +5,12 @@
 #include "characters/animation_files.h"
 #include "characters/animation_tables.h"
 #include "characters/character_types.h"
-#include "frontend/menu_tables.h"
 #include "platform/files.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/content_folders.h"
+#include "shared/portraits.h"
 #include "shared/sound_loader.h"
 #include "shared/table_reset.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The character-type tables, indexed by type id. Type ids run from 1 to kMaxCharTypeId, the
 // limit of typeLoaded and typeAniSet; the attribute tables (the guy prefix) hold ids to 59 and
-// typeUsed to 100. The portraits are typeAvatar of frontend/menu_tables.h.
+// typeUsed to 100. The portraits are typeAvatar of shared/portraits.h.
 #include <iterator>
 
 inline constexpr int kMaxCharTypeId = 54;

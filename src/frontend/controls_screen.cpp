@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "frontend/bitmap_font.h"
 #include "frontend/key_names.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_screens.h"
@@ -16,6 +15,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/bitmap_font.h"
 #include "shared/game_settings.h"
 #include "shared/game_state.h"
 #include "shared/sound_tables.h"

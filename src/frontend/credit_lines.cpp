@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/bitmap_font.h"
 #include "frontend/credit_text.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/bitmap_font.h"
 #include "shared/table_reset.h"
 
 namespace {

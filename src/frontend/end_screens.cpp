@@ -3,7 +3,7 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "frontend/bitmap_font.h"
+#include "frontend/centred_text.h"
 #include "frontend/credit_text.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_screens.h"
@@ -16,6 +16,7 @@
 #include "platform/images.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
+#include "shared/bitmap_font.h"
 #include "shared/content_folders.h"
 #include "shared/frame_timing.h"
 #include "shared/game_settings.h"

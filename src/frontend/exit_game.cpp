@@ -1,7 +1,7 @@
 #include "frontend/exit_game.h"
 
-#include "frontend/settings_files.h"
 #include "platform/runtime.h"
+#include "shared/game_config_file.h"
 
 // save.dat is not written here: progress is saved when a stage is cleared.
 void exitGame() {

@@ -11,7 +11,11 @@
 #include "frontend/versus_results.h"
 #include "frontend/versus_screens.h"
 #include "frontend/versus_setup.h"
+#include "shared/chosen_players.h"
+#include "shared/menu_banner.h"
+#include "shared/portraits.h"
 #include "shared/table_reset.h"
+#include "shared/versus_settings.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "shared/chosen_players.h"
 #include "shared/level_exit_wipe.h"
 
 namespace {

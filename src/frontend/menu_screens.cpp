@@ -4,20 +4,23 @@
 
 #include "characters/character_input.h"
 #include "characters/character_slots.h"
-#include "frontend/bitmap_font.h"
+#include "frontend/centred_text.h"
 #include "frontend/exit_game.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_tables.h"
-#include "frontend/progress_file.h"
-#include "frontend/settings_files.h"
 #include "frontend/text_table.h"
 #include "gameobjects/object_pool.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/bitmap_font.h"
+#include "shared/game_config_file.h"
 #include "shared/game_state.h"
+#include "shared/menu_banner.h"
+#include "shared/progress_tables.h"
 #include "shared/sound_tables.h"
+#include "shared/versus_settings.h"
 
 namespace {
 

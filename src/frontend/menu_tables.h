@@ -1,6 +1,6 @@
 #pragma once
-// The items of the menu screen being shown (1 to menuItemAmount), the menu cursor, and the
-// portraits by character type.
+// The items of the menu screen being shown (1 to menuItemAmount), the menu cursor, the versus
+// setup's players and the menu pointers.
 #include <algorithm>
 #include <string>
 
@@ -9,7 +9,6 @@
 inline constexpr int kMaxMenuItems = 100;
 inline constexpr int kMenuPointerSlots = 11;  // pointer tables, by player
 inline constexpr int kVsSlotSlots = 10;       // versus slot tables, by player
-inline constexpr int kMaxAvatarTypes = 80;
 
 inline int menuItemAmount = 0;
 // The highest item the item loops visit: menuItemAmount, kept inside the item tables.
@@ -32,11 +31,7 @@ inline int menuItemOn[kMaxMenuItems + 1] = {};      // 1 = a pointer can hit the
 inline int menuItemHit[kMaxMenuItems + 1] = {};     // 1 = chosen this frame
 inline int menuItemChosen[kMaxMenuItems + 1] = {};  // player who chose it
 
-inline int typeAvatar[kMaxAvatarTypes + 1] = {};  // portrait image of each type, 0 when missing
-
-// The players chosen in the menus, restored into the character slots at every game start.
-inline int menuPlayerOn[kCharacterSlots] = {};
-inline int menuPlayerCpu[kCharacterSlots] = {};
+// The versus setup's players.
 inline int playerReady[kMenuPointerSlots] = {};     // versus setup: the player is ready
 inline int vsSlotMode[kMenuPointerSlots] = {};      // versus setup: 0 off, 1 human, 2 computer
 inline int vsSlotModeSave[kMenuPointerSlots] = {};  // the modes kept for the next visit
@@ -47,13 +42,3 @@ inline int pointerMode = kPointerFollowsMouse;  // 1 = player 1's pointer follow
 inline float pointerX[kMenuPointerSlots] = {};
 inline float pointerY[kMenuPointerSlots] = {};
 inline float pointerDelay[kMenuPointerSlots] = {};  // speed in pixels per frame
-
-// The pop-up banner of the menus.
-inline int bannerOn = 0;   // 1 = shown
-inline int bannerSeq = 0;  // frames shown
-inline std::string bannerText;
-
-// Versus match settings.
-inline int vsLives = 0;   // lives per character, 1 to 5
-inline int vsTime = 0;    // death-match length in minutes, 1 to 10
-inline int vsSimple = 0;  // 1 = simple two-button controls

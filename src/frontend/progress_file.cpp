@@ -5,22 +5,14 @@
 #include <iterator>
 
 #include "characters/skills.h"
-#include "frontend/player_files.h"
 #include "frontend/settings_files.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/lstring.h"
+#include "shared/player_files.h"
 
 namespace {
-
-bool isProgressMap(int map) {
-    return map >= 0 && map <= kMaxProgressMap;
-}
-
-bool isSecret(int map, int secret) {
-    return isProgressMap(map) && secret >= 0 && secret <= kMaxSecrets;
-}
 
 bool isSkillRow(int row) {
     return row >= 0 && row <= kMaxSkillSlot;
@@ -173,30 +165,6 @@ void writeSaveValues(int out) {
 }
 
 }  // namespace
-
-int openMapOf(int map) {
-    return isProgressMap(map) ? openMap[map] : 0;
-}
-
-void setOpenMap(int map, int value) {
-    if (isProgressMap(map)) openMap[map] = value;
-}
-
-int secretFoundOf(int map, int secret) {
-    return isSecret(map, secret) ? secretFound[map][secret] : 0;
-}
-
-void setSecretFound(int map, int secret, int value) {
-    if (isSecret(map, secret)) secretFound[map][secret] = value;
-}
-
-int secretTotalOf(int map) {
-    return isProgressMap(map) ? secretTotal[map] : 0;
-}
-
-void setSecretTotal(int map, int value) {
-    if (isProgressMap(map)) secretTotal[map] = value;
-}
 
 void readSaveFile() {
     const OpenedFile opened = OpenFile(kSaveFilePath, kMaxPlayerFileBytes);

@@ -5,46 +5,16 @@
 #include <iterator>
 
 #include "characters/skills.h"
-#include "frontend/player_files.h"
 #include "frontend/progress_file.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/game_config_file.h"
+#include "shared/player_files.h"
 
 namespace {
 
-constexpr int kGameConfigValues = 6;
 constexpr int kControlValues = 20;  // one player's record in keys.cfg
-
-// The values the menus can give a setting: a switch is 0 or 1, a colour depth one of the three
-// the full screen mode takes; the language is checked apart (0 marks a corrupted file).
-bool isSwitch(int value) {
-    return value == 0 || value == 1;
-}
-bool isColourDepth(int value) {
-    return value == 16 || value == 24 || value == 32;
-}
-bool anyValue(int) {
-    return true;
-}
-
-// A setting of game.cfg: where it lives, its default, and the values it may hold.
-struct GameSetting {
-    const char* name;
-    int* value;
-    int fallback;
-    bool (*allowed)(int value);
-};
-
-// In the order of game.cfg.
-const GameSetting kGameSettings[kGameConfigValues] = {
-    {"cfgWindowed", &cfgWindowed, 1, isSwitch},
-    {"cfgColorDepth", &cfgColorDepth, 32, isColourDepth},
-    {"cfgSfx", &cfgSfx, 1, isSwitch},
-    {"cfgMusic", &cfgMusic, 1, isSwitch},
-    {"cfgLanguage", &cfgLanguage, 1, anyValue},
-    {"cfgVsync", &cfgVsync, 0, isSwitch},
-};
 
 // A field of a player's record: its table and the highest value it can hold (0 always can).
 struct ControlField {
@@ -78,14 +48,6 @@ const ControlField kControlFields[kControlValues] = {
     {"joyBindBlock", joyBindBlock, INT_MAX},
     {"joyBindChange", joyBindChange, INT_MAX},
 };
-
-// A setting the menus could never switch back (a sound setting of 3 toggles to -2 and back)
-// is mended at once, as the controls are.
-void mendGameSetting(const GameSetting& setting) {
-    if (setting.allowed(*setting.value)) return;
-    Print(std::string("resetting ") + setting.name + " of game.cfg, value out of range.");
-    *setting.value = setting.fallback;
-}
 
 constexpr int kFirstKeyField = 2;  // keyBindUp
 constexpr int kKeyFields = 9;
@@ -169,54 +131,6 @@ void readControls(int in, int player) {
 
 }  // namespace
 
-int loadGameConfig() {
-    const OpenedFile opened = OpenFile(kGameConfigPath, kMaxPlayerFileBytes);
-    switch (opened.fault) {
-        case FileFault::None:
-            break;
-        case FileFault::Missing:
-            return 0;
-        case FileFault::Unreadable:
-            keepUnread(kGameConfigPath, opened.reason, "the default settings");
-            return 0;
-        case FileFault::Oversized:
-            Print("'game.cfg' is " + opened.reason);
-            Print("'game.cfg' corrupted? Resetting game config...");
-            keepAside(kGameConfigPath);
-            return 0;
-    }
-    const int in = opened.stream;
-    if (StreamSize(in) < kGameConfigValues * 4) {
-        Print("'game.cfg' corrupted? Resetting game config...");
-        CloseFile(in);
-        return 0;
-    }
-    readAfterAll(kGameConfigPath);
-    for (const GameSetting& setting : kGameSettings)
-        *setting.value = ReadInt(in);
-    CloseFile(in);
-    if (cfgLanguage == 0) {
-        Print("'game.cfg' corrupted? Resetting game config...");
-        return 0;
-    }
-    for (const GameSetting& setting : kGameSettings)
-        mendGameSetting(setting);
-    return 1;
-}
-
-void saveGameConfig() {
-    writeFileSafely(kGameConfigPath, [](int out) {
-        for (const GameSetting& setting : kGameSettings)
-            WriteInt(out, *setting.value);
-    });
-}
-
-void writeDefaultGameConfig() {
-    for (const GameSetting& setting : kGameSettings)
-        *setting.value = setting.fallback;
-    saveGameConfig();
-}
-
 // The controls take effect in memory first, so that a keys.cfg that cannot be written (a
 // read-only folder) still lets the game start. A damaged file is kept aside before the defaults
 // replace it; when it cannot be moved it is left alone.
@@ -257,8 +171,7 @@ void saveKeysConfig() {
 }
 
 void resetSettingsAndProgress() {
-    for (const GameSetting& setting : kGameSettings)
-        *setting.value = 0;
+    resetGameSettings();
     for (const ControlField& field : kControlFields)
         std::fill_n(field.table, kCharacterSlots, 0);
     saveCharList = {"1", "2"};

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "frontend/bitmap_font.h"
 #include "frontend/settings_files.h"
+#include "shared/bitmap_font.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "characters/character_slots.h"
 #include "characters/character_type_files.h"
-#include "frontend/bitmap_font.h"
+#include "frontend/centred_text.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
 #include "frontend/versus_layout.h"
@@ -21,6 +21,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/bitmap_font.h"
 #include "shared/camera_state.h"
 #include "shared/constant_tables.h"
 #include "shared/content_folders.h"

@@ -2,7 +2,6 @@
 
 #include "characters/character_input.h"
 #include "characters/character_slots.h"
-#include "frontend/bitmap_font.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_screens.h"
 #include "frontend/text_table.h"
@@ -12,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/bitmap_font.h"
 #include "shared/constant_tables.h"
 #include "shared/content_folders.h"
 #include "shared/game_settings.h"
@@ -19,6 +19,7 @@
 #include "shared/resource_images.h"
 #include "shared/slot_counts.h"
 #include "shared/sound_tables.h"
+#include "shared/versus_settings.h"
 #include "world/match_rules.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "frontend/bitmap_font.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_screens.h"
 #include "frontend/versus_layout.h"
@@ -11,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/bitmap_font.h"
 #include "shared/frame_timing.h"
 #include "shared/game_settings.h"
 #include "shared/game_state.h"

@@ -5,7 +5,6 @@
 
 #include "characters/character_slots.h"
 #include "characters/character_type_files.h"
-#include "frontend/bitmap_font.h"
 #include "frontend/exit_game.h"
 #include "frontend/menu_input.h"
 #include "frontend/menu_screens.h"
@@ -19,6 +18,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/bitmap_font.h"
 #include "shared/constant_tables.h"
 #include "shared/content_folders.h"
 #include "shared/frame_timing.h"
@@ -29,6 +29,7 @@
 #include "shared/slot_counts.h"
 #include "shared/sound_loader.h"
 #include "shared/sound_tables.h"
+#include "shared/versus_settings.h"
 #include "world/match_rules.h"
 #include "world/scenery_layers.h"
 

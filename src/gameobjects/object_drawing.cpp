@@ -4,7 +4,6 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "frontend/bitmap_font.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_texts.h"
 #include "gameobjects/object_types.h"
@@ -13,6 +12,7 @@
 #include "platform/images.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/bitmap_font.h"
 #include "shared/camera_state.h"
 #include "shared/facing.h"
 #include "shared/game_state.h"

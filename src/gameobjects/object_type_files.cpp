@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "characters/frame_image_files.h"
-#include "frontend/bitmap_font.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_texts.h"
 #include "gameobjects/object_types.h"
@@ -16,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/bitmap_font.h"
 #include "shared/checked_values.h"
 #include "shared/constant_tables.h"
 #include "shared/content_folders.h"

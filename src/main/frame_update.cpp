@@ -8,6 +8,7 @@
 #include "characters/character_input.h"
 #include "characters/character_slots.h"
 #include "characters/movement_physics.h"
+#include "frontend/developer_keys.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_update.h"
@@ -350,6 +351,12 @@ void testLastTeam() {
 }
 
 }  // namespace
+
+void updateControls() {
+    readFrameInput();
+    developerKeys();
+    controlCharacters();
+}
 
 void updateGame() {
     quitOnRequest();

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "frontend/bitmap_font.h"
-#include "frontend/progress_file.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
+#include "shared/bitmap_font.h"
 #include "shared/camera_state.h"
 #include "shared/game_state.h"
+#include "shared/progress_tables.h"
 #include "shared/resource_images.h"
 #include "shared/slot_counts.h"
 #include "shared/text_helpers.h"

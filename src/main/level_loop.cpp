@@ -1,7 +1,6 @@
 #include "main/level_loop.h"
 
 #include "characters/character_slots.h"
-#include "frontend/bitmap_font.h"
 #include "frontend/end_screens.h"
 #include "frontend/menu_tables.h"
 #include "frontend/progress_file.h"
@@ -14,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
+#include "shared/bitmap_font.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/level_exit_wipe.h"

@@ -1,13 +1,13 @@
 #include "main/super_cut_in.h"
 
 #include "characters/character_slots.h"
-#include "frontend/menu_tables.h"
 #include "main/camera.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
 #include "shared/camera_state.h"
 #include "shared/facing.h"
+#include "shared/portraits.h"
 #include "shared/slow_motion.h"
 
 namespace {

@@ -10,7 +10,6 @@
 
 #include "characters/character_slots.h"
 #include "characters/character_type_files.h"
-#include "frontend/progress_file.h"
 #include "gameobjects/object_type_files.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -21,6 +20,7 @@
 #include "shared/level_box.h"
 #include "shared/lstring.h"
 #include "shared/music_tables.h"
+#include "shared/progress_tables.h"
 #include "shared/slot_counts.h"
 #include "shared/sound_loader.h"
 #include "shared/sound_tables.h"

@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "characters/character_slots.h"
-#include "frontend/menu_tables.h"
 #include "gameobjects/emission_patterns.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_sounds.h"
@@ -17,6 +16,7 @@
 #include "shared/facing.h"
 #include "shared/game_state.h"
 #include "shared/level_box.h"
+#include "shared/menu_banner.h"
 #include "shared/overlap_tests.h"
 #include "shared/slot_counts.h"
 #include "shared/sound_loader.h"

@@ -4,8 +4,6 @@
 
 #include "characters/add_guy.h"
 #include "characters/character_slots.h"
-#include "frontend/progress_file.h"
-#include "frontend/text_prompt.h"
 #include "gameobjects/object_spawn.h"
 #include "platform/images.h"
 #include "platform/numbers.h"
@@ -14,8 +12,8 @@
 #include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
-#include "shared/message_box.h"
 #include "shared/overlap_tests.h"
+#include "shared/progress_tables.h"
 #include "shared/slot_counts.h"
 #include "world/platforms.h"
 #include "world/switch_platforms.h"
@@ -31,21 +29,9 @@ enum ActionKind { kSpawnObject = 1, kToggleEvent, kSetEvent, kSetSpecial, kAddCh
 constexpr int kActionOwner = 1;  // spawned objects belong to player 1
 constexpr int kHubGuy = 1;
 
-// The unlock tool's three prompts, one under the other.
-constexpr int kToolX = 10;
-constexpr int kToolY = 10;
-constexpr int kToolLine = 20;
-constexpr int kToolWidth = 20;
-constexpr int kToolMessageFrames = 100;
-
 constexpr int kPreviewWidth = 600;
 constexpr int kPreviewHeight = 338;
 constexpr int kPreviewCompression = 5;
-
-// The maps the progress file keeps.
-bool isSavedMap(int map) {
-    return map >= 1 && map <= saveStageAmount;
-}
 
 bool isAction(int n) {
     return n >= 1 && n <= kMaxPlatActions;
@@ -165,25 +151,6 @@ void runAllPlatformActions() {
     }
     for (int plat = 1; plat <= amount; ++plat)
         runPlatformActions(plat);
-}
-
-void editOpenMapTool() {
-    const int value =
-        intFromText(promptText("New openMap value: ", kToolX, kToolY, kToolWidth, ""));
-    const int from =
-        intFromText(promptText("change from map# ", kToolX, kToolY + kToolLine, kToolWidth, "2"));
-    const int to = intFromText(
-        promptText("         to map# ", kToolX, kToolY + 2 * kToolLine, kToolWidth, ""));
-    if (!isSavedMap(from) || !isSavedMap(to)) {
-        showMessage("Map numbers are 1 to " + intText(saveStageAmount) + ".", "red",
-                    kToolMessageFrames, 0, 0);
-        return;
-    }
-    for (int map = from; map <= to; ++map)
-        setOpenMap(map, value);
-    writeSaveFile();
-    showMessage("openMap values changed from " + intText(from) + " to " + intText(to), "green",
-                kToolMessageFrames, 0, 0);
 }
 
 void saveMapPreview() {

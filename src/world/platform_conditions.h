@@ -15,7 +15,5 @@ int platformTriggerMatches(int plat, int guy);
 // every platform of the map.
 void runAllPlatformActions();
 
-// The developer tool that sets the unlock value of a range of maps and saves the progress file.
-void editOpenMapTool();
 // Saves a 600 x 338 snapshot of the screen as maps/_<map>.png.
 void saveMapPreview();

@@ -7,10 +7,10 @@
 
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
-#include "frontend/progress_file.h"
 #include "gameobjects/object_pool.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/progress_tables.h"
 #include "shared/slot_counts.h"
 #include "shared/sound_loader.h"
 #include "world/platforms.h"

@@ -6,6 +6,7 @@
 #include "characters/character_input.h"
 #include "characters/character_slots.h"
 #include "characters/characters_reset.h"
+#include "main/frame_update.h"
 #include "platform/graphics.h"
 #include "shared/facing.h"
 #include "shared/game_state.h"

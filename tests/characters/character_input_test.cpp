@@ -7,6 +7,7 @@
 #include "characters/characters_reset.h"
 #include "frontend/settings_files.h"
 #include "gameobjects/object_pool.h"
+#include "main/frame_update.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/test_seams.h"

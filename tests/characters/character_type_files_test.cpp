@@ -5,7 +5,7 @@
 #include "characters/animation_tables.h"
 #include "characters/character_type_fixture.h"
 #include "characters/character_types.h"
-#include "frontend/menu_tables.h"
+#include "shared/portraits.h"
 #include "support/captured_output.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/bitmap_font.h"
 #include "frontend/key_names.h"
 #include "frontend/menu_screens.h"
 #include "frontend/menu_tables.h"
@@ -15,6 +14,7 @@
 #include "frontend/text_table.h"
 #include "platform/clock.h"
 #include "platform/test_seams.h"
+#include "shared/bitmap_font.h"
 #include "shared/game_state.h"
 #include "support/little_endian.h"
 #include "tests/main/render_fixture.h"

@@ -16,6 +16,7 @@
 #include "frontend/settings_files.h"
 #include "gameobjects/object_pool.h"
 #include "main/frame_render.h"
+#include "main/frame_update.h"
 #include "main/main_reset.h"
 #include "platform/graphics.h"
 #include "platform/input.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "frontend/bitmap_font.h"
 #include "frontend/credit_text.h"
 #include "frontend/menu_screens.h"
 #include "frontend/settings_files.h"
@@ -14,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/test_seams.h"
+#include "shared/bitmap_font.h"
 #include "shared/game_state.h"
 #include "shared/level_exit_wipe.h"
 #include "tests/main/render_fixture.h"

@@ -5,6 +5,7 @@
 #include "frontend/credit_text.h"
 #include "frontend/editor_tables.h"
 #include "frontend/menu_tables.h"
+#include "shared/portraits.h"
 
 namespace {
 

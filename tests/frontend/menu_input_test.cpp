@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/test_seams.h"
+#include "shared/chosen_players.h"
 #include "shared/level_exit_wipe.h"
 #include "support/program_folder.h"
 

@@ -7,15 +7,17 @@
 
 #include "characters/character_input.h"
 #include "characters/character_slots.h"
-#include "frontend/bitmap_font.h"
 #include "frontend/menu_tables.h"
-#include "frontend/progress_file.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
 #include "gameobjects/object_pool.h"
 #include "platform/input.h"
+#include "shared/bitmap_font.h"
 #include "shared/game_state.h"
+#include "shared/menu_banner.h"
 #include "shared/music_tables.h"
+#include "shared/progress_tables.h"
+#include "shared/versus_settings.h"
 #include "tests/main/render_fixture.h"
 
 namespace {

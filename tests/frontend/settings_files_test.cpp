@@ -1,4 +1,5 @@
 #include "frontend/settings_files.h"
+#include "shared/game_config_file.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "frontend/bitmap_font.h"
 #include "frontend/settings_files.h"
+#include "shared/bitmap_font.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "shared/game_state.h"
 #include "shared/sound_loader.h"
 #include "shared/sound_tables.h"
+#include "shared/versus_settings.h"
 #include "support/captured_output.h"
 #include "tests/main/render_fixture.h"
 #include "world/match_rules.h"

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "frontend/bitmap_font.h"
 #include "frontend/credit_lines.h"
 #include "frontend/credit_text.h"
 #include "fuzz/fuzz_support.h"
+#include "shared/bitmap_font.h"
 
 namespace {
 

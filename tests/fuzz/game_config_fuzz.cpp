@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "frontend/settings_files.h"
 #include "fuzz/fuzz_support.h"
+#include "shared/game_config_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     runOnFile(data, size, "game.cfg", [] { loadGameConfig(); });

@@ -10,7 +10,6 @@
 #include "characters/character_slots.h"
 #include "characters/character_types.h"
 #include "contentkit/character_writer.h"
-#include "frontend/menu_tables.h"
 #include "fuzz/fuzz_support.h"
 #include "gameobjects/object_type_files.h"
 #include "main/frame_update.h"
@@ -18,8 +17,10 @@
 #include "main/level_setup.h"
 #include "main/map_cleanup.h"
 #include "main/start_up.h"
+#include "shared/chosen_players.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
+#include "shared/versus_settings.h"
 
 namespace {
 

@@ -34,6 +34,7 @@
 #include "platform/audio.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "shared/game_config_file.h"
 #include "shared/game_state.h"
 #include "support/captured_output.h"
 #include "support/draw_log.h"

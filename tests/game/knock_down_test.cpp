@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kStandGroup = 15;  // the walk animation's standing groups start here
 constexpr int kEnemyTeam = 2;
-constexpr int kDoingMove = 1;
 constexpr int kKickerDistance = 60;
 // The input conditions a scripted key presses for one frame.
 constexpr int kForwardHeld = 7;

@@ -27,6 +27,7 @@
 #include "shared/level_exit_wipe.h"
 #include "shared/music_tables.h"
 #include "shared/slot_counts.h"
+#include "shared/versus_settings.h"
 #include "support/game_run.h"
 #include "support/level_run.h"
 #include "support/little_endian.h"

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "frontend/bitmap_font.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_texts.h"
 #include "gameobjects/object_types.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "shared/bitmap_font.h"
 #include "shared/camera_state.h"
 #include "shared/facing.h"
 #include "shared/slot_counts.h"

@@ -7,15 +7,15 @@
 #include <string>
 
 #include "characters/character_slots.h"
-#include "frontend/menu_tables.h"
-#include "shared/camera_targets.h"
 #include "main/main_reset.h"
 #include "main/super_cut_in.h"
 #include "platform/numbers.h"
 #include "shared/camera_shake.h"
 #include "shared/camera_state.h"
+#include "shared/camera_targets.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
+#include "shared/portraits.h"
 #include "shared/slot_counts.h"
 #include "shared/slow_motion.h"
 #include "support/captured_output.h"

@@ -14,6 +14,7 @@
 #include "shared/frame_image_cache.h"
 #include "shared/frame_timing.h"
 #include "shared/music_tables.h"
+#include "shared/portraits.h"
 #include "world/dialogue.h"
 #include "world/flags.h"
 #include "world/platform_grid.h"

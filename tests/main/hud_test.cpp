@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "characters/character_slots.h"
-#include "frontend/progress_file.h"
 #include "shared/camera_state.h"
 #include "shared/game_state.h"
+#include "shared/progress_tables.h"
 #include "shared/resource_images.h"
 #include "shared/slot_counts.h"
 #include "tests/main/render_fixture.h"

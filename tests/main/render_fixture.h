@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "contentkit/png_writer.h"
-#include "frontend/bitmap_font.h"
 #include "frontend/frontend_reset.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "shared/bitmap_font.h"
 #include "shared/frame_timing.h"
 #include "support/draw_log.h"
 #include "support/game_tables.h"

@@ -1,6 +1,6 @@
 #include "support/draw_log.h"
 
-#include "frontend/bitmap_font.h"
+#include "shared/bitmap_font.h"
 
 std::vector<DrawRecord> calls(const std::string& name) {
     std::vector<DrawRecord> found;

@@ -1,12 +1,13 @@
 #include "support/level_run.h"
 
 #include "characters/character_slots.h"
-#include "frontend/menu_tables.h"
 #include "main/level_loop.h"
 #include "main/level_setup.h"
 #include "main/start_up.h"
+#include "shared/chosen_players.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
+#include "shared/versus_settings.h"
 #include "support/game_run.h"
 
 namespace {

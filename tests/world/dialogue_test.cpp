@@ -10,12 +10,12 @@
 
 #include "characters/character_slots.h"
 #include "contentkit/wav_writer.h"
-#include "frontend/menu_tables.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "shared/facing.h"
 #include "shared/game_settings.h"
 #include "shared/game_state.h"
+#include "shared/portraits.h"
 #include "shared/resource_images.h"
 #include "shared/sound_tables.h"
 #include "support/captured_output.h"

@@ -9,11 +9,11 @@
 
 #include "characters/character_slots.h"
 #include "characters/character_type_fixture.h"
-#include "frontend/progress_file.h"
 #include "gameobjects/object_pool.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "shared/game_state.h"
+#include "shared/progress_tables.h"
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/game_tables.h"

@@ -4,8 +4,8 @@
 
 #include "characters/character_slots.h"
 #include "contentkit/trigger_builder.h"
-#include "frontend/progress_file.h"
 #include "shared/game_state.h"
+#include "shared/progress_tables.h"
 #include "world/platforms.h"
 #include "world/trigger_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/player_files.h"
+#include "shared/player_files.h"
 
 #include <set>
 

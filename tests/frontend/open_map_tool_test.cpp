@@ -1,3 +1,5 @@
+#include "frontend/open_map_tool.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include "frontend/editor_fixture.h"
 #include "frontend/progress_file.h"
 #include "shared/message_box.h"
-#include "world/platform_conditions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frontend/bitmap_font.h"
+#include "shared/bitmap_font.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "contentkit/png_writer.h"
+#include "frontend/centred_text.h"
 #include "frontend/text_table.h"
 #include "platform/graphics.h"
 #include "platform/numbers.h"

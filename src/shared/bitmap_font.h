@@ -1,6 +1,6 @@
 #pragma once
 // Bitmap fonts: one glyph image per character and font, the text drawing with line breaks, word
-// wrap and the typewriter effect, and the measuring and centring helpers of the menus.
+// wrap and the typewriter effect, and the measure of a text's width.
 #include <list>
 #include <string>
 
@@ -10,7 +10,6 @@ inline constexpr int kFirstGlyphCode = 32;
 inline constexpr int kLastLoadedGlyphCode = 253;
 inline constexpr int kLastDrawableCode = 252;  // 253 is loaded but never drawn
 inline constexpr int kLoadedFonts = 2;
-inline constexpr int kScreenTextWidth = 1024;
 
 inline constexpr int kTextFont = 1;  // the font of menus and the HUD
 inline int fontSize =
@@ -42,11 +41,5 @@ void loadBitmapFonts();
 // font ends the program.
 void drawBitmapText(int x, int y, const std::string& text, int wrapWidth, int lineHeight);
 int textWidth(const std::string& text);
-// The x that centres text on the 1024-pixel screen; negative for a wider text.
-int textCenterX(const std::string& text);
-// Draws text centred on the screen at y and returns its x.
-int drawTextCentered(int y, const std::string& text);
-int screenCentreX();
-int screenCentreY();
 
 void resetBitmapFonts();

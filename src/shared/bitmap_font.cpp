@@ -1,4 +1,4 @@
-#include "frontend/bitmap_font.h"
+#include "shared/bitmap_font.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -126,23 +126,6 @@ int textWidth(const std::string& text) {
         width += advanceOf(font, static_cast<unsigned char>(ch));
     }
     return width;
-}
-
-int textCenterX(const std::string& text) {
-    return (kScreenTextWidth - textWidth(text)) / 2;
-}
-
-int drawTextCentered(int y, const std::string& text) {
-    const int x = textCenterX(text);
-    drawBitmapText(x, y, text, 0, 34);
-    return x;
-}
-
-int screenCentreX() {
-    return 512;
-}
-int screenCentreY() {
-    return 384;
 }
 
 void resetBitmapFonts() {
