@@ -6,8 +6,6 @@
 #include "platform/runtime.h"
 #include "platform/test_seams.h"
 
-namespace {
-
 void copyGameFolder(const std::filesystem::path& to) {
     const std::filesystem::path game = TARVOSS_GAME_DIR;
     for (const auto& entry : std::filesystem::directory_iterator(game)) {
@@ -18,8 +16,6 @@ void copyGameFolder(const std::filesystem::path& to) {
                                   std::filesystem::copy_options::overwrite_existing);
     }
 }
-
-}  // namespace
 
 DemoCopy::DemoCopy() {
     copyGameFolder(folder_.path());
