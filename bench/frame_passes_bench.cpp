@@ -375,7 +375,7 @@ void BM_ObjectUpdate(benchmark::State& state) {
         state.ResumeTiming();
     }
     inPlay.report(state);
-    state.counters["per_object_ns"] = benchmark::Counter(
+    state.counters["per_object"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * objects,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
