@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
+#include "platform/canvas_lines.h"
+#include "platform/canvas_rows.h"
 #include "platform/input.h"
 #include "platform/platform_internal.h"
 #include "platform/runtime.h"
@@ -91,7 +95,80 @@ void fillPolygon(const std::vector<SDL_FPoint>& points) {
                        static_cast<int>(indices.size()));
 }
 
+// The renderer that shows the frame in the window.
+SDL_Renderer* shownBy() {
+    return theWindow.presenter != nullptr ? theWindow.presenter : theWindow.renderer;
+}
+
+bool sameColourMasks(Uint32 format, Uint32 other) {
+    int bits = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    int otherBits = 0;
+    Uint32 otherR = 0, otherG = 0, otherB = 0, otherA = 0;
+    if (SDL_PixelFormatEnumToMasks(format, &bits, &r, &g, &b, &a) == SDL_FALSE ||
+        SDL_PixelFormatEnumToMasks(other, &otherBits, &otherR, &otherG, &otherB, &otherA) ==
+            SDL_FALSE) {
+        return false;
+    }
+    return SDL_BYTESPERPIXEL(format) == 4 && r == otherR && g == otherG && b == otherB;
+}
+
+// The screen texture in the window's own format where its pixels are four bytes laid out as the
+// canvas's or with red and blue changed over; any other window gets RGBA, which SDL converts.
+Uint32 screenFormatFor(Uint32 windowFormat) {
+    theWindow.screenSwapsRedBlue = sameColourMasks(windowFormat, SDL_PIXELFORMAT_BGRA32);
+    if (theWindow.screenSwapsRedBlue || sameColourMasks(windowFormat, SDL_PIXELFORMAT_RGBA32))
+        return windowFormat;
+    return SDL_PIXELFORMAT_RGBA32;
+}
+
+void releaseCanvas() {
+    releasePictureTextures();
+    if (fontTexture != nullptr) SDL_DestroyTexture(fontTexture);
+    fontTexture = nullptr;
+    if (theWindow.renderer != nullptr) SDL_DestroyRenderer(theWindow.renderer);
+    theWindow.renderer = nullptr;
+    if (theWindow.canvas != nullptr) SDL_FreeSurface(theWindow.canvas);
+    theWindow.canvas = nullptr;
+    if (theWindow.screen != nullptr) SDL_DestroyTexture(theWindow.screen);
+    theWindow.screen = nullptr;
+}
+
+void fillCanvas(Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Surface* canvas = theWindow.canvas;
+    const std::array<Uint8, 4> pixel{r, g, b, 255};
+    std::uint32_t value = 0;
+    std::memcpy(&value, pixel.data(), sizeof value);
+    auto* pixels = static_cast<std::uint8_t*>(canvas->pixels);
+    for (int row = 0; row < canvas->h; ++row)
+        fillRow(pixels + static_cast<std::ptrdiff_t>(row) * canvas->pitch, canvas->w, value);
+}
+
+// A canvas of a new size takes a new drawing renderer, since SDL's software renderer draws on
+// the surface it was made for: the pictures' textures go with the old one and are made again
+// on their next use.
+bool createCanvas(int width, int height) {
+    const bool hadFont = fontTexture != nullptr;
+    releaseCanvas();
+    theWindow.canvasPixels.assign(static_cast<std::size_t>(width) * height, 0);
+    theWindow.canvas = SDL_CreateRGBSurfaceWithFormatFrom(
+        theWindow.canvasPixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (theWindow.canvas == nullptr) return false;
+    theWindow.renderer = SDL_CreateSoftwareRenderer(theWindow.canvas);
+    const Uint32 screenFormat = screenFormatFor(SDL_GetWindowPixelFormat(theWindow.window));
+    theWindow.screen = SDL_CreateTexture(theWindow.presenter, screenFormat,
+                                         SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (theWindow.renderer == nullptr || theWindow.screen == nullptr) return false;
+    SDL_SetTextureBlendMode(theWindow.screen, SDL_BLENDMODE_NONE);
+    theWindow.virtualWidth = width;
+    theWindow.virtualHeight = height;
+    fillCanvas(0, 0, 0);
+    if (hadFont) createFontTexture();
+    return true;
+}
+
 bool createScreen(int width, int height) {
+    if (theWindow.presenter != nullptr) return createCanvas(width, height);
     if (theWindow.screen != nullptr) SDL_DestroyTexture(theWindow.screen);
     theWindow.screen = SDL_CreateTexture(theWindow.renderer, SDL_PIXELFORMAT_RGBA32,
                                          SDL_TEXTUREACCESS_TARGET, width, height);
@@ -110,12 +187,22 @@ bool openWindow(int width, int height, bool fullScreen) {
     theWindow.window = SDL_CreateWindow(theWindow.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (theWindow.window == nullptr) return false;
-    theWindow.renderer = createRenderer(theWindow.window);
-    if (theWindow.renderer == nullptr) return false;
+    const DrawingChoice choice = chooseDrawing();
+    if (choice.drawing == Drawing::Accelerated)
+        theWindow.renderer = createAcceleratedRenderer(theWindow.window, choice);
+    if (theWindow.renderer != nullptr) {
+        Print("Renderer: " + describeRenderer(theWindow.renderer));
+    } else {
+        theWindow.presenter = createPresenter(theWindow.window);
+        if (theWindow.presenter == nullptr) return false;
+        Print(choice.reason.empty() ? "Renderer: software"
+                                    : "Renderer: software (" + choice.reason + ")");
+    }
     theWindow.fullScreen = fullScreen;
     SDL_StartTextInput();
+    if (!createScreen(width, height)) return false;
     createFontTexture();
-    return createScreen(width, height);
+    return true;
 }
 
 }  // namespace
@@ -143,8 +230,35 @@ SDL_Rect letterbox(int outW, int outH) {
 SDL_Rect presentedRect() {
     int outW = 0;
     int outH = 0;
-    SDL_GetRendererOutputSize(theWindow.renderer, &outW, &outH);
+    SDL_GetRendererOutputSize(shownBy(), &outW, &outH);
     return letterbox(outW, outH);
+}
+
+Pixmap grabShownWindow() {
+    Pixmap shown;
+    SDL_Renderer* renderer = shownBy();
+    if (renderer == nullptr ||
+        SDL_GetRendererOutputSize(renderer, &shown.width, &shown.height) != 0 || shown.width <= 0 ||
+        shown.height <= 0) {
+        return {};
+    }
+    shown.rgba.assign(static_cast<std::size_t>(shown.width) * shown.height * 4, 0);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shown.rgba.data(),
+                         shown.width * 4);
+    return shown;
+}
+
+bool canvasOn() {
+    return theWindow.canvas != nullptr;
+}
+
+SDL_Texture* createPictureTexture(const Pixmap& pixels, int access) {
+    if (theWindow.renderer == nullptr || pixels.width <= 0 || pixels.height <= 0) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(theWindow.renderer, SDL_PIXELFORMAT_RGBA32, access,
+                                             pixels.width, pixels.height);
+    if (texture != nullptr)
+        SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4);
+    return texture;
 }
 
 SDL_Rect screenInWindow() {
@@ -201,10 +315,8 @@ Placement placementOf(float lx, float ly, float lw, float lh, float x, float y) 
             {-left, -top}};
 }
 
-void applyTextureState(SDL_Texture* texture, bool tintInPixels,
-                       SDL_BlendMode blend = SDL_BLENDMODE_INVALID) {
-    SDL_SetTextureBlendMode(texture,
-                            blend == SDL_BLENDMODE_INVALID ? sdlBlend(state.blend) : blend);
+void applyTextureState(SDL_Texture* texture, bool tintInPixels) {
+    SDL_SetTextureBlendMode(texture, sdlBlend(state.blend));
     if (tintInPixels) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
     } else {
@@ -262,20 +374,6 @@ SDL_Point partsCorner(float lx, float ly, float lw, float lh, float x, float y) 
 
 }  // namespace
 
-void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                      float lw, float lh, float x, float y, const PartsDraw& how) {
-    if (texture == nullptr || theWindow.renderer == nullptr || paintingOff() || parts.empty())
-        return;
-    const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
-    applyTextureState(texture, how.tintInPixels,
-                      how.copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_INVALID);
-    for (const SDL_Rect& part : parts) {
-        const SDL_FRect to{static_cast<float>(left + part.x), static_cast<float>(top + part.y),
-                           static_cast<float>(part.w), static_cast<float>(part.h)};
-        SDL_RenderCopyF(theWindow.renderer, texture, &part, &to);
-    }
-}
-
 void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
                     float lw, float lh, float x, float y) {
     if (theWindow.renderer == nullptr || paintingOff() || parts.empty()) return;
@@ -283,12 +381,13 @@ void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, fl
     copyPartsOnScreen(pixels, parts, left, top, clipRect());
 }
 
-void blendTextureParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                       float lw, float lh, float x, float y) {
+void blendPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
+                     float lw, float lh, float x, float y, bool inTint) {
     if (theWindow.renderer == nullptr || paintingOff() || parts.empty()) return;
     const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
-    blendPartsOnScreen(pixels, parts, left, top, clipRect(), channel(state.r), channel(state.g),
-                       channel(state.b));
+    const RowTint tint =
+        inTint ? RowTint{channel(state.r), channel(state.g), channel(state.b)} : RowTint{};
+    blendPartsOnScreen(pixels, parts, left, top, clipRect(), tint);
 }
 
 bool blendScaledPart(const Pixmap& pixels, const SDL_Rect& part, float lx, float ly, float lw,
@@ -298,11 +397,9 @@ bool blendScaledPart(const Pixmap& pixels, const SDL_Rect& part, float lx, float
     const SDL_Rect cut = cutTarget(lx, ly, lw, lh, x, y);
     const bool onScreen = cut.x >= 0 && cut.y >= 0 && cut.x + cut.w <= theWindow.virtualWidth &&
                           cut.y + cut.h <= theWindow.virtualHeight;
-    const Uint8 r = channel(state.r);
-    const Uint8 g = channel(state.g);
-    const Uint8 b = channel(state.b);
-    if (onScreen) return blendScaledOnScreen(pixels, part, cut, clipRect(), r, g, b);
-    return blendStretchedPastEdges(pixels, part, cut, clipRect(), r, g, b);
+    const RowTint tint{channel(state.r), channel(state.g), channel(state.b)};
+    if (onScreen) return blendScaledOnScreen(pixels, part, cut, clipRect(), tint);
+    return blendStretchedPastEdges(pixels, part, cut, clipRect(), tint);
 }
 
 void createFontTexture() {
@@ -331,6 +428,8 @@ void releaseGraphicsResources() {
     fontTexture = nullptr;
     if (theWindow.screen != nullptr) SDL_DestroyTexture(theWindow.screen);
     if (theWindow.renderer != nullptr) SDL_DestroyRenderer(theWindow.renderer);
+    if (theWindow.canvas != nullptr) SDL_FreeSurface(theWindow.canvas);
+    if (theWindow.presenter != nullptr) SDL_DestroyRenderer(theWindow.presenter);
     if (theWindow.window != nullptr) SDL_DestroyWindow(theWindow.window);
     const std::string title = theWindow.title;
     theWindow = Window{};
@@ -379,24 +478,73 @@ void AppTitle(const std::string& title) {
     if (theWindow.window != nullptr) SDL_SetWindowTitle(theWindow.window, title.c_str());
 }
 
+namespace platform_internal {
+namespace {
+
+// The canvas's pixels into the screen texture, in the window's layout.
+void fillScreenTexture() {
+    const SDL_Surface* canvas = theWindow.canvas;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(theWindow.screen, nullptr, &locked, &pitch) != 0) return;
+    const auto* from = static_cast<const std::uint8_t*>(canvas->pixels);
+    auto* to = static_cast<std::uint8_t*>(locked);
+    for (int row = 0; row < canvas->h; ++row) {
+        copyRow(from + static_cast<std::ptrdiff_t>(row) * canvas->pitch,
+                to + static_cast<std::ptrdiff_t>(row) * pitch, canvas->w,
+                theWindow.screenSwapsRedBlue);
+    }
+    SDL_UnlockTexture(theWindow.screen);
+}
+
+// The canvas through the screen texture into the window, with black bars where it leaves the
+// window uncovered.
+void presentCanvas() {
+    SDL_Renderer* presenter = theWindow.presenter;
+    fillScreenTexture();
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(presenter, &outW, &outH);
+    const SDL_Rect shown = letterbox(outW, outH);
+    if (shown.x > 0 || shown.y > 0 || shown.w < outW || shown.h < outH) {
+        SDL_SetRenderDrawColor(presenter, 0, 0, 0, 255);
+        SDL_RenderClear(presenter);
+    }
+    SDL_RenderCopy(presenter, theWindow.screen, nullptr, &shown);
+    noteWindowShown();
+    SDL_RenderPresent(presenter);
+}
+
+void presentScreenTexture() {
+    SDL_Renderer* renderer = theWindow.renderer;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect shown = presentedRect();
+    SDL_RenderCopy(renderer, theWindow.screen, nullptr, &shown);
+    noteWindowShown();
+    SDL_RenderPresent(renderer);
+    SDL_SetRenderTarget(renderer, theWindow.screen);
+    applyClip();
+}
+
+}  // namespace
+}  // namespace platform_internal
+
 void Flip(int sync) {
     if (theWindow.renderer != nullptr) platform_internal::noteFlip();
     if (theWindow.renderer != nullptr && !platform_internal::paintingOff()) {
-        SDL_Renderer* renderer = theWindow.renderer;
+        SDL_Renderer* shown = platform_internal::shownBy();
         if (sync >= 0 && sync != theWindow.vsync && !platform_internal::headless()) {
-            SDL_RenderSetVSync(renderer, sync);
+            SDL_RenderSetVSync(shown, sync);
             theWindow.vsync = sync;
         }
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        const SDL_Rect shown = platform_internal::presentedRect();
-        SDL_RenderCopy(renderer, theWindow.screen, nullptr, &shown);
-        platform_internal::noteWindowShown();
-        SDL_RenderPresent(renderer);
-        SDL_SetRenderTarget(renderer, theWindow.screen);
-        platform_internal::applyClip();
+        if (platform_internal::canvasOn()) {
+            platform_internal::presentCanvas();
+        } else {
+            platform_internal::presentScreenTexture();
+        }
     }
     PollSystem();
 }
@@ -412,8 +560,8 @@ void Cls() {
     const Uint8 r = platform_internal::channel(state.clsR);
     const Uint8 g = platform_internal::channel(state.clsG);
     const Uint8 b = platform_internal::channel(state.clsB);
-    if (platform_internal::fastDrawingOn() && platform_internal::softwareRenderer()) {
-        platform_internal::clearScreenByCopy(r, g, b);
+    if (platform_internal::fastDrawingOn() && platform_internal::canvasOn()) {
+        platform_internal::fillCanvas(r, g, b);
         return;
     }
     SDL_SetRenderDrawBlendMode(theWindow.renderer, SDL_BLENDMODE_NONE);
@@ -547,7 +695,11 @@ void DrawLine(float x1, float y1, float x2, float y2) {
     const SDL_FPoint a = platform_internal::transformPoint(0, 0, x1, y1);
     const SDL_FPoint b = platform_internal::transformPoint(x2 - x1, y2 - y1, x1, y1);
     platform_internal::applyDrawColor();
-    SDL_RenderDrawLineF(theWindow.renderer, a.x, a.y, b.x, b.y);
+    if (platform_internal::canvasOn()) {
+        platform_internal::drawLineAsWindowDoes(theWindow.renderer, a, b);
+    } else {
+        SDL_RenderDrawLineF(theWindow.renderer, a.x, a.y, b.x, b.y);
+    }
 }
 
 void DrawPoly(const std::vector<float>& xy) {

@@ -40,20 +40,16 @@ SDL_ScaleMode scaleModeOf(const ImageRecord& record) {
     return (record.options & kImageFiltered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
 }
 
-// Textures are made on first use, so images load before the window opens and survive a mode
-// switch, which keeps the renderer.
+// Textures are made when SDL first draws the image, so images load before the window opens and
+// survive a mode switch, which keeps the renderer; an image the game draws on its canvas itself
+// never needs one.
 SDL_Texture* textureOf(ImageRecord& record) {
-    SDL_Renderer* renderer = platform_internal::window().renderer;
-    if (renderer == nullptr || record.pixels.width <= 0 || record.pixels.height <= 0) {
-        return nullptr;
-    }
     if (record.texture == nullptr) {
         record.texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                              record.pixels.width, record.pixels.height);
+            platform_internal::createPictureTexture(record.pixels, SDL_TEXTUREACCESS_STATIC);
         if (record.texture == nullptr) return nullptr;
         SDL_SetTextureScaleMode(record.texture, scaleModeOf(record));
-        record.textureStale = true;
+        record.textureStale = false;
     }
     if (record.textureStale) {
         SDL_UpdateTexture(record.texture, nullptr, record.pixels.rgba.data(),
@@ -61,6 +57,11 @@ SDL_Texture* textureOf(ImageRecord& record) {
         record.textureStale = false;
     }
     return record.texture;
+}
+
+void drawByRenderer(ImageRecord& record, const SDL_Rect* source, float lx, float ly, float lw,
+                    float lh, float x, float y) {
+    platform_internal::drawTexture(textureOf(record), source, lx, ly, lw, lh, x, y);
 }
 
 bool allOrNothingAlpha(ImageRecord& record) {
@@ -111,8 +112,10 @@ bool scaledNearestPixels(const ImageRecord& record, const SDL_Rect* source, floa
 // ownSize: the part drawn lands at the size it has in the picture.
 void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, float lx, float ly,
                       float lw, float lh, float x, float y, bool ownSize) {
-    SDL_Texture* texture = textureOf(record);
-    if (texture == nullptr) return;
+    if (platform_internal::window().renderer == nullptr || platform_internal::paintingOff() ||
+        record.pixels.width <= 0 || record.pixels.height <= 0) {
+        return;
+    }
     const auto& state = platform_internal::drawState();
     using platform_internal::TintedDraw;
     const TintedDraw how = platform_internal::tintedDrawFor(
@@ -124,39 +127,39 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         const SDL_Rect picture{0, 0, record.pixels.width, record.pixels.height};
         if (!platform_internal::blendScaledPart(
                 record.pixels, source == nullptr ? picture : *source, lx, ly, lw, lh, x, y)) {
-            platform_internal::drawTexture(texture, source, lx, ly, lw, lh, x, y);
+            drawByRenderer(record, source, lx, ly, lw, lh, x, y);
         }
         return;
     }
-    // An untinted picture is its own tinted copy.
-    SDL_Texture* copy = texture;
-    const Pixmap* copyPixels = &record.pixels;
-    if (how != TintedDraw::Modulated && !untinted(state)) {
-        const platform_internal::TintedCopy* tinted = platform_internal::tintedCopy(
-            image, record.pixels, scaleModeOf(record), tintChannel(state.r), tintChannel(state.g),
-            tintChannel(state.b));
-        copy = tinted != nullptr ? tinted->texture : nullptr;
-        if (tinted != nullptr) copyPixels = &tinted->pixels;
-    }
-    if (how == TintedDraw::Modulated || copy == nullptr) {
-        platform_internal::drawTexture(texture, source, lx, ly, lw, lh, x, y);
+    if (how == TintedDraw::Modulated) {
+        drawByRenderer(record, source, lx, ly, lw, lh, x, y);
         return;
+    }
+    // An untinted picture is its own tinted copy.
+    platform_internal::TintedCopy* tinted = nullptr;
+    if (!untinted(state)) {
+        tinted = &platform_internal::tintedCopy(image, record.pixels, tintChannel(state.r),
+                                                tintChannel(state.g), tintChannel(state.b));
     }
     if (how == TintedDraw::Copy) {
-        platform_internal::drawTexture(copy, source, lx, ly, lw, lh, x, y, true);
+        SDL_Texture* copy = tinted != nullptr
+                                ? platform_internal::tintedCopyTexture(*tinted, scaleModeOf(record))
+                                : textureOf(record);
+        if (copy == nullptr) {
+            drawByRenderer(record, source, lx, ly, lw, lh, x, y);
+        } else {
+            platform_internal::drawTexture(copy, source, lx, ly, lw, lh, x, y, true);
+        }
         return;
     }
+    // An opaque tile is the same copied as blended, and a tile of opaque and clear pixels blended
+    // without modulation is the tinted copy's where opaque and the screen where clear.
+    const Pixmap& copyPixels = tinted != nullptr ? tinted->pixels : record.pixels;
     const platform_internal::AlphaTiles& tiles = record.alphaTiles;
-    platform_internal::copyPixelParts(*copyPixels, tiles.opaque, lx, ly, lw, lh, x, y);
-    platform_internal::drawTextureParts(copy, tiles.mixed, lx, ly, lw, lh, x, y, {true, false});
-    // SDL's own blend of unmodulated pixels is the fast one.
-    if (untinted(state)) {
-        platform_internal::drawTextureParts(texture, tiles.partlyClear, lx, ly, lw, lh, x, y,
-                                            {false, false});
-    } else {
-        platform_internal::blendTextureParts(record.pixels, tiles.partlyClear, lx, ly, lw, lh, x,
-                                             y);
-    }
+    platform_internal::copyPixelParts(copyPixels, tiles.opaque, lx, ly, lw, lh, x, y);
+    platform_internal::blendPixelParts(copyPixels, tiles.mixed, lx, ly, lw, lh, x, y, false);
+    platform_internal::blendPixelParts(record.pixels, tiles.partlyClear, lx, ly, lw, lh, x, y,
+                                       tinted != nullptr);
 }
 
 void makeBlackTransparent(Pixmap& pixmap) {
@@ -200,6 +203,14 @@ void Pixmap::setPixel(int x, int y, std::uint32_t rgbaValue) {
 }
 
 namespace platform_internal {
+void releasePictureTextures() {
+    releaseTintedCopyTextures();
+    images.forEach([](ImageRecord& record) {
+        if (record.texture != nullptr) SDL_DestroyTexture(record.texture);
+        record.texture = nullptr;
+    });
+}
+
 void releaseImages() {
     releaseAllTintedCopies();
     forgetDecodedPictures();
@@ -406,10 +417,9 @@ void DrawPixmap(const Pixmap& pixmap, float x, float y) {
     logImageDraw("DrawPixmap", 0, x, y, static_cast<float>(pixmap.width),
                  static_cast<float>(pixmap.height));
     if (platform_internal::paintingOff()) return;
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, pixmap.width, pixmap.height);
+    SDL_Texture* texture =
+        platform_internal::createPictureTexture(pixmap, SDL_TEXTUREACCESS_STATIC);
     if (texture == nullptr) return;
-    SDL_UpdateTexture(texture, nullptr, pixmap.rgba.data(), pixmap.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const auto& state = platform_internal::drawState();
     const SDL_FRect target{x + state.originX, y + state.originY, static_cast<float>(pixmap.width),

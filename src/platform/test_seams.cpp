@@ -143,11 +143,7 @@ void noteFlip() {
 }
 
 void noteWindowShown() {
-    if (!captureOnFlip) return;
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(window().renderer, &width, &height);
-    shownWindow = GrabPixmap(0, 0, width, height);
+    if (captureOnFlip) shownWindow = grabShownWindow();
 }
 
 void deliverScriptedInput() {
@@ -233,7 +229,7 @@ void clearDrawLog() {
 Pixmap captureFrame() {
     const auto& w = platform_internal::window();
     if (w.renderer == nullptr) return {};
-    SDL_SetRenderTarget(w.renderer, w.screen);
+    if (!platform_internal::canvasOn()) SDL_SetRenderTarget(w.renderer, w.screen);
     return GrabPixmap(0, 0, w.virtualWidth, w.virtualHeight);
 }
 

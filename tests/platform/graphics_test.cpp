@@ -281,4 +281,26 @@ TEST_F(GraphicsTest, ImagesAreClippedByTheViewport) {
     EXPECT_EQ(frame.pixel(1, 4), kWhite);
     EXPECT_EQ(frame.pixel(0, 104), kBlue);
 }
+
+// A slanted line is walked from its own ends, on the screen or not: one that starts off the
+// screen's left edge has taken its step down before it comes into view, and lights no pixel of
+// the row it started on.
+TEST_F(GraphicsTest, ALineFromOffTheScreenLightsThePixelsOfItsWalkFromItsOwnEnd) {
+    clearTo(0, 0, 255);
+    SetColor(255, 255, 255);
+    DrawLine(-9, 0, 5, 1);
+    DrawLine(3, 10, 3, 12);
+    DrawLine(8, 20, 5, 20);
+    const Pixmap frame = captureFrame();
+    for (int x = 0; x <= 5; ++x) {
+        EXPECT_EQ(frame.pixel(x, 0), kBlue) << x;
+        EXPECT_EQ(frame.pixel(x, 1), kWhite) << x;
+    }
+    for (int y = 10; y <= 12; ++y)
+        EXPECT_EQ(frame.pixel(3, y), kWhite) << y;
+    for (int x = 5; x <= 8; ++x)
+        EXPECT_EQ(frame.pixel(x, 20), kWhite) << x;
+    EXPECT_EQ(frame.pixel(3, 13), kBlue);
+    EXPECT_EQ(frame.pixel(9, 20), kBlue);
+}
 }  // namespace
