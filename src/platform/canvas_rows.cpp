@@ -52,12 +52,46 @@ void swapPixel(const std::uint8_t* source, std::uint8_t* screen) {
     screen[3] = source[3];
 }
 
+// Where the source pixels of a row are: side by side, or picked by column steps.
+struct SideBySide {
+    const std::uint8_t* row;
+    const std::uint8_t* at(int x) const { return row + static_cast<std::ptrdiff_t>(x) * kChannels; }
+};
+
+struct Stepped {
+    const std::uint8_t* row;
+    const int* columns;
+    const std::uint8_t* at(int x) const {
+        return row + static_cast<std::ptrdiff_t>(columns[x]) * kChannels;
+    }
+};
+
+bool white(RowTint tint) {
+    return tint.r == 255 && tint.g == 255 && tint.b == 255;
+}
+
 #ifdef __SSE2__
 
 constexpr int kVectorPixels = 4;
+constexpr int kAllLanes = 0xFFFF;
 
 __m128i loadPixels(const std::uint8_t* at) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+int pixelBits(const std::uint8_t* at) {
+    int bits = 0;
+    std::memcpy(&bits, at, sizeof bits);
+    return bits;
+}
+
+__m128i fourPixels(SideBySide source, int x) {
+    return loadPixels(source.at(x));
+}
+
+__m128i fourPixels(Stepped source, int x) {
+    return _mm_set_epi32(pixelBits(source.at(x + 3)), pixelBits(source.at(x + 2)),
+                         pixelBits(source.at(x + 1)), pixelBits(source.at(x)));
 }
 
 void storePixels(std::uint8_t* at, __m128i pixels) {
@@ -112,16 +146,23 @@ __m128i blendUntintedHalf(__m128i source, __m128i screen, __m128i alpha32, bool 
 }
 
 // The rule's own results for a clear pixel (the screen as it was) and an opaque one (the
-// source), which its arithmetic in eighths of a byte does not give.
-__m128i blendUntinted4(__m128i source, __m128i screen) {
+// source), which its arithmetic in eighths of a byte does not give. Four clear pixels leave the
+// screen untouched, four opaque ones are copied.
+void blendUntinted4(__m128i source, std::uint8_t* to) {
     const __m128i alpha32 = alphas(source);
-    const __m128i mixed = _mm_packus_epi16(blendUntintedHalf(source, screen, alpha32, false),
-                                           blendUntintedHalf(source, screen, alpha32, true));
     const __m128i opaque = _mm_cmpeq_epi32(alpha32, _mm_set1_epi32(255));
     const __m128i clear = _mm_cmpeq_epi32(alpha32, _mm_setzero_si128());
+    if (_mm_movemask_epi8(clear) == kAllLanes) return;
+    if (_mm_movemask_epi8(opaque) == kAllLanes) {
+        storePixels(to, source);
+        return;
+    }
+    const __m128i screen = loadPixels(to);
+    const __m128i mixed = _mm_packus_epi16(blendUntintedHalf(source, screen, alpha32, false),
+                                           blendUntintedHalf(source, screen, alpha32, true));
     const __m128i drawn =
         _mm_or_si128(_mm_and_si128(opaque, source), _mm_andnot_si128(opaque, mixed));
-    return _mm_or_si128(_mm_and_si128(clear, screen), _mm_andnot_si128(clear, drawn));
+    storePixels(to, _mm_or_si128(_mm_and_si128(clear, screen), _mm_andnot_si128(clear, drawn)));
 }
 
 __m128i blendTintedHalf(__m128i source, __m128i screen, __m128i alpha32, __m128i tint, bool high) {
@@ -133,11 +174,23 @@ __m128i blendTintedHalf(__m128i source, __m128i screen, __m128i alpha32, __m128i
     return _mm_add_epi16(weighted, kept);
 }
 
-// The rule gives the screen for a clear pixel and the tinted pixel for an opaque one as it is.
-__m128i blendTinted4(__m128i source, __m128i screen, __m128i tint) {
+__m128i tinted4(__m128i source, __m128i tint) {
+    return _mm_packus_epi16(byFull16(_mm_mullo_epi16(widen(source, false), tint)),
+                            byFull16(_mm_mullo_epi16(widen(source, true), tint)));
+}
+
+// The rule gives the screen for a clear pixel and the tinted pixel for an opaque one as it is;
+// four clear pixels leave the screen untouched, four opaque ones are only tinted.
+void blendTinted4(__m128i source, std::uint8_t* to, __m128i tint, bool whiteTint) {
     const __m128i alpha32 = alphas(source);
-    return _mm_packus_epi16(blendTintedHalf(source, screen, alpha32, tint, false),
-                            blendTintedHalf(source, screen, alpha32, tint, true));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha32, _mm_setzero_si128())) == kAllLanes) return;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha32, _mm_set1_epi32(255))) == kAllLanes) {
+        storePixels(to, whiteTint ? source : tinted4(source, tint));
+        return;
+    }
+    const __m128i screen = loadPixels(to);
+    storePixels(to, _mm_packus_epi16(blendTintedHalf(source, screen, alpha32, tint, false),
+                                     blendTintedHalf(source, screen, alpha32, tint, true)));
 }
 
 // The tint in the 16-bit lanes of two pixels, alpha untouched.
@@ -163,30 +216,51 @@ void copyRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, bool 
         swapPixel(source + x * kChannels, screen + x * kChannels);
 }
 
-void blendUntintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels) {
+namespace {
+
+template <typename Source>
+void blendUntintedPixels(Source source, std::uint8_t* screen, int pixels) {
     int x = 0;
 #ifdef __SSE2__
-    for (; x + kVectorPixels <= pixels; x += kVectorPixels) {
-        std::uint8_t* to = screen + x * kChannels;
-        storePixels(to, blendUntinted4(loadPixels(source + x * kChannels), loadPixels(to)));
-    }
+    for (; x + kVectorPixels <= pixels; x += kVectorPixels)
+        blendUntinted4(fourPixels(source, x), screen + x * kChannels);
 #endif
     for (; x < pixels; ++x)
-        blendUntintedPixel(source + x * kChannels, screen + x * kChannels);
+        blendUntintedPixel(source.at(x), screen + x * kChannels);
 }
 
-void blendTintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint) {
+template <typename Source>
+void blendTintedPixels(Source source, std::uint8_t* screen, int pixels, RowTint tint) {
     int x = 0;
 #ifdef __SSE2__
     const __m128i lanes = tintLanes(tint);
-    for (; x + kVectorPixels <= pixels; x += kVectorPixels) {
-        std::uint8_t* to = screen + x * kChannels;
-        storePixels(to, blendTinted4(loadPixels(source + x * kChannels), loadPixels(to), lanes));
-    }
+    const bool whiteTint = white(tint);
+    for (; x + kVectorPixels <= pixels; x += kVectorPixels)
+        blendTinted4(fourPixels(source, x), screen + x * kChannels, lanes, whiteTint);
 #endif
     const std::array<unsigned, kAlpha> channels = {tint.r, tint.g, tint.b};
     for (; x < pixels; ++x)
-        blendTintedPixel(source + x * kChannels, screen + x * kChannels, channels);
+        blendTintedPixel(source.at(x), screen + x * kChannels, channels);
+}
+
+}  // namespace
+
+void blendUntintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels) {
+    blendUntintedPixels(SideBySide{source}, screen, pixels);
+}
+
+void blendTintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint) {
+    blendTintedPixels(SideBySide{source}, screen, pixels, tint);
+}
+
+void blendUntintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                             int pixels) {
+    blendUntintedPixels(Stepped{source, columns}, screen, pixels);
+}
+
+void blendTintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                           int pixels, RowTint tint) {
+    blendTintedPixels(Stepped{source, columns}, screen, pixels, tint);
 }
 
 void fillRow(std::uint8_t* screen, int pixels, std::uint32_t value) {

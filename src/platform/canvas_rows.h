@@ -26,6 +26,13 @@ void blendUntintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixe
 // step rounded down; the screen's alpha becomes alpha + (255 - alpha) * its alpha / 255.
 void blendTintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint);
 
+// The same blends of a row of a picture scaled by nearest pixels: the screen's pixel n takes the
+// source pixel at columns[n] of `source`.
+void blendUntintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                             int pixels);
+void blendTintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                           int pixels, RowTint tint);
+
 // The row filled with one pixel.
 void fillRow(std::uint8_t* screen, int pixels, std::uint32_t value);
 

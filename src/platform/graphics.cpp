@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "platform/screen_blend.h"
 #include "platform/tinted_textures.h"
+#include "platform/window_surface.h"
 
 extern const unsigned char kDefaultFontGlyphs[95][16];
 
@@ -95,33 +96,6 @@ void fillPolygon(const std::vector<SDL_FPoint>& points) {
                        static_cast<int>(indices.size()));
 }
 
-// The renderer that shows the frame in the window.
-SDL_Renderer* shownBy() {
-    return theWindow.presenter != nullptr ? theWindow.presenter : theWindow.renderer;
-}
-
-bool sameColourMasks(Uint32 format, Uint32 other) {
-    int bits = 0;
-    Uint32 r = 0, g = 0, b = 0, a = 0;
-    int otherBits = 0;
-    Uint32 otherR = 0, otherG = 0, otherB = 0, otherA = 0;
-    if (SDL_PixelFormatEnumToMasks(format, &bits, &r, &g, &b, &a) == SDL_FALSE ||
-        SDL_PixelFormatEnumToMasks(other, &otherBits, &otherR, &otherG, &otherB, &otherA) ==
-            SDL_FALSE) {
-        return false;
-    }
-    return SDL_BYTESPERPIXEL(format) == 4 && r == otherR && g == otherG && b == otherB;
-}
-
-// The screen texture in the window's own format where its pixels are four bytes laid out as the
-// canvas's or with red and blue changed over; any other window gets RGBA, which SDL converts.
-Uint32 screenFormatFor(Uint32 windowFormat) {
-    theWindow.screenSwapsRedBlue = sameColourMasks(windowFormat, SDL_PIXELFORMAT_BGRA32);
-    if (theWindow.screenSwapsRedBlue || sameColourMasks(windowFormat, SDL_PIXELFORMAT_RGBA32))
-        return windowFormat;
-    return SDL_PIXELFORMAT_RGBA32;
-}
-
 void releaseCanvas() {
     releasePictureTextures();
     if (fontTexture != nullptr) SDL_DestroyTexture(fontTexture);
@@ -130,8 +104,6 @@ void releaseCanvas() {
     theWindow.renderer = nullptr;
     if (theWindow.canvas != nullptr) SDL_FreeSurface(theWindow.canvas);
     theWindow.canvas = nullptr;
-    if (theWindow.screen != nullptr) SDL_DestroyTexture(theWindow.screen);
-    theWindow.screen = nullptr;
 }
 
 void fillCanvas(Uint8 r, Uint8 g, Uint8 b) {
@@ -155,11 +127,7 @@ bool createCanvas(int width, int height) {
         theWindow.canvasPixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (theWindow.canvas == nullptr) return false;
     theWindow.renderer = SDL_CreateSoftwareRenderer(theWindow.canvas);
-    const Uint32 screenFormat = screenFormatFor(SDL_GetWindowPixelFormat(theWindow.window));
-    theWindow.screen = SDL_CreateTexture(theWindow.presenter, screenFormat,
-                                         SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (theWindow.renderer == nullptr || theWindow.screen == nullptr) return false;
-    SDL_SetTextureBlendMode(theWindow.screen, SDL_BLENDMODE_NONE);
+    if (theWindow.renderer == nullptr) return false;
     theWindow.virtualWidth = width;
     theWindow.virtualHeight = height;
     fillCanvas(0, 0, 0);
@@ -168,7 +136,7 @@ bool createCanvas(int width, int height) {
 }
 
 bool createScreen(int width, int height) {
-    if (theWindow.presenter != nullptr) return createCanvas(width, height);
+    if (theWindow.ownCanvas) return createCanvas(width, height);
     if (theWindow.screen != nullptr) SDL_DestroyTexture(theWindow.screen);
     theWindow.screen = SDL_CreateTexture(theWindow.renderer, SDL_PIXELFORMAT_RGBA32,
                                          SDL_TEXTUREACCESS_TARGET, width, height);
@@ -193,8 +161,9 @@ bool openWindow(int width, int height, bool fullScreen) {
     if (theWindow.renderer != nullptr) {
         Print("Renderer: " + describeRenderer(theWindow.renderer));
     } else {
-        theWindow.presenter = createPresenter(theWindow.window);
-        if (theWindow.presenter == nullptr) return false;
+        // The window's surface is SDL's own picture in memory, not an OpenGL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        theWindow.ownCanvas = true;
         Print(choice.reason.empty() ? "Renderer: software"
                                     : "Renderer: software (" + choice.reason + ")");
     }
@@ -230,13 +199,18 @@ SDL_Rect letterbox(int outW, int outH) {
 SDL_Rect presentedRect() {
     int outW = 0;
     int outH = 0;
-    SDL_GetRendererOutputSize(shownBy(), &outW, &outH);
+    if (theWindow.ownCanvas) {
+        windowSurfaceSize(theWindow.window, outW, outH);
+    } else {
+        SDL_GetRendererOutputSize(theWindow.renderer, &outW, &outH);
+    }
     return letterbox(outW, outH);
 }
 
 Pixmap grabShownWindow() {
+    if (theWindow.ownCanvas) return grabWindowSurface(theWindow.window);
     Pixmap shown;
-    SDL_Renderer* renderer = shownBy();
+    SDL_Renderer* renderer = theWindow.renderer;
     if (renderer == nullptr ||
         SDL_GetRendererOutputSize(renderer, &shown.width, &shown.height) != 0 || shown.width <= 0 ||
         shown.height <= 0) {
@@ -429,7 +403,6 @@ void releaseGraphicsResources() {
     if (theWindow.screen != nullptr) SDL_DestroyTexture(theWindow.screen);
     if (theWindow.renderer != nullptr) SDL_DestroyRenderer(theWindow.renderer);
     if (theWindow.canvas != nullptr) SDL_FreeSurface(theWindow.canvas);
-    if (theWindow.presenter != nullptr) SDL_DestroyRenderer(theWindow.presenter);
     if (theWindow.window != nullptr) SDL_DestroyWindow(theWindow.window);
     const std::string title = theWindow.title;
     theWindow = Window{};
@@ -481,38 +454,12 @@ void AppTitle(const std::string& title) {
 namespace platform_internal {
 namespace {
 
-// The canvas's pixels into the screen texture, in the window's layout.
-void fillScreenTexture() {
-    const SDL_Surface* canvas = theWindow.canvas;
-    void* locked = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(theWindow.screen, nullptr, &locked, &pitch) != 0) return;
-    const auto* from = static_cast<const std::uint8_t*>(canvas->pixels);
-    auto* to = static_cast<std::uint8_t*>(locked);
-    for (int row = 0; row < canvas->h; ++row) {
-        copyRow(from + static_cast<std::ptrdiff_t>(row) * canvas->pitch,
-                to + static_cast<std::ptrdiff_t>(row) * pitch, canvas->w,
-                theWindow.screenSwapsRedBlue);
-    }
-    SDL_UnlockTexture(theWindow.screen);
-}
-
-// The canvas through the screen texture into the window, with black bars where it leaves the
-// window uncovered.
+// The canvas into the window's surface, with black bars where it leaves the window uncovered.
 void presentCanvas() {
-    SDL_Renderer* presenter = theWindow.presenter;
-    fillScreenTexture();
-    int outW = 0;
-    int outH = 0;
-    SDL_GetRendererOutputSize(presenter, &outW, &outH);
-    const SDL_Rect shown = letterbox(outW, outH);
-    if (shown.x > 0 || shown.y > 0 || shown.w < outW || shown.h < outH) {
-        SDL_SetRenderDrawColor(presenter, 0, 0, 0, 255);
-        SDL_RenderClear(presenter);
-    }
-    SDL_RenderCopy(presenter, theWindow.screen, nullptr, &shown);
+    const SDL_Rect shown = presentedRect();
+    drawCanvasInWindow(theWindow.window, theWindow.canvas, shown);
     noteWindowShown();
-    SDL_RenderPresent(presenter);
+    showWindowSurface(theWindow.window);
 }
 
 void presentScreenTexture() {
@@ -535,9 +482,12 @@ void presentScreenTexture() {
 void Flip(int sync) {
     if (theWindow.renderer != nullptr) platform_internal::noteFlip();
     if (theWindow.renderer != nullptr && !platform_internal::paintingOff()) {
-        SDL_Renderer* shown = platform_internal::shownBy();
         if (sync >= 0 && sync != theWindow.vsync && !platform_internal::headless()) {
-            SDL_RenderSetVSync(shown, sync);
+            if (theWindow.ownCanvas) {
+                platform_internal::setCanvasVsync(theWindow.window, sync == 1);
+            } else {
+                SDL_RenderSetVSync(theWindow.renderer, sync);
+            }
             theWindow.vsync = sync;
         }
         if (platform_internal::canvasOn()) {

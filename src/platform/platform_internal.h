@@ -12,10 +12,9 @@ namespace platform_internal {
 
 // With a GPU every draw call lands on `screen`, a texture of the window's renderer. Without one
 // the virtual screen is an RGBA picture the game owns (`canvas`): SDL's software renderer for it
-// (`renderer`) and the game itself both draw on it, and the window's software renderer
-// (`presenter`) shows it through `screen`, a texture in the window's own pixel format, which the
-// game fills with the canvas's pixels (red and blue changed over where the window lays them out
-// so) and SDL then shows without converting a pixel.
+// (`renderer`) and the game itself both draw on it, and each frame is copied into the window's
+// own surface in the window's pixel layout (see window_surface.h), one pass with nothing for SDL
+// to convert.
 // The canvas stays RGBA whatever the window: SDL's software renderer draws a mirrored or scaled
 // picture through a scratch picture of its own layout, and its blend from there depends on
 // whether the screen's layout is the same, so another layout would change those pixels.
@@ -23,10 +22,9 @@ struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;  // the renderer every draw goes through
     SDL_Texture* screen = nullptr;
-    SDL_Renderer* presenter = nullptr;
+    bool ownCanvas = false;  // drawn on the canvas and shown in the window's surface
     SDL_Surface* canvas = nullptr;
     std::vector<std::uint32_t> canvasPixels;
-    bool screenSwapsRedBlue = false;
     int virtualWidth = 0;
     int virtualHeight = 0;
     bool fullScreen = false;
@@ -48,8 +46,6 @@ struct DrawingChoice {
 DrawingChoice chooseDrawing();
 // The window's accelerated renderer, or null when it has none (or only a software rasteriser).
 SDL_Renderer* createAcceleratedRenderer(SDL_Window* window, const DrawingChoice& choice);
-// The window's own software renderer, which shows the canvas.
-SDL_Renderer* createPresenter(SDL_Window* window);
 std::string describeRenderer(SDL_Renderer* renderer);
 // Whether the game draws on its own canvas.
 bool canvasOn();

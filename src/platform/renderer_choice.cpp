@@ -66,11 +66,6 @@ SDL_Renderer* createAcceleratedRenderer(SDL_Window* window, const DrawingChoice&
     return renderer;
 }
 
-SDL_Renderer* createPresenter(SDL_Window* window) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
 std::string describeRenderer(SDL_Renderer* renderer) {
     return rendererName(renderer);
 }

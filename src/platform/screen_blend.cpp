@@ -102,17 +102,6 @@ std::vector<int> sourceSteps(int sourceLength, int targetLength) {
     return steps;
 }
 
-// One row of a scaled part: the source pixel under each target pixel, side by side.
-void gatherRow(const std::uint8_t* from, const std::vector<int>& columns, int first, int count,
-               std::vector<std::uint8_t>& row) {
-    row.resize(static_cast<std::size_t>(count) * kChannels);
-    for (int column = 0; column < count; ++column) {
-        const int source = columns[static_cast<std::size_t>(first + column)];
-        std::memcpy(row.data() + static_cast<std::size_t>(column) * kChannels,
-                    from + static_cast<std::size_t>(source) * kChannels, kChannels);
-    }
-}
-
 void blendRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint) {
     if (untinted(tint)) {
         blendUntintedRow(source, screen, pixels);
@@ -144,13 +133,11 @@ bool blendScaledOnScreen(const Pixmap& pixels, const SDL_Rect& part, const SDL_R
     const CanvasRows canvas = canvasRows();
     const std::vector<int> columns = sourceSteps(across.sourceLength, drawn.w);
     const std::vector<int> rows = sourceSteps(down.sourceLength, drawn.h);
-    static std::vector<std::uint8_t> row;
     for (int y = 0; y < drawn.h; ++y) {
         const std::uint8_t* from = pixelAt(pixels, across.sourceStart,
                                            down.sourceStart + rows[static_cast<std::size_t>(y)]);
-        gatherRow(from, columns, 0, drawn.w, row);
         // SDL blends every scaled pixel by its rule for modulated ones, white or not.
-        blendTintedRow(row.data(), canvas.at(drawn.x, drawn.y + y), drawn.w, tint);
+        blendTintedSteppedRow(from, columns.data(), canvas.at(drawn.x, drawn.y + y), drawn.w, tint);
     }
     return true;
 }
@@ -171,12 +158,16 @@ bool blendStretchedPastEdges(const Pixmap& pixels, const SDL_Rect& part, const S
     const std::vector<int> rows = sourceSteps(part.h, target.h);
     const int firstColumn = drawn.x - target.x;
     const int firstRow = drawn.y - target.y;
-    static std::vector<std::uint8_t> row;
+    const int* steps = columns.data() + firstColumn;
     for (int y = 0; y < drawn.h; ++y) {
         const std::uint8_t* from =
             pixelAt(pixels, part.x, part.y + rows[static_cast<std::size_t>(firstRow + y)]);
-        gatherRow(from, columns, firstColumn, drawn.w, row);
-        blendRow(row.data(), canvas.at(drawn.x, drawn.y + y), drawn.w, tint);
+        std::uint8_t* to = canvas.at(drawn.x, drawn.y + y);
+        if (untinted(tint)) {
+            blendUntintedSteppedRow(from, steps, to, drawn.w);
+        } else {
+            blendTintedSteppedRow(from, steps, to, drawn.w, tint);
+        }
     }
     return true;
 }
