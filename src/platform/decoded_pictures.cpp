@@ -1,6 +1,7 @@
 #include "platform/decoded_pictures.h"
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -11,18 +12,45 @@
 namespace platform_internal {
 namespace {
 
+// What a file held when it was decoded: its size and a 64-bit hash of its bytes, which tell a
+// changed file from the one decoded without keeping its bytes.
+struct FileStamp {
+    std::size_t size = 0;
+    std::uint64_t hash = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct DecodedFile {
-    std::vector<char> bytes;
-    Pixmap pixels;
+    FileStamp stamp;
+    std::shared_ptr<const Pixmap> pixels;
     bool hadAlpha = false;
 };
 
-// Beyond this many bytes of kept pictures the cache starts again empty, so that content larger
-// than a few levels' worth cannot grow it without bound.
-constexpr std::size_t kKeptBytes = std::size_t{96} << 20;
+// Pictures no image holds any more are kept up to this many bytes, for the next level (or the
+// same one started again) to load without decoding them; beyond it the cache lets them go when
+// it takes a new one.
+constexpr std::size_t kIdleBytes = std::size_t{32} << 20;
 
 std::unordered_map<std::string, DecodedFile> decoded;
-std::size_t keptBytes = 0;
+
+// Eight bytes a step, each step mixed in by a multiply and a shift.
+FileStamp stampOf(const std::vector<char>& bytes) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = bytes.size();
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    for (; at < bytes.size(); ++at) {
+        hash = (hash ^ static_cast<unsigned char>(bytes[at])) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    return {bytes.size(), hash};
+}
 
 bool fileBytes(const std::string& resolved, std::vector<char>& bytes) {
     std::ifstream file(resolved, std::ios::binary);
@@ -31,39 +59,55 @@ bool fileBytes(const std::string& resolved, std::vector<char>& bytes) {
     return !file.bad();
 }
 
-void keep(const std::string& resolved, std::vector<char> bytes, const Pixmap& pixels,
-          bool hadAlpha) {
-    const std::size_t size = bytes.size() + pixels.rgba.size();
-    if (size > kKeptBytes) return;
-    if (keptBytes + size > kKeptBytes) forgetDecodedPictures();
-    auto& kept = decoded[resolved];
-    keptBytes -= kept.bytes.size() + kept.pixels.rgba.size();
-    kept = {std::move(bytes), pixels, hadAlpha};
-    keptBytes += size;
+bool idle(const DecodedFile& file) {
+    return file.pixels.use_count() == 1;
+}
+
+// Idle pictures beyond the bound go, any of them; the pictures images hold stay whatever their
+// size, since they take no memory of the cache's own.
+void letIdlePicturesGo() {
+    std::size_t idleBytes = 0;
+    for (const auto& [path, file] : decoded) {
+        if (idle(file)) idleBytes += file.pixels->rgba.size();
+    }
+    for (auto it = decoded.begin(); it != decoded.end() && idleBytes > kIdleBytes;) {
+        if (!idle(it->second)) {
+            ++it;
+            continue;
+        }
+        idleBytes -= it->second.pixels->rgba.size();
+        it = decoded.erase(it);
+    }
 }
 
 }  // namespace
 
-bool decodedPicture(const std::string& path, Pixmap& pixels, bool& hadAlpha, std::string& failure) {
+bool decodedPicture(const std::string& path, std::shared_ptr<const Pixmap>& pixels, bool& hadAlpha,
+                    std::string& failure) {
     const std::string resolved = ResolvePath(path);
     std::vector<char> bytes;
     const bool read = fileBytes(resolved, bytes);
+    const FileStamp stamp = read ? stampOf(bytes) : FileStamp{};
     if (read) {
         const auto found = decoded.find(resolved);
-        if (found != decoded.end() && found->second.bytes == bytes) {
+        if (found != decoded.end() && found->second.stamp == stamp) {
             pixels = found->second.pixels;
             hadAlpha = found->second.hadAlpha;
             return true;
         }
     }
-    if (!LoadPixmapPNG(path, pixels, hadAlpha, &failure)) return false;
-    if (read) keep(resolved, std::move(bytes), pixels, hadAlpha);
+    auto fresh = std::make_shared<Pixmap>();
+    if (!LoadPixmapPNG(path, *fresh, hadAlpha, &failure)) return false;
+    pixels = std::move(fresh);
+    if (read) {
+        letIdlePicturesGo();
+        decoded[resolved] = {stamp, pixels, hadAlpha};
+    }
     return true;
 }
 
 void forgetDecodedPictures() {
     decoded.clear();
-    keptBytes = 0;
 }
 
 }  // namespace platform_internal

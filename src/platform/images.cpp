@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "platform/decoded_pictures.h"
@@ -15,8 +16,12 @@
 
 namespace {
 
+// An image's pixels are shared with the decoded-picture cache, which keeps the picture for the
+// next level that loads the file, and with every image loaded from the same file; they are never
+// changed in place, only replaced.
 struct ImageRecord {
-    Pixmap pixels;
+    std::shared_ptr<const Pixmap> picture = std::make_shared<const Pixmap>();
+    const Pixmap& pixels() const { return *picture; }
     int options = 0;
     float handleX = 0.0f;
     float handleY = 0.0f;
@@ -46,14 +51,14 @@ SDL_ScaleMode scaleModeOf(const ImageRecord& record) {
 SDL_Texture* textureOf(ImageRecord& record) {
     if (record.texture == nullptr) {
         record.texture =
-            platform_internal::createPictureTexture(record.pixels, SDL_TEXTUREACCESS_STATIC);
+            platform_internal::createPictureTexture(record.pixels(), SDL_TEXTUREACCESS_STATIC);
         if (record.texture == nullptr) return nullptr;
         SDL_SetTextureScaleMode(record.texture, scaleModeOf(record));
         record.textureStale = false;
     }
     if (record.textureStale) {
-        SDL_UpdateTexture(record.texture, nullptr, record.pixels.rgba.data(),
-                          record.pixels.width * 4);
+        SDL_UpdateTexture(record.texture, nullptr, record.pixels().rgba.data(),
+                          record.pixels().width * 4);
         record.textureStale = false;
     }
     return record.texture;
@@ -66,9 +71,9 @@ void drawByRenderer(ImageRecord& record, const SDL_Rect* source, float lx, float
 
 bool allOrNothingAlpha(ImageRecord& record) {
     if (record.alphaKind == kAlphaUnknown) {
-        const bool allOrNothing = platform_internal::alphaAllOrNothing(record.pixels);
+        const bool allOrNothing = platform_internal::alphaAllOrNothing(record.pixels());
         record.alphaKind = allOrNothing ? kAlphaAllOrNothing : kAlphaPartial;
-        record.alphaTiles = platform_internal::alphaTilesOf(record.pixels);
+        record.alphaTiles = platform_internal::alphaTilesOf(record.pixels());
     }
     return record.alphaKind == kAlphaAllOrNothing;
 }
@@ -86,7 +91,7 @@ bool untinted(const platform_internal::DrawState& state) {
 // picture's edges, which SDL cuts down first, is taken as not.
 bool scaledOntoScreen(const ImageRecord& record, const SDL_Rect* source, float lx, float ly,
                       float lw, float lh, float x, float y) {
-    const SDL_Rect picture{0, 0, record.pixels.width, record.pixels.height};
+    const SDL_Rect picture{0, 0, record.pixels().width, record.pixels().height};
     const SDL_Rect part = source == nullptr ? picture : *source;
     SDL_Rect inside{};
     if (!SDL_IntersectRect(&part, &picture, &inside) || !SDL_RectEquals(&inside, &part)) {
@@ -98,7 +103,7 @@ bool scaledOntoScreen(const ImageRecord& record, const SDL_Rect* source, float l
 // Whether SDL scales the part, inside its picture, of nearest pixels, on the screen or past it.
 bool scaledNearestPixels(const ImageRecord& record, const SDL_Rect* source, float lx, float ly,
                          float lw, float lh, float x, float y) {
-    const SDL_Rect picture{0, 0, record.pixels.width, record.pixels.height};
+    const SDL_Rect picture{0, 0, record.pixels().width, record.pixels().height};
     const SDL_Rect part = source == nullptr ? picture : *source;
     SDL_Rect inside{};
     if (scaleModeOf(record) != SDL_ScaleModeNearest ||
@@ -113,7 +118,7 @@ bool scaledNearestPixels(const ImageRecord& record, const SDL_Rect* source, floa
 void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, float lx, float ly,
                       float lw, float lh, float x, float y, bool ownSize) {
     if (platform_internal::window().renderer == nullptr || platform_internal::paintingOff() ||
-        record.pixels.width <= 0 || record.pixels.height <= 0) {
+        record.pixels().width <= 0 || record.pixels().height <= 0) {
         return;
     }
     const auto& state = platform_internal::drawState();
@@ -124,9 +129,9 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         scaledOntoScreen(record, source, lx, ly, lw, lh, x, y),
         scaledNearestPixels(record, source, lx, ly, lw, lh, x, y));
     if (how == TintedDraw::ScaledByGame) {
-        const SDL_Rect picture{0, 0, record.pixels.width, record.pixels.height};
+        const SDL_Rect picture{0, 0, record.pixels().width, record.pixels().height};
         if (!platform_internal::blendScaledPart(
-                record.pixels, source == nullptr ? picture : *source, lx, ly, lw, lh, x, y)) {
+                record.pixels(), source == nullptr ? picture : *source, lx, ly, lw, lh, x, y)) {
             drawByRenderer(record, source, lx, ly, lw, lh, x, y);
         }
         return;
@@ -138,7 +143,7 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
     // An untinted picture is its own tinted copy.
     platform_internal::TintedCopy* tinted = nullptr;
     if (!untinted(state)) {
-        tinted = &platform_internal::tintedCopy(image, record.pixels, tintChannel(state.r),
+        tinted = &platform_internal::tintedCopy(image, record.pixels(), tintChannel(state.r),
                                                 tintChannel(state.g), tintChannel(state.b));
     }
     if (how == TintedDraw::Copy) {
@@ -154,11 +159,11 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
     }
     // An opaque tile is the same copied as blended, and a tile of opaque and clear pixels blended
     // without modulation is the tinted copy's where opaque and the screen where clear.
-    const Pixmap& copyPixels = tinted != nullptr ? tinted->pixels : record.pixels;
+    const Pixmap& copyPixels = tinted != nullptr ? tinted->pixels : record.pixels();
     const platform_internal::AlphaTiles& tiles = record.alphaTiles;
     platform_internal::copyPixelParts(copyPixels, tiles.opaque, lx, ly, lw, lh, x, y);
     platform_internal::blendPixelParts(copyPixels, tiles.mixed, lx, ly, lw, lh, x, y, false);
-    platform_internal::blendPixelParts(record.pixels, tiles.partlyClear, lx, ly, lw, lh, x, y,
+    platform_internal::blendPixelParts(record.pixels(), tiles.partlyClear, lx, ly, lw, lh, x, y,
                                        tinted != nullptr);
 }
 
@@ -222,7 +227,7 @@ void releaseImages() {
 }  // namespace platform_internal
 
 int LoadImage(const std::string& path, int options) {
-    Pixmap pixels;
+    std::shared_ptr<const Pixmap> pixels;
     bool hadAlpha = false;
     // A picture that is not there is the content's way of saying none; one that is there and
     // does not load is a fault of the file, which its author must hear of.
@@ -232,9 +237,13 @@ int LoadImage(const std::string& path, int options) {
         Print("image " + ResolvePath(path) + " not loaded: " + failure);
         return 0;
     }
-    if ((options & kImageMasked) && !hadAlpha) makeBlackTransparent(pixels);
+    if ((options & kImageMasked) && !hadAlpha) {
+        auto masked = std::make_shared<Pixmap>(*pixels);
+        makeBlackTransparent(*masked);
+        pixels = std::move(masked);
+    }
     ImageRecord record;
-    record.pixels = std::move(pixels);
+    record.picture = std::move(pixels);
     record.options = options;
     return images.add(std::move(record));
 }
@@ -245,10 +254,12 @@ int imagesInUse() {
 
 int CreateImage(int width, int height, int options) {
     if (width <= 0 || height <= 0) return 0;
+    auto pixels = std::make_shared<Pixmap>();
+    pixels->width = width;
+    pixels->height = height;
+    pixels->rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
     ImageRecord record;
-    record.pixels.width = width;
-    record.pixels.height = height;
-    record.pixels.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    record.picture = std::move(pixels);
     record.options = options;
     return images.add(std::move(record));
 }
@@ -263,12 +274,12 @@ void FreeImage(int image) {
 
 int ImageWidth(int image) {
     const ImageRecord* record = find(image);
-    return record ? record->pixels.width : 0;
+    return record ? record->pixels().width : 0;
 }
 
 int ImageHeight(int image) {
     const ImageRecord* record = find(image);
-    return record ? record->pixels.height : 0;
+    return record ? record->pixels().height : 0;
 }
 
 void SetImageHandle(int image, float x, float y) {
@@ -280,8 +291,8 @@ void SetImageHandle(int image, float x, float y) {
 
 void MidHandleImage(int image) {
     if (ImageRecord* record = find(image)) {
-        record->handleX = record->pixels.width / 2.0f;
-        record->handleY = record->pixels.height / 2.0f;
+        record->handleX = record->pixels().width / 2.0f;
+        record->handleY = record->pixels().height / 2.0f;
     }
 }
 
@@ -299,8 +310,8 @@ void DrawImage(int image, float x, float y, int frame) {
     (void)frame;
     ImageRecord* record = find(image);
     if (record == nullptr) return;
-    const float w = static_cast<float>(record->pixels.width);
-    const float h = static_cast<float>(record->pixels.height);
+    const float w = static_cast<float>(record->pixels().width);
+    const float h = static_cast<float>(record->pixels().height);
     logImageDraw("DrawImage", image, x, y, w, h);
     drawImageTexture(image, *record, nullptr, -record->handleX, -record->handleY, w, h, x, y, true);
 }
@@ -308,11 +319,11 @@ void DrawImage(int image, float x, float y, int frame) {
 void DrawImageRect(int image, float x, float y, float width, float height, int frame) {
     (void)frame;
     ImageRecord* record = find(image);
-    if (record == nullptr || record->pixels.width <= 0 || record->pixels.height <= 0) return;
+    if (record == nullptr || record->pixels().width <= 0 || record->pixels().height <= 0) return;
     logImageDraw("DrawImageRect", image, x, y, width, height);
     // The handle scales with the picture, so a stretched image keeps its anchor.
-    const float kx = width / record->pixels.width;
-    const float ky = height / record->pixels.height;
+    const float kx = width / record->pixels().width;
+    const float ky = height / record->pixels().height;
     drawImageTexture(image, *record, nullptr, -record->handleX * kx, -record->handleY * ky, width,
                      height, x, y, kx == 1.0f && ky == 1.0f);
 }
@@ -334,11 +345,11 @@ void DrawSubImageRect(int image, float x, float y, float width, float height, fl
 
 void WriteImagePixels(int image, const Pixmap& pixels) {
     ImageRecord* record = find(image);
-    if (record == nullptr || pixels.width != record->pixels.width ||
-        pixels.height != record->pixels.height) {
+    if (record == nullptr || pixels.width != record->pixels().width ||
+        pixels.height != record->pixels().height) {
         return;
     }
-    record->pixels = pixels;
+    record->picture = std::make_shared<const Pixmap>(pixels);
     record->textureStale = true;
     record->alphaKind = kAlphaUnknown;
     record->alphaTiles = {};
@@ -347,7 +358,7 @@ void WriteImagePixels(int image, const Pixmap& pixels) {
 
 Pixmap ImagePixels(int image) {
     const ImageRecord* record = find(image);
-    return record ? record->pixels : Pixmap{};
+    return record != nullptr ? record->pixels() : Pixmap{};
 }
 
 int ImageRectCollide(int image, float x, float y, float rx, float ry, float rw, float rh) {
@@ -357,11 +368,11 @@ int ImageRectCollide(int image, float x, float y, float rx, float ry, float rw, 
     const int top = static_cast<int>(std::floor(y - record->handleY));
     const int x0 = std::max(0, static_cast<int>(std::floor(rx)) - left);
     const int y0 = std::max(0, static_cast<int>(std::floor(ry)) - top);
-    const int x1 = std::min(record->pixels.width, static_cast<int>(std::ceil(rx + rw)) - left);
-    const int y1 = std::min(record->pixels.height, static_cast<int>(std::ceil(ry + rh)) - top);
+    const int x1 = std::min(record->pixels().width, static_cast<int>(std::ceil(rx + rw)) - left);
+    const int y1 = std::min(record->pixels().height, static_cast<int>(std::ceil(ry + rh)) - top);
     for (int py = y0; py < y1; ++py) {
         for (int px = x0; px < x1; ++px) {
-            if ((record->pixels.pixel(px, py) & 0xFFu) >= 128) return 1;
+            if ((record->pixels().pixel(px, py) & 0xFFu) >= 128) return 1;
         }
     }
     return 0;
