@@ -1,83 +1,73 @@
 #include "platform/decoded_pictures.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/file_stamp.h"
 #include "platform/files.h"
+#include "platform/picture_prefetch.h"
 
 namespace platform_internal {
 namespace {
-
-// What a file held when it was decoded: its size and a 64-bit hash of its bytes, which tell a
-// changed file from the one decoded without keeping its bytes.
-struct FileStamp {
-    std::size_t size = 0;
-    std::uint64_t hash = 0;
-
-    bool operator==(const FileStamp&) const = default;
-};
 
 struct DecodedFile {
     FileStamp stamp;
     std::shared_ptr<const Pixmap> pixels;
     bool hadAlpha = false;
+    std::uint64_t lastUse = 0;  // the later, the more recently loaded
 };
 
 // Pictures no image holds any more are kept up to this many bytes, for the next level (or the
-// same one started again) to load without decoding them; beyond it the cache lets them go when
-// it takes a new one.
+// same one started again) to load without decoding them; beyond it the cache lets the least
+// recently loaded of them go when it takes a new one.
 constexpr std::size_t kIdleBytes = std::size_t{32} << 20;
 
 std::unordered_map<std::string, DecodedFile> decoded;
-
-// Eight bytes a step, each step mixed in by a multiply and a shift.
-FileStamp stampOf(const std::vector<char>& bytes) {
-    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-    std::uint64_t hash = bytes.size();
-    std::size_t at = 0;
-    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + at, sizeof word);
-        hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 29;
-    }
-    for (; at < bytes.size(); ++at) {
-        hash = (hash ^ static_cast<unsigned char>(bytes[at])) * kMultiplier;
-        hash ^= hash >> 29;
-    }
-    return {bytes.size(), hash};
-}
-
-bool fileBytes(const std::string& resolved, std::vector<char>& bytes) {
-    std::ifstream file(resolved, std::ios::binary);
-    if (!file) return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
-}
+std::size_t keptBytes = 0;  // the pixels of every picture kept, held by images or not
+std::uint64_t uses = 0;
 
 bool idle(const DecodedFile& file) {
     return file.pixels.use_count() == 1;
 }
 
-// Idle pictures beyond the bound go, any of them; the pictures images hold stay whatever their
-// size, since they take no memory of the cache's own.
+void forget(std::unordered_map<std::string, DecodedFile>::iterator entry) {
+    keptBytes -= entry->second.pixels->rgba.size();
+    decoded.erase(entry);
+}
+
+// The pictures images hold take no memory of the cache's own, whatever their size.
 void letIdlePicturesGo() {
+    if (keptBytes <= kIdleBytes) return;
+    std::vector<std::pair<std::uint64_t, std::string>> idleByUse;
     std::size_t idleBytes = 0;
     for (const auto& [path, file] : decoded) {
-        if (idle(file)) idleBytes += file.pixels->rgba.size();
+        if (!idle(file)) continue;
+        idleBytes += file.pixels->rgba.size();
+        idleByUse.emplace_back(file.lastUse, path);
     }
-    for (auto it = decoded.begin(); it != decoded.end() && idleBytes > kIdleBytes;) {
-        if (!idle(it->second)) {
-            ++it;
-            continue;
-        }
-        idleBytes -= it->second.pixels->rgba.size();
-        it = decoded.erase(it);
+    std::sort(idleByUse.begin(), idleByUse.end());
+    for (const auto& [lastUse, path] : idleByUse) {
+        if (idleBytes <= kIdleBytes) return;
+        const auto entry = decoded.find(path);
+        idleBytes -= entry->second.pixels->rgba.size();
+        forget(entry);
     }
+}
+
+void keep(const std::string& resolved, const FileStamp& stamp, std::shared_ptr<const Pixmap> pixels,
+          bool hadAlpha) {
+    const auto old = decoded.find(resolved);
+    if (old != decoded.end()) forget(old);
+    keptBytes += pixels->rgba.size();
+    decoded[resolved] = {stamp, std::move(pixels), hadAlpha, ++uses};
+    letIdlePicturesGo();
+}
+
+void keepFinishedPrefetches() {
+    for (auto& [resolved, picture] : takeFinishedPrefetches())
+        keep(resolved, picture.stamp, std::move(picture.pixels), picture.hadAlpha);
 }
 
 }  // namespace
@@ -86,28 +76,37 @@ bool decodedPicture(const std::string& path, std::shared_ptr<const Pixmap>& pixe
                     std::string& failure) {
     const std::string resolved = ResolvePath(path);
     std::vector<char> bytes;
-    const bool read = fileBytes(resolved, bytes);
+    const bool read = readFileBytes(resolved, bytes);
     const FileStamp stamp = read ? stampOf(bytes) : FileStamp{};
+    keepFinishedPrefetches();
     if (read) {
         const auto found = decoded.find(resolved);
         if (found != decoded.end() && found->second.stamp == stamp) {
+            found->second.lastUse = ++uses;
             pixels = found->second.pixels;
             hadAlpha = found->second.hadAlpha;
+            return true;
+        }
+        prefetchFolderOf(resolved, [](const std::string& file) { return !decoded.contains(file); });
+        PrefetchedPicture ahead;
+        if (takePrefetched(resolved, ahead) && ahead.stamp == stamp) {
+            pixels = ahead.pixels;
+            hadAlpha = ahead.hadAlpha;
+            keep(resolved, stamp, std::move(ahead.pixels), hadAlpha);
             return true;
         }
     }
     auto fresh = std::make_shared<Pixmap>();
     if (!LoadPixmapPNG(path, *fresh, hadAlpha, &failure)) return false;
     pixels = std::move(fresh);
-    if (read) {
-        letIdlePicturesGo();
-        decoded[resolved] = {stamp, pixels, hadAlpha};
-    }
+    if (read) keep(resolved, stamp, pixels, hadAlpha);
     return true;
 }
 
 void forgetDecodedPictures() {
+    stopPrefetching();
     decoded.clear();
+    keptBytes = 0;
 }
 
 }  // namespace platform_internal
