@@ -10,6 +10,7 @@
 
 #include "platform/canvas_lines.h"
 #include "platform/canvas_rows.h"
+#include "platform/held_clear.h"
 #include "platform/input.h"
 #include "platform/platform_internal.h"
 #include "platform/runtime.h"
@@ -90,6 +91,7 @@ void fillPolygon(const std::vector<SDL_FPoint>& points) {
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
         indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
     }
+    settleClear();
     SDL_SetRenderDrawBlendMode(theWindow.renderer, sdlBlend(state.blend));
     SDL_RenderGeometry(theWindow.renderer, nullptr, vertices.data(),
                        static_cast<int>(vertices.size()), indices.data(),
@@ -97,6 +99,7 @@ void fillPolygon(const std::vector<SDL_FPoint>& points) {
 }
 
 void releaseCanvas() {
+    dropHeldClear();
     releasePictureTextures();
     if (fontTexture != nullptr) SDL_DestroyTexture(fontTexture);
     fontTexture = nullptr;
@@ -106,14 +109,11 @@ void releaseCanvas() {
     theWindow.canvas = nullptr;
 }
 
-void fillCanvas(Uint8 r, Uint8 g, Uint8 b) {
-    SDL_Surface* canvas = theWindow.canvas;
+std::uint32_t opaquePixel(Uint8 r, Uint8 g, Uint8 b) {
     const std::array<Uint8, 4> pixel{r, g, b, 255};
     std::uint32_t value = 0;
     std::memcpy(&value, pixel.data(), sizeof value);
-    auto* pixels = static_cast<std::uint8_t*>(canvas->pixels);
-    for (int row = 0; row < canvas->h; ++row)
-        fillRow(pixels + static_cast<std::ptrdiff_t>(row) * canvas->pitch, canvas->w, value);
+    return value;
 }
 
 // A canvas of a new size takes a new drawing renderer, since SDL's software renderer draws on
@@ -130,7 +130,7 @@ bool createCanvas(int width, int height) {
     if (theWindow.renderer == nullptr) return false;
     theWindow.virtualWidth = width;
     theWindow.virtualHeight = height;
-    fillCanvas(0, 0, 0);
+    holdBackClear(theWindow.canvas, opaquePixel(0, 0, 0));
     if (hadFont) createFontTexture();
     return true;
 }
@@ -308,6 +308,7 @@ void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float l
     int flip = SDL_FLIP_NONE;
     if (state.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (state.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
+    settleClear();
     applyTextureState(texture, tintInPixels);
     SDL_RenderCopyExF(theWindow.renderer, texture, source, &placed.target, state.rotation,
                       &placed.anchor, static_cast<SDL_RendererFlip>(flip));
@@ -456,6 +457,7 @@ namespace {
 
 // The canvas into the window's surface, with black bars where it leaves the window uncovered.
 void presentCanvas() {
+    settleClear();
     const SDL_Rect shown = presentedRect();
     drawCanvasInWindow(theWindow.window, theWindow.canvas, shown);
     noteWindowShown();
@@ -511,9 +513,10 @@ void Cls() {
     const Uint8 g = platform_internal::channel(state.clsG);
     const Uint8 b = platform_internal::channel(state.clsB);
     if (platform_internal::fastDrawingOn() && platform_internal::canvasOn()) {
-        platform_internal::fillCanvas(r, g, b);
+        platform_internal::holdBackClear(theWindow.canvas, platform_internal::opaquePixel(r, g, b));
         return;
     }
+    platform_internal::dropHeldClear();
     SDL_SetRenderDrawBlendMode(theWindow.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(theWindow.renderer, r, g, b, 255);
     SDL_RenderClear(theWindow.renderer);
@@ -621,6 +624,7 @@ void DrawRect(float x, float y, float width, float height) {
         const float h = height * state.scaleY;
         const SDL_FRect rect{std::min(x1, x1 + w), std::min(y1, y1 + h), std::fabs(w),
                              std::fabs(h)};
+        platform_internal::settleClear();
         platform_internal::applyDrawColor();
         SDL_RenderFillRectF(theWindow.renderer, &rect);
         return;
@@ -644,6 +648,7 @@ void DrawLine(float x1, float y1, float x2, float y2) {
     // The end turns and scales about the start, as images turn about their handle.
     const SDL_FPoint a = platform_internal::transformPoint(0, 0, x1, y1);
     const SDL_FPoint b = platform_internal::transformPoint(x2 - x1, y2 - y1, x1, y1);
+    platform_internal::settleClear();
     platform_internal::applyDrawColor();
     if (platform_internal::canvasOn()) {
         platform_internal::drawLineAsWindowDoes(theWindow.renderer, a, b);

@@ -10,6 +10,7 @@
 #include "platform/decoded_pictures.h"
 #include "platform/files.h"
 #include "platform/handle_table.h"
+#include "platform/held_clear.h"
 #include "platform/platform_internal.h"
 #include "platform/runtime.h"
 #include "platform/tinted_textures.h"
@@ -386,6 +387,7 @@ Pixmap GrabPixmap(int x, int y, int width, int height) {
     pixmap.height = height;
     pixmap.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
     const SDL_Rect area{x, y, width, height};
+    platform_internal::settleClear();
     SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, pixmap.rgba.data(), width * 4);
     return pixmap;
 }
@@ -432,6 +434,7 @@ void DrawPixmap(const Pixmap& pixmap, float x, float y) {
         platform_internal::createPictureTexture(pixmap, SDL_TEXTUREACCESS_STATIC);
     if (texture == nullptr) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    platform_internal::settleClear();
     const auto& state = platform_internal::drawState();
     const SDL_FRect target{x + state.originX, y + state.originY, static_cast<float>(pixmap.width),
                            static_cast<float>(pixmap.height)};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/held_clear.h"
 #include "platform/platform_internal.h"
 
 namespace platform_internal {
@@ -27,10 +28,18 @@ struct CanvasRows {
     }
 };
 
-CanvasRows canvasRows() {
+// The rows for copying over: a held-back clear stays held back, and the copy notes what it
+// covers.
+CanvasRows rowsToCopyOver() {
     const Window& shown = window();
     SDL_RenderFlush(shown.renderer);
     return {static_cast<std::uint8_t*>(shown.canvas->pixels), shown.canvas->pitch};
+}
+
+// The rows for blending onto: the canvas as every draw before left it.
+CanvasRows canvasRows() {
+    settleClear();
+    return rowsToCopyOver();
 }
 
 // The part's pixels on the screen, clipped; empty when none are visible.
@@ -177,12 +186,14 @@ void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts,
     const Window& shown = window();
     SDL_Rect inside{};
     if (!insideScreen(shown, clip, inside)) return;
-    const CanvasRows canvas = canvasRows();
+    const CanvasRows canvas = rowsToCopyOver();
+    const bool noting = clearHeldBack();
     for (const SDL_Rect& part : parts) {
         const SDL_Rect visible = onScreen(part, left, top, inside);
         for (int y = 0; y < visible.h; ++y) {
             copyRow(pixelAt(pixels, visible.x - left, visible.y + y - top),
                     canvas.at(visible.x, visible.y + y), visible.w, false);
+            if (noting) noteCopied(visible.x, visible.y + y, visible.w);
         }
     }
 }

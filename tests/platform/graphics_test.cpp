@@ -282,6 +282,30 @@ TEST_F(GraphicsTest, ImagesAreClippedByTheViewport) {
     EXPECT_EQ(frame.pixel(0, 104), kBlue);
 }
 
+// The screen is cleared for every frame wherever the pictures copied over it leave it, and the
+// copies stay over the clear, whatever comes next.
+TEST_F(GraphicsTest, EachClearShowsWhereverThePicturesOfItsFrameLeaveIt) {
+    const int image = LoadImage(blackWhitePicture(true), 0);
+    clearTo(0, 0, 255);
+    DrawImage(image, 10, 10);
+    Pixmap frame = captureFrame();
+    EXPECT_EQ(frame.pixel(10, 10), kBlack);
+    EXPECT_EQ(frame.pixel(11, 10), kWhite);
+    EXPECT_EQ(frame.pixel(12, 10), kBlue);
+    Flip(0);
+    clearTo(255, 0, 0);
+    DrawImage(image, 20, 10);
+    SetColor(0, 0, 255);
+    DrawRect(30, 10, 2, 2);
+    frame = captureFrame();
+    EXPECT_EQ(frame.pixel(10, 10), kRed);
+    EXPECT_EQ(frame.pixel(11, 10), kRed);
+    EXPECT_EQ(frame.pixel(20, 10), kBlack);
+    EXPECT_EQ(frame.pixel(21, 10), kWhite);
+    EXPECT_EQ(frame.pixel(30, 10), kBlue);
+    EXPECT_EQ(frame.pixel(29, 10), kRed);
+}
+
 // A slanted line is walked from its own ends, on the screen or not: one that starts off the
 // screen's left edge has taken its step down before it comes into view, and lights no pixel of
 // the row it started on.
