@@ -195,6 +195,8 @@ void fillScenery(const std::vector<int>& pictures) {
     layerAmount = kMaxTileLayer;
     for (int layer = 0; layer < kTileLayers; ++layer) {
         layerOn[layer] = 1;
+        // Untinted, as a map's layers usually are (a layer's colour of 0 would tint it black).
+        layerColorR[layer] = layerColorG[layer] = layerColorB[layer] = 255;
         tileAmount[layer] = kMaxTilePieces;
         for (int piece = 1; piece <= kMaxTilePieces; ++piece) {
             const int column = (piece - 1) % kSceneryColumns;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "platform/canvas_lines.h"
@@ -299,12 +300,65 @@ void applyTextureState(SDL_Texture* texture, bool tintInPixels) {
     SDL_SetTextureAlphaMod(texture, effectiveAlpha());
 }
 
+// Margins round a picture's box for SDL's own rounding of where it puts it, and of the box it
+// turns a turned one into.
+constexpr float kPlaceMargin = 1.0f;
+constexpr float kTurnMargin = 4.0f;
+
+// Whether the placed picture, turned about its anchor, can reach the clip rectangle (cut to the
+// screen): one that cannot is left out before SDL makes the mirrored or turned copy it would
+// then cut away whole.
+bool reachesClip(const Placement& placed) {
+    const SDL_FRect& target = placed.target;
+    float left = target.x;
+    float top = target.y;
+    float right = target.x + target.w;
+    float bottom = target.y + target.h;
+    if (state.rotation != 0.0f) {
+        const double radians = state.rotation * M_PI / 180.0;
+        const double c = std::cos(radians);
+        const double s = std::sin(radians);
+        const double pivotX = target.x + placed.anchor.x;
+        const double pivotY = target.y + placed.anchor.y;
+        left = top = std::numeric_limits<float>::max();
+        right = bottom = std::numeric_limits<float>::lowest();
+        for (const auto& [cornerX, cornerY] :
+             {std::pair{target.x, target.y}, std::pair{target.x + target.w, target.y},
+              std::pair{target.x, target.y + target.h},
+              std::pair{target.x + target.w, target.y + target.h}}) {
+            const double dx = cornerX - pivotX;
+            const double dy = cornerY - pivotY;
+            const auto turnedX = static_cast<float>(pivotX + dx * c - dy * s);
+            const auto turnedY = static_cast<float>(pivotY + dx * s + dy * c);
+            left = std::min(left, turnedX);
+            right = std::max(right, turnedX);
+            top = std::min(top, turnedY);
+            bottom = std::max(bottom, turnedY);
+        }
+        left -= kTurnMargin;
+        top -= kTurnMargin;
+        right += kTurnMargin;
+        bottom += kTurnMargin;
+    }
+    left -= kPlaceMargin;
+    top -= kPlaceMargin;
+    right += kPlaceMargin;
+    bottom += kPlaceMargin;
+    const SDL_Rect clip = clipRect();
+    const float clipRight = static_cast<float>(std::min(clip.x + clip.w, theWindow.virtualWidth));
+    const float clipBottom = static_cast<float>(std::min(clip.y + clip.h, theWindow.virtualHeight));
+    const float clipLeft = static_cast<float>(std::max(clip.x, 0));
+    const float clipTop = static_cast<float>(std::max(clip.y, 0));
+    return right >= clipLeft && left <= clipRight && bottom >= clipTop && top <= clipBottom;
+}
+
 }  // namespace
 
 void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float ly, float lw,
                  float lh, float x, float y, bool tintInPixels) {
     if (texture == nullptr || theWindow.renderer == nullptr || paintingOff()) return;
     const Placement placed = placementOf(lx, ly, lw, lh, x, y);
+    if (!reachesClip(placed)) return;
     int flip = SDL_FLIP_NONE;
     if (state.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (state.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
@@ -363,6 +417,13 @@ void blendPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, f
     const RowTint tint =
         inTint ? RowTint{channel(state.r), channel(state.g), channel(state.b)} : RowTint{};
     blendPartsOnScreen(pixels, parts, left, top, clipRect(), tint);
+}
+
+void blendMirroredPicture(const Pixmap& pixels, float lx, float ly, float lw, float lh, float x,
+                          float y) {
+    if (theWindow.renderer == nullptr || paintingOff()) return;
+    const RowTint tint{channel(state.r), channel(state.g), channel(state.b)};
+    blendMirroredOnScreen(pixels, cutTarget(lx, ly, lw, lh, x, y), clipRect(), tint);
 }
 
 bool blendScaledPart(const Pixmap& pixels, const SDL_Rect& part, float lx, float ly, float lw,

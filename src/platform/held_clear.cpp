@@ -1,6 +1,7 @@
 #include "platform/held_clear.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "platform/canvas_rows.h"
@@ -27,26 +28,23 @@ void coverBits(std::uint64_t* row, int from, int to) {
     }
 }
 
-bool coveredAt(const std::uint64_t* row, int x) {
-    return (row[x / kWordBits] >> (x % kWordBits)) & 1u;
+// The first pixel at or after x whose bit is `covered`, or `width` when there is none.
+int nextWith(const std::uint64_t* row, int x, int width, bool covered) {
+    while (x < width) {
+        const std::uint64_t word = covered ? row[x / kWordBits] : ~row[x / kWordBits];
+        const std::uint64_t ahead = word & (~std::uint64_t{0} << (x % kWordBits));
+        if (ahead != 0) return std::min(width, x / kWordBits * kWordBits + std::countr_zero(ahead));
+        x = (x / kWordBits + 1) * kWordBits;
+    }
+    return width;
 }
 
 // The runs of the row the copies left, filled.
 void fillGaps(std::uint8_t* pixels, const std::uint64_t* row, int width) {
-    int x = 0;
-    while (x < width) {
-        if (row[x / kWordBits] == ~std::uint64_t{0} && x % kWordBits == 0) {
-            x += kWordBits;
-            continue;
-        }
-        if (coveredAt(row, x)) {
-            ++x;
-            continue;
-        }
-        const int start = x;
-        while (x < width && !coveredAt(row, x))
-            ++x;
-        fillRow(pixels + static_cast<std::ptrdiff_t>(start) * 4, x - start, heldPixel);
+    for (int x = nextWith(row, 0, width, false); x < width; x = nextWith(row, x, width, false)) {
+        const int end = nextWith(row, x, width, true);
+        fillRow(pixels + static_cast<std::ptrdiff_t>(x) * 4, end - x, heldPixel);
+        x = end;
     }
 }
 

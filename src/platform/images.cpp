@@ -141,6 +141,10 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         drawByRenderer(record, source, lx, ly, lw, lh, x, y);
         return;
     }
+    if (how == TintedDraw::MirroredByGame) {
+        platform_internal::blendMirroredPicture(record.pixels(), lx, ly, lw, lh, x, y);
+        return;
+    }
     // An untinted picture is its own tinted copy.
     platform_internal::TintedCopy* tinted = nullptr;
     if (!untinted(state)) {

@@ -88,6 +88,11 @@ void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, fl
 // tint by its rule for modulated pixels, or untinted by its rule for unmodulated ones.
 void blendPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
                      float lw, float lh, float x, float y, bool inTint);
+// The whole picture mirrored left to right at its own size, where SDL's software renderer puts
+// it, blended by alpha by the game itself with SDL's rules: in the drawing state's tint by its
+// rule for modulated pixels, untinted by its rule for unmodulated ones.
+void blendMirroredPicture(const Pixmap& pixels, float lx, float ly, float lw, float lh, float x,
+                          float y);
 // Whether the part of that size lands at another size, on the screen or past its edges.
 bool scaledCopy(int partWidth, int partHeight, float lx, float ly, float lw, float lh, float x,
                 float y);

@@ -181,6 +181,29 @@ bool blendStretchedPastEdges(const Pixmap& pixels, const SDL_Rect& part, const S
     return true;
 }
 
+void blendMirroredOnScreen(const Pixmap& pixels, const SDL_Rect& target, const SDL_Rect& clip,
+                           RowTint tint) {
+    const Window& shown = window();
+    SDL_Rect inside{};
+    SDL_Rect drawn{};
+    if (!insideScreen(shown, clip, inside) || !SDL_IntersectRect(&target, &inside, &drawn)) return;
+    const CanvasRows canvas = canvasRows();
+    // The target's column n shows the picture's column width - 1 - n.
+    static std::vector<int> columns;
+    columns.resize(static_cast<std::size_t>(drawn.w));
+    for (int n = 0; n < drawn.w; ++n)
+        columns[static_cast<std::size_t>(n)] = pixels.width - 1 - (drawn.x - target.x + n);
+    for (int y = 0; y < drawn.h; ++y) {
+        const std::uint8_t* from = pixelAt(pixels, 0, drawn.y - target.y + y);
+        std::uint8_t* to = canvas.at(drawn.x, drawn.y + y);
+        if (untinted(tint)) {
+            blendUntintedSteppedRow(from, columns.data(), to, drawn.w);
+        } else {
+            blendTintedSteppedRow(from, columns.data(), to, drawn.w, tint);
+        }
+    }
+}
+
 void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
                        const SDL_Rect& clip) {
     const Window& shown = window();

@@ -33,6 +33,12 @@ bool blendScaledOnScreen(const Pixmap& pixels, const SDL_Rect& part, const SDL_R
 bool blendStretchedPastEdges(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
                              const SDL_Rect& clip, RowTint tint);
 
+// The whole picture mirrored left to right onto the target rectangle of the canvas (of the
+// picture's size), blended by alpha inside the clip rectangle: by SDL's rule for modulated pixels
+// in the tint, or by its rule for unmodulated ones when the tint is white.
+void blendMirroredOnScreen(const Pixmap& pixels, const SDL_Rect& target, const SDL_Rect& clip,
+                           RowTint tint);
+
 // The parts of the picture put on the canvas as they are, where SDL's software renderer copies
 // them.
 void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,

@@ -133,10 +133,14 @@ AlphaTiles alphaTilesOf(const Pixmap& pixels) {
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
                          bool wholePicture, bool allOrNothingAlpha, bool scaledOntoScreen,
                          bool scaledNearestPixels) {
-    if (!copiesOn || state.rotation != 0.0f || state.scaleX <= 0.0f || state.scaleY <= 0.0f ||
-        alpha != 255 || !canvasOn()) {
+    if (!copiesOn || state.rotation != 0.0f || alpha != 255 || !canvasOn())
         return TintedDraw::Modulated;
-    }
+    // SDL mirrors a whole picture at its own size into a picture of the same layout and blends
+    // that as it blends any other.
+    const bool mirroredOwnSize = state.scaleX == -1.0f && state.scaleY == 1.0f && ownSize;
+    if (mirroredOwnSize && sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture)
+        return TintedDraw::MirroredByGame;
+    if (state.scaleX <= 0.0f || state.scaleY <= 0.0f) return TintedDraw::Modulated;
     const bool unscaled = state.scaleX == 1.0f && state.scaleY == 1.0f && ownSize;
     if (unscaled && sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture) return TintedDraw::ByTiles;
     if (scaledNearestPixels && sdlBlendMode == SDL_BLENDMODE_BLEND) return TintedDraw::ScaledByGame;

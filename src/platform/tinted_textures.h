@@ -27,11 +27,12 @@ struct AlphaTiles {
 AlphaTiles alphaTilesOf(const Pixmap& pixels);
 
 enum class TintedDraw {
-    Modulated,     // as it is, with SDL's colour modulation
-    Copy,          // the tinted copy, by SDL
-    ByTiles,       // by the game on its canvas: the tinted copy's opaque tiles copied and its
-                   // mixed ones blended, then the partly clear tiles of the picture blended
-    ScaledByGame,  // scaled and blended by the game itself (blendScaledPart)
+    Modulated,       // as it is, with SDL's colour modulation
+    Copy,            // the tinted copy, by SDL
+    ByTiles,         // by the game on its canvas: the tinted copy's opaque tiles copied and its
+                     // mixed ones blended, then the partly clear tiles of the picture blended
+    ScaledByGame,    // scaled and blended by the game itself (blendScaledPart)
+    MirroredByGame,  // mirrored left to right at its own size by the game itself
 };
 
 // How a picture, tinted or not, draws the same pixels as by modulation alone, but faster. A
@@ -46,7 +47,9 @@ enum class TintedDraw {
 // screen's edges SDL scales aside first and then blends unscaled, so only a picture without
 // partly transparent pixels may be drawn from the copy then. A picture of nearest pixels drawn
 // scaled (scaledNearestPixels) and blended by alpha, tinted or not, the game scales and blends
-// itself: SDL's generic path converts every pixel it steps over.
+// itself: SDL's generic path converts every pixel it steps over. A whole picture mirrored left to
+// right at its own size, tinted or not, the game mirrors and blends itself too: SDL makes a
+// mirrored picture for every such draw first.
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
                          bool wholePicture, bool allOrNothingAlpha, bool scaledOntoScreen,
                          bool scaledNearestPixels);
