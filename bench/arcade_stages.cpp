@@ -16,7 +16,7 @@ constexpr int kArcadeLives = 3;
 
 int stagesInGameFolder() {
     int maps = 0;
-    while (std::filesystem::exists(std::filesystem::path(TARVOSS_GAME_DIR) / "maps" /
+    while (std::filesystem::exists(std::filesystem::path(TARVOSS_DEMO_DIR) / "maps" /
                                    ("amap" + std::to_string(maps + 1) + ".dat")))
         ++maps;
     return maps;

@@ -71,7 +71,7 @@ void writeWhole(int fd, const Report& report) {
 // fromSpawn the span is the time from the start of the process to the report's arrival.
 FreshRun runInFreshProcess(const std::string& kind, int map, bool fromSpawn) {
     const contentkit::TempFolder folder;
-    copyGameFolder(folder.path());
+    copyDemoContent(folder.path());
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return {};
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();

@@ -74,7 +74,7 @@ contentkit::MapData waveStage() {
 class WaveStage {
   public:
     WaveStage() {
-        std::filesystem::copy(TARVOSS_GAME_DIR, folder_.path(),
+        std::filesystem::copy(TARVOSS_DEMO_DIR, folder_.path(),
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
         contentkit::writeMapData(folder_.file("maps/amap" + std::to_string(kMap) + ".dat"),

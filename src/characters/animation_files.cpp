@@ -27,6 +27,9 @@ constexpr int kHeaderValues = 10;
 constexpr int kHeaderTexts = 10;
 constexpr int kDroppedGroupValues = 22;  // fields 101 to 122
 constexpr int kDroppedGotoValues = 2;
+// A file filling all 39 groups of an animation holds about 150 KB of values; the cap leaves room
+// for long texts.
+constexpr std::int64_t kMaxAnimationFileBytes = std::int64_t{4} << 20;
 constexpr int kDroppedSpawnValues = 1;
 constexpr int kDroppedExtraValues = 4;  // one Int32 and three Float32
 constexpr int kHasStats = 1;
@@ -325,15 +328,25 @@ void loadCharAnim(int type, int set, int n) {
     clearAnimation(set, n);
     AniReader in;
     in.file = animationPath(type, n);
-    if (FileType(in.file) == kFileRegular) in.stream = ReadFile(in.file);
-    if (in.stream == 0) {
-        // The line the object types give; the animation stays empty and play goes on. A type
-        // without a folder at all is reported once, by the type's loader.
-        if (FileType(gfxDir + intText(type)) == kFileFolder) {
-            Print("Tried to load: " + in.file + ". File not found.");
-        }
-        return;
+    const OpenedFile opened = OpenFile(in.file, kMaxAnimationFileBytes);
+    switch (opened.fault) {
+        case FileFault::None:
+            break;
+        case FileFault::Missing:
+            // The line the object types give; the animation stays empty and play goes on. A type
+            // without a folder at all is reported once, by the type's loader.
+            if (FileType(gfxDir + intText(type)) == kFileFolder) {
+                Print("Tried to load: " + in.file + ". File not found.");
+            }
+            return;
+        case FileFault::Unreadable:
+            Print("Tried to load: " + in.file + ". It cannot be read: " + opened.reason + ".");
+            return;
+        case FileFault::Oversized:
+            // What a damaged animation file gets: none can be this large.
+            RuntimeError(in.file + " is no animation file: " + opened.reason);
     }
+    in.stream = opened.stream;
     in.set = set;
     in.n = n;
     readHeader(in);

@@ -13,6 +13,9 @@ inline constexpr int kStateBlockLow = 6;
 inline constexpr int kStateJumping = 7;
 inline constexpr int kStateEnded = 999;  // the animation has run out
 
+// zDoingState.
+inline constexpr int kDoingMove = 1;  // a move runs
+
 // Animations with a fixed role.
 inline constexpr int kAniWallReaction = 9;      // group 20: against a wall
 inline constexpr int kAniAttackNearEnemy = 10;  // player 1's attack with an enemy close in front

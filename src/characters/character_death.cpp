@@ -125,7 +125,7 @@ void toggleDeathEvent(int guy) {
         Print("charDied: death event " + intText(e) + " of #" + intText(guy) + " is not an event");
         return;
     }
-    EventN[e] = 1 - EventN[e];
+    toggleEvent(e);
 }
 
 void respawn(int guy) {

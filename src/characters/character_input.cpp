@@ -16,11 +16,14 @@
 #include "frontend/settings_files.h"
 #include "platform/audio.h"
 #include "platform/input.h"
+#include "platform/numbers.h"
+#include "platform/runtime.h"
 #include "shared/constant_tables.h"
 #include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/level_exit_wipe.h"
+#include "shared/message_box.h"
 #include "shared/overlap_tests.h"
 #include "shared/slot_counts.h"
 #include "shared/sound_tables.h"
@@ -30,9 +33,12 @@ namespace {
 constexpr int kKeyEscape = 27;
 constexpr int kKeyBackspace = 8;
 
-constexpr int kDoingMove = 1;
 
 constexpr int kGroupSidestep = 10;
+
+constexpr int kKeyboard = 0;
+constexpr int kController = 1;
+constexpr int kFallBackMessageFrames = 300;
 
 constexpr float kStickFull = 1.0f;
 constexpr float kStickPress = 0.5f;
@@ -157,9 +163,11 @@ void readController(int guy) {
 void readPlayers() {
     for (int guy = 1; guy <= zzamount && isCharacter(guy); ++guy) {
         if (zai[guy] != 0 || zOn[guy] == 0) continue;
-        if (inputDevice[guy] == 0)
+        if (inputDevice[guy] == kKeyboard)
             readKeyboard(guy);
-        else if (inputDevice[guy] == 1)
+        else if (controllerMissing(guy))
+            fallBackToKeyboard(guy);
+        else if (inputDevice[guy] == kController)
             readController(guy);
     }
 }
@@ -447,6 +455,19 @@ int enemyInFront(int guy, int range) {
             return 1;
     }
     return 0;
+}
+
+bool controllerMissing(int player) {
+    return player >= 1 && player <= kMaxPlayers && inputDevice[player] == kController &&
+           zOn[player] == 1 && zai[player] == 0 && JoyAttached(joyPort[player]) == 0;
+}
+
+void fallBackToKeyboard(int player) {
+    Print("controller not plugged?");
+    showMessage("Controller lag input detected for player #" + intText(player) +
+                    ". it's probably unplugged. disabling it and setting it to keyboard.",
+                "yellow", kFallBackMessageFrames, 0, 0);
+    inputDevice[player] = kKeyboard;
 }
 
 void updateControls() {

@@ -11,6 +11,13 @@ inline int MY = 0;
 // One frame of input for every character; Escape opens the pause menu.
 void updateControls();
 
+// A human player taking part (slots 1 to 4, in play, not computer-controlled) on a controller
+// whose port holds no device: a controller that does not answer.
+bool controllerMissing(int player);
+// A controller that does not answer hands its player back to the keyboard, and a yellow message
+// says so.
+void fallBackToKeyboard(int player);
+
 // Sets one input flag of the character from an input condition code; sets no buffer.
 void injectKey(int guy, int code);
 

@@ -212,13 +212,13 @@ void randomGroupGoto(int guy, const CustomParams& p) {
 }
 
 // Code 16: an event of the map that is on goes off; otherwise the character's own event flips.
-void toggleEvent(int guy, const CustomParams& p) {
+void toggleCodeEvent(int guy, const CustomParams& p) {
     if (isEvent(p.p1) && EventN[p.p1] > 0) {
-        EventN[p.p1] = 1 - EventN[p.p1];
+        toggleEvent(p.p1);
         return;
     }
     const int own = zTriggerEvent[guy];
-    if (isEvent(own)) EventN[own] = saturated(1LL - EventN[own]);
+    if (isEvent(own)) toggleEvent(own);
 }
 
 // Code 17: the type comes from a trigger; until one gives it, there is nothing to spawn.
@@ -274,7 +274,7 @@ void runOnceCode(int guy, int code, const CustomParams& p) {
             randomGroupGoto(guy, p);
             break;
         case 16:
-            toggleEvent(guy, p);
+            toggleCodeEvent(guy, p);
             break;
         case 17:
             spawnTriggerObject(guy, p);

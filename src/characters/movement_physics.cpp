@@ -23,7 +23,6 @@ constexpr int kOffLevelCause = 1;
 constexpr double kLevelSideMargin = 50.0;
 constexpr int kFreeMovePowerUp = 10;
 constexpr int kFreeMoveSkill = 10;
-constexpr int kDoingMove = 1;
 constexpr int kFirstStopGroup = 15;  // groups of the walk from here on stop it
 
 // Pushed back after a block; in the air the push-back is cut to its last frames.

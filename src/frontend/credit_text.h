@@ -4,6 +4,8 @@
 #include <string>
 
 inline constexpr int kMaxCreditTexts = 100;
+inline constexpr int kCreditLines = 30;    // the lines the roll shows
+inline constexpr int kCreditStartY = 460;  // line 0's y, from which the gaps place the others
 
 inline std::string creditText[kMaxCreditTexts + 1] = {};
 inline int creditGap[kMaxCreditTexts + 1] = {};    // pixels from line n to line n + 1

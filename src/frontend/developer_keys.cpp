@@ -203,7 +203,7 @@ void changeCharType() {
 
 void flipEvent() {
     const int event = askNumber("Event Number: ", 0);
-    if (event >= 1 && event <= kMaxEvents) EventN[event] = 1 - EventN[event];
+    if (event >= 1) toggleEvent(event);
 }
 
 void setSpecialEvent() {

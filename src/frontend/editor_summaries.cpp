@@ -1,5 +1,7 @@
 #include "frontend/editor_summaries.h"
 
+#include <cstdint>
+
 #include "frontend/editor_tables.h"
 #include "platform/files.h"
 #include "platform/images.h"
@@ -24,6 +26,19 @@ std::string objectSummaryFile(int type) {
     return objectsDir + "obj" + intText(type) + ".dat.sat";
 }
 
+// The summaries are a few dozen bytes, the recent bar a few hundred.
+constexpr std::int64_t kMaxSummaryFileBytes = std::int64_t{64} << 10;
+
+// The stream of an editor file, or 0: a file that is there and cannot be used gets a line and
+// counts as none.
+int openEditorFile(const std::string& file) {
+    const OpenedFile opened = OpenFile(file, kMaxSummaryFileBytes);
+    if (opened.fault != FileFault::None && opened.fault != FileFault::Missing) {
+        Print(file + " cannot be read: " + opened.reason);
+    }
+    return opened.stream;
+}
+
 }  // namespace
 
 int loadSummaryThumb(int folder, int set, int frame, const std::string& file) {
@@ -41,7 +56,7 @@ int loadSummaryThumb(int folder, int set, int frame, const std::string& file) {
 int loadObjectSummary(int type) {
     if (!isType(type)) return 0;
     const std::string file = objectSummaryFile(type);
-    const int stream = ReadFile(file);
+    const int stream = openEditorFile(file);
     if (stream == 0) return 0;
     ReadInt(stream);
     listBoxNumberS[type] = ReadInt(stream);
@@ -78,7 +93,7 @@ void loadAnimHeader(int folder, int column) {
         return;
     }
     const std::string file = gfxDir + intText(folder) + "/a" + intText(column) + ".sad";
-    const int stream = ReadFile(file);
+    const int stream = openEditorFile(file);
     if (stream == 0) {
         animHeaderMiss[folder][column] += 1;
         return;
@@ -106,7 +121,7 @@ void addRecentObject(int type) {
 }
 
 void loadEditorCommon() {
-    const int stream = ReadFile(kEditorCommonFile);
+    const int stream = openEditorFile(kEditorCommonFile);
     if (stream == 0) return;
     const int count = ReadInt(stream);
     if (count < 0 || count > kListBoxTypes) {

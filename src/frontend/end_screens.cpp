@@ -52,10 +52,8 @@ constexpr int kStatsSettleMs = 200;
 constexpr int kInputPollMs = 33;
 constexpr int kWipeKinds = 4;
 
-// The credits roll.
-constexpr int kCreditLines = 30;
-constexpr int kCreditStartY = 460;
-constexpr int kCreditEndY = -20;  // the roll ends once the last line is above this
+// The credits roll ends once its last line is above this.
+constexpr int kCreditEndY = -20;
 
 // The prototype notice.
 constexpr int kNoticeFont = 2;
@@ -169,6 +167,8 @@ void creditsRoll() {
     if (cfgSfx == 1) PlaySound(sndAccept);
     placeCreditLines();
     SetClsColor(0, 0, 0);
+    // White on the black: the statistics screen's wipe step leaves the drawing colour black.
+    SetColor(255, 255, 255);
     bool escaped = false;
     while (!escaped && creditLineY[kCreditLines] >= kCreditEndY) {
         WaitTimer(curFrameTimer);

@@ -1,18 +1,15 @@
 #include "frontend/menu_input.h"
 
 #include <algorithm>
-#include <string>
 
+#include "characters/character_input.h"
 #include "characters/character_slots.h"
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
-#include "platform/numbers.h"
-#include "platform/runtime.h"
 #include "shared/level_exit_wipe.h"
-#include "shared/message_box.h"
 
 namespace {
 
@@ -32,7 +29,6 @@ constexpr float kStickPress = 0.5f;
 constexpr float kStickRest = 0.1f;
 constexpr int kHighestShootButton = 16;
 constexpr int kControllerLagLimit = 50;  // milliseconds
-constexpr int kLagMessageFrames = 300;
 
 constexpr int kAllItems = 100;
 constexpr int kNoTeam = 0;
@@ -91,21 +87,20 @@ void readStickAxis(float value, int& latch, int& lowHit, int& highHit) {
     if (value > -kStickRest && value < kStickRest) latch = 0;
 }
 
-// A controller that takes too long to answer is most likely unplugged: the player goes back to
-// the keyboard.
+// A controller that takes too long to answer is most likely unplugged, and one whose port holds
+// no device is: the player goes back to the keyboard.
 void readController(int p) {
+    if (controllerMissing(p)) {
+        fallBackToKeyboard(p);
+        return;
+    }
     const int start = MilliSecs();
     const int port = joyPort[p];
     readStickAxis(JoyX(port), zJoyXLatch[p], zLeftHit[p], zRightHit[p]);
     readStickAxis(JoyY(port), zMenuLatch[p], zUpHit[p], zDownHit[p]);
     if (joyBindShoot[p] > kHighestShootButton) joyBindShoot[p] = 1;
     if (JoyHit(joyBindShoot[p], port) > 0) zAttackHit[p] = 1;
-    if (MilliSecs() - start <= kControllerLagLimit) return;
-    Print("controller not plugged?");
-    showMessage("Controller lag input detected for player #" + intText(p) +
-                    ". it's probably unplugged. disabling it and setting it to keyboard.",
-                "yellow", kLagMessageFrames, 0, 0);
-    inputDevice[p] = kKeyboard;
+    if (MilliSecs() - start > kControllerLagLimit) fallBackToKeyboard(p);
 }
 
 void readDevices() {

@@ -1,16 +1,26 @@
 #include "frontend/player_files.h"
 
+#include <set>
+
 #include "platform/files.h"
+#include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/message_box.h"
 
 namespace {
 
 constexpr int kFailedSaveFrames = 300;  // about five seconds
+constexpr int kUnreadFileFrames = 600;  // about ten seconds, from the main menu on
+
+std::set<std::string> unreadFiles;
 
 }  // namespace
 
 bool writeFileSafely(const std::string& path, const std::function<void(int stream)>& writeValues) {
+    if (keptUnread(path)) {
+        Print("'" + path + "' is not saved: it could not be read, and is left as it is");
+        return false;
+    }
     const int out = WriteFile(path);
     if (out == 0) {
         PrintError("cannot save '" + path + "'");
@@ -36,4 +46,33 @@ bool keepAside(const std::string& path) {
     if (RenameFile(path, aside)) return true;
     Print("'" + path + "' could not be kept as '" + aside + "'; it stays as it is");
     return false;
+}
+
+void keepUnread(const std::string& path, const std::string& reason, const std::string& fallback) {
+    unreadFiles.insert(path);
+    PrintError("cannot read '" + path + "': " + reason + "; playing with " + fallback +
+               ", and the file is left as it is");
+    showMessage("cannot read " + path + ": " + reason, "red", kUnreadFileFrames, 0, 0);
+}
+
+bool keptUnread(const std::string& path) {
+    return unreadFiles.contains(path);
+}
+
+void readAfterAll(const std::string& path) {
+    unreadFiles.erase(path);
+}
+
+void forgetUnreadFiles() {
+    unreadFiles.clear();
+}
+
+void removeLeftoverSaves() {
+    for (const std::string& file : {kGameConfigPath, kKeysConfigPath, kSaveFilePath}) {
+        const int removed = RemoveLeftoverWrites(file);
+        if (removed > 0) {
+            Print("removed " + intText(removed) + " unfinished save" + (removed == 1 ? "" : "s") +
+                  " of '" + file + "'");
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "frontend/progress_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "characters/skills.h"
@@ -12,8 +13,6 @@
 #include "shared/lstring.h"
 
 namespace {
-
-const std::string kSaveFilePath = "save.dat";
 
 bool isProgressMap(int map) {
     return map >= 0 && map <= kMaxProgressMap;
@@ -38,45 +37,43 @@ struct LayoutWalk {
     int in = 0;
     std::string fault;
 
-    bool fits(long long bytes) {
+    bool fits(std::int64_t bytes) {
         if (!fault.empty()) return false;
         if (bytes <= StreamSize(in) - StreamPos(in)) return true;
-        fault = "unexpected end at byte " + intText(StreamSize(in));
+        fault = "unexpected end at byte " + std::to_string(StreamSize(in));
         return false;
     }
-    void skip(long long bytes) {
-        if (fits(bytes)) ReadString(in, static_cast<int>(bytes));
+    void skip(std::int64_t bytes) {
+        if (fits(bytes)) SeekStream(in, StreamPos(in) + bytes);
     }
     // A count of entries and the entries it counts.
     void counted(int bytesPerEntry) {
         if (!fits(4)) return;
-        const int at = StreamPos(in);
+        const std::int64_t at = StreamPos(in);
         const int count = ReadInt(in);
         if (count < 0) {
-            fault = "a count of " + intText(count) + " at byte " + intText(at);
+            fault = "a count of " + intText(count) + " at byte " + std::to_string(at);
             return;
         }
-        skip(static_cast<long long>(count) * bytesPerEntry);
+        skip(std::int64_t{count} * bytesPerEntry);
     }
 };
 
-// What keeps save.dat from being read whole, or "" when every value of its layout is there and
-// nothing follows them. Checked before a single value reaches the progress tables, so a damaged
-// file changes nothing in memory.
-std::string saveFileFault() {
-    const int in = ReadFile(kSaveFilePath);
-    if (in == 0) return "it cannot be opened";
+// What keeps the open save.dat from being read whole, or "" when every value of its layout is
+// there and nothing follows them. Checked before a single value reaches the progress tables, so
+// a damaged file changes nothing in memory; the stream is back at its start after it.
+std::string saveFileFault(int in) {
     LayoutWalk walk{in, {}};
     walk.counted(1);  // the name
-    walk.skip(static_cast<long long>(saveStageAmount) * kMapRecordBytes + kHubAndReservedBytes);
+    walk.skip(std::int64_t{saveStageAmount} * kMapRecordBytes + kHubAndReservedBytes);
     walk.counted(kSpecialBytes);
     walk.counted(kSkillRowBytes);
     walk.counted(4);  // the further list
     walk.skip((saveRecordAmountA + saveRecordAmountB) * 4);
     if (walk.fault.empty() && Eof(in) == 0) {
-        walk.fault = intText(StreamSize(in) - StreamPos(in)) + " bytes after its end";
+        walk.fault = std::to_string(StreamSize(in) - StreamPos(in)) + " bytes after its end";
     }
-    CloseFile(in);
+    SeekStream(in, 0);
     return walk.fault;
 }
 
@@ -87,6 +84,15 @@ void setAsideDamagedSave(const std::string& fault) {
     Print("'" + kSaveFilePath + "' cannot be read whole (" + fault +
           "): starting with a new progress" +
           (keptAside ? ", the old file is kept as '" + kSaveFilePath + ".bad'" : ""));
+    resetProgress();
+}
+
+// A save.dat that is there but cannot be read may hold the player's whole progress: it stays
+// where it is, and the run starts from a first run's progress. A later read while it still
+// cannot be read keeps the progress the run has made instead of starting over again.
+void leaveUnreadSave(const std::string& reason) {
+    if (keptUnread(kSaveFilePath)) return;
+    keepUnread(kSaveFilePath, reason, "a new progress");
     resetProgress();
 }
 
@@ -193,16 +199,28 @@ void setSecretTotal(int map, int value) {
 }
 
 void readSaveFile() {
-    if (FileType(kSaveFilePath) != kFileRegular) {
-        Print("No player save file to load");
-        return;
+    const OpenedFile opened = OpenFile(kSaveFilePath, kMaxPlayerFileBytes);
+    switch (opened.fault) {
+        case FileFault::None:
+            break;
+        case FileFault::Missing:
+            Print("No player save file to load");
+            return;
+        case FileFault::Unreadable:
+            leaveUnreadSave(opened.reason);
+            return;
+        case FileFault::Oversized:
+            setAsideDamagedSave(opened.reason);
+            return;
     }
-    const std::string fault = saveFileFault();
+    const int in = opened.stream;
+    const std::string fault = saveFileFault(in);
     if (!fault.empty()) {
+        CloseFile(in);
         setAsideDamagedSave(fault);
         return;
     }
-    const int in = ReadFile(kSaveFilePath);
+    readAfterAll(kSaveFilePath);
     saveName = readLString(in);
     readMapRecords(in);
     hubReturnX = ReadInt(in);

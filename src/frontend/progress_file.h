@@ -34,9 +34,12 @@ void setSecretFound(int map, int secret, int value);
 int secretTotalOf(int map);
 void setSecretTotal(int map, int value);
 
-// Replaces the progress in memory by the file's; without a file nothing changes. A file that
-// cannot be read whole is kept aside as save.dat.bad, with a line, and the progress becomes a
-// first run's.
+// Replaces the progress in memory by the file's; without a file nothing changes. A damaged file
+// (one that cannot be read whole, or larger than any save) is kept aside as save.dat.bad, with a
+// line, and the progress becomes a first run's. A file that is there but cannot be read at all
+// (no permission, a folder in its place) stays where it is and is not saved over for the rest of
+// the run: the progress becomes a first run's the first time, and stays as the run made it on
+// the next reads.
 void readSaveFile();
 // A failure shows in the game's message box; the old file is kept.
 void writeSaveFile();

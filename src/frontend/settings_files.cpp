@@ -13,8 +13,6 @@
 
 namespace {
 
-const std::string kGameConfigPath = "game.cfg";
-const std::string kKeysConfigPath = "keys.cfg";
 constexpr int kGameConfigValues = 6;
 constexpr int kControlValues = 20;  // one player's record in keys.cfg
 
@@ -89,18 +87,64 @@ void mendGameSetting(const GameSetting& setting) {
     *setting.value = setting.fallback;
 }
 
-// The controls of a missing or damaged keys.cfg: every player on the keyboard, port 0, nothing
-// bound, as a keys.cfg of zeros gives them.
-void useZeroControls() {
-    for (const ControlField& field : kControlFields)
-        std::fill_n(field.table + 1, kControlPlayers, 0);
+constexpr int kFirstKeyField = 2;  // keyBindUp
+constexpr int kKeyFields = 9;
+
+// The controls a player gets when keys.cfg gives none, in the order of its record: player 1 on
+// the keyboard, with the arrows to move and the keys under the left hand to fight (special, block
+// and throw go to Caps Lock in the menus), players 2 to 4 on the first three controllers: A
+// jumps, X attacks, Y is the special, B blocks, the right shoulder picks up and throws.
+constexpr int kDefaultControls[kControlPlayers][kControlValues] = {
+    {0, 0, 38, 37, 39, 40, 'A', 'D', 'S', 'F', 'W', 0, 0, 0, 0, 2, 3, 0, 1, 5},
+    {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 0, 1, 5},
+    {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 0, 1, 5},
+    {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 0, 1, 5},
+};
+
+void useDefaultControls(int player) {
+    for (int f = 0; f < kControlValues; ++f)
+        kControlFields[f].table[player] = kDefaultControls[player - 1][f];
 }
 
-void writeZeroKeysConfig() {
-    writeFileSafely(kKeysConfigPath, [](int out) {
-        for (int i = 0; i < kControlPlayers * kControlValues; ++i)
-            WriteInt(out, 0);
-    });
+void useDefaultControls() {
+    for (int player = 1; player <= kControlPlayers; ++player)
+        useDefaultControls(player);
+}
+
+// A keyboard player without a single key bound cannot even walk.
+bool keyboardWithoutKeys(int player) {
+    if (inputDevice[player] != 0) return false;
+    for (int f = kFirstKeyField; f < kFirstKeyField + kKeyFields; ++f) {
+        if (kControlFields[f].table[player] != 0) return false;
+    }
+    return true;
+}
+
+void writeControls(int out) {
+    for (int player = 1; player <= kControlPlayers; ++player) {
+        for (const ControlField& field : kControlFields)
+            WriteInt(out, field.table[player]);
+    }
+}
+
+// Writes the controls that replaced missing ones, where the folder lets the game, and says so:
+// `who` names the players that took the defaults.
+void saveDefaultControls(const std::string& who) {
+    const bool saved = writeFileSafely(kKeysConfigPath, writeControls);
+    Print(who + " the default controls" + (saved ? ", written to 'keys.cfg'" : ", for this run"));
+}
+
+// The players of the file without any key take their defaults.
+void mendKeyboardsWithoutKeys() {
+    std::string players;
+    int mended = 0;
+    for (int player = 1; player <= kControlPlayers; ++player) {
+        if (!keyboardWithoutKeys(player)) continue;
+        useDefaultControls(player);
+        players += (mended++ == 0 ? "" : ", ") + intText(player);
+    }
+    if (mended == 1) saveDefaultControls("player " + players + " has no key bound and takes");
+    if (mended > 1) saveDefaultControls("players " + players + " have no key bound and take");
 }
 
 void readControls(int in, int player) {
@@ -126,13 +170,28 @@ void readControls(int in, int player) {
 }  // namespace
 
 int loadGameConfig() {
-    if (FileType(kGameConfigPath) != kFileRegular) return 0;
-    const int in = ReadFile(kGameConfigPath);
+    const OpenedFile opened = OpenFile(kGameConfigPath, kMaxPlayerFileBytes);
+    switch (opened.fault) {
+        case FileFault::None:
+            break;
+        case FileFault::Missing:
+            return 0;
+        case FileFault::Unreadable:
+            keepUnread(kGameConfigPath, opened.reason, "the default settings");
+            return 0;
+        case FileFault::Oversized:
+            Print("'game.cfg' is " + opened.reason);
+            Print("'game.cfg' corrupted? Resetting game config...");
+            keepAside(kGameConfigPath);
+            return 0;
+    }
+    const int in = opened.stream;
     if (StreamSize(in) < kGameConfigValues * 4) {
         Print("'game.cfg' corrupted? Resetting game config...");
         CloseFile(in);
         return 0;
     }
+    readAfterAll(kGameConfigPath);
     for (const GameSetting& setting : kGameSettings)
         *setting.value = ReadInt(in);
     CloseFile(in);
@@ -159,34 +218,42 @@ void writeDefaultGameConfig() {
 }
 
 // The controls take effect in memory first, so that a keys.cfg that cannot be written (a
-// read-only folder) still lets the game start. A damaged file is kept aside before the zeros
+// read-only folder) still lets the game start. A damaged file is kept aside before the defaults
 // replace it; when it cannot be moved it is left alone.
 void loadKeysConfig() {
-    if (FileType(kKeysConfigPath) != kFileRegular) {
-        useZeroControls();
-        writeZeroKeysConfig();
-        return;
+    const OpenedFile opened = OpenFile(kKeysConfigPath, kMaxPlayerFileBytes);
+    switch (opened.fault) {
+        case FileFault::None:
+            break;
+        case FileFault::Missing:
+            useDefaultControls();
+            saveDefaultControls("no 'keys.cfg': every player takes");
+            return;
+        case FileFault::Unreadable:
+            useDefaultControls();
+            keepUnread(kKeysConfigPath, opened.reason, "the default controls");
+            return;
+        case FileFault::Oversized:
+            Print("'keys.cfg' is " + opened.reason);
+            break;
     }
-    const int in = ReadFile(kKeysConfigPath);
+    const int in = opened.stream;
     if (in == 0 || StreamSize(in) < kControlPlayers * kControlValues * 4) {
         Print("'keys.cfg' corrupted? Resetting controls...");
         CloseFile(in);
-        useZeroControls();
-        if (keepAside(kKeysConfigPath)) writeZeroKeysConfig();
+        useDefaultControls();
+        if (keepAside(kKeysConfigPath)) saveDefaultControls("every player takes");
         return;
     }
+    readAfterAll(kKeysConfigPath);
     for (int player = 1; player <= kControlPlayers; ++player)
         readControls(in, player);
     CloseFile(in);
+    mendKeyboardsWithoutKeys();
 }
 
 void saveKeysConfig() {
-    saveWhilePlaying(kKeysConfigPath, [](int out) {
-        for (int player = 1; player <= kControlPlayers; ++player) {
-            for (const ControlField& field : kControlFields)
-                WriteInt(out, field.table[player]);
-        }
-    });
+    saveWhilePlaying(kKeysConfigPath, writeControls);
 }
 
 void resetSettingsAndProgress() {
@@ -196,4 +263,5 @@ void resetSettingsAndProgress() {
         std::fill_n(field.table, kCharacterSlots, 0);
     saveCharList = {"1", "2"};
     resetProgress();
+    forgetUnreadFiles();
 }

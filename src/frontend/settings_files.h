@@ -33,16 +33,21 @@ inline int joyBindJump[kCharacterSlots] = {};
 inline int joyBindBlock[kCharacterSlots] = {};
 inline int joyBindChange[kCharacterSlots] = {};
 
-// 1 when game.cfg was read and holds a language; 0 when it is missing, too short or corrupted,
-// and the caller then writes the defaults. A setting outside the values the menus give it takes
-// its default, with a line.
+// 1 when game.cfg was read and holds a language; 0 when it is missing, too short, corrupted or
+// unreadable, and the caller then writes the defaults. A file larger than any game.cfg is kept
+// aside as game.cfg.bad first; one that is there but cannot be read is left as it is and not
+// saved over in this run. A setting outside the values the menus give it takes its default, with
+// a line.
 int loadGameConfig();
 void saveGameConfig();
 // The defaults of a first run, stored in memory and in game.cfg.
 void writeDefaultGameConfig();
-// Reads the controls of players 1 to 4; a missing or too short keys.cfg gives every player zeros
-// and is replaced by a file of zeros, a short one kept first as keys.cfg.bad. Values the
-// controls cannot hold are read as 0.
+// Reads the controls of players 1 to 4. A missing or damaged keys.cfg (too short, or larger than
+// any keys.cfg) gives every player the default controls and is replaced by a file of them, a
+// damaged one kept first as keys.cfg.bad; one that is there but cannot be read gives the
+// defaults too, and is left as it is and not saved over in this run. A keyboard player of the
+// file without a single key takes the defaults, which are written back. Values the controls
+// cannot hold are read as 0.
 void loadKeysConfig();
 void saveKeysConfig();
 

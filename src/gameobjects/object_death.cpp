@@ -16,7 +16,7 @@ namespace {
 void toggleLinkedEvent(int obj) {
     const int event = objLinkedEvent[obj];
     if (event < 1 || event > kMaxEvents) return;
-    EventN[event] = 1 - EventN[event];
+    toggleEvent(event);
     Print(">>objtype:" + intText(objType[obj]) + " onDead Event:" + intText(event));
 }
 

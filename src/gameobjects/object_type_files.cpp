@@ -33,6 +33,8 @@ constexpr int kRandomItemsKind = 16;
 constexpr int kClearedSpots = 100;  // clearObjSpots frees only the first hundred spots
 constexpr int kNotLooping = 0;      // a spot below 1: the sound is loaded without the loop option
 constexpr const char* kSpotsFull = "getAvailableObjSpot(t) TOO SMALL!!! change code!!";
+// A type filling every table holds about 2 KB of values; the cap leaves room for a long text.
+constexpr std::int64_t kMaxObjectTypeFileBytes = std::int64_t{1} << 20;
 
 // The open file, the spot it fills and its name for the messages about values its tables cannot
 // hold.
@@ -295,11 +297,21 @@ void loadObjectType(int typeId) {
     }
     if (objTypeLoaded[typeId] == 1) return;
     const std::string path = objectTypePath(typeId);
-    const int stream = FileType(path) == kFileRegular ? ReadFile(path) : 0;
-    if (stream == 0) {
-        Print("Tried to load: " + path + ". File not found.");
-        return;
+    const OpenedFile opened = OpenFile(path, kMaxObjectTypeFileBytes);
+    switch (opened.fault) {
+        case FileFault::None:
+            break;
+        case FileFault::Missing:
+            Print("Tried to load: " + path + ". File not found.");
+            return;
+        case FileFault::Unreadable:
+            Print("Tried to load: " + path + ". It cannot be read: " + opened.reason + ".");
+            return;
+        case FileFault::Oversized:
+            // What a damaged type gets: no type can be this large.
+            RuntimeError(path + " is no object type: " + opened.reason);
     }
+    const int stream = opened.stream;
     const int spot = getAvailableObjSpot(typeId);
     objSpot[typeId] = spot;
     readObjectType({stream, path, spot});

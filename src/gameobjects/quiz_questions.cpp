@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 
 #include "characters/character_slots.h"
 #include "gameobjects/object_pool.h"
+#include "gameobjects/object_sounds.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_texts.h"
+#include "gameobjects/object_type_files.h"
 #include "gameobjects/object_update.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -23,6 +26,8 @@
 namespace {
 
 constexpr const char* kQuestionsFile = "questions.txt";
+// Thousands of questions fit in a small part of it.
+constexpr std::int64_t kMaxQuestionsFileBytes = std::int64_t{4} << 20;
 
 constexpr int kQuestionType = 41;
 constexpr int kAnswerType = 51;
@@ -98,6 +103,17 @@ void spawnBalloons(int questionObj, int rightNumber) {
     }
 }
 
+// Playing a sound or spawning an object never loads it: a question loads what the quiz plays
+// and spawns before it is put up.
+void loadQuizSoundsAndTypes() {
+    for (int sound : {kRightSound, kWrongSound})
+        loadObjSound(sound, 0);
+    for (int type : {kAnswerType, kRightMarkerType, kBalloonRightMarkerType, kWrongMarkerType})
+        loadObjectType(type);
+    for (int type : kBalloonTypes)
+        loadObjectType(type);
+}
+
 bool isBalloon(int type) {
     return std::find(kBalloonTypes.begin(), kBalloonTypes.end(), type) != kBalloonTypes.end();
 }
@@ -115,11 +131,6 @@ void spawnMarker(int owner, int rise, int type) {
     if (isObject(marker)) objYspeed[marker] = -1;
 }
 
-void toggleEvent(int event) {
-    if (event < 1 || event > kMaxEvents) return;
-    EventN[event] = 1 - EventN[event];
-}
-
 // Once an answer is given the question and its answers fade out within 100 frames, the
 // question's event flips and the other balloons burst.
 void closeQuestion(int answered) {
@@ -130,7 +141,7 @@ void closeQuestion(int answered) {
             objDuration[obj] = 1;
             objDurationSeq[obj] = kLastFrames;
         }
-        if (objType[obj] == kQuestionType) toggleEvent(objDamage[obj]);
+        if (objType[obj] == kQuestionType && objDamage[obj] >= 1) toggleEvent(objDamage[obj]);
         if (isBalloon(objType[obj]) && obj != answered) {
             burstObject(obj);
             objOn[obj] = 0;
@@ -165,11 +176,14 @@ Question Question::Create(const std::string& questionText, const std::string& a1
 }
 
 void loadQuestions() {
-    const int file = ReadFile(kQuestionsFile);
-    if (file == 0) {
-        Print(std::string("LOAD FAILED: ") + kQuestionsFile);
+    const OpenedFile opened = OpenFile(kQuestionsFile, kMaxQuestionsFileBytes);
+    if (opened.fault != FileFault::None) {
+        const bool missing = opened.fault == FileFault::Missing;
+        Print(std::string("LOAD FAILED: ") + kQuestionsFile +
+              (missing ? "" : " (" + opened.reason + ")"));
         return;
     }
+    const int file = opened.stream;
     int groups = 0;
     while (Eof(file) == 0) {
         ReadLine(file);  // the separator
@@ -188,6 +202,7 @@ void setUpQuizQuestion(int obj) {
     if (!isObject(obj)) return;
     if (questionList.empty()) loadQuestions();
     if (questionList.empty()) return;
+    loadQuizSoundsAndTypes();
     quizActive = 1;
     objLabelText[obj] = kQuestionRow;
     auto drawn = questionList.begin();

@@ -39,8 +39,7 @@ void letPlayersSkip(Dialog& line) {
 void endDialogue() {
     dialogScript = 0;
     if (dialogSkip == 1) inputLocked = 0;
-    if (dialogEndEvent > 0 && dialogEndEvent <= kMaxEvents)
-        EventN[dialogEndEvent] = 1 - EventN[dialogEndEvent];
+    if (dialogEndEvent > 0) toggleEvent(dialogEndEvent);
     if (dialogTrigger > 0) {
         specialEvents.push_back(SpecialEvent::Create(loadedMap, dialogTrigger));
         dialogTrigger = 0;

@@ -1,7 +1,6 @@
 #include "main/frame_update.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "characters/animation_engine.h"
 #include "characters/animation_states.h"
@@ -18,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/checked_values.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/slot_counts.h"
@@ -44,10 +44,6 @@ constexpr int kPushHeavy = 4;           // and the lower one this far
 constexpr int kLedgeFreeTop = 99999;
 constexpr int kLedgeFreeWrap = 10;
 constexpr int kDraw = 1000;
-
-int clampedInt(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
 
 struct BodyPoint {
     int x = 0;

@@ -20,6 +20,7 @@
 #include "shared/music_tables.h"
 #include "shared/slot_counts.h"
 #include "shared/sound_tables.h"
+#include "world/trigger_areas.h"
 #include "world/trigger_kinds.h"
 
 namespace {
@@ -99,6 +100,8 @@ void startGame() {
     checkPointX = 0;
     checkPointY = 0;
     lastCheckPointTriggerId = 0;
+    // Dialogue used up in a game left through the pause menu stays used up only in that game.
+    specialEvents.clear();
     // The statistics screen of the last run leaves one step of the closing bars counted.
     transitionSeq = 0;
 }

@@ -30,6 +30,7 @@
 #include "shared/camera_shake.h"
 #include "shared/camera_state.h"
 #include "shared/camera_targets.h"
+#include "shared/checked_values.h"
 #include "shared/content_folders.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
@@ -174,7 +175,7 @@ void attachAiZones() {
     aiZoneAttachedAmount = 0;
     for (int z = 1; z <= aiZoneAmount; ++z) {
         aiZoneLeft[z] = aiZoneX[z];
-        aiZoneRight[z] = aiZoneX[z] + aiZoneW[z];
+        aiZoneRight[z] = clampedSum(aiZoneX[z], aiZoneW[z]);
         const int plat = aiZonePlat[z];
         if (plat <= 0) continue;
         aiZoneAttached[++aiZoneAttachedAmount] = z;
@@ -187,7 +188,7 @@ void attachJumpZones() {
     jumpZoneAttachedAmount = 0;
     for (int z = 1; z <= jumpZoneAmount; ++z) {
         jumpZoneLeft[z] = jumpZoneX[z];
-        jumpZoneRight[z] = jumpZoneX[z] + jumpZoneW[z];
+        jumpZoneRight[z] = clampedSum(jumpZoneX[z], jumpZoneW[z]);
         const int plat = jumpZonePlat[z];
         if (plat <= 0) continue;
         jumpZoneAttached[++jumpZoneAttachedAmount] = z;
@@ -476,17 +477,8 @@ void loadLevel() {
     emptyPlay();
     loadMapAndStartPoints();
     clearSlotState();
-    buildPlatformGrid();
     loadSpawnerTypes();
-    attachAiZones();
-    attachJumpZones();
-    objLayerMax1 = objLayerMax2 = objLayerMax3 = 0;
-    objAmount = 0;
-    armSpawners();
-    camMaxZoom = 1.0f;
-    skipShown = 0;
-    armTriggerAreas();
-    prepareTiles();
+    prepareMapTables();
 }
 
 // The players' start, the music, the level box, the camera and the players' types.
@@ -520,6 +512,19 @@ void startLevel() {
 }
 
 }  // namespace
+
+void prepareMapTables() {
+    buildPlatformGrid();
+    attachAiZones();
+    attachJumpZones();
+    objLayerMax1 = objLayerMax2 = objLayerMax3 = 0;
+    objAmount = 0;
+    armSpawners();
+    camMaxZoom = 1.0f;
+    skipShown = 0;
+    armTriggerAreas();
+    prepareTiles();
+}
 
 void armSpawners() {
     for (int s = 1; s <= spawnerAmount; ++s) {

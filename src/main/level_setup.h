@@ -9,6 +9,11 @@ inline int zzamountSave = 0;  // zzamount of the players of this game, kept for 
 // Prepares the level of curMap; the frame loop begins where it ends.
 void levelSetup();
 
+// The steps of level setup that take the loaded map alone and load no character type: the
+// platform grid, the zones that follow platforms, the spawners and trigger areas armed by the
+// difficulty, and the scenery pieces with their images.
+void prepareMapTables();
+
 // Switches on every spawner the difficulty allows and switches off the others.
 void armSpawners();
 

@@ -62,7 +62,10 @@ void freeMap() {
     Print("FREE MAP!!");
     freeMusic();
     freeSceneryImages();
+    // The map's frame images go before the preloaded types load theirs again: a type whose
+    // frames lie in the map's folders then holds pictures that are loaded, not numbers that the
+    // next map's pictures take.
+    freeFrameImages();
     reloadObjectTypes();
     std::fill(typeUsed + 1, typeUsed + kMaxUsedType + 1, 0);
-    freeFrameImages();
 }

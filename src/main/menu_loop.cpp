@@ -31,6 +31,7 @@
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
 #include "shared/level_box.h"
+#include "shared/message_box.h"
 #include "shared/music_tables.h"
 #include "shared/overlay_shapes.h"
 #include "shared/slot_counts.h"
@@ -239,6 +240,8 @@ void menuPass() {
     drawMenuCursor();
     if (menuOption != kMenuReady) updateObjects();
     updateShapes();
+    // What start-up could not read is shown here first.
+    drawMessage();
     Flip(cfgVsync);
 }
 

@@ -1,13 +1,13 @@
 #include "main/moving_screen.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 #include "characters/character_slots.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
 #include "shared/camera_state.h"
+#include "shared/checked_values.h"
 #include "shared/facing.h"
 #include "shared/level_box.h"
 #include "shared/slot_counts.h"
@@ -28,10 +28,6 @@ constexpr int kLeadX = 500;         // respawn ahead of the view while the scree
 constexpr int kLeadY = 500;         // and above or below it while it moves down or right
 constexpr int kAboveBottom = 100;   // a respawn point below the level box moves up to here
 constexpr int kBelowTop = 600;      // one above the level box moves down to here
-
-int clampedInt(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
 
 // One step of an edge toward its target: `up` px toward a larger target, `down` px toward a
 // smaller one.

@@ -3,7 +3,9 @@
 
 #include "characters/character_slots.h"
 #include "frontend/bitmap_font.h"
+#include "frontend/credit_lines.h"
 #include "frontend/menu_tables.h"
+#include "frontend/player_files.h"
 #include "frontend/progress_file.h"
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
@@ -11,7 +13,6 @@
 #include "gameobjects/object_texts.h"
 #include "gameobjects/object_type_files.h"
 #include "gameobjects/quiz_questions.h"
-#include "shared/camera_targets.h"
 #include "main/class_registry.h"
 #include "main/main_reset.h"
 #include "main/menu_loop.h"
@@ -21,6 +22,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/runtime.h"
+#include "shared/camera_targets.h"
 #include "shared/constant_tables.h"
 #include "shared/content_folders.h"
 #include "shared/frame_timing.h"
@@ -183,6 +185,7 @@ void runStartUpSteps() {
     resetAllTables();
     registerGameClasses();
     AppTitle("Tarvoss");
+    removeLeftoverSaves();
     readGameConfig();
     fillTables();
     loadProgramImages();
@@ -204,6 +207,7 @@ void runStartUpSteps() {
     readProgress();
     setVersusSlotDefaults();
     setLanguageTexts(cfgLanguage);
+    loadCreditLines();
     startupStub();
     setDefaultPlayers();
     clampControllerBindings();

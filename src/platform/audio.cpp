@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -67,16 +66,10 @@ int freeMixerChannel() {
 constexpr int kLowestSampleRate = 4000;
 constexpr int kHighestSampleRate = 192000;
 constexpr std::uint64_t kMaxConvertedBytes = std::uint64_t{64} * 1024 * 1024;
-
-std::vector<std::uint8_t> fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    return bytes;
-}
+// The file is read whole before its header is looked at, so its size has a cap of its own: eight
+// times what the mixer takes of one sound covers the highest rate against the mixer's own and
+// samples of 32 bits against its 16, and a larger file cannot convert into the mixer's cap.
+constexpr std::int64_t kMaxSoundFileBytes = static_cast<std::int64_t>(kMaxConvertedBytes) * 8;
 
 std::uint32_t littleEndian32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
     return std::uint32_t{bytes[at]} | (std::uint32_t{bytes[at + 1]} << 8) |
@@ -142,9 +135,16 @@ std::string wavRefusal(const std::vector<std::uint8_t>& bytes) {
     return {};
 }
 
-// The sound's samples in the mixer's format, or nullptr with the reason in `failure`.
-Mix_Chunk* loadChunk(const std::string& path, std::string& failure) {
-    const std::vector<std::uint8_t> bytes = fileBytes(ResolvePath(path));
+// The sound's samples in the mixer's format, or nullptr with the reason in `failure`; `missing`
+// says there was no file at all.
+Mix_Chunk* loadChunk(const std::string& path, std::string& failure, bool& missing) {
+    const FileContent file = ReadWholeFile(path, kMaxSoundFileBytes);
+    missing = file.fault == FileFault::Missing;
+    if (file.fault != FileFault::None) {
+        failure = file.reason;
+        return nullptr;
+    }
+    const std::vector<std::uint8_t>& bytes = file.bytes;
     failure = wavRefusal(bytes);
     if (!failure.empty()) return nullptr;
     Mix_Chunk* chunk =
@@ -167,11 +167,12 @@ void releaseSounds() {
 
 int LoadSound(const std::string& path, int options) {
     // As with pictures: a sound that is not there is none, a file that fails is reported.
-    if (!audioOpen() || FileType(path) != kFileRegular) return 0;
+    if (!audioOpen()) return 0;
     std::string failure;
-    Mix_Chunk* chunk = loadChunk(path, failure);
+    bool missing = false;
+    Mix_Chunk* chunk = loadChunk(path, failure, missing);
     if (chunk == nullptr) {
-        Print("sound " + ResolvePath(path) + " not loaded: " + failure);
+        if (!missing) Print("sound " + ResolvePath(path) + " not loaded: " + failure);
         return 0;
     }
     return sounds.add({chunk, (options & kSoundLoop) != 0});

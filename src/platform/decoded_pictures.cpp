@@ -72,35 +72,38 @@ void keepFinishedPrefetches() {
 
 }  // namespace
 
-bool decodedPicture(const std::string& path, std::shared_ptr<const Pixmap>& pixels, bool& hadAlpha,
-                    std::string& failure) {
-    const std::string resolved = ResolvePath(path);
-    std::vector<char> bytes;
-    const bool read = readFileBytes(resolved, bytes);
-    const FileStamp stamp = read ? stampOf(bytes) : FileStamp{};
-    keepFinishedPrefetches();
-    if (read) {
-        const auto found = decoded.find(resolved);
-        if (found != decoded.end() && found->second.stamp == stamp) {
-            found->second.lastUse = ++uses;
-            pixels = found->second.pixels;
-            hadAlpha = found->second.hadAlpha;
-            return true;
-        }
-        prefetchFolderOf(resolved, [](const std::string& file) { return !decoded.contains(file); });
-        PrefetchedPicture ahead;
-        if (takePrefetched(resolved, ahead) && ahead.stamp == stamp) {
-            pixels = ahead.pixels;
-            hadAlpha = ahead.hadAlpha;
-            keep(resolved, stamp, std::move(ahead.pixels), hadAlpha);
-            return true;
-        }
+FileFault decodedPicture(const std::string& path, std::shared_ptr<const Pixmap>& pixels,
+                         bool& hadAlpha, std::string& failure) {
+    // The file is read once, no larger than a picture the decoder takes can be.
+    FileContent file = ReadWholeFile(path, MaxPictureFileBytes());
+    if (file.fault != FileFault::None) {
+        failure = file.reason;
+        return file.fault;
     }
+    const std::string resolved = ResolvePath(path);
+    const FileStamp stamp = stampOf(file.bytes);
+    keepFinishedPrefetches();
+    const auto found = decoded.find(resolved);
+    if (found != decoded.end() && found->second.stamp == stamp) {
+        found->second.lastUse = ++uses;
+        pixels = found->second.pixels;
+        hadAlpha = found->second.hadAlpha;
+        return FileFault::None;
+    }
+    prefetchFolderOf(resolved, [](const std::string& other) { return !decoded.contains(other); });
+    PrefetchedPicture ahead;
+    if (takePrefetched(resolved, ahead) && ahead.stamp == stamp) {
+        pixels = ahead.pixels;
+        hadAlpha = ahead.hadAlpha;
+        keep(resolved, stamp, std::move(ahead.pixels), hadAlpha);
+        return FileFault::None;
+    }
+    // A file that does not decode is damaged, as an unreadable one is of no use either.
     auto fresh = std::make_shared<Pixmap>();
-    if (!LoadPixmapPNG(path, *fresh, hadAlpha, &failure)) return false;
+    if (!DecodePixmapPNG(file.bytes, *fresh, hadAlpha, &failure)) return FileFault::Unreadable;
     pixels = std::move(fresh);
-    if (read) keep(resolved, stamp, pixels, hadAlpha);
-    return true;
+    keep(resolved, stamp, pixels, hadAlpha);
+    return FileFault::None;
 }
 
 void forgetDecodedPictures() {

@@ -7,14 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/images.h"
 
 namespace platform_internal {
 
 // The file's picture, shared with the cache and never changed in place, and whether it had an
-// alpha channel; false with the reason when the file does not read or decode.
-bool decodedPicture(const std::string& path, std::shared_ptr<const Pixmap>& pixels, bool& hadAlpha,
-                    std::string& failure);
+// alpha channel; or what kept the file from being read, with the reason: a file that reads but
+// does not decode counts as unreadable.
+FileFault decodedPicture(const std::string& path, std::shared_ptr<const Pixmap>& pixels,
+                         bool& hadAlpha, std::string& failure);
 void forgetDecodedPictures();
 
 }  // namespace platform_internal

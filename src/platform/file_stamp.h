@@ -3,7 +3,6 @@
 // one read before without keeping its bytes.
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace platform_internal {
@@ -15,9 +14,6 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-FileStamp stampOf(const std::vector<char>& bytes);
-
-// The whole file; false when it cannot be read.
-bool readFileBytes(const std::string& resolved, std::vector<char>& bytes);
+FileStamp stampOf(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace platform_internal

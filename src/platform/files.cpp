@@ -13,8 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "platform/handle_table.h"
@@ -96,13 +95,63 @@ std::string systemError() {
     return std::strerror(errno);
 }
 
-// The mode a new file gets: the old file's, or what the user's file-creation mask allows.
+// A write goes to path + "." and six letters or digits that mkostemp chooses in place of these.
+constexpr std::string_view kTemporaryMark = "XXXXXX";
+
+bool isTemporaryOf(const std::string& name, const std::string& file) {
+    if (name.size() != file.size() + 1 + kTemporaryMark.size() || !name.starts_with(file + ".")) {
+        return false;
+    }
+    return std::all_of(name.end() - static_cast<std::ptrdiff_t>(kTemporaryMark.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+FileContent failed(FileFault fault, std::string reason) {
+    FileContent content;
+    content.fault = fault;
+    content.reason = std::move(reason);
+    return content;
+}
+
+// What keeps the open file from being read whole, if anything: a folder or a device in its
+// place, or more bytes than its cap.
+FileContent refusalOf(const struct stat& info, std::int64_t maxBytes) {
+    if (S_ISDIR(info.st_mode)) return failed(FileFault::Unreadable, std::strerror(EISDIR));
+    if (!S_ISREG(info.st_mode)) return failed(FileFault::Unreadable, "not a regular file");
+    if (info.st_size > maxBytes) {
+        return failed(FileFault::Oversized, std::to_string(info.st_size) + " bytes, above the " +
+                                                std::to_string(maxBytes) + " it may have");
+    }
+    return {};
+}
+
+// The bytes of the open file, as many as its size says or fewer when it shrank meanwhile.
+FileContent readOpenFile(int fd, std::int64_t size) {
+    FileContent content;
+    content.bytes.resize(static_cast<std::size_t>(size));
+    std::size_t done = 0;
+    while (done < content.bytes.size()) {
+        const ssize_t n = read(fd, content.bytes.data() + done, content.bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return failed(FileFault::Unreadable, systemError());
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    content.bytes.resize(done);
+    return content;
+}
+
+// The mode a new file gets: the old file's permission bits (never its set-id or sticky bits),
+// or what the user's file-creation mask allows; its owner can always read and write it again,
+// so a save never leaves a file the game cannot read or save over the next time.
 mode_t modeFor(const std::string& path) {
     struct stat old {};
-    if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+    if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        return (old.st_mode & 0777) | S_IRUSR | S_IWUSR;
+    }
     const mode_t mask = umask(0);
     umask(mask);
-    return 0666 & ~mask;
+    return (0666 & ~mask) | S_IRUSR | S_IWUSR;
 }
 
 bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
@@ -130,7 +179,7 @@ void syncFolderOf(const std::string& path) {
 // disk, given the old file's mode, and only then renamed over the old file. A failure at any step
 // leaves the old file as it was. Gives the reason of a failure, or "" once the file is replaced.
 std::string replaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + "." + std::string(kTemporaryMark);
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return systemError();
     std::string failure;
@@ -176,21 +225,30 @@ std::string ResolvePath(const std::string& path) {
     return resolved.string();
 }
 
-int ReadFile(const std::string& path) {
+FileContent ReadWholeFile(const std::string& path, std::int64_t maxBytes) {
     const std::string resolved = ResolvePath(path);
-    std::error_code error;
-    if (!fs::is_regular_file(resolved, error)) return 0;
-    std::ifstream in(resolved, std::ios::binary | std::ios::ate);
-    if (!in) return 0;
+    // Not blocking, so that a pipe in the file's place is refused instead of waited on.
+    const int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        return failed(missing ? FileFault::Missing : FileFault::Unreadable, systemError());
+    }
+    struct stat info {};
+    FileContent content = fstat(fd, &info) != 0 ? failed(FileFault::Unreadable, systemError())
+                                                : refusalOf(info, maxBytes);
+    if (content.fault == FileFault::None) content = readOpenFile(fd, info.st_size);
+    close(fd);
+    return content;
+}
+
+OpenedFile OpenFile(const std::string& path, std::int64_t maxBytes) {
+    FileContent content = ReadWholeFile(path, maxBytes);
+    if (content.fault != FileFault::None) return {0, content.fault, std::move(content.reason)};
     StreamRecord record;
-    record.path = resolved;
+    record.path = ResolvePath(path);
     // In one read of the whole file: byte by byte, loading was slower than parsing.
-    const std::streamoff size = in.tellg();
-    record.bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(record.bytes.data()), static_cast<std::streamsize>(size));
-    record.bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    return streams.add(std::move(record));
+    record.bytes = std::move(content.bytes);
+    return {streams.add(std::move(record)), FileFault::None, {}};
 }
 
 int WriteFile(const std::string& path) {
@@ -222,14 +280,22 @@ int Eof(int stream) {
     return record == nullptr || record->position >= record->bytes.size() ? 1 : 0;
 }
 
-int StreamPos(int stream) {
+std::int64_t StreamPos(int stream) {
     const StreamRecord* record = streams.find(stream);
-    return record ? static_cast<int>(record->writing ? record->bytes.size() : record->position) : 0;
+    if (record == nullptr) return 0;
+    return static_cast<std::int64_t>(record->writing ? record->bytes.size() : record->position);
 }
 
-int StreamSize(int stream) {
+std::int64_t StreamSize(int stream) {
     const StreamRecord* record = streams.find(stream);
-    return record ? static_cast<int>(record->bytes.size()) : 0;
+    return record ? static_cast<std::int64_t>(record->bytes.size()) : 0;
+}
+
+void SeekStream(int stream, std::int64_t position) {
+    StreamRecord* record = streams.find(stream);
+    if (record == nullptr || record->writing) return;
+    record->position = static_cast<std::size_t>(
+        std::clamp<std::int64_t>(position, 0, static_cast<std::int64_t>(record->bytes.size())));
 }
 
 int ReadByte(int stream) {
@@ -308,10 +374,10 @@ int FileType(const std::string& path) {
     return kFileNone;
 }
 
-int FileSize(const std::string& path) {
+std::int64_t FileSize(const std::string& path) {
     std::error_code error;
     const auto size = fs::file_size(ResolvePath(path), error);
-    return error ? -1 : static_cast<int>(size);
+    return error ? -1 : static_cast<std::int64_t>(size);
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
@@ -329,6 +395,22 @@ bool CreateDir(const std::string& path) {
     std::error_code error;
     fs::create_directories(ResolvePath(path), error);
     return !error;
+}
+
+int RemoveLeftoverWrites(const std::string& path) {
+    const fs::path file = ResolvePath(path);
+    const std::string name = file.filename().string();
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    std::error_code error;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        // Only regular files of the exact name: never a link, a folder or anything else.
+        if (!isTemporaryOf(it->path().filename().string(), name)) continue;
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
+        if (unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 int ReadDir(const std::string& path) {

@@ -236,9 +236,10 @@ int LoadImage(const std::string& path, int options) {
     bool hadAlpha = false;
     // A picture that is not there is the content's way of saying none; one that is there and
     // does not load is a fault of the file, which its author must hear of.
-    if (FileType(path) != kFileRegular) return 0;
     std::string failure;
-    if (!platform_internal::decodedPicture(path, pixels, hadAlpha, failure)) {
+    const FileFault fault = platform_internal::decodedPicture(path, pixels, hadAlpha, failure);
+    if (fault == FileFault::Missing) return 0;
+    if (fault != FileFault::None) {
         Print("image " + ResolvePath(path) + " not loaded: " + failure);
         return 0;
     }

@@ -18,8 +18,9 @@ struct Pixmap {
     void setPixel(int x, int y, std::uint32_t rgbaValue);
 };
 
-// A missing file gives no image. A file that cannot be used (damaged, or larger than the game can
-// hold) gives no image and a line on standard output naming the file.
+// A missing file gives no image. A file that cannot be used (damaged, larger than the game can
+// hold, or unreadable: a folder in its place, no permission) gives no image and a line on
+// standard output naming the file and why.
 int LoadImage(const std::string& path, int options);
 int CreateImage(int width, int height, int options);
 void FreeImage(int image);
@@ -45,8 +46,13 @@ int ImageRectCollide(int image, float x, float y, float rx, float ry, float rw, 
 // Pixmaps: decoding and saving PNG files, grabbing the virtual screen, bilinear resizing.
 // Decoding refuses pictures wider or taller than 8,192 pixels or above 32 megapixels from their
 // header alone; 16-bit channels are scaled to 8 bits. False with the reason in `failure`.
+bool DecodePixmapPNG(const std::vector<std::uint8_t>& bytes, Pixmap& out, bool& hadAlpha,
+                     std::string* failure = nullptr);
+// The same for a file, which is not read at all when it is larger than MaxPictureFileBytes: no
+// picture the decoder takes can need a larger one.
 bool LoadPixmapPNG(const std::string& path, Pixmap& out, bool& hadAlpha,
                    std::string* failure = nullptr);
+std::int64_t MaxPictureFileBytes();
 bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression);
 Pixmap GrabPixmap(int x, int y, int width, int height);
 Pixmap ResizePixmap(const Pixmap& pixmap, int width, int height);

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/key_table.h"
 #include "platform/platform_internal.h"
+#include "platform/runtime.h"
 
 namespace {
 
@@ -518,11 +521,18 @@ void closeControllers() {
 }
 
 void addControllerMappings(const std::string& folder) {
-    const std::filesystem::path file = std::filesystem::path(folder) / "gamecontrollerdb.txt";
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) {
-        SDL_GameControllerAddMappingsFromFile(file.string().c_str());
+    // SDL's own reader takes the file whole, whatever its size: the list of every controller SDL's
+    // community knows is under a megabyte.
+    constexpr std::int64_t kMaxMappingFileBytes = std::int64_t{8} << 20;
+    const std::string file = (std::filesystem::path(folder) / "gamecontrollerdb.txt").string();
+    const FileContent mappings = ReadWholeFile(file, kMaxMappingFileBytes);
+    if (mappings.fault == FileFault::Missing) return;
+    if (mappings.fault != FileFault::None) {
+        Print("gamecontrollerdb.txt not read: " + mappings.reason);
+        return;
     }
+    SDL_GameControllerAddMappingsFromRW(
+        SDL_RWFromConstMem(mappings.bytes.data(), static_cast<int>(mappings.bytes.size())), 1);
 }
 
 }  // namespace platform_internal
@@ -606,6 +616,10 @@ int JoyCount() {
     PollSystem();
     return static_cast<int>(std::count_if(input.ports.begin(), input.ports.end(),
                                           [](const ControllerPort& p) { return p.connected; }));
+}
+
+int JoyAttached(int portNumber) {
+    return port(portNumber) != nullptr ? 1 : 0;
 }
 
 int JoyHit(int button, int portNumber) {

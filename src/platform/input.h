@@ -49,6 +49,8 @@ int AppTerminate();
 int AppSuspended();
 
 int JoyCount();
+// 1 while a device holds the port, 0 for a port without one.
+int JoyAttached(int port = 0);
 int JoyHit(int button, int port = 0);
 int JoyDown(int button, int port = 0);
 float JoyX(int port = 0);

@@ -9,6 +9,8 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/files.h"
+
 namespace platform_internal {
 namespace {
 
@@ -35,13 +37,13 @@ std::vector<std::thread> workers;
 bool stopping = false;
 
 void decode(const std::string& resolved, Job& job) {
-    std::vector<char> bytes;
+    const FileContent file = ReadWholeFile(resolved, MaxPictureFileBytes());
     auto pixels = std::make_shared<Pixmap>();
     bool hadAlpha = false;
-    const bool decoded =
-        readFileBytes(resolved, bytes) && LoadPixmapPNG(resolved, *pixels, hadAlpha, nullptr);
+    const bool decoded = file.fault == FileFault::None &&
+                         DecodePixmapPNG(file.bytes, *pixels, hadAlpha, nullptr);
     const std::lock_guard<std::mutex> lock(guard);
-    job.picture = {stampOf(bytes), std::move(pixels), hadAlpha};
+    job.picture = {stampOf(file.bytes), std::move(pixels), hadAlpha};
     job.state = decoded ? JobState::Done : JobState::Failed;
     if (decoded) finished.push_back(resolved);
     jobChanged.notify_all();

@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,22 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 // header, before any pixel memory is taken, so a damaged size can never exhaust the memory.
 constexpr png_uint_32 kMaxImageSide = 8192;
 constexpr std::uint64_t kMaxImagePixels = std::uint64_t{32} * 1024 * 1024;
+// A file of the largest picture stored without compression at 16 bits a channel with alpha is 8
+// bytes a pixel; a ninth leaves room for the format's own bytes. No larger file is read at all.
+constexpr std::int64_t kMaxPictureFileBytes = static_cast<std::int64_t>(kMaxImagePixels) * 9;
+
+// The file's bytes as libpng reads them.
+struct MemoryReader {
+    const std::vector<std::uint8_t>* bytes = nullptr;
+    std::size_t position = 0;
+};
+
+void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
+    auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    if (reader->bytes->size() - reader->position < length) png_error(png, "the file ends early");
+    std::memcpy(out, reader->bytes->data() + reader->position, length);
+    reader->position += length;
+}
 
 // libpng reports its errors here; the reason is kept for the caller's line.
 void onDecodeError(png_structp png, png_const_charp message) {
@@ -48,11 +65,11 @@ struct Decoder {
 // 16-bit channels scaled to 8 bits exactly (no gamma is applied: the file's numbers are the
 // picture's colours), an opaque alpha added where the file has none. Nothing here makes a C++
 // object, since an error leaves through longjmp.
-bool readHeader(Decoder& decoder, std::FILE* file, bool& hadAlpha) {
+bool readHeader(Decoder& decoder, MemoryReader& reader, bool& hadAlpha) {
     png_structp png = decoder.png;
     png_infop info = decoder.info;
     if (setjmp(png_jmpbuf(png))) return false;
-    png_init_io(png, file);
+    png_set_read_fn(png, &reader, readFromMemory);
     png_read_info(png, info);
     const png_byte colour = png_get_color_type(png, info);
     const bool hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
@@ -89,16 +106,20 @@ std::string sizeRefusal(png_uint_32 width, png_uint_32 height) {
 
 }  // namespace
 
-bool LoadPixmapPNG(const std::string& path, Pixmap& out, bool& hadAlpha, std::string* failure) {
+std::int64_t MaxPictureFileBytes() {
+    return kMaxPictureFileBytes;
+}
+
+bool DecodePixmapPNG(const std::vector<std::uint8_t>& bytes, Pixmap& out, bool& hadAlpha,
+                     std::string* failure) {
     auto fail = [failure](const std::string& reason) {
         if (failure != nullptr) *failure = reason;
         return false;
     };
-    FilePtr file(std::fopen(ResolvePath(path).c_str(), "rb"));
-    if (!file) return fail("file not found");
     Decoder decoder;
     if (decoder.info == nullptr) return fail("no memory for the decoder");
-    if (!readHeader(decoder, file.get(), hadAlpha)) return fail(decoder.reason);
+    MemoryReader reader{&bytes, 0};
+    if (!readHeader(decoder, reader, hadAlpha)) return fail(decoder.reason);
     const png_uint_32 width = png_get_image_width(decoder.png, decoder.info);
     const png_uint_32 height = png_get_image_height(decoder.png, decoder.info);
     const std::string refusal = sizeRefusal(width, height);
@@ -116,6 +137,15 @@ bool LoadPixmapPNG(const std::string& path, Pixmap& out, bool& hadAlpha, std::st
     if (!readRows(decoder, rows.data())) return fail(decoder.reason);
     out = std::move(pixmap);
     return true;
+}
+
+bool LoadPixmapPNG(const std::string& path, Pixmap& out, bool& hadAlpha, std::string* failure) {
+    const FileContent file = ReadWholeFile(path, kMaxPictureFileBytes);
+    if (file.fault != FileFault::None) {
+        if (failure != nullptr) *failure = file.reason;
+        return false;
+    }
+    return DecodePixmapPNG(file.bytes, out, hadAlpha, failure);
 }
 
 bool SavePixmapPNG(const Pixmap& pixmap, const std::string& path, int compression) {

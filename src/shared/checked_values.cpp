@@ -1,5 +1,7 @@
 #include "shared/checked_values.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/numbers.h"
@@ -36,4 +38,13 @@ int checkedInRange(int value, int low, int high, std::string_view file, std::str
 int checkedDivisor(int value, std::string_view file, std::string_view field) {
     if (value <= 0) badValue(value, file, field, "not above 0");
     return value;
+}
+
+int clampedInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+int clampedSum(std::int64_t a, std::int64_t b, std::int64_t c) {
+    return clampedInt(a + b + c);
 }

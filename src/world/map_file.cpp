@@ -47,6 +47,10 @@ constexpr int kHeaderIgnoredValues = 4;  // after mapIsHub
 constexpr int kActionIgnoredValues = 3;
 constexpr int kSpawnerIgnoredValues = 3;
 constexpr int kLevelStringsIgnored = 3;
+// A map filling every table of the game holds about 21 MB of values (its 2,049 platforms most of
+// it); the cap leaves room for long names and refuses, before a byte of it is read, a file no
+// map can be.
+constexpr std::int64_t kMaxMapFileBytes = std::int64_t{64} << 20;
 
 // The open map file, and its name for the messages about values it cannot hold.
 struct MapReader {
@@ -661,9 +665,18 @@ void readSpawners(const MapReader& in) {
 void loadMap(int mapNumber) {
     MapReader in;
     in.file = mapFilePath(mapNumber);
-    if (FileType(in.file) != kFileRegular) RuntimeError("map file " + in.file + " not found");
-    in.stream = ReadFile(in.file);
-    if (in.stream == 0) RuntimeError("map file " + in.file + " cannot be opened");
+    const OpenedFile opened = OpenFile(in.file, kMaxMapFileBytes);
+    switch (opened.fault) {
+        case FileFault::None:
+            break;
+        case FileFault::Missing:
+            RuntimeError("map file " + in.file + " not found");
+        case FileFault::Unreadable:
+            RuntimeError("map file " + in.file + " cannot be read: " + opened.reason);
+        case FileFault::Oversized:
+            RuntimeError("map file " + in.file + " is no map: " + opened.reason);
+    }
+    in.stream = opened.stream;
     readHeader(in);
     readAiZones(in);
     readJumpZones(in);

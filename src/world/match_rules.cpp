@@ -9,6 +9,7 @@
 #include "frontend/menu_tables.h"
 #include "gameobjects/emission_patterns.h"
 #include "gameobjects/object_pool.h"
+#include "gameobjects/object_sounds.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_type_files.h"
 #include "platform/numbers.h"
@@ -79,8 +80,17 @@ void setUpVersusBattle() {
     roundStartSeq = 0;
 }
 
+// Playing a sound or spawning a burst never loads it: the flag modes load theirs as they set up.
+void loadFlagSoundsAndBursts() {
+    for (int sound : {kPickUpSound, kReturnSound, kCaptureSound})
+        loadObjSound(sound, 0);
+    loadObjectType(kSparkBurstType);
+    loadObjectType(kConfettiBurstType);
+}
+
 // Each team starts at its base, its characters side by side by slot.
 void setUpCaptureTheFlag() {
+    loadFlagSoundsAndBursts();
     endlessLives = 1;
     flagAmount = kMapFlags;
     for (int flag = 1; flag <= kMapFlags; ++flag) {
@@ -235,6 +245,7 @@ void vsSetup() {
             setUpCaptureTheFlag();
             break;
         case kSingleFlagMode:
+            loadFlagSoundsAndBursts();
             endlessLives = 1;
             flagAmount = 1;
             flagBaseX[1] = kSingleFlagBaseX;

@@ -103,7 +103,7 @@ void runAction(int plat, int n) {
             spawnObject(kActionOwner, actionX(plat, n), actionY(plat, n), kFaceRight, target, 0);
             break;
         case kToggleEvent:
-            if (isEvent(target)) EventN[target] = 1 - EventN[target];
+            if (isEvent(target)) toggleEvent(target);
             break;
         case kSetEvent:
             if (isEvent(target)) EventN[target] = arg;

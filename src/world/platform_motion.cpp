@@ -53,10 +53,6 @@ void flipEvent(int e) {
     setEvent(e, eventValue(e) == 1 ? 0 : 1);
 }
 
-void toggleEvent(int e) {
-    setEvent(e, 1 - eventValue(e));
-}
-
 // The platform fires as if struck by a switch; raises the frame's fired flag when it did.
 void fireLikeStruckSwitch(int t) {
     if (charHitsSwitch(t, 0, kTimedStrike) == 1) platFiredThisFrame = 1;

@@ -285,10 +285,6 @@ void fireChain(int plat) {
     startChainedFiring(platFireLink[plat], platFireLinkDelay[plat]);
 }
 
-void toggleEvent(int e) {
-    if (e > 0 && e <= kMaxEvents) EventN[e] = 1 - EventN[e];
-}
-
 }  // namespace
 
 bool strikeImpactHolds(int plat, int guy) {

@@ -231,12 +231,8 @@ void fireTrigger(int t) {
     runKind(t);
 }
 
-int clampedSum(std::int64_t a, std::int64_t b, std::int64_t c) {
-    return static_cast<int>(std::clamp<std::int64_t>(a + b + c, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
 void toggleEvent(int event) {
+    if (event < 0 || event > kMaxEvents) return;
     EventN[event] = clampedSum(1, -std::int64_t{EventN[event]});
 }
 

@@ -44,6 +44,10 @@ inline constexpr int kTriggerKindCount = 30;
 inline int triggerAmount = 0;
 inline int EventN[kMaxEvents + 1] = {};  // value of each event of the map
 
+// Toggles event `event` to 1 minus its value. A map may start an event at any Int, so the result
+// is kept inside the Int range; a number outside 0 to kMaxEvents toggles nothing.
+void toggleEvent(int event);
+
 // Trigger records as the map gives them.
 inline int triggerX[kTriggerSlots] = {};  // the rectangle, edges included
 inline int triggerY[kTriggerSlots] = {};

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+
+#include "shared/checked_values.h"
+
 // What the trigger kinds share while a trigger fires: the firing tail, the checks of the values
 // a kind reads from the map, and the kinds, grouped by what they act on.
 
@@ -8,12 +11,6 @@
 void runTriggerTail(int t);
 // The first step of the tail alone.
 void playTriggerSound(int t);
-
-// Event `event` toggled: 1 - its value, kept inside the Int range for the values kinds write.
-void toggleEvent(int event);
-
-// a + b + c kept inside the Int range: corners, offsets and steps come from the map.
-int clampedSum(std::int64_t a, std::int64_t b, std::int64_t c = 0);
 
 // A map gives any number; each one a kind uses as an index is checked first. Out of range is a
 // log line naming the trigger (the first one of the level for that trigger), and the step that

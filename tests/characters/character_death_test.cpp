@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "characters/character_slots.h"
@@ -147,6 +148,13 @@ TEST_F(CharacterDeathTest, DeathEventTogglesForEnemiesHelpersAndPlayersGoneForGo
         die(c.guy);
         EXPECT_EQ(EventN[12], c.toggled ? 0 : 1) << c.what;
     }
+}
+
+TEST_F(CharacterDeathTest, ADeathEventAtTheLeastIntTogglesToTheGreatest) {
+    zDeathEvent[5] = 12;
+    EventN[12] = std::numeric_limits<int>::min();
+    die(5);
+    EXPECT_EQ(EventN[12], std::numeric_limits<int>::max());
 }
 
 TEST_F(CharacterDeathTest, DeathEventOutsideTheEventTableIsSkipped) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -273,6 +274,7 @@ TEST_F(CustomCodeTest, EventToggleSwitchesOffTheNamedEventOrElseFlipsTheCharacte
         {7, 0, 9, 1, 0, 0},    // and off again
         {7, 0, 0, 0, 0, 0},    // no own event: nothing
         {7, 0, 500, 0, 0, 0},  // an own event outside the table: nothing
+        {7, 0, 9, std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max()},
     };
     for (const EventCase& c : cases) {
         SetUp();

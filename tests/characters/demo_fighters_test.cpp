@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@ namespace {
 // enemy (6).
 constexpr int kDemoTypes[] = {1, 2, 5, 6, 10, 11};
 constexpr int kEndOnLanding = 1;
+// The take-offs of the jump: its own, and that of the jump that follows a move.
+constexpr int kTakeOffs[] = {1, 14};
 
 struct Role {
     int ani;
@@ -116,12 +120,15 @@ TEST_F(DemoFightersTest, GotosLoopsEndRulesAndReactionsLeadToGroupsThatExist) {
     }
 }
 
+// Every move strikes but the guard, which the players' fighters raise with the special when no
+// direction is held.
 TEST_F(DemoFightersTest, EveryMoveStrikesWithCirclesAndTheLedgeHangHoldsOnWithAHand) {
     for (int type : kDemoTypes) {
         const int set = typeAniSet[type];
         for (int ani : moves(type)) {
             SCOPED_TRACE("type " + std::to_string(type) + " move " + std::to_string(ani));
             ASSERT_GE(ani, 1);
+            if (aniState[set][ani][1] == kStateBlockHigh) continue;
             bool strikes = false;
             for (int group = 1; group <= groupamount[set][ani]; ++group) {
                 if (aniAttack[set][ani][group] != 1) continue;
@@ -158,17 +165,24 @@ TEST_F(DemoFightersTest, EveryLiveAttackCircleSitsOnTheDrawnFighter) {
 }
 
 // Every group of the jump and the fall that shows the fighter in the air ends on landing, in a
-// group where it stands free to act; the take-off, which starts on the ground, does not.
+// group where it stands free to act; the take-offs, which start on the ground, do not.
 TEST_F(DemoFightersTest, TheJumpAndTheFallLandOnTheFeet) {
+    const auto takeOff = [](int ani, int group) {
+        return ani == kAniJump &&
+               std::find(std::begin(kTakeOffs), std::end(kTakeOffs), group) != std::end(kTakeOffs);
+    };
     for (int type : kDemoTypes) {
         const int set = typeAniSet[type];
-        EXPECT_NE(aniEndRule[set][kAniJump][1], kEndOnLanding) << "type " << type;
-        EXPECT_NE(aniLandCancel[set][kAniJump][1], 1) << "type " << type;
+        for (int group : kTakeOffs) {
+            EXPECT_NE(aniEndRule[set][kAniJump][group], kEndOnLanding)
+                << where(type, kAniJump, group);
+            EXPECT_NE(aniLandCancel[set][kAniJump][group], 1) << where(type, kAniJump, group);
+        }
         for (int ani : {kAniAirborne, kAniJump}) {
-            for (int group = ani == kAniJump ? 2 : 1; group <= groupamount[set][ani]; ++group) {
+            for (int group = 1; group <= groupamount[set][ani]; ++group) {
                 const int state = aniState[set][ani][group];
                 if ((state != kStateMidair && state != kStateJumping) ||
-                    aniGroupLength[set][ani][group] == 0)
+                    aniGroupLength[set][ani][group] == 0 || takeOff(ani, group))
                     continue;
                 SCOPED_TRACE(where(type, ani, group));
                 ASSERT_EQ(aniEndRule[set][ani][group], kEndOnLanding);
@@ -180,6 +194,26 @@ TEST_F(DemoFightersTest, TheJumpAndTheFallLandOnTheFeet) {
                 EXPECT_EQ(aniDoingState[set][toAni][toGroup], 0);
             }
         }
+    }
+}
+
+// Every throw of the thrower ends with his hand back at his belt for the next knife, a stretch in
+// which he throws nothing and cannot turn: time for a player who has guarded a knife to close in.
+TEST_F(DemoFightersTest, TheThrowerReachesForTheNextKnifeAfterEveryThrow) {
+    constexpr int kThrower = 8;
+    constexpr int kLeastPause = 28;
+    printed([] { loadCharType(kThrower); });
+    const int set = typeAniSet[kThrower];
+    for (int ani :
+         {guyAniAttackStill[kThrower], guyAniAttackForward[kThrower], guyAniAttackUp[kThrower],
+          guyAniAttackDown[kThrower], guyAniSpecialStill[kThrower], guyAniSpecialForward[kThrower],
+          guyAniSpecialUp[kThrower], guyAniSpecialDown[kThrower]}) {
+        const int last = groupamount[set][ani];
+        SCOPED_TRACE(where(kThrower, ani, last));
+        EXPECT_GE(aniGroupLength[set][ani][last], kLeastPause);
+        EXPECT_NE(aniState[set][ani][last], kStateAttack);
+        EXPECT_EQ(aniDoingState[set][ani][last], 1) << "busy";
+        EXPECT_EQ(aniNoTurn[set][ani][last], 1);
     }
 }
 

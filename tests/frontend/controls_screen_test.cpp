@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@ namespace {
 constexpr int kEscape = 27;
 constexpr int kSpace = 32;
 constexpr int kJumpOffset = 8;  // player 1's keyBindJump, in Int32 from the start of keys.cfg
+constexpr int kUnboundCodes[] = {221, 222, 226, 247, 248};
 
 TEST(KeyNamesTest, KeysAreNamedByTheirRowAndOtherCodesByNumber) {
     const struct {
@@ -246,6 +249,28 @@ TEST_F(ControlsScreenTest, AControllerOnAPortThatCannotBeWaitsOnlyForEscape) {
     pressLater(kEscape, 100);
     frame(10);
     EXPECT_EQ(joyBindJump[1], 0);
+}
+
+// The screen looks for the codes 2 to 220; the five codes the game reads beyond them, which the
+// README names, are passed over while it waits, and the next key is bound.
+TEST_F(ControlsScreenTest, TheKeysPastTheLastCodeLookedForCannotBeBoundAsTheReadmeSays) {
+    std::ifstream file(TARVOSS_README);
+    const std::string readme{std::istreambuf_iterator<char>(file), {}};
+    const std::size_t section = readme.find("## Rebinding controls");
+    ASSERT_NE(section, std::string::npos);
+    const std::string rebinding =
+        readme.substr(section, readme.find("\n## ", section + 1) - section);
+    for (int code : kUnboundCodes) {
+        keyBindJump[1] = 'S';
+        pressLater(code, 100);
+        pressLater('J', 300);
+        frame(10);
+        EXPECT_EQ(keyBindJump[1], 'J') << code;
+        EXPECT_NE(rebinding.find(std::to_string(code)), std::string::npos) << code;
+    }
+    pressLater(220, 100);
+    frame(10);
+    EXPECT_EQ(keyBindJump[1], 220) << "the last code looked for";
 }
 
 }  // namespace

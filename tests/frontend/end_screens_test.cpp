@@ -98,10 +98,13 @@ TEST_F(EndScreensTest, TheCreditLinesMoveUpOnePixelAFrameFromTheirGaps) {
     creditGap[0] = 40;
     creditGap[1] = 30;
     scriptKey(flippedFrames() + 1, kEscape, true);
+    SetColor(0, 0, 0);  // as the statistics screen's wipe leaves it
     creditsRoll();
     EXPECT_EQ(textAt(500).text, "TARVOSS");
     EXPECT_EQ(textAt(530).text, "SDL2");
     EXPECT_EQ(creditLineY[1], 499);
+    for (const DrawRecord& glyph : calls("DrawImage"))
+        EXPECT_EQ(glyph.r + glyph.g + glyph.b, 3 * 255) << "white on the black";
 }
 
 TEST_F(EndScreensTest, AGameStartsWithoutTheWipeTheStatisticsLeft) {

@@ -6,15 +6,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "contentkit/file_output.h"
+#include "contentkit/save_writer.h"
 #include "contentkit/settings_writer.h"
 #include "frontend/progress_file.h"
 #include "shared/message_box.h"
 #include "support/captured_output.h"
+#include "support/file_stand_ins.h"
 #include "support/program_folder.h"
 #include "support/read_only_folder.h"
 
@@ -175,34 +179,104 @@ TEST_F(SettingsFilesTest, KeysConfigFillsEachPlayersControlsAndSavesThemBack) {
     EXPECT_FALSE(exists("keys.cfg.tmp"));
 }
 
-TEST_F(SettingsFilesTest, AMissingOrShortKeysConfigBecomesAllZerosAndAShortOneIsKeptAside) {
+// The controls the README gives: player 1 on the keyboard, players 2 to 4 on the first three
+// controllers, all with the same buttons.
+contentkit::KeysConfig defaultControls() {
+    const contentkit::ControlBindings buttons{
+        .shoot = 2, .special = 3, .jump = 0, .block = 1, .change = 5};
+    contentkit::KeysConfig players;
+    players[0] = {0,
+                  0,
+                  {.up = 38,
+                   .left = 37,
+                   .right = 39,
+                   .down = 40,
+                   .shoot = 'A',
+                   .special = 'D',
+                   .jump = 'S',
+                   .block = 'F',
+                   .change = 'W'},
+                  buttons};
+    for (int p = 1; p < 4; ++p)
+        players[p] = {1, p - 1, {}, buttons};
+    return players;
+}
+
+// The controls in memory, as keys.cfg would hold them.
+Bytes controlsInMemory() {
+    Bytes bytes;
+    for (int p = 1; p <= 4; ++p) {
+        for (int* table : kRecordTables) {
+            const auto value = static_cast<uint32_t>(table[p]);
+            for (int shift = 0; shift < 32; shift += 8)
+                bytes.push_back(static_cast<uint8_t>(value >> shift));
+        }
+    }
+    return bytes;
+}
+
+TEST_F(SettingsFilesTest,
+       AMissingOrDamagedKeysConfigGivesTheDefaultControlsAndADamagedOneIsKeptAside) {
     struct Case {
         const char* what;
-        bool present;
-        bool logged;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string log;
     };
-    const Case cases[] = {{"missing", false, false}, {"cut short", true, true}};
     const Bytes cut = firstBytes(contentkit::encodeKeysConfig(distinctControls()), 316);
+    const std::string defaults = "every player takes the default controls, written to 'keys.cfg'\n";
+    const Case cases[] = {
+        {"missing", [](const std::filesystem::path&) {}, "no 'keys.cfg': " + defaults},
+        {"cut short", [&cut](const auto& file) { contentkit::writeFileBytes(file, cut); },
+         kCorruptedKeysConfig + "\n" + defaults},
+        {"64 GB", [](const auto& file) { makeSparseFile(file); },
+         "'keys.cfg' is 68719476736 bytes, above the 16384 it may have\n" + kCorruptedKeysConfig +
+             "\n" + defaults},
+    };
+    const Bytes defaultFile = contentkit::encodeKeysConfig(defaultControls());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(folder.file("keys.cfg"));
-        if (c.present) contentkit::writeFileBytes(folder.file("keys.cfg"), cut);
-        keyBindUp[1] = 38;
-        joyPort[4] = 2;
-        testing::internal::CaptureStdout();
-        loadKeysConfig();
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
-                  c.logged ? kCorruptedKeysConfig + "\n" : "");
-        EXPECT_EQ(fileBytes("keys.cfg"), Bytes(320, 0));
-        EXPECT_EQ(exists("keys.cfg.bad"), c.present);
-        if (c.present) {
-            EXPECT_EQ(fileBytes("keys.cfg.bad"), cut);
-        }
-        for (int p = 1; p <= 4; ++p) {
-            for (int field = 0; field < 20; ++field)
-                EXPECT_EQ(kRecordTables[field][p], 0) << "player " << p << " field " << field;
+        std::filesystem::remove(folder.file("keys.cfg.bad"));
+        c.make(folder.file("keys.cfg"));
+        const auto damagedSize = std::filesystem::exists(folder.file("keys.cfg"))
+                                     ? std::filesystem::file_size(folder.file("keys.cfg"))
+                                     : 0;
+        keyBindUp[1] = 12;
+        joyPort[4] = 0;
+        EXPECT_EQ(printed(loadKeysConfig), c.log);
+        EXPECT_EQ(controlsInMemory(), defaultFile);
+        EXPECT_EQ(fileBytes("keys.cfg"), defaultFile);
+        EXPECT_EQ(exists("keys.cfg.bad"), damagedSize > 0);
+        if (damagedSize > 0) {
+            EXPECT_EQ(std::filesystem::file_size(folder.file("keys.cfg.bad")), damagedSize);
         }
     }
+}
+
+TEST_F(SettingsFilesTest, AKeyboardPlayerWithoutASingleKeyTakesTheDefaultControls) {
+    contentkit::KeysConfig players = distinctControls();
+    players[0].inputDevice = 0;
+    players[0].keys = {};
+    players[2].inputDevice = 0;
+    players[2].keys = {};
+    players[3].inputDevice = 1;
+    players[3].keys = {};  // a controller player needs no keys
+    contentkit::writeKeysConfig(folder.file("keys.cfg"), players);
+    EXPECT_EQ(printed(loadKeysConfig),
+              "players 1, 3 have no key bound and take the default controls, written to "
+              "'keys.cfg'\n");
+    contentkit::KeysConfig mended = players;
+    mended[0] = defaultControls()[0];
+    mended[2] = defaultControls()[2];
+    EXPECT_EQ(controlsInMemory(), contentkit::encodeKeysConfig(mended));
+    EXPECT_EQ(fileBytes("keys.cfg"), contentkit::encodeKeysConfig(mended));
+
+    players[2].keys.jump = 'S';
+    contentkit::writeKeysConfig(folder.file("keys.cfg"), players);
+    EXPECT_EQ(printed(loadKeysConfig),
+              "player 1 has no key bound and takes the default controls, written to 'keys.cfg'\n");
+    EXPECT_EQ(keyBindJump[3], 'S');
+    EXPECT_EQ(inputDevice[3], 0);
 }
 
 TEST_F(SettingsFilesTest, ValuesTheControlsCannotHoldAreReadAsZero) {
@@ -247,7 +321,7 @@ TEST_F(SettingsFilesTest, ValuesTheControlsCannotHoldAreReadAsZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        contentkit::KeysConfig players{};
+        contentkit::KeysConfig players = distinctControls();
         c.set(players[c.player - 1], c.written);
         contentkit::writeKeysConfig(folder.file("keys.cfg"), players);
         testing::internal::CaptureStdout();
@@ -334,16 +408,108 @@ TEST_F(SettingsFilesTest, ASaveInAReadOnlyFolderSaysSoAndKeepsTheOldFile) {
 }
 
 TEST_F(SettingsFilesTest, WithoutKeysConfigInAReadOnlyFolderTheControlsStillTakeEffect) {
-    keyBindUp[1] = 38;
+    keyBindUp[1] = 12;
     {
         ReadOnlyFolder readOnly(folder.path());
         testing::internal::CaptureStderr();
-        loadKeysConfig();
+        EXPECT_EQ(printed(loadKeysConfig),
+                  "no 'keys.cfg': every player takes the default controls, for this run\n");
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "cannot save 'keys.cfg': Permission denied\n");
     }
-    EXPECT_EQ(keyBindUp[1], 0);
+    EXPECT_EQ(controlsInMemory(), contentkit::encodeKeysConfig(defaultControls()));
     EXPECT_FALSE(exists("keys.cfg"));
+}
+
+// A player file that is there but cannot be read, and the load that meets it.
+struct UnreadFile {
+    const SavedFile& file;
+    void (*load)();
+    const char* fallback;
+};
+
+TEST_F(SettingsFilesTest, AnUnreadablePlayerFileKeepsItsPlaceAndIsNotSavedOverInThatRun) {
+    namespace fs = std::filesystem;
+    struct StandIn {
+        const char* what;
+        void (*make)(const fs::path&);
+        std::string reason;
+        bool asOrdinaryUser;
+    };
+    const StandIn standIns[] = {
+        {"a folder", makeFolderInPlace, "Is a directory", false},
+        {"a link to itself", makeLoopingLink, "Too many levels of symbolic links", false},
+        {"no permission", makeUnreadableFile, "Permission denied", true},
+    };
+    const UnreadFile files[] = {
+        {kSavedFiles[0], [] { EXPECT_EQ(loadGameConfig(), 0); }, "the default settings"},
+        {kSavedFiles[1], loadKeysConfig, "the default controls"},
+        {kSavedFiles[2], readSaveFile, "a new progress"},
+    };
+    for (const UnreadFile& f : files) {
+        for (const StandIn& standIn : standIns) {
+            const std::string name = f.file.name;
+            SCOPED_TRACE(name + " " + standIn.what);
+            resetSettingsAndProgress();
+            resetMessageBox();
+            fs::remove_all(folder.file(name));
+            standIn.make(folder.file(name));
+            setOpenMap(2, 1);
+            std::string log;
+            std::string errors;
+            {
+                std::optional<ReadOnlyFolder> ordinaryUser;
+                if (standIn.asOrdinaryUser) ordinaryUser.emplace(folder.path());
+                testing::internal::CaptureStderr();
+                log = printed(f.load);
+                errors = testing::internal::GetCapturedStderr();
+            }
+            EXPECT_EQ(log, "");
+            EXPECT_EQ(errors, "cannot read '" + name + "': " + standIn.reason + "; playing with " +
+                                  f.fallback + ", and the file is left as it is\n");
+            EXPECT_EQ(msgText, "cannot read " + name + ": " + standIn.reason);
+            EXPECT_EQ(msgColor, "red");
+            EXPECT_EQ(openMap[2], name == "save.dat" ? 0 : 1);
+            if (name == "keys.cfg") {
+                EXPECT_EQ(controlsInMemory(), contentkit::encodeKeysConfig(defaultControls()));
+            }
+
+            cfgLanguage = 1;
+            EXPECT_EQ(printed(f.file.save),
+                      "'" + name + "' is not saved: it could not be read, and is left as it is\n");
+            const fs::file_status status = fs::symlink_status(folder.file(name));
+            EXPECT_EQ(fs::is_directory(status), standIn.make == makeFolderInPlace);
+            EXPECT_EQ(fs::is_symlink(status), standIn.make == makeLoopingLink);
+            if (standIn.make == makeUnreadableFile) {
+                EXPECT_EQ(status.permissions(), fs::perms::none);
+                EXPECT_EQ(fileBytes(name), (Bytes{'k', 'e', 'p', 't'}));
+            }
+            EXPECT_EQ(namesStartingWith(folder.path(), name), (std::vector<std::string>{name}));
+        }
+    }
+    resetMessageBox();
+}
+
+TEST_F(SettingsFilesTest, ASaveFileThatTurnsReadableIsReadAndSavedAgain) {
+    namespace fs = std::filesystem;
+    makeFolderInPlace(folder.file("save.dat"));
+    testing::internal::CaptureStderr();
+    printed(readSaveFile);
+    setOpenMap(2, 1);
+    // While it still cannot be read, the progress of the run stands.
+    printed(readSaveFile);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(openMap[2], 1);
+    fs::remove(folder.file("save.dat"));
+    contentkit::SaveData played;
+    played.maps[2].open = 1;
+    contentkit::writeFileBytes(folder.file("save.dat"), contentkit::encodeSaveData(played));
+    EXPECT_EQ(printed(readSaveFile), "LOAD SAVE FILE OK!\n");
+    EXPECT_EQ(openMap[2], 0);
+    EXPECT_EQ(openMap[3], 1);
+    EXPECT_EQ(printed(writeSaveFile), "SAVE FILE OK!\n");
+    resetMessageBox();
 }
 
 }  // namespace

@@ -41,10 +41,9 @@ void writeLightFighters() {
 // The demo content around the fuzzed map, and the start-up the game makes once.
 void startTheGameOnce() {
     static const bool started = [] {
-        std::filesystem::copy(TARVOSS_GAME_DIR, fuzzFolder(),
+        std::filesystem::copy(TARVOSS_DEMO_DIR, fuzzFolder(),
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove(fuzzFolder() / "tarvoss");
         writeLightFighters();
         runGuarded(runStartUpSteps);
         return true;

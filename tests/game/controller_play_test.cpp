@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "characters/animation_states.h"
 #include "characters/character_slots.h"
 #include "contentkit/settings_writer.h"
@@ -11,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/test_seams.h"
 #include "shared/facing.h"
+#include "shared/message_box.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
 
@@ -50,7 +53,47 @@ TEST_F(ControllerPlayTest, PlayerTwosControllerDrivesTheMenus) {
     EXPECT_EQ(menuOption, kMenuOptions);
 }
 
-// Player 1 on controller port 0, with the demo's buttons: A jumps.
+constexpr int kUpArrow = 38;
+constexpr int kDownArrow = 40;
+
+bool fallBackMessageShows(int player) {
+    return msgTime > 0 && msgColor == "yellow" &&
+           msgText == "Controller lag input detected for player #" + std::to_string(player) +
+                          ". it's probably unplugged. disabling it and setting it to keyboard.";
+}
+
+// Player 1 switched to a controller on port 0, as the controls screen leaves him: with none
+// plugged in, the first menu frame hands him back to the keyboard, whose arrows move the cursor;
+// with one, he stays on it and its stick moves the cursor.
+TEST_F(ControllerPlayTest, PlayerOneOnAControllerPortWithoutADeviceGoesBackToTheKeyboard) {
+    for (bool plugged : {false, true}) {
+        SCOPED_TRACE(plugged ? "a controller plugged in" : "no controller");
+        std::string log = printed(runStartUpSteps);
+        const int pad = plugged ? plugVirtualController() : -1;
+        ASSERT_EQ(pad >= 0, plugged);
+        inputDevice[1] = 1;
+        joyPort[1] = 0;
+        inputDevice[2] = 0;  // the demo's player 2 on port 0 would steer the cursor as well
+        log += printed([] {
+            enterMenus();
+            menuPass();
+        });
+        EXPECT_EQ(inputDevice[1], plugged ? 1 : 0);
+        EXPECT_EQ(fallBackMessageShows(1), !plugged);
+        EXPECT_EQ(log.find("controller not plugged?") != std::string::npos, !plugged);
+        if (plugged) {
+            setVirtualAxis(pad, PadAxis::LeftY, 1.0f);
+        } else {
+            key(kDownArrow, true);
+        }
+        menuPass();
+        EXPECT_EQ(menuCursor, 1) << "down moves the cursor onto the first item";
+        if (plugged) unplugVirtualDevice(pad);
+    }
+}
+
+// Player 1 on controller port 0, with the demo's buttons: A jumps; his keyboard keys are the
+// demo's arrows.
 class ControllerLevelTest : public DemoLevelTest {
   protected:
     void SetUp() override {
@@ -61,11 +104,24 @@ class ControllerLevelTest : public DemoLevelTest {
                       .keys = {},
                       .buttons = {.shoot = 2, .special = 3, .jump = 0, .block = 1, .change = 5}};
         }
+        players[0].keys = {
+            .up = kUpArrow, .left = kLeftArrow, .right = kRightArrow, .down = kDownArrow};
         contentkit::writeKeysConfig(folder.file("keys.cfg"), players);
     }
 };
 
-TEST_F(ControllerLevelTest, TheStickWalksPlayerOneAndUnpluggingItLeavesPlayerOneStanding) {
+TEST_F(ControllerLevelTest, WithNoControllerPluggedInPlayerOnePlaysOnTheKeyboard) {
+    const std::string log = printed([] { runLevel(1, kNormal, 5); });
+    EXPECT_NE(log.find("controller not plugged?"), std::string::npos);
+    EXPECT_EQ(inputDevice[1], 0);
+    EXPECT_TRUE(fallBackMessageShows(1));
+    const float start = zx[1];
+    key(kRightArrow, true);
+    playFrames(20);
+    EXPECT_GT(zx[1], start + 20.0f) << "the right arrow walks him";
+}
+
+TEST_F(ControllerLevelTest, TheStickWalksPlayerOneAndUnpluggingItHandsHimToTheKeyboard) {
     int pad = -1;
     printed([&pad] { runLevel(1, kNormal, 40, [&pad] { pad = plugVirtualController(); }); });
     ASSERT_GE(pad, 0) << "plugged in before start-up";
@@ -86,19 +142,19 @@ TEST_F(ControllerLevelTest, TheStickWalksPlayerOneAndUnpluggingItLeavesPlayerOne
     EXPECT_TRUE(playUntil(30, [ground] { return zonPlat[1] == 0 && zy[1] < ground - 10.0f; }));
     EXPECT_TRUE(playUntil(120, [] { return zonPlat[1] == 1; })) << "lands again";
 
-    unplugVirtualDevice(pad);
-    EXPECT_EQ(playFrames(60), 60);
+    const std::string log = printed([pad] {
+        unplugVirtualDevice(pad);
+        EXPECT_EQ(playFrames(60), 60);
+    });
     EXPECT_EQ(JoyCount(), 0);
+    EXPECT_NE(log.find("controller not plugged?"), std::string::npos);
+    EXPECT_EQ(inputDevice[1], 0);
+    EXPECT_TRUE(fallBackMessageShows(1));
     EXPECT_EQ(zSpeedX[1], 0.0f) << "with the stick gone, player 1 slows to a stop";
     const float stopped = zx[1];
+    key(kLeftArrow, true);
     playFrames(10);
-    EXPECT_EQ(zx[1], stopped);
-    EXPECT_EQ(inputDevice[1], 1);
-
-    pad = plugVirtualController();
-    setVirtualAxis(pad, PadAxis::LeftX, -1.0f);
-    playFrames(10);
-    EXPECT_LT(zx[1], stopped) << "plugged in again, the controller walks player 1 on port 0";
+    EXPECT_LT(zx[1], stopped) << "and the left arrow walks him on";
     EXPECT_EQ(zface[1], kFaceLeft);
 }
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "characters/add_guy.h"
+#include "characters/animation_engine.h"
 #include "characters/animation_states.h"
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
@@ -15,6 +17,7 @@
 #include "shared/game_state.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
+#include "support/placing.h"
 
 namespace {
 
@@ -143,6 +146,36 @@ TEST_F(FightingTest, WalkingIntoTheBruteShovesItAlongInsteadOfPassingThroughIt) 
     }
     EXPECT_GT(zx[brute], static_cast<float>(kBruteX) + 40.0f);
     EXPECT_EQ(zonPlat[brute], 1);
+}
+
+// A kicker, the slimmest of the foes, pressed up against player 1 or standing in him, on either
+// side of his feet: his punch still lands, as a player who sees the foe right there expects.
+TEST_F(FightingTest, APunchLandsOnAKickerStandingInThePlayer) {
+    int kicker = 0;
+    printed([&] { kicker = addGuy(demo::kKickerType, kBruteX, kGroundFeet, 0, 0); });
+    ASSERT_NE(kicker, 0);
+    zTeam[kicker] = kEnemyTeam;
+    zOn[brute] = 0;
+    playFrames(10);
+    const float x = zx[1];
+    for (int dx : {-5, 0, 10}) {
+        for (int facing : {kFaceLeft, kFaceRight}) {
+            SCOPED_TRACE("kicker " + std::to_string(dx) + " px ahead, facing " +
+                         std::to_string(facing));
+            setAnimation(1, kAniWalk, kStandGroup);
+            placeFighter(1, x, kGroundFeet);
+            zface[1] = zAniFace[1] = kFaceRight;
+            setAnimation(kicker, kAniWalk, kStandGroup);
+            placeFighter(kicker, x + static_cast<float>(dx), kGroundFeet);
+            zface[kicker] = zAniFace[kicker] = facing;
+            zLife[kicker] = 100;
+            key(kAttackKey, true);
+            playFrames(1);
+            key(kAttackKey, false);
+            EXPECT_TRUE(playUntil(20, [kicker] { return zLife[kicker] < 100; }));
+            playUntil(60, [] { return zAniType[1] == kAniWalk; });
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "contentkit/map_writer.h"
 #include "contentkit/trigger_builder.h"
+#include "frontend/credit_text.h"
 #include "frontend/progress_file.h"
 #include "main/level_loop.h"
 #include "platform/clock.h"
@@ -55,8 +56,11 @@ TEST_F(LevelEndTest, AnExitLoadsItsMapAtOnceAndTheLastStageEndsTheRun) {
                       "FREE MAP!!", "go to menu select player", "RESTART!"}));
     EXPECT_EQ(std::count(log.begin(), log.end(), "FREE MAP!!"), 2);
     // On each map two loading screens and the exit's frame with the 20 more of the closing
-    // bars; then the statistics and 481 frames of credits.
-    EXPECT_EQ(flippedFrames() - flipsBefore, 2 * (2 + 21) + 1 + 481);
+    // bars; then the statistics and the credits, rolled until their last line is above -20.
+    int lastLineY = kCreditStartY;
+    for (int line = 0; line < kCreditLines; ++line)
+        lastLineY += creditGap[line];
+    EXPECT_EQ(flippedFrames() - flipsBefore, 2 * (2 + 21) + 1 + lastLineY + 20 + 1);
     EXPECT_EQ(curMap, 1);
     EXPECT_EQ(menuOption, 1);
     for (int slot = 1; slot <= kMaxMusicSlots; ++slot)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <list>
 #include <string>
 #include <vector>
@@ -200,6 +201,17 @@ TEST_F(LevelTest, AUsedUpDialogueTriggerStaysOutOfTheWorldOnTheNextSetup) {
     EXPECT_EQ(specialEvents.size(), 1u);  // only the hub's setup empties the list
 }
 
+// Words spoken in a game left through the pause menu are not used up in the next game.
+TEST_F(LevelTest, ANewGameStartsWithNoDialogueUsedUp) {
+    writeMap(kFixtureMap, fixtureMap());
+    runLevel(kFixtureMap, kNormal, 0);
+    specialEvents.push_back(SpecialEvent::Create(0, 7));
+    startGame();
+    levelSetup();
+    EXPECT_NE(triggerX[7], kParked);
+    EXPECT_TRUE(specialEvents.empty());
+}
+
 TEST_F(LevelTest, AFixedScreenMapGetsTheScreenAsItsLevelBox) {
     writeMap(kFixtureMap, fixtureMap());
     const std::vector<std::string> log = captureLog([] { runLevel(kFixtureMap, kNormal, 3); });
@@ -217,6 +229,22 @@ TEST_F(LevelTest, ZonesOnAPlatformKeepTheirOffsetFromIt) {
     EXPECT_EQ(aiZonePlatX[1], 30);
     EXPECT_EQ(aiZonePlatY[1], -50);
     EXPECT_EQ((std::vector<int>{aiZoneLeft[2], aiZoneRight[2]}), (std::vector<int>{300, 380}));
+}
+
+// A zone's far edge is its position and width taken together, which a map can put past the
+// Int range: the edge stops at the range's end.
+TEST_F(LevelTest, ZonesReachingPastTheIntRangeEndAtItsEdge) {
+    constexpr int kHighest = std::numeric_limits<int>::max();
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    contentkit::MapData map = fixtureMap();
+    map.aiZones = {{kHighest, 400, 100, 100, 2, 1, 0, 0}, {kHighest - 50, 400, kHighest, 50}};
+    map.jumpZones = {{kLowest, 400, -100, 50, 4, 1, 120, 0}};
+    writeMap(kFixtureMap, map);
+    runLevel(kFixtureMap, kNormal, 3);
+    EXPECT_EQ((std::vector<int>{aiZoneLeft[1], aiZoneRight[1], aiZoneRight[2]}),
+              (std::vector<int>{kHighest, kHighest, kHighest}));
+    EXPECT_EQ((std::vector<int>{jumpZoneLeft[1], jumpZoneRight[1]}),
+              (std::vector<int>{kLowest, kLowest}));
 }
 
 TEST_F(LevelTest, TheHubHasPlayerOneAloneAtTheRememberedPosition) {

@@ -421,7 +421,7 @@ TEST_P(RandomPlayTest, SoakWithTheComputerPlayingPlayerOne) {
     EXPECT_GT(play.enemiesMet(), 0) << "the waves come in";
 }
 
-// Player 1 put down a little before a special enemy's post, so that the random keys meet it.
+// Player 1 put down where a special enemy comes in, so that the random keys meet it.
 struct Post {
     int map;
     int type;
@@ -447,11 +447,11 @@ TEST_P(SpecialPostsRandomPlayTest, RandomKeysAtTheSpecialEnemiesBreakNothingAPla
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoPosts, SpecialPostsRandomPlayTest,
-                         testing::Values(Post{3, demo::kHarrierType, {900.0f, 599.0f}},
-                                         Post{3, demo::kSentryType, {3300.0f, 503.0f}},
-                                         Post{4, demo::kSwooperType, {3120.0f, 471.0f}},
-                                         Post{5, demo::kSlingerType, {3950.0f, 279.0f}},
-                                         Post{5, demo::kHarrierType, {5450.0f, 375.0f}},
+                         testing::Values(Post{3, demo::kHarrierType, {1160.0f, 503.0f}},
+                                         Post{3, demo::kSentryType, {3910.0f, 503.0f}},
+                                         Post{4, demo::kSwooperType, {3150.0f, 471.0f}},
+                                         Post{5, demo::kSlingerType, {5610.0f, 375.0f}},
+                                         Post{5, demo::kHarrierType, {6110.0f, 471.0f}},
                                          Post{50, demo::kWarlordType, {600.0f, 599.0f}}),
                          [](const testing::TestParamInfo<Post>& info) {
                              return "Map" + std::to_string(info.param.map) + "Type" +

@@ -56,6 +56,12 @@ Piece pieceOf(int plat) {
     return {platTileLayer[plat][1], platTileIndex[plat][1]};
 }
 
+// Where the plate's picture begins, from its platform's left end: a little before it.
+float drawnFrom(int plat) {
+    const Piece piece = pieceOf(plat);
+    return static_cast<float>(tilePlatX[piece.layer][piece.index]);
+}
+
 int channel(std::uint32_t rgba, int c) {
     return static_cast<int>((rgba >> (24 - 8 * c)) & 0xFFu);
 }
@@ -73,7 +79,7 @@ bool plateShownUnderFeet(const Pixmap& frame, int plat, int image) {
     const Pixmap picture = ImagePixels(image);
     const float pictureTop =
         (platY[plat] + float(tilePlatY[3][pieceOf(plat).index])) * camZoom - yScr;
-    const int column = static_cast<int>(zx[1] - platX[plat]);
+    const int column = static_cast<int>(zx[1] - tileX[3][pieceOf(plat).index]);
     const int screenX = static_cast<int>(zx[1] * camZoom - xScr) + 1;  // drawn 1 px right
     // Heights in the picture: steel, the middle of a gold stripe, steel, gold, steel.
     constexpr float kBodyRows[] = {6.5f, 10.0f, 13.5f, 17.0f, 20.5f};
@@ -110,7 +116,8 @@ TEST_F(RidingTest, ThePlayerLandsOnTheCirclingPlateRidesItAndFallsWhenItWalksOff
         EXPECT_EQ(zonPlat[1], 1) << "frame " << frame;
         EXPECT_NEAR(zx[1] - playerX, platX[plate] - plateX, 0.001f) << "frame " << frame;
         EXPECT_FLOAT_EQ(zy[1], platY[plate] - 1.0f) << "frame " << frame;
-        EXPECT_FLOAT_EQ(tileX[3][pieceOf(plate).index], platX[plate]) << "frame " << frame;
+        EXPECT_FLOAT_EQ(tileX[3][pieceOf(plate).index], platX[plate] + drawnFrom(plate))
+            << "frame " << frame;
         lowest = std::max(lowest, platY[plate]);
         highest = std::min(highest, platY[plate]);
     }
@@ -160,7 +167,8 @@ TEST_F(RidingTest, WalkingOntoTheLiftFromTheGroundThePlayerRidesTheDrawnPlateAcr
         playFrames(1);
         ASSERT_EQ(zPlatUnder[1], plate) << "frame " << frame;
         ASSERT_EQ(zonPlat[1], 1) << "frame " << frame;
-        EXPECT_FLOAT_EQ(tileX[3][piece.index], platX[plate]) << "frame " << frame;
+        EXPECT_FLOAT_EQ(tileX[3][piece.index], platX[plate] + drawnFrom(plate))
+            << "frame " << frame;
         EXPECT_TRUE(plateShownUnderFeet(lastFlippedFrame(), plate, image)) << "frame " << frame;
         ++shown;
     }

@@ -40,7 +40,6 @@ constexpr float kPitAcross = 200.0f;     // a pit this close ahead is crossed aw
 constexpr float kDropWarning = 260.0f;   // a knife dropping from this high over the head is guarded
 constexpr float kDropReach = 60.0f;
 constexpr float kPitProbe = 16.0f;  // the ground is looked for this often on the way to an enemy
-constexpr int kDoingMove = 1;       // zDoingState: a move runs
 constexpr int kBlowEvery = 6;       // frames between presses of attack
 constexpr int kJumpHold = 8;
 constexpr int kJumpRest = 2;

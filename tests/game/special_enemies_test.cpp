@@ -1,5 +1,6 @@
 // The enemies with a behaviour of their own, met at their posts on the demo's stages: the
-// sentry's patrol on 1-3 and the swooper's beat on 1-4.
+// sentry's patrol on 1-3 and the swooper's beat on 1-4, each as it comes in when player 1
+// reaches its stretch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "support/demo_level_fixture.h"
 #include "support/placing.h"
 #include "support/run_watch.h"
+#include "support/stage_survey.h"
 #include "world/spawners.h"
 #include "world/trigger_areas.h"
 
@@ -39,16 +41,25 @@ void holdBackAllBut(int type) {
         if (spawnerStepType[s][1] != type) spawnerOn[s] = 0;
 }
 
+// Where the enemy of `type` comes in from, and where it comes in.
+StageWave waveOf(int type) {
+    for (const StageWave& wave : stageWaves())
+        if (wave.types.front() == type) return wave;
+    return {};
+}
+
 class SpecialEnemyTest : public DemoLevelTest {
   protected:
     void TearDown() override { renderSkip = 0; }
 
-    // Player 1 stands at (x, feet) on the map, facing right, with only `type` coming.
-    static void meet(int map, int type, float x, float feet) {
+    // Player 1 stands on the map at `feet` where `type` starts to come in, facing right, with
+    // only `type` coming.
+    static void meet(int map, int type, float feet) {
         printed([map] { runLevel(map, kNormal, 0); });
         renderSkip = 1;
         holdBackAllBut(type);
-        placeFighter(1, x, feet);
+        constexpr float kInside = 5.0f;
+        placeFighter(1, static_cast<float>(waveOf(type).comesFrom.left) + kInside, feet);
         zface[1] = kFaceRight;
     }
 };
@@ -76,7 +87,8 @@ class ThrowCount {
 // The harrier hovers a jump's height over the street of 1-3, where it came in, and drops a knife
 // only now and then: it is there to be fought, not to wear player 1 down.
 TEST_F(SpecialEnemyTest, TheHarrierHoversInReachAndThrowsOnlyNowAndThen) {
-    meet(3, demo::kHarrierType, 1200.0f, 503.0f);
+    meet(3, demo::kHarrierType, 503.0f);
+    placeFighter(1, 1200.0f, 503.0f);
     ASSERT_TRUE(playUntil(60, [] { return firstOfType(demo::kHarrierType) != 0; }));
     const int harrier = firstOfType(demo::kHarrierType);
     const float height = zy[harrier];
@@ -95,7 +107,10 @@ TEST_F(SpecialEnemyTest, TheHarrierHoversInReachAndThrowsOnlyNowAndThen) {
 // The slinger on the keep's wall of 1-5 throws rocks at player 1 coming near, and never leaves
 // his post.
 TEST_F(SpecialEnemyTest, TheSlingerHoldsHisPostAndThrowsAtWhoeverComesNear) {
-    meet(5, demo::kSlingerType, 4250.0f, 279.0f);
+    constexpr float kNear = 130.0f;
+    meet(5, demo::kSlingerType, 375.0f);
+    placeFighter(1, static_cast<float>(waveOf(demo::kSlingerType).spawnPoints.left) - kNear,
+                 375.0f);
     ASSERT_TRUE(playUntil(60, [] { return firstOfType(demo::kSlingerType) != 0; }));
     const int slinger = firstOfType(demo::kSlingerType);
     const float post = zx[slinger];
@@ -115,7 +130,7 @@ TEST_F(SpecialEnemyTest, TheSlingerHoldsHisPostAndThrowsAtWhoeverComesNear) {
 constexpr float kSentryRoof = 503.0f;  // feet on the sentry's rooftop on 1-3
 
 TEST_F(SpecialEnemyTest, TheSentryPatrolsWithItsBackToPlayerOneThenSeesItAndAttacks) {
-    meet(3, demo::kSentryType, 3845.0f, kSentryRoof);
+    meet(3, demo::kSentryType, kSentryRoof);
     ASSERT_TRUE(playUntil(60, [] { return firstOfType(demo::kSentryType) != 0; }));
     const int sentry = firstOfType(demo::kSentryType);
     ASSERT_TRUE(playUntil(5, [sentry] { return zUseSpecialAI[sentry] == 2; }))
@@ -140,7 +155,7 @@ TEST_F(SpecialEnemyTest, TheSentryPatrolsWithItsBackToPlayerOneThenSeesItAndAtta
 }
 
 TEST_F(SpecialEnemyTest, TheSwooperFliesItsBeatBetweenItsWaypointsInOrder) {
-    meet(4, demo::kSwooperType, 3120.0f, 471.0f);
+    meet(4, demo::kSwooperType, 471.0f);
     ASSERT_TRUE(playUntil(60, [] { return firstOfType(demo::kSwooperType) != 0; }));
     const int swooper = firstOfType(demo::kSwooperType);
     const int start = findTrigger(kTriggerActionPoint);
@@ -163,7 +178,7 @@ TEST_F(SpecialEnemyTest, TheSwooperFliesItsBeatBetweenItsWaypointsInOrder) {
     std::vector<int> xs;
     for (const Goal& g : goals)
         xs.push_back(g.x);
-    EXPECT_EQ(xs, (std::vector<int>{3200, 3500, 3800, 3500, 3200}));
+    EXPECT_EQ(xs, (std::vector<int>{3300, 3600, 3900, 3600, 3300}));
     EXPECT_LT(goals[1].y, 472);
     EXPECT_GT(goals[1].y, goals[0].y) << "down over the middle";
     for (std::size_t k = 0; k + 1 < goals.size(); ++k)
@@ -176,9 +191,11 @@ TEST_F(SpecialEnemyTest, TheSwooperFliesItsBeatBetweenItsWaypointsInOrder) {
 TEST_F(SpecialEnemyTest, TheSwooperFliesBelowTheHud) {
     constexpr float kHudBottom = 132.0f;     // the height of HUD.png
     constexpr float kWingsOverHead = 24.0f;  // the wings' tips over the top of his body
-    meet(4, demo::kSwooperType, 3500.0f, 471.0f);
+    constexpr float kUnderTheMiddle = 3600.0f;
+    meet(4, demo::kSwooperType, 471.0f);
     ASSERT_TRUE(playUntil(60, [] { return firstOfType(demo::kSwooperType) != 0; }));
     const int swooper = firstOfType(demo::kSwooperType);
+    placeFighter(1, kUnderTheMiddle, 471.0f);
     playFrames(60);  // the camera settles on player 1
     float highest = 1e9f;
     for (int frame = 0; frame < 900; ++frame) {

@@ -22,13 +22,19 @@ namespace {
 struct Moment {
     const char* what;
     int map;
-    int kind;  // the trigger player 1 walks into
+    int kind;  // the trigger player 1 walks into: the first of that kind that fits, if given
     int held;  // a key held on the way, 0 = none
     std::function<bool()> noticed;
+    std::function<bool(int)> fits = {};
 };
 
 bool walksOnItsOwn() {
     return zSpeedX[1] > 0.0f;
+}
+
+// The area that starts the scripted camera: the one whose event the camera waits for.
+bool startsTheCamera(int t) {
+    return triggerEvent[t] == triggerP1[findTrigger(kTriggerCameraZoom)];
 }
 
 int steeredLift() {
@@ -45,7 +51,7 @@ class StageMomentsTest : public DemoLevelTest {
 TEST_F(StageMomentsTest, EachMomentShowsWhenPlayerOneWalksIntoIt) {
     const Moment moments[] = {
         {"1-1 the camera draws back over the lift gap", 1, kTriggerOnce, 0,
-         [] { return camMaxZoom < 0.9f && scriptCamState != kScriptCamOff; }},
+         [] { return camMaxZoom < 0.9f && scriptCamState != kScriptCamOff; }, startsTheCamera},
         {"1-2 the camera looks ahead", 2, kTriggerCameraDirection, 0,
          [] { return zCamOffsetX[1] > 100; }},
         {"1-2 up sends the lift to the top", 2, kTriggerPlatformSwitch, kUpArrowKey,
@@ -59,7 +65,7 @@ TEST_F(StageMomentsTest, EachMomentShowsWhenPlayerOneWalksIntoIt) {
     for (const Moment& m : moments) {
         printed([&] { runLevel(m.map, kNormal, 2); });
         renderSkip = 1;
-        const int t = findTrigger(m.kind);
+        const int t = findTrigger(m.kind, m.fits);
         ASSERT_NE(t, 0) << m.what;
         if (triggerPlat[t] > 0) {
             // Onto the plate the area rides.

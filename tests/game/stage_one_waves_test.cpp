@@ -24,7 +24,7 @@ namespace {
 constexpr int kFirstWave = 1;  // the stage's first spawner
 constexpr int kEnemyTeam = 2;
 constexpr int kAmbushEvent = 90;   // the trip plate's event on every stage
-constexpr int kTripPlateX = 4160;  // stage 1-1's trip plate, 64 px wide
+constexpr int kTripPlateX = 4350;  // stage 1-1's trip plate, 64 px wide
 constexpr int kGroundFeet = 599;   // feet on the ground of stage 1-1, whose top is at 600
 // The low ledge of stage 1-1 (a jump zone lies under it) and the feet of whoever stands on it.
 constexpr int kLedgeLeft = 768;
@@ -60,11 +60,11 @@ int charactersSpawned() {
     return spawned;
 }
 
-bool firstWavePointOnScreen() {
-    const int x = spawnerStepX[kFirstWave][1];
-    const int y = spawnerStepY[kFirstWave][1];
-    const int margin = spawnerMargin[kFirstWave];
-    return onScreen(x, y, margin) == 1 || onScreen(x, y - 100, margin) == 1;
+// The area player 1 brings the first wave in from: the one that sets off the event it waits for.
+int firstWaveArea() {
+    for (int t = 1; t <= triggerAmount; ++t)
+        if (triggerKind[t] == kTriggerOnce && triggerEvent[t] == spawnerEvent[kFirstWave]) return t;
+    return 0;
 }
 
 // Stage 1-1 played by the real level loop with the render pass on one frame in three, as the
@@ -104,20 +104,23 @@ class StageOneWavesTest : public DemoLevelTest {
     }
 };
 
-TEST_F(StageOneWavesTest, WalkingRightReleasesTheFirstWaveInTheFrameAfterItsPointComesIntoView) {
+TEST_F(StageOneWavesTest, WalkingRightReleasesTheFirstWaveInTheFrameAfterPlayerOneReachesItsArea) {
     start(kNormal);
+    const int area = firstWaveArea();
+    ASSERT_NE(area, 0);
+    ASSERT_LT(zx[1], static_cast<float>(triggerX[area]));
     key(kRightArrow, true);
-    bool pointShown = false;
-    for (int frame = 1; frame <= 400 && !pointShown; ++frame) {
-        // The spawners run before the camera moves, so they see the view the last frame left.
-        pointShown = firstWavePointOnScreen();
+    // The spawners run before the trigger areas: the wave comes in the frame after the one in
+    // which player 1 stepped into its area.
+    bool entered = false;
+    for (int frame = 1; frame <= 400 && !entered; ++frame) {
         printed([] { playFrames(1); });
-        if (!pointShown) {
-            ASSERT_EQ(charactersSpawned(), 0) << "frame " << frame;
-        }
+        ASSERT_EQ(charactersSpawned(), 0) << "frame " << frame;
+        entered = zx[1] >= static_cast<float>(triggerX[area]);
     }
-    ASSERT_TRUE(pointShown);
-    ASSERT_EQ(charactersSpawned(), 1) << "the first of the wave, in the frame the point showed";
+    ASSERT_TRUE(entered);
+    printed([] { playFrames(1); });
+    ASSERT_EQ(charactersSpawned(), 1) << "the first of the wave, in the frame after";
     const int kicker = firstEnemy();
     EXPECT_EQ(curGuy[kicker], demo::kKickerType);
     EXPECT_EQ(zx[kicker], static_cast<float>(spawnerStepX[kFirstWave][1]));

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
+#include "contentkit/file_output.h"
 #include "contentkit/save_writer.h"
 #include "contentkit/settings_writer.h"
 #include "contentkit/temp_folder.h"
@@ -40,15 +44,54 @@ void closeTheWindow() {
     scriptQuit(0);
 }
 
+// A game started by hand in the build's game folder leaves its settings, progress and logs there;
+// none of them reaches the copy a test starts from, whatever was played before the suite ran.
+TEST_F(StartUpRunTest, TheDemoCopyHoldsNothingAGameWrites) {
+    for (const char* name : {"game.cfg", "save.dat", "save.dat.bad", "keys.cfg.bad", "agentLog.txt",
+                             "editorCommon.dat", "tarvoss"})
+        EXPECT_FALSE(fs::exists(folder.file(name))) << name;
+    EXPECT_TRUE(fs::exists(folder.file("keys.cfg")));
+    EXPECT_TRUE(fs::exists(folder.file("maps/amap1.dat")));
+}
+
+// The controls a first run writes are the demo's, which the README's table lists.
 TEST_F(StartUpRunTest, AFirstRunLogsItsStepsAndWritesTheDefaultSettings) {
+    const std::vector<unsigned char> demoKeys = fileBytes(folder.file("keys.cfg"));
     fs::remove(folder.file("keys.cfg"));
     const GameRun run = runGame(folder.path(), closeTheWindow);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.logLines(),
-              (std::vector<std::string>{"Renderer: software", "*** CUSTOM RESOLUTION w=1024 h=768",
-                                        "No player save file to load", "Loaded MENU music id# 0"}));
+              (std::vector<std::string>{
+                  "Renderer: software", "*** CUSTOM RESOLUTION w=1024 h=768",
+                  "no 'keys.cfg': every player takes the default controls, written to 'keys.cfg'",
+                  "No player save file to load", "Loaded MENU music id# 0"}));
     EXPECT_EQ(fileInts(folder.file("game.cfg")), (std::vector<int>{1, 32, 1, 1, 1, 0}));
-    EXPECT_EQ(fileBytes(folder.file("keys.cfg")), std::vector<unsigned char>(320, 0));
+    EXPECT_EQ(fileBytes(folder.file("keys.cfg")), demoKeys);
+}
+
+// A save killed before it was done leaves its temporary file beside the player file; start-up
+// clears those of the player files away, and nothing else.
+TEST_F(StartUpRunTest, StartUpRemovesWhatKilledSavesLeftBehind) {
+    const std::vector<std::string> leftovers = {"save.dat.Ab12Cd", "save.dat.x0x0x0",
+                                                "keys.cfg.Zz9999", "game.cfg.qwerty"};
+    const std::vector<std::string> kept = {"save.dat.bad", "notes.txt.Ab12Cd", "save.dat.Ab12C",
+                                           "gfx.cfg.qwerty"};
+    for (const std::string& name : leftovers)
+        contentkit::writeFileBytes(folder.file(name), std::vector<std::uint8_t>{1});
+    for (const std::string& name : kept)
+        contentkit::writeFileBytes(folder.file(name), std::vector<std::uint8_t>{1});
+    const GameRun run = runGame(folder.path(), closeTheWindow);
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(fs::exists(folder.file(name))) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(folder.file(name))) << name;
+    const std::vector<std::string> log = run.logLines();
+    for (const char* line :
+         {"removed 1 unfinished save of 'game.cfg'", "removed 1 unfinished save of 'keys.cfg'",
+          "removed 2 unfinished saves of 'save.dat'"}) {
+        EXPECT_NE(std::find(log.begin(), log.end(), line), log.end()) << line;
+    }
 }
 
 TEST_F(StartUpRunTest, NoSoundsFolderEndsTheProgramWithTheRuntimeError) {
@@ -116,6 +159,7 @@ TEST_F(StartUpStateTest, StageOneIsOpenWhateverSaveDatSays) {
 
 TEST_F(StartUpStateTest, ControllerBindingsAboveFifteenBecomeOne) {
     contentkit::KeysConfig keys;
+    keys[2].inputDevice = 1;
     keys[2].buttons.special = 20;
     keys[2].buttons.block = 15;
     keys[2].buttons.shoot = 16;  // the reader's own rule makes this one 0

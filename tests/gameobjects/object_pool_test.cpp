@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -363,6 +364,12 @@ TEST_F(ObjectPoolTest, ADeathTogglesTheLinkedEvent) {
     const std::string line = ">>objtype:13 onDead Event:4\n";
     EXPECT_EQ(testing::internal::GetCapturedStdout(), line + line + line);
     EXPECT_EQ(EventN[4], 1);
+
+    EventN[4] = std::numeric_limits<int>::min();
+    testing::internal::CaptureStdout();
+    onObjectDead(3, 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(EventN[4], std::numeric_limits<int>::max()) << "1 - the least Int, kept an Int";
 
     objLinkedEvent[3] = kMaxEvents + 1;  // beyond the map's events: nothing to toggle
     testing::internal::CaptureStdout();

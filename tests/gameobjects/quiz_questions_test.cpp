@@ -9,17 +9,22 @@
 
 #include "characters/character_slots.h"
 #include "contentkit/map_writer.h"
+#include "contentkit/object_type_writer.h"
 #include "contentkit/questions_writer.h"
 #include "contentkit/text_writer.h"
+#include "contentkit/wav_writer.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_texts.h"
+#include "gameobjects/object_types.h"
 #include "gameobjects/object_update.h"
 #include "platform/graphics.h"
 #include "platform/test_seams.h"
 #include "shared/camera_state.h"
 #include "shared/facing.h"
 #include "shared/game_state.h"
+#include "shared/sound_loader.h"
+#include "shared/sound_tables.h"
 #include "support/captured_output.h"
 #include "support/draw_log.h"
 #include "support/game_tables.h"
@@ -103,6 +108,34 @@ TEST_F(QuizTest, QuestionsAreReadInGroupsOfFiveLines) {
 TEST_F(QuizTest, AMissingFileIsReportedAndLoadsNothing) {
     EXPECT_EQ(printed(loadQuestions), "LOAD FAILED: questions.txt\n");
     EXPECT_TRUE(questionList.empty());
+}
+
+// Playing a sound or spawning an object never loads it: the question loads the quiz's sounds
+// and the types it puts up and marks answers with.
+TEST_F(QuizTest, AQuestionLoadsTheSoundsAndTypesOfTheQuiz) {
+    const std::vector<float> samples(64, 0.25f);
+    for (const char* name : {"sfx68-correct.wav", "sfx69-wrong.wav"})
+        contentkit::writeWav(folder.file(std::string("sounds/") + name), samples, {});
+    const std::vector<int> types = {kAnswer,     77, 78, 79, kRightMarker, kBalloonRightMarker,
+                                    kWrongMarker};
+    for (int type : types)
+        contentkit::writeObjectType(folder.file(contentkit::objectTypePath(type)), {});
+    contentkit::writeMapData(folder.file("maps/amap1.dat"), contentkit::MapData{});
+    writeQuestions({{"Which is the largest?", "the sun", "the moon", "a pebble"}});
+    gameMode = kArcadeMode;
+    curMap = 1;
+    printed([] {
+        scanSoundDir();
+        loadMap(1);
+    });
+    standInObjectType(kQuestion, 1);
+    quizMode = 1;
+    printed([] { spawnObject(0, 1000, 400, kFaceRight, kQuestion, 0); });
+    EXPECT_NE(sfxHandle[68], 0);
+    EXPECT_NE(sfxHandle[69], 0);
+    for (int type : types)
+        EXPECT_EQ(objTypeLoaded[type], 1) << "type " << type;
+    EXPECT_EQ(objectsOfType(kAnswer).size(), 3u);
 }
 
 // The quiz on a small map of its own: the question object puts up a question with numbered

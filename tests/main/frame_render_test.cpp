@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,15 @@ TEST_F(FrameRenderTest, DialogueEndsWhenItsLinesAreUsedUp) {
         EXPECT_EQ(specialEvents.front().triggerId, 12);
         EXPECT_EQ(dialogTrigger, 0);
     }
+
+    // A map may start the end event at any Int: its toggle stays an Int.
+    dialogScript = 1;
+    dialogList = {Dialog{}};
+    dialogLine = 1;
+    dialogEndEvent = 7;
+    EventN[7] = std::numeric_limits<int>::min();
+    renderFrame();
+    EXPECT_EQ(EventN[7], std::numeric_limits<int>::max());
 }
 
 TEST_F(FrameRenderTest, DeveloperOverlaysShowValuesShapesAndTheEventsPanel) {

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "characters/character_types.h"
+#include "contentkit/character_writer.h"
+#include "contentkit/object_type_writer.h"
+#include "contentkit/png_writer.h"
 #include "contentkit/wav_writer.h"
+#include "gameobjects/object_type_files.h"
+#include "gameobjects/object_types.h"
 #include "platform/audio.h"
 #include "platform/images.h"
+#include "shared/constant_tables.h"
 #include "shared/frame_image_cache.h"
 #include "shared/music_tables.h"
 #include "support/captured_output.h"
@@ -18,6 +25,11 @@ namespace {
 
 class MapCleanupTest : public RenderTest {
   protected:
+    void TearDown() override {
+        fillPreloadLists();
+        RenderTest::TearDown();
+    }
+
     int loopingSound() {
         const std::vector<float> samples(100, 0.0f);
         contentkit::writeWav(folder.file("music1.wav"), samples, {});
@@ -77,6 +89,30 @@ TEST_F(MapCleanupTest, FrameImagesBeyondIndexThirtyStayForLaterMaps) {
     EXPECT_EQ(ImageWidth(kept), 2);
     EXPECT_EQ(frameImage[1][2][31], keptToo);
     EXPECT_EQ(typeUsed[1] + typeUsed[100], 0);
+}
+
+// A preloaded type whose frames lie in the folders a map's frames use keeps pictures that are
+// loaded: its frames are released with the map's and loaded again, not kept as numbers the
+// next map's pictures take.
+TEST_F(MapCleanupTest, APreloadedTypeWithFramesInAMapsFoldersGetsThemLoadedAgain) {
+    constexpr int kType = 5;
+    contentkit::writePng(folder.file(contentkit::frameImagePath(1, 2, 3)),
+                         contentkit::RgbaImage(6, 4));
+    contentkit::ObjectTypeFile file;
+    file.frames = {{1, 1, 2, 3, 0, 0}};
+    contentkit::writeObjectType(folder.file(contentkit::objectTypePath(kType)), file);
+    fillImageFolderNames();
+    preloadObjTypes = {std::to_string(kType)};
+    printed([] { loadObjectType(kType); });
+    ASSERT_NE(objTypePic[objSpot[kType]][1], 0);
+
+    cleanUp();
+    const int picture = objTypePic[objSpot[kType]][1];
+    EXPECT_EQ(picture, frameImage[1][2][3]);
+    EXPECT_EQ(ImageWidth(picture), 6) << "a picture that is loaded";
+    const int next = image(9, 9);  // the next map's first picture
+    EXPECT_NE(next, picture);
+    EXPECT_EQ(ImageWidth(picture), 6);
 }
 
 }  // namespace

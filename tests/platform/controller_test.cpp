@@ -6,11 +6,14 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/test_seams.h"
+#include "support/captured_output.h"
+#include "support/file_stand_ins.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -66,6 +69,9 @@ TEST_F(ControllerTest, PortsFollowTheDevicesThroughUnplugAndPlugAgain) {
     EXPECT_EQ(JoyCount(), 3);
     EXPECT_EQ(JoyX(1), 0.0f);
     EXPECT_EQ(JoyName(1), "");
+    EXPECT_EQ((std::vector<int>{JoyAttached(-1), JoyAttached(0), JoyAttached(1), JoyAttached(2),
+                                JoyAttached(3), JoyAttached(4)}),
+              (std::vector<int>{0, 1, 0, 1, 1, 0}));
     EXPECT_NEAR(JoyX(2), 0.25f, 0.001f) << "port 2 still reads the third device";
     EXPECT_NEAR(JoyX(3), 0.5f, 0.001f);
     setVirtualButton(device[2], PadButton::A, true);
@@ -254,6 +260,15 @@ TEST_F(ControllerTest, AMappingBesideTheProgramMakesAPlainDeviceAController) {
     PollSystem();
     EXPECT_EQ(buttonsDown(0), "2 ");
     EXPECT_EQ(JoyX(0), -1.0f) << "the hat is the d-pad";
+}
+
+// A list far larger than any SDL's community keeps is not read: the platform starts all the same.
+TEST_F(ControllerTest, AMappingFileTooLargeToBeAnyIsNotRead) {
+    makeSparseFile(folder.file("gamecontrollerdb.txt"));
+    stopPlatform();
+    EXPECT_EQ(printed(startPlatform),
+              "gamecontrollerdb.txt not read: 68719476736 bytes, above the 8388608 it may have\n");
+    EXPECT_TRUE(platformStarted());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/key_table.h"
 #include "platform/test_seams.h"
 #include "support/program_folder.h"
 
@@ -52,6 +54,17 @@ TEST_F(InputTest, CodesOutsideTheTableAreNeverHitOrHeld) {
         EXPECT_EQ(KeyHit(code), 0) << code;
         EXPECT_EQ(KeyDown(code), 0) << code;
     }
+}
+
+// The controls screen looks for the codes up to 220: the keys beyond them are these five, which
+// the README names as the ones that cannot be bound.
+TEST(KeyTableTest, FiveKeysHaveCodesAbove220) {
+    std::set<int> above;
+    for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
+        const int code = virtualKeyOf(static_cast<SDL_Scancode>(scancode));
+        if (code > 220) above.insert(code);
+    }
+    EXPECT_EQ(above, (std::set<int>{221, 222, 226, 247, 248}));
 }
 
 TEST_F(InputTest, SystemKeyEventsArriveAsVirtualKeyCodes) {

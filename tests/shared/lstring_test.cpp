@@ -19,7 +19,7 @@ TEST(LString, WrittenStringsReadBackInOrder) {
         writeLString(out, text);
     CloseFile(out);
 
-    const int in = ReadFile("strings.dat");
+    const int in = OpenFile("strings.dat", 1 << 20).stream;
     ASSERT_NE(in, 0);
     EXPECT_EQ(StreamSize(in), 4 * 4 + 5 + 0 + 3 + 300);
     for (const std::string& text : texts)
@@ -42,7 +42,7 @@ TEST(LString, ALengthTheFileCannotHoldIsTheStreamError) {
                 ProgramFolder folder;
                 contentkit::BinaryWriter().int32(c.length).raw("abc").saveTo(
                     folder.file("bad.dat"));
-                const int in = ReadFile("bad.dat");
+                const int in = OpenFile("bad.dat", 1 << 20).stream;
                 readLString(in);
             },
             testing::ExitedWithCode(255), c.message)

@@ -69,12 +69,7 @@ GameRun runGame(const std::filesystem::path& folder, const std::function<void()>
 }
 
 void copyDemoContent(const std::filesystem::path& folder) {
-    const std::filesystem::path game = TARVOSS_GAME_DIR;
-    for (const auto& entry : std::filesystem::directory_iterator(game)) {
-        const std::string name = entry.path().filename().string();
-        if (name == "tarvoss" || name.starts_with(".")) continue;
-        std::filesystem::copy(entry.path(), folder / name,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-    }
+    std::filesystem::copy(TARVOSS_DEMO_DIR, folder,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
 }

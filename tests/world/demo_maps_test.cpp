@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "characters/character_slots.h"
 #include "platform/images.h"
@@ -16,6 +18,7 @@
 #include "world/platforms.h"
 #include "world/scenery_layers.h"
 #include "world/scenery_tiles.h"
+#include "world/trigger_areas.h"
 
 namespace {
 
@@ -79,6 +82,30 @@ TEST_F(DemoMapsTest, EveryStageHasSolidAndOneWaySlopes) {
         EXPECT_GT(solid, 0);
         EXPECT_GT(oneWay, 0);
     }
+}
+
+// A dialogue that is used up is remembered by its trigger number alone, and the area of that
+// number is closed on every map set up until the records are emptied. So no area of the demo
+// shares its number with a dialogue that is used up: not a gate, not a scripted moment.
+TEST_F(DemoMapsTest, NoAreaSharesItsNumberWithADialogueThatIsUsedUp) {
+    constexpr int kUsedUp = 1;
+    const int maps[] = {1, 2, 3, 4, 5, 50, 90, 91, 92, 700, 800, 900, 901, 902};
+    std::map<int, std::vector<int>> mapsByNumber;  // the maps with an area of that number
+    std::map<int, int> dialogues;                  // number of a dialogue used up, and its map
+    for (int map : maps) {
+        curMap = map;
+        printed([map] { loadMap(map); });
+        for (int t = 1; t <= triggerAmount; ++t) {
+            const bool live = triggerKind[t] != kTriggerNone || triggerOnEnter[t] != 0 ||
+                              triggerOnUp[t] != 0 || triggerOnObject[t] != 0;
+            if (live) mapsByNumber[t].push_back(map);
+            if (triggerKind[t] == kTriggerDialogScript && triggerP5[t] == kUsedUp)
+                dialogues[t] = map;
+        }
+    }
+    ASSERT_FALSE(dialogues.empty()) << "the summit's words";
+    for (const auto& [number, map] : dialogues)
+        EXPECT_EQ(mapsByNumber[number], std::vector<int>{map}) << "area " << number;
 }
 
 // The versus screens' layouts: every button has its picture and lies on the screen.

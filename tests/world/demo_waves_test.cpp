@@ -54,6 +54,13 @@ bool movingHazard(int plat) {
     return platHazard[plat] == 1 && platPointAmount[plat] >= 2;
 }
 
+// The event of the trip plate that drops the ambush in.
+bool tripPlateEvent(int event) {
+    for (int plat = 1; plat <= platAmount; ++plat)
+        if (platSwitchKind[plat] > 0 && platSwitchEvent[plat] == event) return event > 0;
+    return false;
+}
+
 bool oneWay(int plat) {
     return platOneWay[plat] == 1 && platPointAmount[plat] == 0;
 }
@@ -96,10 +103,10 @@ TEST_F(DemoWavesTest, EveryStageHasAnAmbushZonesForItsFightersAOneWayLedgeAndARo
     for (int map = 1; map <= kStages; ++map) {
         SCOPED_TRACE("map " + std::to_string(map));
         load(map);
-        int onEvent = 0;
+        int ambushes = 0;
         for (int s = 1; s <= spawnerAmount; ++s)
-            onEvent += spawnerEvent[s] > 0 ? 1 : 0;
-        EXPECT_EQ(onEvent, 1) << "one ambush";
+            ambushes += tripPlateEvent(spawnerEvent[s]) ? 1 : 0;
+        EXPECT_EQ(ambushes, 1) << "one ambush";
         EXPECT_GT(aiZoneAmount, 0);
         EXPECT_GT(jumpZoneAmount, 0);
         EXPECT_TRUE(hasPlatform(oneWay));
@@ -111,15 +118,15 @@ bool flies(int type) {
     return type == demo::kHarrierType || type == demo::kSwooperType;
 }
 
-// The waves that come in as their points show walk in on the ground, not over a gap; the flyers
-// hover over ground, low enough for a jump to reach them.
-TEST_F(DemoWavesTest, TheWavesOnScreenComeInStandingOnTheGround) {
+// The waves walk in on the ground, not over a gap; the flyers hover over ground, low enough for
+// a jump to reach them. Only the ambush drops in from above.
+TEST_F(DemoWavesTest, TheWavesComeInStandingOnTheGround) {
     constexpr int kHoverReach = 200;
     for (int map = 1; map <= kStages; ++map) {
         SCOPED_TRACE("map " + std::to_string(map));
         load(map);
         for (int s = 1; s <= spawnerAmount; ++s) {
-            if (spawnerEvent[s] > 0) continue;
+            if (tripPlateEvent(spawnerEvent[s])) continue;
             for (int k = 1; k <= spawnerSteps[s]; ++k) {
                 const int x = spawnerStepX[s][k];
                 const int y = spawnerStepY[s][k];

@@ -7,12 +7,16 @@
 
 #include "characters/character_slots.h"
 #include "contentkit/object_type_writer.h"
+#include "contentkit/wav_writer.h"
 #include "gameobjects/object_pool.h"
+#include "gameobjects/object_types.h"
 #include "platform/numbers.h"
 #include "shared/camera_state.h"
 #include "shared/game_state.h"
 #include "shared/level_box.h"
 #include "shared/slot_counts.h"
+#include "shared/sound_loader.h"
+#include "shared/sound_tables.h"
 #include "shared/table_reset.h"
 #include "support/captured_output.h"
 #include "support/game_tables.h"
@@ -93,7 +97,7 @@ TEST_F(MatchRulesTest, VersusBattleStartsTheBannerAndTheSingleFlagItsBase) {
     EXPECT_EQ(curGuy[2], 1);
 
     gameMode = kSingleFlagMode;
-    vsSetup();
+    printed(vsSetup);
     EXPECT_EQ(flagBaseX[1], 320);
     EXPECT_EQ(flagBaseY[1], 50);
 }
@@ -113,7 +117,7 @@ TEST_F(MatchRulesTest, CaptureTheFlagStartsEachTeamAtItsBase) {
     flagBaseY[1] = 400;
     flagBaseX[2] = 900;
     flagBaseY[2] = 300;
-    vsSetup();
+    printed(vsSetup);
 
     EXPECT_EQ(flagAmount, 2);
     EXPECT_EQ(endlessLives, 1);
@@ -284,6 +288,32 @@ TEST(ItemDropLoadingTest, TheDropLoadsTheTypesItSpawns) {
     ASSERT_EQ(types.size(), 2u);
     EXPECT_NE(types[0], 115);
     EXPECT_EQ(types[1], 115);
+    resetGameTables();
+}
+
+// The flag modes play the flag's sounds and throw its bursts: each loads them as it sets up.
+TEST(FlagLoadingTest, TheFlagModesLoadTheSoundsAndBurstsTheyUse) {
+    constexpr int kSounds[] = {10, 40, 45};  // taken, returned, captured
+    constexpr int kBursts[] = {15, 39};      // sparks, confetti
+    ProgramFolder folder;
+    const std::vector<float> samples(64, 0.25f);
+    for (int sound : kSounds) {
+        contentkit::writeWav(folder.file("sounds/sfx" + std::to_string(sound) + "-flag.wav"),
+                             samples, {});
+    }
+    for (int type : kBursts)
+        contentkit::writeObjectType(folder.file(contentkit::objectTypePath(type)), {});
+    for (int mode : {kCaptureTheFlagMode, kSingleFlagMode}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        resetGameTables();
+        scanSoundDir();
+        gameMode = mode;
+        printed(vsSetup);
+        for (int sound : kSounds)
+            EXPECT_NE(sfxHandle[sound], 0) << "sound " << sound;
+        for (int type : kBursts)
+            EXPECT_EQ(objTypeLoaded[type], 1) << "type " << type;
+    }
     resetGameTables();
 }
 

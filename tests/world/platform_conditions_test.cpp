@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "characters/character_slots.h"
@@ -122,6 +123,7 @@ TEST_F(PlatformConditionsTest, ActionKinds) {
     standInObjectType(60, 1);
     EventN[4] = 2;
     EventN[6] = 1;
+    EventN[7] = std::numeric_limits<int>::min();
     placeActions({
         {.kind = 1, .target = 60, .x = 30, .y = -10},  // spawn
         {.kind = 2, .target = 4},                      // 1 - 2
@@ -130,6 +132,7 @@ TEST_F(PlatformConditionsTest, ActionKinds) {
         {.kind = 2, .target = 101},  // past the events: nothing
         {.kind = 4, .target = 0, .arg = 13},
         {.kind = 9, .target = 6, .arg = 99},  // no such kind: done, nothing happens
+        {.kind = 2, .target = 7},             // 1 - the least Int, kept an Int
         {.index = 0, .kind = 3, .target = 6, .arg = 50},
     });
     runPlatformActions(kPlat);
@@ -142,11 +145,12 @@ TEST_F(PlatformConditionsTest, ActionKinds) {
     EXPECT_EQ(objDir[1], 2);
     EXPECT_EQ(EventN[4], -1);
     EXPECT_EQ(EventN[6], 11);
+    EXPECT_EQ(EventN[7], std::numeric_limits<int>::max());
     EXPECT_EQ(specialEventValue[12], 13);
     EXPECT_EQ(specialEventValue[0], 0);
-    for (int n = 1; n <= 7; ++n)
+    for (int n = 1; n <= 8; ++n)
         EXPECT_EQ(platActDone[kPlat][n], 1) << n;
-    EXPECT_EQ(platActDone[kPlat][8], 0);
+    EXPECT_EQ(platActDone[kPlat][9], 0);
 }
 
 TEST_F(PlatformConditionsTest, StrikeConditionsOfACharacter) {

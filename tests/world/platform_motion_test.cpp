@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "characters/characters_reset.h"
@@ -188,7 +189,9 @@ TEST_F(PlatformMotionTest, AReachedPointTogglesItsEventAsOneMinusItsValueAndCanF
     struct Case {
         int before, after;
     };
-    const Case cases[] = {{0, 1}, {1, 0}, {2, -1}};
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const Case cases[] = {{0, 1}, {1, 0}, {2, -1}, {kLeast, kMost}};
     for (const Case& c : cases) {
         resetWorldTables();
         place(1, 296.0f, 100.0f, {{300, 100}, {500, 100}}, 2.0f);

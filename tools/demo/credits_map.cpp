@@ -1,15 +1,18 @@
 #include "demo/credits_map.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "contentkit/character_writer.h"
+#include "contentkit/credits_writer.h"
 #include "contentkit/map_writer.h"
 #include "contentkit/object_type_writer.h"
 #include "contentkit/png_writer.h"
 #include "contentkit/trigger_builder.h"
+#include "demo/boards.h"
 #include "demo/lettering.h"
 #include "demo/map_parts.h"
 #include "demo/paint.h"
@@ -44,37 +47,35 @@ constexpr int kFirstBoardX = 800;
 constexpr int kBoardSpacing = 600;
 constexpr int kSpawnEvent = 1;  // on from the start, so every board is there at once
 
-constexpr Rgba kWoodLight{196, 136, 78};
-constexpr Rgba kWoodDark{82, 46, 30};
-constexpr Rgba kWoodRim{40, 20, 24};
-
-// A board on the road shows two lines: label rows of the game's object text, each of one line
-// or of both, or lettering painted on it.
+// A board on the road says two lines. Those of a board with label rows are the game's object
+// text of those rows, each row of one line or of both, drawn over the board as its labels; the
+// lines of a board without are painted on it. The credits roll says the same lines.
 struct Board {
+    std::vector<std::u32string_view> lines;
     std::vector<int> labelRows;
-    std::vector<std::u32string_view> lettering;
 };
 
 // The roles and names, then what the game is built on, and the farewell.
 const std::vector<Board> kBoards = {
-    {{3}, {}},
-    {{4}, {}},
-    {{5}, {}},
-    {{6}, {}},
-    {{7}, {}},
-    {{8}, {}},
-    {{}, {U"BUILT WITH", U"SDL2 \u00b7 SDL2_mixer \u00b7 libpng"}},
-    {{}, {U"LETTERED WITH", U"FreeType \u00b7 DejaVu fonts \u00b7 GNU Unifont"}},
-    {{1, 2}, {}},
+    {{U"CONCEPT AND ART BY", U"IRIS HALVORSEN"}, {3}},
+    {{U"MUSIC BY", U"TEO MARANHAO"}, {4}},
+    {{U"GAME DESIGN BY", U"LENA OKAFOR"}, {5}},
+    {{U"FIRST LEVEL DESIGN BY", U"RUI DANTAS"}, {6}},
+    {{U"PROGRAMMING BY", U"NOOR VAN DIJK"}, {7}},
+    {{U"SOUNDS BY", U"SAM KOWALSKI"}, {8}},
+    {{U"BUILT WITH", U"SDL2 \u00b7 SDL2_mixer \u00b7 libpng"}, {}},
+    {{U"LETTERED WITH", U"FreeType \u00b7 DejaVu fonts \u00b7 GNU Unifont"}, {}},
+    {{U"THANK YOU", U"FOR PLAYING!"}, {1, 2}},
 };
 
-Box wholeOf(const RgbaImage& image) {
-    return {0, 0, image.width, image.height};
+bool painted(const Board& board) {
+    return board.labelRows.empty();
 }
 
 int boardWidth(const Board& board, const Typeface& face) {
     int width = kLeastBoardWidth;
-    for (std::u32string_view line : board.lettering)
+    if (!painted(board)) return width;
+    for (std::u32string_view line : board.lines)
         width = std::max(width, textWidth(face, line) + 2 * kMargin);
     return width;
 }
@@ -86,26 +87,11 @@ int lineTop(int line) {
 }
 
 RgbaImage boardPicture(const Board& board, const Typeface& face) {
-    const int width = boardWidth(board, face);
-    RgbaImage image(width, kBoardHeight);
-    const Box all = wholeOf(image);
-    for (float x : {width * 0.22f, width * 0.78f - 14}) {
-        const Sdf leg = roundedBox(x, kPanelHeight - 20, 14, kBoardHeight - kPanelHeight + 20, 3);
-        fillShape(image, all, grow(leg, 1.2f), solid(kWoodRim));
-        fillShape(image, all, leg, bevelled(leg, solid(kWoodDark), 2, 0.4f));
-    }
-    const Sdf panel = roundedBox(3, 3, width - 6.0f, kPanelHeight - 6.0f, 10);
-    paintShadow(image, maskOf(all, panel), 0, 4, 4, 0.5f);
-    fillShape(image, all, grow(panel, 2), solid(kWoodRim));
-    fillShape(image, all, panel,
-              bevelled(panel, verticalGradient(3, kPanelHeight, {{0, kWoodLight}, {1, kWoodDark}}),
-                       5, 0.45f));
-    const Sdf inlay = roundedBox(12, 12, width - 24.0f, kPanelHeight - 24.0f, 6);
-    fillShape(image, all, inlay, solid(withAlpha(kNight, 0.55f)));
-    fillShape(image, all, outline(inlay, 1.5f), solid(kGold), 0.8f);
-    for (size_t line = 0; line < board.lettering.size(); ++line) {
+    RgbaImage image = woodenBoard(boardWidth(board, face), kPanelHeight, kBoardHeight);
+    if (!painted(board)) return image;
+    for (size_t line = 0; line < board.lines.size(); ++line) {
         const int baseline = lineTop(static_cast<int>(line)) + face.ascender();
-        paint(image, textAt(face, board.lettering[line], kMargin, baseline), solid(kWhite));
+        paint(image, textAt(face, board.lines[line], kMargin, baseline), solid(kWhite));
     }
     return image;
 }
@@ -218,7 +204,27 @@ MapData creditsRoad(const std::filesystem::path& gameFolder, const FontFiles& fo
     return map;
 }
 
+// The game's text is 8 bits a character, codes 128 and up read as Latin-1.
+std::string latin1(std::u32string_view text) {
+    std::string bytes;
+    for (char32_t c : text) {
+        if (c > 0xff) throw std::invalid_argument("a credit line holds a character past Latin-1");
+        bytes.push_back(static_cast<char>(c));
+    }
+    return bytes;
+}
+
 }  // namespace
+
+void writeCreditsRoll(const std::filesystem::path& gameFolder) {
+    std::vector<contentkit::CreditGroup> groups;
+    for (const Board& board : kBoards) {
+        contentkit::CreditGroup& group = groups.emplace_back();
+        for (std::u32string_view line : board.lines)
+            group.push_back(latin1(line));
+    }
+    contentkit::writeCredits(gameFolder / "credits.txt", groups);
+}
 
 void writeCreditsMap(const std::filesystem::path& gameFolder, const FontFiles& fonts) {
     contentkit::writeMapData(gameFolder / "maps" / ("amap" + std::to_string(kCreditsMap) + ".dat"),

@@ -185,9 +185,19 @@ AniSpawn knifeFromHand(const Fighter& f, float xSpeed, float ySpeed) {
     return fromThrowingHand(f, kThrowingKnifeType, kThrowingKnifeHeight, xSpeed, ySpeed);
 }
 
-// The arm drawn back at the thrower's own tempo, then the knife let go as it comes through.
+// After each knife the thrower reaches for the next one: time for a player who has guarded it
+// to close in.
+constexpr int kNextKnifeFrames = 28;
+
+// The arm drawn back at the thrower's own tempo, then the knife let go as it comes through, and
+// the hand back at the belt for the next.
 std::vector<AniGroup> knifeGroups(const Fighter& f, AniSpawn knife, int windUp) {
-    return throwGroups(f, knife, scaled(windUp, f.tempo), scaled(3, f.tempo), scaled(8, f.tempo));
+    std::vector<AniGroup> groups =
+        throwGroups(f, knife, scaled(windUp, f.tempo), scaled(3, f.tempo), scaled(8, f.tempo));
+    AniGroup reach = shown(f, kThrowFollow, kNextKnifeFrames, kStateNothing, kDoingMove);
+    reach.noTurn = 1;
+    groups.push_back(reach);
+    return groups;
 }
 
 AnimationFile thrownWithReach(std::vector<AniGroup> groups, int reach) {

@@ -20,18 +20,31 @@ using contentkit::CharacterTypeFiles;
 // A goto buffer of 2 holds only for a key held in the very frame.
 constexpr int kHeldNow = 2;
 constexpr int kEndOnLanding = 1;  // end rules
+constexpr int kEndInTheAir = 2;
 constexpr int kEndAtLastFrame = 3;
+constexpr int kFaceHeldSide = 3;    // facing rule: turned to the held side every frame
 constexpr int kHeldForever = 9999;  // group length and loop count
 
 // Groups with a role.
-constexpr int kStopGroup = 15;        // walk: standing from here on
-constexpr int kDoubleJumpGroup = 15;  // jump
-constexpr int kUseGroup = 10;         // crouch: using something in the scenery
+constexpr int kStopGroup = 15;           // walk: standing from here on
+constexpr int kDoubleJumpGroup = 15;     // jump
+constexpr int kJumpAfterMoveGroup = 13;  // jump: a jump pressed while a move still played
+constexpr int kUseGroup = 10;            // crouch: using something in the scenery
 constexpr int kSidestepGroup = 10;
-constexpr int kLandGroup = 3;  // air: touching down
+constexpr int kGuardUpGroup = 2;  // block: held up
+constexpr int kLandGroup = 3;     // air: touching down
 constexpr int kWallReactionGroup = 20;
 constexpr int kBounceGroup = 5;  // tumble: a hard landing
 constexpr int kRestGroup = 6;    // tumble: come to rest on the ground
+
+// How long a knocked-down fighter lies, gets up, and then stands ready out of reach: a player
+// who sees himself up only a fifth of a second later still has time to walk, jump or guard.
+constexpr int kLyingLength = 24;
+constexpr int kGettingUpLength = 8;
+constexpr int kReadyLength = 2;
+constexpr int kReadyGroups = 7;
+// How far round him a player's fighter kicks out as he gets up.
+constexpr float kKickOutReach = 80;
 
 // ---- Circles from the skeleton ----
 
@@ -78,6 +91,16 @@ std::vector<AniCircle> strikeCircles(const Fighter& f, const Posed& p, Striker s
     return {};
 }
 
+// Where a blow meets a foe standing in the striker: at the height of the chest, from a quarter of
+// the body's width behind the feet to three quarters of it ahead.
+AniCircle closeCircle(const Fighter& f, const Posed& p) {
+    const Skeleton& k = p.joints;
+    const auto width = static_cast<float>(f.stats.width);
+    AniCircle c = circleAt(p, midpoint(k.hip, k.neck), width);
+    c.x = static_cast<int32_t>(std::lround(width / 4));
+    return c;
+}
+
 // ---- Groups ----
 
 AniInputGoto whileHeld(int key, int ani, int group) {
@@ -89,6 +112,12 @@ void loopBackTo(AniGroup& g, int group) {
     g.loopFrame = g.length;
     g.loopGroup = group;
     g.loopCount = kHeldForever;
+}
+
+// A jump pressed while a move still keeps it from starting, in the move's last frames, follows
+// as the move ends: the key held within the ten frames before.
+AniInputGoto jumpPressedLate() {
+    return {.key = kKeyJumpHold, .ani = kAniJump, .group = kJumpAfterMoveGroup};
 }
 
 void endAtLastFrameIn(AniGroup& g, int ani, int group) {
@@ -115,7 +144,9 @@ void padTo(AnimationFile& file, int group) {
 
 void strike(AniGroup& g, const Fighter& f, FrameRef frame, const Blow& blow) {
     g.attack = 1;
-    g.attackCircles = strikeCircles(f, posed(f, frame), blow.striker);
+    const Posed p = posed(f, frame);
+    g.attackCircles = strikeCircles(f, p, blow.striker);
+    if (f.playable) g.attackCircles.push_back(closeCircle(f, p));
     g.damage = std::round(blow.damage * f.power);
     g.blowAngle = blow.angle;
     g.blowPower = 1;
@@ -151,6 +182,7 @@ AnimationFile attackMove(const Fighter& f, std::initializer_list<Phase> phases, 
         if (phase.blow) strike(g, f, phase.frame, *phase.blow);
         groups.push_back(g);
     }
+    if (!airborne) groups.back().gotos.push_back(jumpPressedLate());
     AnimationFile file = fileOf(std::move(groups));
     setReach(file);
     return file;
@@ -272,8 +304,9 @@ AnimationFile airborne(const Fighter& f) {
     return fileOf({first, second, land});
 }
 
-// The jump from the ground (groups 1 to 5: take-off, rise, tuck and fall) and the somersault of
-// the double jump (from 15); both land through the air animation's touch-down.
+// The jump from the ground (groups 1 to 5: take-off, rise, tuck and fall), the jump that follows
+// a move (13, 14) and the somersault of the double jump (from 15); all land through the air
+// animation's touch-down.
 AnimationFile jump(const Fighter& f) {
     AniGroup takeOff = shown(f, kTakeOff, 2, kStateJumping, kDoingMove);
     leap(takeOff, 90, f.jumpPower);
@@ -287,6 +320,17 @@ AnimationFile jump(const Fighter& f) {
     }
     groups.back().endAfterGroup = 1;
     AnimationFile file = fileOf(std::move(groups));
+    // The jump that follows a move: from the ground a moment later, off into the rise; a move
+    // that has carried its fighter off an edge lets him fall on instead.
+    padTo(file, kJumpAfterMoveGroup);
+    AniGroup onGround = shown(f, kTakeOff, 0, kStateJumping, kDoingMove);
+    onGround.endRule = kEndInTheAir;
+    onGround.endGotoAni = kAniAirborne;
+    onGround.endGotoGroup = 1;
+    AniGroup lateTakeOff = takeOff;
+    endAtLastFrameIn(lateTakeOff, kAniJump, 2);
+    file.groups.push_back(onGround);
+    file.groups.push_back(lateTakeOff);
     padTo(file, kDoubleJumpGroup);
     for (int i = 0; i < kFlipFrames; ++i) {
         AniGroup g = shown(f, flip(i), 2, kStateMidair, kDoingMove);
@@ -308,10 +352,14 @@ AnimationFile crouch(const Fighter& f) {
     return file;
 }
 
+// The guard raised (1) and held up while the block key is (2). A blow in the frame it is raised
+// finds the fighter not blocking yet, so that frame nothing reaches him.
 AnimationFile block(const Fighter& f) {
+    AniGroup raise = shown(f, kBlock, 0, kStateBlockHigh, kDoingNothing);
+    raise.invincible = 1;
     AniGroup guard = shown(f, kBlock, 3, kStateBlockHigh, kDoingNothing);
-    guard.gotos = {whileHeld(kKeyBlockHold, kBlockAni, 1)};
-    return fileOf({guard});
+    guard.gotos = {whileHeld(kKeyBlockHold, kBlockAni, kGuardUpGroup)};
+    return fileOf({raise, guard});
 }
 
 // Hanging from a ledge: the first attack circle is the hand on the edge, never a blow.
@@ -355,8 +403,47 @@ AnimationFile wallReaction(const Fighter& f) {
     return file;
 }
 
-// Tumbling through the air (1 to 4), a hard bounce (5), coming to rest and getting up (6, 7),
-// and death (30, 31).
+// Up again, on guard a moment where no blow reaches, and busy, so that what he presses now or
+// pressed as he rose is answered by these groups: the block key (Caps Lock too, which would
+// start the special of a fighter who is free) raises the guard, jump jumps, attack jabs, and a
+// held side turns him to it and walks him.
+AniGroup standingReady(const Fighter& f) {
+    AniGroup ready = shown(f, breath(0), kReadyLength, kStateNothing, kDoingMove);
+    ready.invincible = 1;
+    ready.faceRule = kFaceHeldSide;
+    ready.gotos = {whileHeld(kKeyBlockHold, kBlockAni, 1),
+                   jumpPressedLate(),
+                   {.key = kKeyAttack, .ani = kJabAni, .group = 1},
+                   whileHeld(kKeyForwardHold, kAniWalk, 1),
+                   whileHeld(kKeyBackHold, kAniWalk, 1)};
+    return ready;
+}
+
+// A kick out both ways from the ground at whoever stands over the fighter: it does no harm, but
+// they stagger back out of reach.
+void kickOut(AniGroup& g, const Fighter& f, FrameRef frame) {
+    const Posed p = posed(f, frame);
+    g.attack = 1;
+    g.attackCircles = {circleAt(p, midpoint(p.joints.hip, p.joints.neck), 2 * kKickOutReach)};
+    g.blowBothSides = 1;
+    // Level, so that they slide along the ground and stay staggered as long as they are stunned:
+    // off the ground a light hit would be over at once.
+    g.blowAngle = 0;
+    g.blowPower = 1;
+    g.blowFixedPower = 21;
+    g.reactAni = kAniLightHit;
+    g.reactGroup = 1;
+    g.blowFallTime = (kGettingUpLength + 1) + (kReadyLength + 1) * kReadyGroups;
+    g.blowHitStop = 4;
+    g.blockStill = 8;
+    g.blowRehitTime = 60;
+    g.hitSound = kHitSound;
+}
+
+// Tumbling through the air (1 to 4), a hard bounce (5), lying on the ground (6), getting up (7),
+// standing ready (from 8), and death (30, 31). On the ground a fighter lies where he fell, whatever
+// side is held, and nothing hits him from then until he has stood ready a moment; a player's
+// fighter kicks out as he gets up.
 AnimationFile tumble(const Fighter& f) {
     std::vector<AniGroup> groups;
     for (int i = 0; i < kTumbleFrames; ++i)
@@ -365,15 +452,25 @@ AnimationFile tumble(const Fighter& f) {
     AniGroup bounce = shown(f, kBounce, 6, kStateHit, kDoingMove);
     endAtLastFrameIn(bounce, kAniTumble, 1);
     groups.push_back(bounce);
-    groups.push_back(shown(f, kLying, 30, kStateHit, kDoingMove));
-    AniGroup up = shown(f, kGettingUp, 10, kStateHit, kDoingMove);
-    up.invincible = 1;
-    up.endAfterGroup = 1;
+    AniGroup lying = shown(f, kLying, kLyingLength, kStateHit, kDoingMove);
+    AniGroup up = shown(f, kGettingUp, kGettingUpLength, kStateHit, kDoingMove);
+    for (AniGroup* g : {&lying, &up}) {
+        g->noTurn = 1;
+        g->invincible = 1;
+    }
+    if (f.playable) kickOut(up, f, kGettingUp);
+    groups.push_back(lying);
     groups.push_back(up);
+    for (int i = 0; i < kReadyGroups; ++i)
+        groups.push_back(standingReady(f));
+    groups.back().endAfterGroup = 1;
     AnimationFile file = fileOf(std::move(groups));
     padTo(file, kDeathGroup);
-    file.groups.push_back(shown(f, kKnockedOut, 40, kStateHit, kDoingMove));
-    AniGroup gone = shown(f, kKnockedOut, 20, kStateHit, kDoingMove);
+    AniGroup out = shown(f, kKnockedOut, 40, kStateHit, kDoingMove);
+    out.noTurn = 1;
+    file.groups.push_back(out);
+    AniGroup gone = out;
+    gone.length = 20;
     gone.dieAtEnd = 1;
     file.groups.push_back(gone);
     return file;
@@ -396,7 +493,8 @@ AnimationFile closeCombo(const Fighter& f) {
     for (int recovery : {2, 4}) {
         AniGroup& g = file.groups[recovery];
         g.endAfterGroup = 1;
-        g.gotos = {{.key = kKeyAttack, .ani = kAniAttackNearEnemy, .group = recovery + 2}};
+        g.gotos = {{.key = kKeyAttack, .ani = kAniAttackNearEnemy, .group = recovery + 2},
+                   jumpPressedLate()};
     }
     for (AniGroup& g : file.groups)
         g.blowRehitTime = std::min(g.blowRehitTime, 6);
@@ -479,11 +577,13 @@ CharacterStats fighterStats() {
     s.aniAirUp = kFlipKickAni;
     s.aniAirDown = kDiveKickAni;
     s.aniAirBack = kFlyingKickAni;
-    s.aniSpecialStill = kPalmAni;
+    // Caps Lock is the special and the block at once: pressed with no direction it raises the
+    // guard at once, whatever the super bar holds, so that the block key always blocks.
+    s.aniSpecialStill = kBlockAni;
     s.aniSpecialForward = kPalmAni;
     s.aniSpecialUp = kDragonAni;
     s.aniSpecialDown = kSweepAni;
-    s.aniSpecialSuper = kPalmAni;
+    s.aniSpecialSuper = kBlockAni;
     return s;
 }
 
@@ -557,9 +657,23 @@ void stepInto(AnimationFile& move, float distance) {
         g.reach += static_cast<int32_t>(std::lround(distance));
 }
 
+// The groups before the first blow last at least `frames` in all: the last of them, the chamber,
+// is held longer.
+void windUpAtLeast(AnimationFile& move, int frames) {
+    const auto strikes = [](const AniGroup& g) { return g.attack == 1 || g.grab == 1; };
+    const auto first = std::find_if(move.groups.begin(), move.groups.end(), strikes);
+    if (first == move.groups.begin() || first == move.groups.end()) return;
+    int before = 0;
+    for (auto g = move.groups.begin(); g != first; ++g)
+        before += g->length + 1;
+    if (before < frames) std::prev(first)->length += frames - before;
+}
+
 void enemyStepsInto(std::map<int, AnimationFile>& moves, std::initializer_list<int> anis) {
-    for (int ani : anis)
+    for (int ani : anis) {
+        windUpAtLeast(moves[ani], kEnemyWindUp);
         stepInto(moves[ani], kEnemyStepIn);
+    }
 }
 
 void reachesTo(AnimationFile& move, int reach) {

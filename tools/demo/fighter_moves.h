@@ -25,6 +25,9 @@ inline constexpr int kDoingWalking = 2;
 inline constexpr int kKeyAttack = 2;
 inline constexpr int kKeyBlockHold = 3;
 inline constexpr int kKeyDownHold = 4;
+inline constexpr int kKeyBackHold = 6;
+inline constexpr int kKeyForwardHold = 7;
+inline constexpr int kKeyJumpHold = 8;
 
 inline constexpr int kHitSound = 65;
 inline constexpr int kHeavyHitSound = 44;
@@ -53,6 +56,9 @@ struct Fighter {
     float power = 1;  // how much harder the blows land
     float jumpPower = 13;
     OwnMoves ownMoves = {};
+    // A fighter people play: his blows also land on a foe standing in his own body, where a
+    // player sees him right there, and as he gets up he kicks out at whoever stands over him.
+    bool playable = false;
 };
 
 // The hero's attributes and move table, where every type starts from.
@@ -117,7 +123,11 @@ void stepInto(contentkit::AnimationFile& move, float distance);
 
 // How far the enemies' blows step in toward their target.
 inline constexpr float kEnemyStepIn = 26;
-// Each of the moves `anis` steps kEnemyStepIn forward before its first blow.
+// An enemy's blow is drawn back at least this many frames before it lands: long enough for a
+// player who sees it coming to raise his guard.
+inline constexpr int kEnemyWindUp = 14;
+// Each of the moves `anis` is drawn back kEnemyWindUp frames or more and steps kEnemyStepIn
+// forward before its first blow.
 void enemyStepsInto(std::map<int, contentkit::AnimationFile>& moves,
                     std::initializer_list<int> anis);
 

@@ -108,6 +108,10 @@ void bruteMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
 
 // ---- Stats ----
 
+// The players' fighters keep their feet better than anyone: a blow sends them a shorter way, so
+// that a fight near a pit's edge need not end in it.
+constexpr double kPlayerKnockFactor = 0.6;
+
 CharacterStats bruteStats() {
     CharacterStats s = fighterStats();
     s.weight = 18;
@@ -125,7 +129,7 @@ CharacterStats bruteStats() {
 
 std::vector<Fighter> demoFighters() {
     using namespace palette;
-    const Fighter hero{
+    Fighter hero{
         kHeroType,
         giLook({46, 92, 214}, kGoldLight, {28, 46, 120}, kGold, kEmber, kDarkHair, kFairSkin),
         fighterStats()};
@@ -145,6 +149,10 @@ std::vector<Fighter> demoFighters() {
                     giLook({50, 170, 82}, {20, 64, 32}, {32, 92, 52}, {250, 210, 40},
                            {250, 210, 40}, {200, 92, 40}, {240, 198, 162}),
                     fighterStats()};
+    for (Fighter* player : {&hero, &rival, &hub, &partner, &student}) {
+        player->playable = true;
+        player->stats.knockFactor = kPlayerKnockFactor;
+    }
     Fighter brute{kBruteType, bruteLook(), bruteStats(), 1.35f, 1.0f, 11, bruteMoves};
     std::vector<Fighter> all = {hero, rival, hub, partner, student, brute};
     for (const Fighter& enemy : enemyFighters())

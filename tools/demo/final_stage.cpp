@@ -1,5 +1,6 @@
 #include "demo/final_stage.h"
 
+#include <cstddef>
 #include <string>
 
 #include "contentkit/map_writer.h"
@@ -9,6 +10,7 @@
 #include "demo/stage_marks.h"
 #include "demo/stage_zones.h"
 #include "demo/tiles.h"
+#include "demo/wave_entries.h"
 #include "shared/facing.h"
 
 namespace demo {
@@ -16,7 +18,6 @@ namespace demo {
 namespace {
 
 using contentkit::MapData;
-using contentkit::MapSpawner;
 using contentkit::MapSpawnerStep;
 using contentkit::trigger;
 using contentkit::TriggerMode;
@@ -28,41 +29,52 @@ constexpr int kWall = kGround - 768;  // the walls that close the summit at each
 constexpr int kEnemyTeam = 2;
 constexpr int kDuelScript = 3333;  // the hero's boast and the brute's answer
 constexpr int kDialogueAreaWidth = 40;
+constexpr std::size_t kChallengeTrigger = 40;  // above the areas of every other demo map
 
-// The warlord waits on the roof below the terrace, facing the way the player comes; two brutes
-// keep watch on the terrace. Each comes when its place comes into view.
-struct Watcher {
-    int type;
-    Spot spot;
-    float life;
-    int aiLevel;
-};
+// The warlord waits on the roof below the terrace, facing the way the player comes, and comes
+// in as the player walks up to him, in time for the words; two brutes keep watch on the terrace
+// past the gap and come in once the player is over it.
+constexpr int kWarlordDownEvent = 92;  // the check point on the terrace waits for it
 
-MapSpawner watchers() {
-    MapSpawner spawner;
-    spawner.margin = 0;  // in view, so that the words start with the warlord in sight
-    for (const Watcher& w : {Watcher{kWarlordType, {900, kGround}, 100, 4},
-                             Watcher{kBruteType, {2840, kTerrace}, 60, 3},
-                             Watcher{kBruteType, {2980, kTerrace}, 60, 3}}) {
-        MapSpawnerStep step;
-        step.x = w.spot.x;
-        step.y = w.spot.top;
-        step.kind = 1;  // characters
-        step.type = w.type;
-        step.life = w.life;
-        step.lives = 1;
-        step.aiLevel = w.aiLevel;
-        step.team = kEnemyTeam;
-        step.dir = kFaceLeft;
-        step.delay = 20;
-        spawner.steps.push_back(step);
-    }
-    return spawner;
+MapSpawnerStep watcher(int type, Spot spot, float life, int aiLevel, int delay) {
+    MapSpawnerStep step;
+    step.x = spot.x;
+    step.y = spot.top;
+    step.kind = 1;  // characters
+    step.type = type;
+    step.life = life;
+    step.lives = 1;
+    step.aiLevel = aiLevel;
+    step.team = kEnemyTeam;
+    step.dir = kFaceLeft;
+    step.delay = delay;
+    return step;
+}
+
+void addWatchers(MapData& map) {
+    MapSpawnerStep warlord = watcher(kWarlordType, {900, kGround}, 100, 4, 1);
+    warlord.deathEvent = kWarlordDownEvent;
+    addWave(map, 390, {warlord});
+    addWave(map, 2420,
+            {watcher(kBruteType, {2840, kTerrace}, 60, 3, 1),
+             watcher(kBruteType, {2980, kTerrace}, 60, 3, 20)});
+}
+
+// The check point on the terrace is set once the warlord is down, wherever on the terrace the
+// player stands then: a restart never leaves him behind.
+void addCheckPointPastTheWarlord(MapData& map) {
+    constexpr int kTerraceWidth = 500;
+    addCheckPoint(map, 1600, kWarlordDownEvent, kTerraceWidth);
 }
 
 // Words with the warlord as he comes into view, once per run: the player stands still while
-// the lines show and may skip each with attack.
+// the lines show and may skip each with attack. Spoken words are remembered by their area's
+// number alone, and the area of that number stays closed on every map set up until a gate is
+// taken or a new game starts; so the words take a number no area of another demo map has,
+// after blank areas that nothing sets off.
 void addChallenge(MapData& map) {
+    while (map.triggers.size() + 1 < kChallengeTrigger)
+        map.triggers.emplace_back();
     map.triggers.push_back(trigger(
         standingArea({470, kGround}, kDialogueAreaWidth), TriggerMode::presence,
         contentkit::DialogScript{
@@ -84,12 +96,11 @@ MapData summit() {
         .groundSet = kStoneSet,
         .ground = {{-512, 384, kWall},
                    {-128, 1536, kGround},
-                   {1408, 512, kTerrace},
+                   {1408, 640, kTerrace},
                    {2176, 1280, kTerrace},
                    {3456, 384, kWall}},
         .ledges = {{760, kGround - 150, 3},
                    {960, kGround - 280, 3},
-                   {1984, kTerrace - 64, 2},
                    {2560, kTerrace - 130, 4}},
         // A bank against the left wall, a mound of stone, and a ramp up to the terrace beside its
         // step.
@@ -104,16 +115,17 @@ MapData summit() {
         .worldTint = {185, 190, 228},
     };
     MapData map = parts::buildMap(layout);
-    map.spawners.push_back(watchers());
+    addWatchers(map);
     addStageZones(map);
-    addChallenge(map);
     addOpening(map);
     // Its gate ends the run whatever it names; it names stage 1-1, which is always open.
-    addStageMarks(map, {.checkPoint = {1600, kTerrace},
+    addCheckPointPastTheWarlord(map);
+    addStageMarks(map, {.checkPoints = {},
                         .secretLedge = {960, kGround - 280, 3},
                         .clearsEnemiesAt = Spot{3140, kTerrace},
                         .exit = {3300, kTerrace},
                         .nextMap = 1});
+    addChallenge(map);
     return map;
 }
 

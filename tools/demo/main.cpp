@@ -12,6 +12,7 @@
 #include "demo/fonts.h"
 #include "demo/hub_map.h"
 #include "demo/images.h"
+#include "demo/key_boards.h"
 #include "demo/landmarks.h"
 #include "demo/maps.h"
 #include "demo/objects.h"
@@ -36,10 +37,12 @@ int main(int argc, char** argv) {
         demo::writeTiles(gameFolder);
         demo::writeDressingTiles(gameFolder);
         demo::writeLandmarks(gameFolder, fonts);
+        demo::writeKeyBoards(gameFolder, fonts);
         demo::writeMaps(gameFolder);
         demo::writeFinalStage(gameFolder);
         demo::writeHubMap(gameFolder);
         demo::writeCreditsMap(gameFolder, fonts);
+        demo::writeCreditsRoll(gameFolder);
         demo::writeVersusMaps(gameFolder, fonts);
         demo::writeVersusArenas(gameFolder);
         demo::writeObjects(gameFolder);

@@ -75,12 +75,15 @@ void layBlock(std::vector<MapPiece>& world, int set, const Ground& block, bool l
     }
 }
 
+// The left end piece starts kStandingReach before the ledge, and the right one reaches as far
+// past it.
 void layLedge(std::vector<MapPiece>& world, const Ledge& ledge) {
     for (int i = 0; i < ledge.planks; ++i) {
         const int number = i == 0                  ? kLedgeLeftEnd
                            : i == ledge.planks - 1 ? kLedgeRightEnd
                                                    : kLedgeMiddle;
-        world.push_back(fixedPiece(kWoodSet, number, static_cast<float>(ledge.x + i * kPlankWidth),
+        const int x = ledge.x + i * kPlankWidth - (i == 0 ? kStandingReach : 0);
+        world.push_back(fixedPiece(kWoodSet, number, static_cast<float>(x),
                                    static_cast<float>(ledge.top - kPlankDrop)));
     }
 }

@@ -8,6 +8,7 @@
 
 #include "contentkit/map_writer.h"
 #include "contentkit/png_writer.h"
+#include "demo/key_boards.h"
 #include "demo/random.h"
 #include "demo/set_pieces.h"
 #include "demo/stage_hazards.h"
@@ -81,7 +82,8 @@ struct Ledge {
     int planks;
 };
 
-// The lift plate shuttles from (x, y) to (toX, toY) and back.
+// The lift plate shuttles from (x, y) to (toX, toY) and back. Over a gap its picture meets the
+// ground at each end, so its platform stops kStandingReach short of the ground.
 struct Lift {
     int x;
     int y;
@@ -89,7 +91,7 @@ struct Lift {
     int toY;
 };
 
-// A strip of segments laid on the ground from x: coals that burn or a belt that carries.
+// A strip of segments laid on the ground from x: a belt that carries.
 struct Strip {
     int x;
     int segments;
@@ -100,6 +102,12 @@ struct Pool {
     int x;
     int width;
     int surface;
+};
+
+// A board that teaches a key, its middle at x on the ground.
+struct KeyBoard {
+    KeyLesson lesson;
+    int x;
 };
 
 // Layer tints, untinted at 255.
@@ -120,13 +128,14 @@ struct Stage {
     Lift lift;
     std::vector<int> trees;  // trees on the ground behind the level, by x
     // Set pieces some stages have.
-    std::vector<Strip> coals = {};
+    std::vector<int> coals = {};  // x of beds of hot coals on the ground
     std::vector<Strip> belts = {};
     std::vector<Pool> pools = {};
     std::vector<int> hangingLedges = {};           // x of ledges whose ends can be hung from
     std::vector<contentkit::MapPoint> route = {};  // a plate that travels these points in turn
     std::vector<int> rampedSteps = {};  // x of steps kRampRise high that a ramp climbs as well
     std::vector<int> hills = {};        // x of the tops of hills of two ramps on flat ground
+    std::vector<KeyBoard> keyBoards = {};
 };
 
 // 1-1: a short dusk meadow: hot coals, a high ledge to hang from, a hill before a pool in a narrow
@@ -150,14 +159,20 @@ Stage meadow() {
                        {2560, g - 230, 4},
                        {3584, g - 230, 3},
                        {4224, g - 150, 3}},
-            .lift = {3072, g - 80, 3264, g - 80},
+            .lift = {3072 + kStandingReach, g - 80, 3456 - kLiftWidth - kStandingReach, g - 80},
             .trees = {1900, 2800, 4400},
-            .coals = {{896, 2}},
+            .coals = {896},
             .belts = {{1792, 4}},
             .pools = {{1536, 128, g + 16}},
             .hangingLedges = {1088},
             .route = {{1728, g - 120}, {1984, g - 200}, {2240, g - 120}},
-            .hills = {1344}};
+            .hills = {1344},
+            // Behind the start deck; left of the ledge over the coals; at the edge of the lift's
+            // gap; and on the far bank, where the player lands before the first thrower comes.
+            .keyBoards = {{KeyLesson::Moves, 320},
+                          {KeyLesson::Jump, 660},
+                          {KeyLesson::DoubleJump, 2960},
+                          {KeyLesson::Block, 3580}}};
 }
 
 // 1-2: pine woods at night, steps up and down over four gaps; the lift in the last one rises
@@ -218,7 +233,7 @@ Stage dawnTown() {
                        {4864, g - 170, 4},
                        {5504, g - 160, 4},
                        {5824, g - 310, 3}},
-            .lift = {3456, g - 96, 3648, g - 96},
+            .lift = {3456 + kStandingReach, g - 96, 3840 - kLiftWidth - kStandingReach, g - 96},
             .trees = {2600, 4200, 5600},
             .rampedSteps = {1152, 2944}};
 }
@@ -246,7 +261,7 @@ Stage emberRidge() {
                        {3776, g - 428, 3},
                        {5056, g - 246, 3},
                        {6016, g - 160, 4}},
-            .lift = {2560, g - 128, 2880, g - 128},
+            .lift = {2560 + kStandingReach, g - 128, 3072 - kLiftWidth - kStandingReach, g - 128},
             .trees = {900, 1700, 3600, 5300, 6300}};
 }
 
@@ -456,12 +471,15 @@ void layBlock(std::vector<MapPiece>& world, int set, const Block& block, bool le
     }
 }
 
+// The left end piece starts kStandingReach before the ledge, and the right one reaches as far
+// past it.
 void layLedge(std::vector<MapPiece>& world, const Ledge& ledge) {
     for (int i = 0; i < ledge.planks; ++i) {
         const int number = i == 0                  ? kLedgeLeftEnd
                            : i == ledge.planks - 1 ? kLedgeRightEnd
                                                    : kLedgeMiddle;
-        world.push_back(fixedPiece(kWoodSet, number, static_cast<float>(ledge.x + i * kPlankWidth),
+        const int x = ledge.x + i * kPlankWidth - (i == 0 ? kStandingReach : 0);
+        world.push_back(fixedPiece(kWoodSet, number, static_cast<float>(x),
                                    static_cast<float>(ledge.top - kPlankDrop)));
     }
 }
@@ -496,12 +514,23 @@ void layTrees(std::vector<MapPiece>& world, const Stage& stage) {
     }
 }
 
+// The boards stand in front of the trees and behind everything else of the world: the ground
+// hides their feet, and ledges, plates and players pass in front of them.
+void layKeyBoards(std::vector<MapPiece>& world, const Stage& stage) {
+    for (const KeyBoard& board : stage.keyBoards)
+        world.push_back(keyBoardPiece(board.lesson, board.x, groundTopAt(stage, board.x)));
+}
+
+// A lift waits this long at each end: time enough for a player who has just seen it arrive to
+// walk on or off.
+constexpr int kLiftWait = 150;
+
 MapPlatform liftPlatform(const Lift& lift) {
     MapPlatform platform = box(lift.x, lift.y, kLiftWidth, kOneWayHeight);
     platform.curPoint = 1;
-    // It waits a second at each end.
-    platform.points = {{.x = lift.x, .y = lift.y, .speed = 2.0f, .wait = 1, .waitMax = 60},
-                       {.x = lift.toX, .y = lift.toY, .speed = 2.0f, .wait = 1, .waitMax = 60}};
+    platform.points = {
+        {.x = lift.x, .y = lift.y, .speed = 2.0f, .wait = 1, .waitMax = kLiftWait},
+        {.x = lift.toX, .y = lift.toY, .speed = 2.0f, .wait = 1, .waitMax = kLiftWait}};
     return platform;
 }
 
@@ -515,12 +544,13 @@ MapPlatform routePlatform(const std::vector<contentkit::MapPoint>& route) {
     return platform;
 }
 
-// A plate on the world layer that rides platform `plat`.
+// A plate on the world layer that rides platform `plat`, reaching kStandingReach past it.
 MapPiece ridingPlate(int x, int y, int plat) {
-    MapPiece plate =
-        fixedPiece(kWoodSet, kLiftPlate, static_cast<float>(x), static_cast<float>(y - kLiftDrop));
+    MapPiece plate = fixedPiece(kWoodSet, kLiftPlate, static_cast<float>(x - kStandingReach),
+                                static_cast<float>(y - kLiftDrop));
     plate.kind = 1;  // rides on its platform
     plate.plat = plat;
+    plate.platX = -kStandingReach;
     plate.platY = -kLiftDrop;
     return plate;
 }
@@ -534,7 +564,6 @@ struct StripLook {
     int middle;
     int rightEnd;
 };
-constexpr StripLook kCoalsLook{kCoalsLeftEnd, kCoalsMiddle, kCoalsRightEnd};
 constexpr StripLook kBeltLook{kBeltLeftEnd, kBeltMiddle, kBeltRightEnd};
 
 // A strip of segments laid on the ground, and its one-way platform.
@@ -545,24 +574,47 @@ MapPlatform layStrip(std::vector<MapPiece>& world, const Stage& stage, const Str
         const int number = i == 0                    ? look.leftEnd
                            : i == strip.segments - 1 ? look.rightEnd
                                                      : look.middle;
-        world.push_back(fixedPiece(kSetPieceSet, number,
-                                   static_cast<float>(strip.x + i * kStripSegmentWidth),
+        const int x = strip.x + i * kStripSegmentWidth - (i == 0 ? kStandingReach : 0);
+        world.push_back(fixedPiece(kSetPieceSet, number, static_cast<float>(x),
                                    static_cast<float>(top - kStripSurfaceDrop)));
     }
     return box(strip.x, top, strip.segments * kStripSegmentWidth, kStripHeight);
 }
 
-// Hot coals: they burn and throw whoever steps on them.
-MapPlatform coalPlatform(std::vector<MapPiece>& world, const Stage& stage, const Strip& strip) {
-    MapPlatform platform = layStrip(world, stage, strip, kCoalsLook);
+// The coals burn whoever touches them and throw him off: up and away from their middle, far
+// enough to land clear of them from anywhere on them.
+MapPlatform coalPlatform(int x, int top) {
+    MapPlatform platform = box(x, top, kCoalsWidth, kStripHeight);
     platform.hazard = 1;
     platform.hazardAngle = 70;
     platform.hazardForce = 1.0f;
-    platform.hazardDiv = 30;
+    platform.hazardDiv = 54;
     platform.hazardAni = kLightHitAni;
     platform.hazardGroup = 1;
     platform.hazardDamage = 5;
     return platform;
+}
+
+// The bed of coals shows one after another of its pictures, each for a few frames, so that its
+// flames and embers flicker. The pictures are copied from pieces of their own far out of sight.
+void layCoals(std::vector<MapPiece>& world, MapData& map, const Stage& stage, int x) {
+    constexpr float kOutOfSight = -100000;
+    constexpr int kFlickerFrames[kCoalsFlicker] = {7, 5, 9};
+    const int top = groundTopAt(stage, x) - kStripHeight;
+    contentkit::MapTileAnim flicker;
+    flicker.layer = kWorldLayer;
+    flicker.frame = 1;
+    for (int i = 0; i < kCoalsFlicker; ++i) {
+        world.push_back(fixedPiece(kSetPieceSet, kCoals + i, kOutOfSight, kOutOfSight));
+        flicker.frames.push_back({.srcLayer = kWorldLayer,
+                                  .srcTile = static_cast<int32_t>(world.size()),
+                                  .time = kFlickerFrames[i]});
+    }
+    world.push_back(fixedPiece(kSetPieceSet, kCoals, static_cast<float>(x - kStandingReach),
+                               static_cast<float>(top - kCoalsSurfaceDrop)));
+    flicker.tile = static_cast<int32_t>(world.size());
+    map.tileAnims.push_back(flicker);
+    map.platforms.push_back(coalPlatform(x, top));
 }
 
 MapPlatform beltPlatform(std::vector<MapPiece>& world, const Stage& stage, const Strip& strip) {
@@ -594,6 +646,14 @@ void layWater(std::vector<MapPiece>& layer, const Stage& stage) {
     }
 }
 
+// Whether a ground tile from x holds a bed of coals, where no grass grows.
+bool burning(const Stage& stage, int x) {
+    return std::any_of(stage.coals.begin(), stage.coals.end(), [x](int coals) {
+        return coals + kCoalsWidth + kStandingReach > x &&
+               coals - kStandingReach < x + kGroundTileWidth;
+    });
+}
+
 // Grass tufts in front of the players along the grass, on every other tile or so.
 std::vector<MapPiece> frontLayer(const Stage& stage) {
     std::vector<MapPiece> layer;
@@ -602,7 +662,7 @@ std::vector<MapPiece> frontLayer(const Stage& stage) {
     for (const Block& block : stage.blocks) {
         for (int x = block.x; x + kGroundTileWidth <= block.x + block.width;
              x += kGroundTileWidth) {
-            if (random.uniform() < 0.45f) continue;
+            if (random.uniform() < 0.45f || burning(stage, x)) continue;
             layer.push_back(fixedPiece(kSceneSet, kTuft, static_cast<float>(x),
                                        static_cast<float>(block.top + 6 - kTuftRoot)));
         }
@@ -674,9 +734,8 @@ void layGround(std::vector<MapPiece>& world, MapData& map, const Stage& stage) {
 }
 
 void layOnGround(std::vector<MapPiece>& world, MapData& map, const Stage& stage) {
-    for (const Strip& strip : stage.coals) {
-        map.platforms.push_back(coalPlatform(world, stage, strip));
-    }
+    for (int x : stage.coals)
+        layCoals(world, map, stage, x);
     for (const Strip& strip : stage.belts) {
         map.platforms.push_back(beltPlatform(world, stage, strip));
     }
@@ -784,6 +843,7 @@ void laySlopes(std::vector<MapPiece>& world, MapData& map, const Stage& stage) {
 std::vector<MapPiece> layWorld(MapData& map, const Stage& stage) {
     std::vector<MapPiece> world;
     layTrees(world, stage);
+    layKeyBoards(world, stage);
     layDeckPosts(world);
     map.platforms.clear();
     layGround(world, map, stage);

@@ -93,20 +93,39 @@ RgbaImage waterBody() {
     return image;
 }
 
-// --- Strips: coals and belt --------------------------------------------------------------------
+// --- Coals and belt ----------------------------------------------------------------------------
+
+// A strip's end segments reach kStandingReach further out than the middle ones.
+int segmentWidth(End end) {
+    return end == End::None ? kStripSegmentWidth : kStripEndWidth;
+}
+
+// Where a strip's repeating pattern starts in a segment: the left end's picture begins
+// kStandingReach before the strip, so its pattern is shifted by as much to run on unbroken into
+// the next segment.
+float patternShift(End end) {
+    return end == End::Left ? static_cast<float>(kStandingReach) : 0.0f;
+}
 
 // The outline of a strip segment: closed by a rounded end at a strip's end, open at the sides
 // of a middle segment so that segments meet without a seam.
 Sdf segmentBody(End end, float top, float height, float corner) {
+    const auto width = static_cast<float>(segmentWidth(end));
     switch (end) {
         case End::Left:
-            return roundedBox(2, top, kStripSegmentWidth + 10, height, corner);
+            return roundedBox(2, top, width + 10, height, corner);
         case End::Right:
-            return roundedBox(-12, top, kStripSegmentWidth + 10, height, corner);
+            return roundedBox(-12, top, width + 10, height, corner);
         case End::None:
             break;
     }
-    return roundedBox(-10, top, kStripSegmentWidth + 20, height, 0);
+    return roundedBox(-10, top, width + 20, height, 0);
+}
+
+// The first place of a pattern repeating every `period` from `start` that shows in a segment,
+// a period or two before its left edge, so that shapes cut by the edge still show.
+float patternStart(End end, float start, float period) {
+    return start + patternShift(end) - 2 * period;
 }
 
 Sdf within(Sdf a, Sdf b) {
@@ -117,49 +136,115 @@ Sdf within(Sdf a, Sdf b) {
 
 constexpr Rgba kCoal{30, 22, 30};
 constexpr Rgba kCoalLight{96, 78, 92};
-constexpr int kCoalHeight = 26;
+constexpr float kCoalsBedDepth = kCoalsPictureHeight - kCoalsSurfaceDrop;
 
-// A bed of coal lumps glowing through the cracks between them, with a few flames licking over
-// them. Every segment draws the same lumps, one segment wide and repeated, so the bed runs on
-// unbroken; an end segment heaps them lower toward its end.
-RgbaImage coals(End end) {
-    RgbaImage image(kStripSegmentWidth, kCoalHeight);
+// The bed: coal lumps heaped on it, lit from below by the embers glowing through the cracks
+// between them, brighter or dimmer by `glow`.
+void paintCoalBed(RgbaImage& image, float glow) {
     const Box all = wholeOf(image);
-    const float top = kStripSurfaceDrop;
-    const Sdf bed = segmentBody(end, top + 3, kCoalHeight - top - 5, 9);
+    constexpr float top = kCoalsSurfaceDrop;
+    const Sdf bed = roundedBox(0.5f, top, kCoalsPictureWidth - 1, kCoalsBedDepth, 5);
     paintShadow(image, maskOf(all, bed), 0, 2, 2, 0.5f);
-    fillShape(
-        image, all, bed,
-        verticalGradient(top, kCoalHeight,
-                         {{0, kGoldLight}, {0.35f, kEmberLight}, {0.7f, kEmber}, {1, kEmberDark}}));
+    fillShape(image, all, bed,
+              verticalGradient(top, kCoalsPictureHeight,
+                               {{0, lighter(kGoldLight, glow)},
+                                {0.3f, lighter(kEmberLight, glow)},
+                                {0.75f, kEmber},
+                                {1, kEmberDark}}));
     Random random{0xc0a15u};
-    for (int i = 0; i < 24; ++i) {
-        const float x = random.between(0, kStripSegmentWidth);
-        const float y = random.between(top + 6, kCoalHeight - 5);
-        const float radius = random.between(3.5f, 6.0f);
-        // Lit from below by the embers.
-        const Shader stone =
-            verticalGradient(y - radius, y + radius,
-                             {{0, kCoalLight}, {0.55f, kCoal}, {1, mix(kCoal, kEmber, 0.45f)}});
-        for (float copy : {x - kStripSegmentWidth, x, x + kStripSegmentWidth}) {
-            const Sdf lump = within(roundedBox(copy - radius * 1.15f, y - radius, radius * 2.3f,
-                                               radius * 2, radius * 0.85f),
-                                    grow(bed, -1.5f));
-            fillShape(image, boxAround(copy - radius * 1.2f, y - radius, radius * 2.4f, radius * 2),
-                      lump, bevelled(lump, stone, 1.5f, 0.4f));
-        }
+    for (int i = 0; i < 22; ++i) {
+        const float x = random.between(3, kCoalsPictureWidth - 3);
+        const float y = random.between(top + 6, kCoalsPictureHeight - 4);
+        const float radius = random.between(3.5f, 5.5f);
+        const Shader stone = verticalGradient(
+            y - radius, y + radius,
+            {{0, kCoalLight}, {0.5f, kCoal}, {1, mix(kCoal, kEmber, 0.45f + glow)}});
+        const Sdf lump = within(
+            roundedBox(x - radius * 1.15f, y - radius, radius * 2.3f, radius * 2, radius * 0.85f),
+            grow(bed, -1.5f));
+        fillShape(image, boxAround(x - radius * 1.2f, y - radius, radius * 2.4f, radius * 2), lump,
+                  bevelled(lump, stone, 1.5f, 0.4f));
     }
-    for (int i = 0; i < 3; ++i) {
-        const float x = random.between(10, kStripSegmentWidth - 10);
-        const float height = random.between(6, 10);
-        const float foot = top + 8;
-        const Sdf flame =
-            within(polygon({{x - 3.5f, foot}, {x + 3.5f, foot}, {x + 1, foot - height}}), bed);
-        fillShape(
-            image, boxAround(x - 5, foot - height, 10, height), flame,
-            verticalGradient(foot - height, foot,
-                             {{0, withAlpha(kGoldLight, 0.15f)}, {1, withAlpha(kGold, 0.9f)}}));
+}
+
+// Embers shining white-hot in the cracks, a different few in each picture of the flicker.
+void paintEmbers(RgbaImage& image, Random& random) {
+    for (int i = 0; i < 9; ++i) {
+        const float x = random.between(4, kCoalsPictureWidth - 4);
+        const float y = random.between(kCoalsSurfaceDrop + 3, kCoalsPictureHeight - 6);
+        const float radius = random.between(1.2f, 2.4f);
+        fillShape(image, boxAround(x - 4, y - 4, 8, 8), circle(x, y, radius),
+                  radialGradient({x, y}, radius, {{0, kWhite}, {1, withAlpha(kGoldLight, 0.6f)}}));
     }
+}
+
+// A flame licking up from the bed: a tongue of gold with a hot white-gold core.
+void paintFlame(RgbaImage& image, float x, float height, float width, float lean) {
+    constexpr float foot = kCoalsSurfaceDrop + 5;
+    const auto tongue = [&](float w, float h) {
+        return polygon({{x - w / 2, foot},
+                        {x - w / 2.5f + lean * 0.3f, foot - h * 0.45f},
+                        {x + lean, foot - h},
+                        {x + w / 2.5f + lean * 0.5f, foot - h * 0.4f},
+                        {x + w / 2, foot}});
+    };
+    const Box area = boxAround(x - width, foot - height, 2 * width + 4, height);
+    fillShape(image, area, tongue(width, height),
+              verticalGradient(foot - height, foot,
+                               {{0, withAlpha(kEmberLight, 0.0f)},
+                                {0.35f, withAlpha(kEmberLight, 0.7f)},
+                                {1, withAlpha(kEmber, 0.95f)}}));
+    fillShape(image, area, tongue(width * 0.5f, height * 0.6f),
+              verticalGradient(foot - height * 0.6f, foot,
+                               {{0, withAlpha(kGoldLight, 0.2f)}, {1, withAlpha(kGoldLight, 1)}}));
+}
+
+// Flames licking up from the bed, a different set in each picture of the flicker.
+void paintFlames(RgbaImage& image, Random& random) {
+    for (int i = 0; i < 6; ++i) {
+        const float x = 6 + (kCoalsPictureWidth - 12) * (i + random.between(0.1f, 0.9f)) / 6;
+        paintFlame(image, x, random.between(12, kCoalsSurfaceDrop - 1), random.between(8, 13),
+                   random.between(-3, 3));
+    }
+}
+
+// Sparks rising from the bed, and the air over it quivering in the heat: short, faint waves
+// of light.
+void paintHeat(RgbaImage& image, Random& random) {
+    for (int i = 0; i < 5; ++i) {
+        const float x = random.between(6, kCoalsPictureWidth - 6);
+        const float y = random.between(2, kCoalsSurfaceDrop - 8);
+        fillShape(image, boxAround(x - 2, y - 2, 4, 4), circle(x, y, 1.1f), solid(kGoldLight),
+                  random.between(0.5f, 1));
+    }
+    for (int i = 0; i < 5; ++i) {
+        const float x = random.between(4, kCoalsPictureWidth - 20);
+        const float y = random.between(3, kCoalsSurfaceDrop - 10);
+        const float phase = random.between(0, 6);
+        const Sdf wave = [y, phase](float px, float py) {
+            return std::abs(py - y - 1.2f * std::sin(px * 0.45f + phase)) - 0.5f;
+        };
+        fillShape(image, boxAround(x, y - 3, 16, 6, 0), wave, solid(kGoldLight), 0.22f);
+    }
+}
+
+// One picture of the burning bed: each of the flicker's pictures glows a little brighter or
+// dimmer, with flames and sparks of its own.
+RgbaImage coals(int flicker) {
+    RgbaImage image(kCoalsPictureWidth, kCoalsPictureHeight);
+    constexpr float kGlows[kCoalsFlicker] = {0.0f, 0.25f, 0.1f};
+    const Box all = wholeOf(image);
+    constexpr Point kHeart{kCoalsPictureWidth / 2.0f, kCoalsSurfaceDrop + 4};
+    // The glow of the heat over the bed.
+    fillShape(image, all, kEverywhere,
+              radialGradient(kHeart, kCoalsPictureWidth / 2.0f,
+                             {{0, withAlpha(kEmberLight, 0.45f + kGlows[flicker] * 0.4f)},
+                              {1, withAlpha(kEmber, 0)}}));
+    Random random{0xf1a3e5u + static_cast<uint32_t>(flicker)};
+    paintHeat(image, random);
+    paintFlames(image, random);
+    paintCoalBed(image, kGlows[flicker]);
+    paintEmbers(image, random);
     return image;
 }
 
@@ -174,7 +259,8 @@ constexpr float kRollerSpacing = 16;  // one segment holds four rollers
 // A rubber belt looped over steel rollers, on a frame with gold chevrons that show which way it
 // carries (to the right).
 RgbaImage belt(End end) {
-    RgbaImage image(kStripSegmentWidth, kBeltHeight);
+    const int width = segmentWidth(end);
+    RgbaImage image(width, kBeltHeight);
     const Box all = wholeOf(image);
     const float top = kStripSurfaceDrop;
     const Sdf frame = segmentBody(end, top + kBeltLoop - 2, kBeltHeight - top - kBeltLoop, 3);
@@ -186,7 +272,7 @@ RgbaImage belt(End end) {
         bevelled(frame,
                  verticalGradient(top + kBeltLoop, kBeltHeight, {{0, kFrame}, {1, kDeepBlue}}), 2,
                  0.4f));
-    for (float x = 12; x < kStripSegmentWidth; x += 2 * kRollerSpacing) {
+    for (float x = patternStart(end, 12, 2 * kRollerSpacing); x < width; x += 2 * kRollerSpacing) {
         const float y = top + kBeltLoop + 6;
         const Sdf chevron = within(
             polygon(
@@ -200,17 +286,17 @@ RgbaImage belt(End end) {
         bevelled(loop, verticalGradient(top, top + kBeltLoop, {{0, kRubberLight}, {1, kRubber}}),
                  1.5f, 0.45f));
     // Inside the loop the rollers turn in the dark.
-    const Sdf inside = within(
-        grow(loop, -kBeltRun),
-        roundedBox(-20, top + kBeltRun, kStripSegmentWidth + 40, kBeltLoop - 2 * kBeltRun, 0));
+    const Sdf inside = within(grow(loop, -kBeltRun), roundedBox(-20, top + kBeltRun, width + 40,
+                                                                kBeltLoop - 2 * kBeltRun, 0));
     fillShape(image, all, inside, solid(kNight));
-    for (float x = kRollerSpacing / 2; x < kStripSegmentWidth; x += kRollerSpacing) {
+    for (float x = patternStart(end, kRollerSpacing / 2, kRollerSpacing); x < width;
+         x += kRollerSpacing) {
         const float y = top + kBeltLoop / 2;
         const Sdf roller = within(circle(x, y, kBeltLoop / 2 - kBeltRun - 0.3f), inside);
         fillShape(image, boxAround(x - 4, y - 4, 8, 8), roller,
                   bevelled(roller, solid(kSteel), 1.2f, 0.5f));
     }
-    for (float x = 2; x < kStripSegmentWidth; x += 8) {
+    for (float x = patternStart(end, 2, 8); x < width; x += 8) {
         const Sdf tread = within(roundedBox(x, top, 4, 1.5f, 0.5f), grow(loop, -0.5f));
         fillShape(image, boxAround(x, top, 4, 2), tread, solid(kSteel), 0.55f);
     }
@@ -227,11 +313,11 @@ void writeTile(const std::filesystem::path& folder, int number, const RgbaImage&
 void writeSetPieceTiles(const std::filesystem::path& tilesFolder) {
     writeTile(tilesFolder, kWaterSurface, waterSurface());
     writeTile(tilesFolder, kWater, waterBody());
+    for (int i = 0; i < kCoalsFlicker; ++i)
+        writeTile(tilesFolder, kCoals + i, coals(i));
     constexpr End kEnds[] = {End::Left, End::None, End::Right};
-    for (int i = 0; i < 3; ++i) {
-        writeTile(tilesFolder, kCoalsLeftEnd + i, coals(kEnds[i]));
+    for (int i = 0; i < 3; ++i)
         writeTile(tilesFolder, kBeltLeftEnd + i, belt(kEnds[i]));
-    }
 }
 
 }  // namespace demo

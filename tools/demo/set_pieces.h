@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "demo/tiles.h"
+
 namespace demo::tiles {
 
 constexpr int kSetPieceSet = 6;
@@ -17,16 +19,25 @@ constexpr int kWaterSurfaceHeight = 32;
 constexpr int kWaterlineDrop = 8;
 constexpr int kWaterTileHeight = 64;
 
-// Coals and belt: a left end, middle segments and a right end, each kStripSegmentWidth wide with
-// the surface kStripSurfaceDrop below the picture's top.
-constexpr int kCoalsLeftEnd = 3;
-constexpr int kCoalsMiddle = 4;
-constexpr int kCoalsRightEnd = 5;
+// Hot coals: a bed kCoalsWidth wide, its pictures reaching kStandingReach past it at each end,
+// the surface kCoalsSurfaceDrop below their top, with flames and the heat over it. They flicker
+// through kCoalsFlicker pictures, numbered from kCoals.
+constexpr int kCoals = 3;
+constexpr int kCoalsFlicker = 3;
+constexpr int kCoalsWidth = 48;
+constexpr int kCoalsPictureWidth = kCoalsWidth + 2 * kStandingReach;
+constexpr int kCoalsPictureHeight = 56;
+constexpr int kCoalsSurfaceDrop = 32;
+
+// The belt: a left end, middle segments and a right end, each kStripSegmentWidth wide with the
+// surface kStripSurfaceDrop below the picture's top; the end segments reach kStandingReach
+// further out, to kStripEndWidth.
 constexpr int kBeltLeftEnd = 6;
 constexpr int kBeltMiddle = 7;
 constexpr int kBeltRightEnd = 8;
 constexpr int kStripSegmentWidth = 64;
 constexpr int kStripSurfaceDrop = 2;
+constexpr int kStripEndWidth = kStripSegmentWidth + kStandingReach;
 
 }  // namespace demo::tiles
 

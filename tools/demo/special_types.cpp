@@ -83,9 +83,10 @@ void allMovesAre(CharacterStats& s, int ani) {
 }
 
 // A long look at the target, the arm drawn back, the throw and a moment to recover: whoever
-// presses it every frame throws only once in the whole of it.
+// presses it every frame throws only once in the whole of it. The look is no threat yet: only
+// the arm drawn back shows a throw coming.
 AnimationFile slowThrow(const Fighter& f, int watch, AniSpawn thrown, int reach) {
-    std::vector<AniGroup> groups = {shown(f, kFallA, watch, kStateAttack, kDoingMove)};
+    std::vector<AniGroup> groups = {shown(f, kFallA, watch, kStateNothing, kDoingMove)};
     for (const AniGroup& g : throwGroups(f, thrown, 18, 3, 12))
         groups.push_back(g);
     AnimationFile file = fileOf(std::move(groups));

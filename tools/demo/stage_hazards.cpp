@@ -34,14 +34,14 @@ constexpr int kPause = 45;  // frames at each end of its run
 constexpr int kLightHitAni = 21;  // the fighters' reaction to a light blow
 
 // Where the log rolls on each stage, by the x of its left end at both ends of the run: on flat
-// ground where the waves fight.
+// ground where the waves fight, well away from the check points.
 struct Run {
     int map;
     int fromX;
     int toX;
 };
 constexpr Run kRuns[] = {
-    {1, 3500, 3940}, {2, 2950, 3500}, {3, 2220, 2800}, {4, 3150, 3950}, {5, 5950, 6900}};
+    {1, 3500, 3940}, {2, 3000, 3228}, {3, 2220, 2500}, {4, 3150, 3450}, {5, 6600, 6830}};
 
 MapPlatform logPlatform(int fromX, int toX, int top) {
     MapPlatform log;
@@ -122,21 +122,21 @@ RgbaImage spikedLog() {
 // An iron plate set in the ground, its rivets and a warning ember at the middle.
 RgbaImage tripPlate() {
     constexpr int kHeight = 12;
-    RgbaImage image(kTripPlateWidth, kHeight);
-    const Box all{0, 0, kTripPlateWidth, kHeight};
+    constexpr float w = kTripPlatePictureWidth;
+    RgbaImage image(kTripPlatePictureWidth, kHeight);
+    const Box all{0, 0, kTripPlatePictureWidth, kHeight};
     const Rgba iron{90, 92, 104};
-    const Sdf plate = roundedBox(1, kTripPlateDrop, kTripPlateWidth - 2, kHeight - 3, 2);
+    const Sdf plate = roundedBox(1, kTripPlateDrop, w - 2, kHeight - 3, 2);
     fillShape(
         image, all, plate,
         bevelled(plate,
                  verticalGradient(0, kHeight, {{0, lighter(iron, 0.3f)}, {1, darker(iron, 0.4f)}}),
                  2, 0.6f));
-    for (float x : {6.0f, kTripPlateWidth - 7.0f})
+    for (float x : {6.0f, w - 7.0f})
         fillShape(image, all, circle(x, 6.5f, 1.6f), solid(lighter(iron, 0.5f)));
-    const Sdf mark = roundedBox(kTripPlateWidth / 2.0f - 8, 4.5f, 16, 4, 2);
-    fillShape(
-        image, all, mark,
-        radialGradient({kTripPlateWidth / 2.0f, 6.5f}, 9, {{0, kEmberLight}, {1, kEmberDark}}));
+    const Sdf mark = roundedBox(w / 2 - 8, 4.5f, 16, 4, 2);
+    fillShape(image, all, mark,
+              radialGradient({w / 2, 6.5f}, 9, {{0, kEmberLight}, {1, kEmberDark}}));
     return image;
 }
 

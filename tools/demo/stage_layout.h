@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contentkit/map_writer.h"
+#include "demo/tiles.h"
 
 namespace demo {
 
@@ -12,7 +13,8 @@ namespace demo {
 inline constexpr int kDressingSet = 12;
 inline constexpr int kSpikedLogTile = 1;
 inline constexpr int kTripPlateTile = 2;
-inline constexpr int kTripPlateWidth = 64;
+inline constexpr int kTripPlateWidth = 64;  // its platform; the picture reaches past it
+inline constexpr int kTripPlatePictureWidth = kTripPlateWidth + 2 * tiles::kStandingReach;
 inline constexpr int kTripPlateDrop = 2;  // the plate's face lies this far below its picture's top
 
 // A stretch of a surface: its left and right ends and its top.

@@ -1,6 +1,7 @@
 #include "demo/stage_marks.h"
 
 #include "demo/landmarks.h"
+#include "demo/stage_layout.h"
 #include "demo/tiles.h"
 
 namespace demo {
@@ -15,13 +16,6 @@ using namespace landmarks;
 // Trigger areas reach this far above the surface they stand on, so that a jump over one still
 // passes through it.
 constexpr int kAreaHeight = 200;
-constexpr int kCheckPointAreaWidth = 40;
-
-void addCheckPoint(MapData& map, Spot spot) {
-    addLandmark(map, kBanner, kBannerWidth, kBannerHeight, spot);
-    map.triggers.push_back(trigger(standingArea(spot, kCheckPointAreaWidth), TriggerMode::presence,
-                                   contentkit::CheckPoint{.x = spot.x, .y = spot.top}));
-}
 
 void addSecret(MapData& map, const parts::Ledge& ledge) {
     constexpr int kInset = 8;
@@ -39,6 +33,15 @@ void addEnemiesFall(MapData& map, Spot spot) {
 }
 
 }  // namespace
+
+void addCheckPoint(MapData& map, int x, int whenEvent, int areaWidth) {
+    const Spot spot{x, solidGroundAt(map, x)};
+    addLandmark(map, kBanner, kBannerWidth, kBannerHeight, spot);
+    map.triggers.push_back(trigger(
+        standingArea(spot, areaWidth), TriggerMode::presence,
+        contentkit::CheckPoint{
+            .x = spot.x, .y = spot.top, .event = whenEvent, .eventValue = whenEvent > 0 ? 1 : 0}));
+}
 
 contentkit::TriggerArea standingArea(Spot spot, int width) {
     return {spot.x - width / 2, spot.top - kAreaHeight, width, kAreaHeight};
@@ -59,7 +62,8 @@ void addGate(MapData& map, Spot spot, int nextMap) {
 }
 
 void addStageMarks(MapData& map, const StageMarks& marks) {
-    addCheckPoint(map, marks.checkPoint);
+    for (int x : marks.checkPoints)
+        addCheckPoint(map, x);
     addSecret(map, marks.secretLedge);
     if (marks.clearsEnemiesAt) addEnemiesFall(map, *marks.clearsEnemiesAt);
     addGate(map, marks.exit, marks.nextMap);

@@ -1,9 +1,11 @@
 #pragma once
-// What every stage of the arcade run holds besides its ground: a check point with its banner, a
-// secret, the gate that leads on, and where enemies are, the place where they all fall. Also
-// the trigger areas and landmarks the stages, the crossroads and the credits road build on.
+// What every stage of the arcade run holds besides its ground: check points with their
+// banners, a secret, the gate that leads on, and where enemies are, the place where they all
+// fall. Also the trigger areas and landmarks the stages, the crossroads and the credits road
+// build on.
 
 #include <optional>
+#include <vector>
 
 #include "contentkit/map_writer.h"
 #include "contentkit/trigger_builder.h"
@@ -31,14 +33,18 @@ struct Spot {
 };
 
 struct StageMarks {
-    Spot checkPoint;
-    parts::Ledge secretLedge;  // the secret is found standing on this ledge
+    std::vector<int> checkPoints;  // x of each on the ground, left to right
+    parts::Ledge secretLedge;      // the secret is found standing on this ledge
     std::optional<Spot> clearsEnemiesAt;
     Spot exit;
     int nextMap;
 };
 
 void addStageMarks(contentkit::MapData& map, const StageMarks& marks);
+
+// A check point on the ground at x: a brazier burning on a post with a banner, and the area at
+// its foot that sets it. One set only once event `whenEvent` is 1 reaches `areaWidth` across.
+void addCheckPoint(contentkit::MapData& map, int x, int whenEvent = 0, int areaWidth = 40);
 
 // An area on the ground at `spot`, `width` wide and high enough to catch a jump over it.
 contentkit::TriggerArea standingArea(Spot spot, int width);

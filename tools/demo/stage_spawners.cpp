@@ -7,6 +7,7 @@
 #include "demo/fighters.h"
 #include "demo/objects.h"
 #include "demo/stage_layout.h"
+#include "demo/wave_entries.h"
 #include "shared/facing.h"
 
 namespace demo {
@@ -16,7 +17,6 @@ namespace {
 using contentkit::MapData;
 using contentkit::MapPiece;
 using contentkit::MapPlatform;
-using contentkit::MapSpawner;
 using contentkit::MapSpawnerStep;
 
 constexpr int kEnemyTeam = 2;  // player 1 plays for team 100
@@ -37,17 +37,26 @@ struct Foe {
     int aiLevel;
 };
 
+// A wave comes in as player 1 first reaches x `from`: its foes, one after another, at the spawn
+// point x on the ground ahead.
 struct Wave {
-    int x;  // the spawn point on the ground
+    int from;
+    int x;
     std::vector<Foe> foes;
     int difficulty = kEveryDifficulty;
+};
+
+// The ambush drops in at x when the trip plate is stepped on.
+struct Ambush {
+    int x;
+    std::vector<Foe> foes;
 };
 
 struct StageWaves {
     int map;
     std::vector<Wave> waves;
     int plateX;  // the trip plate
-    Wave ambush;
+    Ambush ambush;
 };
 
 constexpr int kKicker = kKickerType;
@@ -79,72 +88,74 @@ int foeLife(const Foe& foe, int mapNumber) {
     return firstStageLife(foe.type) + kLifePerStage * (mapNumber - 1);
 }
 
+// Every stage has a check point past each wave and before each pit or lift, where a restart
+// finds no enemy near and no wave beaten already comes again: each wave comes in from a little
+// past the check point before it. No thrower or brute waits within 600 px of a gap a player
+// jumps or rides across, a knife's reach and the walk a thrower takes toward his target.
 const std::vector<StageWaves>& allStages() {
     static const std::vector<StageWaves> stages = {
         {1,
-         {{860, {{kKicker, 2}}},
-          {2200, {{kBrute, 2}, {kKicker, 1}}},
-          {2900, {{kThrower, 2}, {kKicker, 2}}},
-          {3800, {{kThrower, 2}}, kNormalOnly}},
-         4160,
-         {4450, {{kHeavy, 2}, {kKicker, 2}}}},
+         {{440, 860, {{kKicker, 2}}},
+          {1780, 2200, {{kBrute, 2}, {kKicker, 1}}},
+          {2480, 2900, {{kKicker, 2}, {kKicker, 2}}, kNormalOnly},
+          // The first thrower waits past the lift, far enough in that it comes only once the
+          // player has landed.
+          {3680, 4120, {{kThrower, 2}}}},
+         4350,
+         {4470, {{kHeavy, 2}, {kKicker, 2}}}},
         {2,
-         {{1400, {{kKicker, 2}, {kKicker, 2}}},
-          {2400, {{kBrute, 3}, {kThrower, 2}}},
-          {3200, {{kHeavy, 2}, {kKicker, 3}}},
-          {4000, {{kThrower, 3}, {kThrower, 2}}, kNormalOnly}},
+         {{480, 900, {{kKicker, 2}, {kKicker, 2}}},
+          {1530, 1950, {{kBrute, 3}, {kThrower, 2}}},
+          {2940, 3350, {{kHeavy, 2}, {kKicker, 3}}},
+          {4680, 4900, {{kKicker, 3}, {kHeavy, 2}}, kNormalOnly}},
          5200,
          {5450, {{kHeavy, 3}, {kKicker, 3}, {kKicker, 2}}}},
         {3,
-         {{900, {{kKicker, 3}, {kKicker, 3}}},
-          {1700, {{kThrower, 3}, {kKicker, 3}}},
-          {2500, {{kHeavy, 3}, {kBrute, 3}}},
-          // One thrower, back from the pit the lift crosses: a knock-back there is a fall.
-          {3100, {{kThrower, 3}, {kKicker, 3}}},
-          {4600, {{kHeavy, 3}, {kKicker, 3}}, kNormalOnly}},
+         {{380, 800, {{kKicker, 3}, {kKicker, 3}}},
+          {1060, 1400, {{kKicker, 3}, {kKicker, 3}}},
+          {2380, 2800, {{kHeavy, 3}, {kBrute, 3}}},
+          {3050, 3300, {{kKicker, 3}, {kKicker, 3}}},
+          {4610, 4860, {{kHeavy, 3}, {kKicker, 3}}, kNormalOnly}},
          5300,
-         {5700, {{kHeavy, 3}, {kThrower, 3}, {kKicker, 3}}}},
+         {5750, {{kHeavy, 3}, {kThrower, 3}, {kKicker, 3}}}},
         {4,
-         {{1000, {{kKicker, 3}, {kBrute, 3}}},
-          {1650, {{kBrute, 4}, {kKicker, 3}}},
-          {2400, {{kKicker, 3}, {kThrower, 2}}},
-          {3500, {{kHeavy, 3}, {kKicker, 3}}},
-          {4400, {{kBrute, 4}, {kHeavy, 3}}},
-          {5300, {{kKicker, 3}, {kBrute, 3}, {kKicker, 3}}, kNormalOnly}},
+         {{230, 650, {{kKicker, 3}, {kBrute, 3}}},
+          // Between the first two gaps no heavy waits to hurl a player into one.
+          {1470, 1700, {{kKicker, 3}, {kKicker, 3}}},
+          {2110, 2320, {{kKicker, 3}, {kHeavy, 2}}},
+          {3180, 3600, {{kHeavy, 3}, {kKicker, 3}}},
+          {3850, 4130, {{kBrute, 4}, {kHeavy, 3}}},
+          {5180, 5600, {{kKicker, 3}, {kBrute, 3}, {kKicker, 4}}, kNormalOnly}},
          6100,
          {6400, {{kHeavy, 3}, {kHeavy, 3}, {kKicker, 3}}}},
-        // The keep's fights come two at a time at most, a thrower never beside two others, and
-        // its first foes one by one: its pits lie close behind most of them. The foes past the
-        // lift wait far enough in for a player to land on the wall before they reach him. It is
-        // the longest stage: its kickers, who deal the most, are the calmest, its slow heavies
-        // the sharpest, and its last stretch holds the ambush and one kicker more.
+        // The keep's fights come two at a time at most, and its pits lie close behind most of
+        // them. The foes past the lift wait far enough in for a player to land on the wall
+        // before they reach him. It is the longest stage: its kickers, who deal the most, are
+        // the calmest, its slow heavies the sharpest, and its last stretch holds the ambush and
+        // one kicker more.
         {5,
-         {{800, {{kKicker, 2}}},
-          {1200, {{kBrute, 3}}},
-          {1450, {{kKicker, 2}}},
-          {1750, {{kBrute, 3}}},
-          {2250, {{kHeavy, 5}}},
-          {2550, {{kThrower, 3}}},
-          {3650, {{kKicker, 2}}},
-          {3820, {{kThrower, 3}}},
-          {4100, {{kHeavy, 5}, {kBrute, 3}}},
-          {4900, {{kKicker, 3}, {kThrower, 4}}},
-          {5250, {{kHeavy, 5}}},
-          {6300, {{kKicker, 2}}, kNormalOnly}},
-         6000,
-         {6600, {{kHeavy, 5}, {kKicker, 3}, {kBrute, 3}}}},
+         {{380, 800, {{kKicker, 2}, {kBrute, 3}}},
+          {1380, 1700, {{kKicker, 2}, {kHeavy, 5}}},
+          {2110, 2450, {{kKicker, 2}, {kHeavy, 5}}},
+          {3380, 3800, {{kKicker, 2}, {kThrower, 3}}},
+          {4100, 4300, {{kHeavy, 5}, {kKicker, 3}}},
+          {4880, 5300, {{kKicker, 3}, {kThrower, 4}}},
+          {5600, 5850, {{kHeavy, 5}}},
+          {6100, 6300, {{kKicker, 2}}, kNormalOnly}},
+         6520,
+         {6660, {{kHeavy, 5}, {kKicker, 3}, {kBrute, 3}}}},
     };
     return stages;
 }
 
 // Each foe comes in one step after the one before, facing back toward player 1, and enters in
 // a puff of dust.
-std::vector<MapSpawnerStep> stepsOf(const Wave& wave, int y, int mapNumber) {
+std::vector<MapSpawnerStep> stepsOf(const std::vector<Foe>& foes, int x, int y, int mapNumber) {
     std::vector<MapSpawnerStep> steps;
-    for (const Foe& foe : wave.foes) {
+    for (const Foe& foe : foes) {
         MapSpawnerStep step =
             contentkit::fighterStep({.type = foe.type,
-                                     .x = wave.x,
+                                     .x = x,
                                      .y = y,
                                      .delay = steps.empty() ? 1 : kStepDelay,
                                      .life = static_cast<float>(foeLife(foe, mapNumber)),
@@ -174,7 +185,7 @@ void layTripPlate(MapData& map, int x) {
     MapPiece piece;
     piece.imgSet = kDressingSet;
     piece.number = kTripPlateTile;
-    piece.x = static_cast<float>(x);
+    piece.x = static_cast<float>(x - tiles::kStandingReach);
     piece.y = static_cast<float>(top - kTripPlateDrop);
     front.push_back(piece);
     plate.pieces = {{kFrontLayer, static_cast<int>(front.size())}};
@@ -187,14 +198,13 @@ void addStageSpawners(MapData& map, int mapNumber) {
     for (const StageWaves& stage : allStages()) {
         if (stage.map != mapNumber) continue;
         for (const Wave& wave : stage.waves) {
-            MapSpawner spawner = contentkit::spawnerOnScreen(
-                stepsOf(wave, solidGroundAt(map, wave.x) - 1, mapNumber));
-            spawner.difficulty = wave.difficulty;
-            map.spawners.push_back(spawner);
+            const int feet = solidGroundAt(map, wave.x) - 1;
+            addWave(map, wave.from, stepsOf(wave.foes, wave.x, feet, mapNumber), wave.difficulty);
         }
-        const Wave& ambush = stage.ambush;
+        const Ambush& ambush = stage.ambush;
         map.spawners.push_back(contentkit::spawnerOnEvent(
-            kAmbushEvent, stepsOf(ambush, solidGroundAt(map, ambush.x) - kDropHeight, mapNumber)));
+            kAmbushEvent,
+            stepsOf(ambush.foes, ambush.x, solidGroundAt(map, ambush.x) - kDropHeight, mapNumber)));
         layTripPlate(map, stage.plateX);
     }
 }

@@ -5,7 +5,9 @@
 #include "contentkit/spawner_builder.h"
 #include "contentkit/trigger_builder.h"
 #include "demo/fighters.h"
+#include "demo/objects.h"
 #include "demo/stage_layout.h"
+#include "demo/wave_entries.h"
 #include "shared/facing.h"
 
 namespace demo {
@@ -22,8 +24,10 @@ constexpr int kEnemyTeam = 2;
 constexpr int kAiLevel = 3;
 constexpr int kHoverHeight = 80;  // a harrier's feet over the ground: a jump reaches it
 
+// A post comes in, in a puff of dust, as player 1 reaches x `from`.
 struct Post {
     int type;
+    int from;
     int x;
     int y;  // the feet
     int dir;
@@ -31,14 +35,15 @@ struct Post {
 };
 
 void addPost(MapData& map, const Post& post) {
-    map.spawners.push_back(
-        contentkit::spawnerOnScreen({contentkit::fighterStep({.type = post.type,
-                                                              .x = post.x,
-                                                              .y = post.y,
-                                                              .life = post.life,
-                                                              .aiLevel = kAiLevel,
-                                                              .team = kEnemyTeam,
-                                                              .dir = post.dir})}));
+    MapSpawnerStep step = contentkit::fighterStep({.type = post.type,
+                                                   .x = post.x,
+                                                   .y = post.y,
+                                                   .life = post.life,
+                                                   .aiLevel = kAiLevel,
+                                                   .team = kEnemyTeam,
+                                                   .dir = post.dir});
+    step.effect = kDustType;
+    addWave(map, post.from, {step});
 }
 
 constexpr float kHarrierLife = 24;
@@ -46,25 +51,26 @@ constexpr float kSwooperLife = 28;
 constexpr float kSentryLife = 44;
 constexpr float kSlingerLife = 30;
 
-void addHarrier(MapData& map, int x) {
-    addPost(map, {kHarrierType, x, solidGroundAt(map, x) - kHoverHeight, kFaceLeft, kHarrierLife});
+void addHarrier(MapData& map, int from, int x) {
+    addPost(map,
+            {kHarrierType, from, x, solidGroundAt(map, x) - kHoverHeight, kFaceLeft, kHarrierLife});
 }
 
 // The sentry walks his rooftop from end to end, his back to whoever comes up behind him, until
 // he sees them. He starts at the near end looking away.
-void addSentry(MapData& map, int from, int to) {
+void addSentry(MapData& map, int comesFrom, int from, int to) {
     constexpr int kAreaHeight = 200;
     constexpr int kWait = 40;
     const int ground = solidGroundAt(map, from);
     map.triggers.push_back(trigger({from, ground - kAreaHeight, to - from, kAreaHeight},
                                    TriggerMode::presence, contentkit::Behavior{.wait = kWait})
                                .who(TriggerWho::ofType, kSentryType));
-    addPost(map, {kSentryType, from + 10, ground - 1, kFaceRight, kSentryLife});
+    addPost(map, {kSentryType, comesFrom, from + 10, ground - 1, kFaceRight, kSentryLife});
 }
 
 // The swooper's beat: high over the near end, down over the middle to kick, high over the far
 // end, down over the middle again, and round. It starts from the action point it is put in.
-void addSwooper(MapData& map, int left, int right) {
+void addSwooper(MapData& map, int from, int left, int right) {
     // The feet over the ground at the high waypoints: low enough that his raised wings show
     // below the HUD.
     constexpr int kHigh = 140;
@@ -100,11 +106,11 @@ void addSwooper(MapData& map, int left, int right) {
                                        entered ? TriggerMode::presence : TriggerMode::none, point)
                                    .who(TriggerWho::ofType, kSwooperType));
     }
-    addPost(map, {kSwooperType, left, ground - kHigh, kFaceLeft, kSwooperLife});
+    addPost(map, {kSwooperType, from, left, ground - kHigh, kFaceLeft, kSwooperLife});
 }
 
-void addSlinger(MapData& map, int x) {
-    addPost(map, {kSlingerType, x, solidGroundAt(map, x) - 1, kFaceLeft, kSlingerLife});
+void addSlinger(MapData& map, int from, int x) {
+    addPost(map, {kSlingerType, from, x, solidGroundAt(map, x) - 1, kFaceLeft, kSlingerLife});
 }
 
 }  // namespace
@@ -112,17 +118,21 @@ void addSlinger(MapData& map, int x) {
 void addSpecialEnemies(MapData& map, int mapNumber) {
     switch (mapNumber) {
         case 3:
-            addHarrier(map, 1300);
-            // His beat starts a step back from the pit the lift crosses, so that whoever steps
-            // off the lift lands on flat roof rather than into his blows.
-            addSentry(map, 3980, 4440);
+            // With the second wave, well back from the first gap.
+            addHarrier(map, 1060, 1300);
+            // His beat starts back from the pit the lift crosses, so that whoever steps off the
+            // lift lands on flat roof rather than into his blows, and he comes once the player
+            // has landed.
+            addSentry(map, 3900, 4100, 4440);
             break;
         case 4:
-            addSwooper(map, 3200, 3800);
+            // Over the ridge past the chasm, from when the player has landed there.
+            addSwooper(map, 3140, 3300, 3900);
             break;
         case 5:
-            addSlinger(map, 4380);
-            addHarrier(map, 5640);
+            // Both far enough past the last gap that their rocks and knives never reach it.
+            addSlinger(map, 5600, 5750);
+            addHarrier(map, 6100, 6250);
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 #include "characters/animation_states.h"
 #include "contentkit/trigger_builder.h"
 #include "demo/landmarks.h"
+#include "demo/stage_layout.h"
 #include "demo/stage_marks.h"
 
 namespace demo {
@@ -29,12 +30,22 @@ struct Stage {
     StageMarks marks;
 };
 
+// On 1-3 the player kneels at the brazier before the lift.
+constexpr int kKneelingCheckPoint = 3390;
+
+// The check points stand past each wave and before each pit and lift (stage_spawners.cpp lays
+// the waves out around them).
 const Stage kStages[] = {
-    {1, {{2560, 520}, {1088, 310, 3}, {}, {4510, 600}, 2}},
-    {2, {{3300, 504}, {3264, 204, 3}, {}, {5500, 408}, 3}},
-    {3, {{4000, 504}, {2688, 108, 3}, {}, {6000, 600}, 4}},
-    {4, {{3600, 472}, {3776, 172, 3}, {}, {6560, 600}, 5}},
-    {5, {{3300, 248}, {6592, 172, 3}, Spot{6800, 472}, {7000, 472}, kFinalStageMap}},
+    {1, {{1100, 2300, 2990, 4180}, {1088, 310, 3}, {}, {4510, 600}, 2}},
+    {2, {{1060, 2450, 3500, 4230, 5000}, {3264, 204, 3}, {}, {5500, 408}, 3}},
+    {3, {{900, 1900, 2900, kKneelingCheckPoint, 4460, 4940}, {2688, 108, 3}, {}, {6000, 600}, 4}},
+    {4, {{1150, 1860, 2480, 3700, 4300, 5800}, {3776, 172, 3}, {}, {6560, 600}, 5}},
+    {5,
+     {{900, 1870, 2560, 3950, 4430, 5450, 5950, 6350},
+      {6592, 172, 3},
+      Spot{6800, 472},
+      {7000, 472},
+      kFinalStageMap}},
 };
 
 // 1-1: stepping up to the lift, the camera looks across the gap to the far side and draws back
@@ -117,8 +128,9 @@ void addRooftopQuake(MapData& map) {
                                .sound(kHeavyHitSound));
 }
 
-// 1-3: at the check point the player kneels to light the brazier.
-void addKneelAtTheBrazier(MapData& map, Spot checkPoint) {
+// 1-3: at the check point before the lift the player kneels to light the brazier.
+void addKneelAtTheBrazier(MapData& map) {
+    const Spot checkPoint{kKneelingCheckPoint, solidGroundAt(map, kKneelingCheckPoint)};
     map.triggers.push_back(
         trigger(standingArea(checkPoint, 40), TriggerMode::presence,
                 contentkit::ForceAnimation{.animation = kAniCrouch, .group = kUseGroup}));
@@ -141,7 +153,7 @@ void addGale(MapData& map) {
                                    contentkit::KeyPresses{.key1 = kRightHeld}));
 }
 
-void addMoments(MapData& map, int mapNumber, const StageMarks& marks) {
+void addMoments(MapData& map, int mapNumber) {
     switch (mapNumber) {
         case 1:
             addLookAcrossTheGap(map);
@@ -153,7 +165,7 @@ void addMoments(MapData& map, int mapNumber, const StageMarks& marks) {
             break;
         case 3:
             addRooftopQuake(map);
-            addKneelAtTheBrazier(map, marks.checkPoint);
+            addKneelAtTheBrazier(map);
             break;
         case 4:
             addCollapseBehind(map);
@@ -169,7 +181,7 @@ void addMoments(MapData& map, int mapNumber, const StageMarks& marks) {
 void addStageTriggers(MapData& map, int mapNumber) {
     for (const Stage& stage : kStages) {
         if (stage.map != mapNumber) continue;
-        addMoments(map, mapNumber, stage.marks);
+        addMoments(map, mapNumber);
         addStageMarks(map, stage.marks);
     }
 }

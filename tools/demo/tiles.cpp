@@ -295,16 +295,18 @@ void paintNail(RgbaImage& image, float x, float y) {
 }
 
 // A ledge segment: a plank with its walking surface kPlankDrop below the top, a beam under it,
-// and at each end an iron band with a bracket.
+// and at each end an iron band with a bracket. An end piece is kLedgeEndWidth wide.
 RgbaImage ledgeTile(End end) {
-    RgbaImage image(kPlankWidth, 40);
+    const int width = end == End::None ? kPlankWidth : kLedgeEndWidth;
+    const float w = static_cast<float>(width);
+    RgbaImage image(width, 40);
     const Box all = wholeOf(image);
     const float top = kPlankDrop;
-    const Sdf plank = end == End::Left    ? roundedBox(2, top, kPlankWidth + 4, 14, 5)
-                      : end == End::Right ? roundedBox(-6, top, kPlankWidth + 4, 14, 5)
-                                          : roundedBox(0.5f, top, kPlankWidth - 1, 14, 2.5f);
+    const Sdf plank = end == End::Left    ? roundedBox(2, top, w + 4, 14, 5)
+                      : end == End::Right ? roundedBox(-6, top, w + 4, 14, 5)
+                                          : roundedBox(0.5f, top, w - 1, 14, 2.5f);
     const float beamLeft = end == End::Left ? 12.0f : -2.0f;
-    const float beamRight = end == End::Right ? kPlankWidth - 12.0f : kPlankWidth + 2.0f;
+    const float beamRight = end == End::Right ? w - 12.0f : w + 2.0f;
     const Sdf beam = roundedBox(beamLeft, top + 13, beamRight - beamLeft, 7, 2);
     paintShadow(image, maskOf(all, unite(plank, beam)), 0, 4, 2, 0.45f);
     fillShape(image, all, grow(beam, 1), solid(kWoodRim));
@@ -315,10 +317,10 @@ RgbaImage ledgeTile(End end) {
     fillShape(image, all, plank, bevelled(plank, boards, 2.5f, 0.5f));
     if (end == End::None) {
         paintNail(image, 5, top + 7);
-        paintNail(image, kPlankWidth - 5, top + 7);
+        paintNail(image, w - 5, top + 7);
         return image;
     }
-    const float bandX = end == End::Left ? 10.0f : kPlankWidth - 16.0f;
+    const float bandX = end == End::Left ? 10.0f : w - 16.0f;
     const Sdf band = roundedBox(bandX, top - 1, 6, 24, 1.5f);
     const Sdf bracket =
         end == End::Left
@@ -347,20 +349,26 @@ RgbaImage post() {
     return image;
 }
 
-// The lift: a steel plate with a gold trim over a housing with three ember lamps.
+// The lift: a steel plate with a gold trim over a housing with three ember lamps, reaching
+// kStandingReach past the lift's platform at each end.
 RgbaImage liftPlate() {
-    RgbaImage image(kLiftWidth, 44);
+    constexpr float w = kLiftPictureWidth;
+    constexpr float middle = w / 2;
+    RgbaImage image(kLiftPictureWidth, 44);
     const Box all = wholeOf(image);
     const float top = kLiftDrop;
-    const Sdf housing = polygon({{26, top + 14}, {166, top + 14}, {148, top + 34}, {44, top + 34}});
-    const Sdf plate = roundedBox(1, top, kLiftWidth - 2, 18, 5);
+    const Sdf housing = polygon({{middle - 70, top + 14},
+                                 {middle + 70, top + 14},
+                                 {middle + 52, top + 34},
+                                 {middle - 52, top + 34}});
+    const Sdf plate = roundedBox(1, top, w - 2, 18, 5);
     paintShadow(image, maskOf(all, unite(plate, housing)), 0, 4, 2, 0.5f);
     fillShape(image, all, grow(housing, 1), solid(kNight));
     fillShape(
         image, all, housing,
         bevelled(housing, verticalGradient(top + 14, top + 34, {{0, kIron}, {1, {30, 34, 56}}}), 3,
                  0.4f));
-    for (float x : {66.0f, 96.0f, 126.0f}) {
+    for (float x : {middle - 30, middle, middle + 30}) {
         const Point centre{x, top + 26};
         fillShape(image, boxAround(x - 10, top + 16, 20, 20), circle(x, top + 26, 10),
                   radialGradient(centre, 10,
@@ -371,9 +379,8 @@ RgbaImage liftPlate() {
     fillShape(image, all, grow(plate, 1.2f), solid(kNight));
     const Shader steel = verticalGradient(top, top + 18, {{0, kIce}, {0.45f, kSteel}, {1, kIron}});
     fillShape(image, all, plate, bevelled(plate, steel, 3, 0.5f));
-    fillShape(image, all, outline(roundedBox(8, top + 6, kLiftWidth - 16, 7, 3), 1.2f),
-              solid(kGold), 0.85f);
-    for (float x : {14.0f, kLiftWidth - 14.0f}) {
+    fillShape(image, all, outline(roundedBox(8, top + 6, w - 16, 7, 3), 1.2f), solid(kGold), 0.85f);
+    for (float x : {14.0f, w - 14.0f}) {
         const Sdf rivet = circle(x, top + 9.5f, 2.5f);
         fillShape(image, boxAround(x - 4, top + 5, 8, 8), rivet,
                   bevelled(rivet, solid(kGoldLight), 2, 0.6f));

@@ -34,8 +34,14 @@ constexpr int kRampWidth = 192;
 constexpr int kRampRise = 96;
 constexpr int kRampFoot = 32;
 
+// A fighter stands on a platform until the middle of his feet is half his width past its end:
+// the hero, 32 px wide, 16 px. The pictures of ledges, lifts, plates and strips reach that far
+// past their platforms, so that he stands exactly as far as they reach.
+constexpr int kStandingReach = 16;
+
 // Wooden ledges: a left end, middle planks and a right end, each kPlankWidth wide with the
-// walking surface kPlankDrop pixels below the picture's top.
+// walking surface kPlankDrop pixels below the picture's top; the end pieces reach
+// kStandingReach further out, to kLedgeEndWidth.
 constexpr int kLedgeLeftEnd = 1;
 constexpr int kLedgeMiddle = 2;
 constexpr int kLedgeRightEnd = 3;
@@ -47,7 +53,9 @@ constexpr int kGangway = 6;
 constexpr int kPlankWidth = 64;
 constexpr int kPlankDrop = 2;
 constexpr int kPostWidth = 24;
-constexpr int kLiftWidth = 192;
+constexpr int kLedgeEndWidth = kPlankWidth + kStandingReach;
+constexpr int kLiftWidth = 192;  // the lift's platform; its picture reaches kStandingReach past
+constexpr int kLiftPictureWidth = kLiftWidth + 2 * kStandingReach;
 constexpr int kLiftDrop = 4;
 constexpr int kGangwayWidth = 128;
 constexpr int kGangwayDrop = 52;

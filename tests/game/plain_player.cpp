@@ -1,0 +1,639 @@
+#include "game/plain_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "characters/animation_states.h"
+#include "characters/character_slots.h"
+#include "demo/fighters.h"
+#include "frontend/settings_files.h"
+#include "gameobjects/object_pool.h"
+#include "main/level_setup.h"
+#include "main/map_cleanup.h"
+#include "platform/numbers.h"
+#include "platform/test_seams.h"
+#include "shared/facing.h"
+#include "shared/frame_timing.h"
+#include "shared/game_state.h"
+#include "support/captured_output.h"
+#include "support/level_run.h"
+#include "support/run_watch.h"
+#include "world/dialogue.h"
+#include "world/platforms.h"
+#include "world/trigger_areas.h"
+#include "world/trigger_kinds.h"
+
+namespace {
+
+// A person answers what he sees about 200 ms later: 12 frames of 16 ms.
+constexpr int kReactionFrames = 12;
+constexpr int kLeastHold = 3;  // frames a key stays down once pressed
+constexpr int kFramesPerStage = 36000;
+constexpr int kCapsLockKey = 20;
+
+constexpr int kNoGround = 1 << 20;
+constexpr float kFightReach = 420.0f;   // foes this close along the way are fought
+constexpr float kLevelReach = 40.0f;    // ... when they stand on his level
+constexpr float kStrikeReach = 66.0f;   // between the feet, close enough for a blow
+constexpr float kDangerReach = 150.0f;  // a foe striking this close is guarded against
+constexpr float kMissileWarning = 240.0f;
+constexpr float kMissileHigh =
+    120.0f;                     // a missile this high over the feet or lower is coming at him
+constexpr int kBlowEvery = 8;   // frames between two presses of attack, a quick hand
+constexpr int kTalkEvery = 30;  // frames between two presses while words are shown
+constexpr int kJumpHold = 8;
+// The second jump of a long jump comes at the top of the first: a rhythm the hands learn.
+constexpr int kSecondJumpAfter = 14;
+constexpr int kNoJumpYet = 1000;
+constexpr float kLook = 24.0f;    // the ground is looked for this far past the body's edge
+constexpr float kStepUp = 10.0f;  // ground higher than this ahead is a wall to jump
+constexpr float kHighestStep = 260.0f;
+constexpr float kSingleJumpWall = 110.0f;  // a wall higher than this takes the second jump
+constexpr float kDeepest = 300.0f;        // ground lower than this ahead is a pit, not a step down
+constexpr float kSingleJump = 140.0f;      // a running jump's reach
+constexpr float kLongJump = 260.0f;        // a double jump's reach
+constexpr float kLowestLanding = 130.0f;
+// Coming down, the ground this far under his feet is where he lands.
+constexpr float kLandingSoon = 120.0f;
+constexpr float kHighestLanding = 120.0f;
+constexpr float kRunUpSpeed = 0.8f;  // of the top walking speed, for a jump across a pit
+constexpr int kRunUpFrames = 24;
+constexpr float kRunUpRoom = 110.0f;
+constexpr float kHazardAhead = 80.0f;
+constexpr float kLiftLevel = 14.0f;    // a lift this close to the feet's height is boarded
+constexpr float kLiftBeside = 40.0f;   // ... when its near end is this close
+constexpr int kLiftRestFrames = 4;     // a lift seen still this long has come to its end
+constexpr float kLiftCarried = 60.0f;  // a lift that moved him this far has crossed
+// A lift seen waiting at the edge longer than this may leave before he is on it.
+constexpr int kLiftBoardWithin = 90;
+
+bool foeOfHero(int guy) {
+    return zOn[guy] != 0 && zLife[guy] > 0 && zTeam[guy] != zTeam[1];
+}
+
+bool enemyMissile(int obj) {
+    return objOn[obj] != 0 && objTeam[obj] != zTeam[1] && objDamage[obj] > 0 &&
+           objOnGround[obj] == 0 && objHeld[obj] == 0;
+}
+
+SeenFighter fighterSeen(int guy) {
+    SeenFighter seen;
+    seen.slot = guy;
+    seen.x = zx[guy];
+    seen.y = zy[guy];
+    seen.life = zLife[guy];
+    seen.face = zface[guy];
+    seen.halfWidth = zHalfWidth[guy];
+    seen.topSpeed = zWalkMaxSpeed[guy];
+    seen.standing = zonPlat[guy] == 1;
+    seen.striking = zAniState[guy] == kStateAttack && zDoingState[guy] == kDoingMove;
+    seen.down = zAniState[guy] == kStateHit;
+    seen.guarding = zAniState[guy] == kStateBlockHigh || zAniState[guy] == kStateBlockLow;
+    seen.jumpUsedTwice = zJump2[guy] != 0;
+    seen.hanging = zAniType[guy] == kAniLedgeHang;
+    return seen;
+}
+
+SeenPlatform platformSeen(int p) {
+    SeenPlatform seen;
+    seen.x = platX[p];
+    seen.y = platY[p];
+    seen.w = platW[p];
+    seen.h = platH[p];
+    seen.hazard = platHazard[p] != 0;
+    seen.liquid = platLiquid[p] != 0;
+    seen.oneWay = platOneWay[p] != 0;
+    seen.moves = platPointAmount[p] >= 2;
+    if (seen.moves) {
+        seen.wayLeft = std::min(platPointX[p][1], platPointX[p][2]);
+        seen.wayRight = std::max(platPointX[p][1], platPointX[p][2]) + platW[p];
+    }
+    return seen;
+}
+
+bool isGround(const SeenPlatform& p) {
+    return p.w > 0 && !p.hazard && !p.liquid;
+}
+
+// The top of the highest ground under x at y or below; kNoGround when there is none.
+int groundBelow(const WorldView& view, float x, float y, bool stillOnly = true) {
+    int best = kNoGround;
+    for (const SeenPlatform& p : view.platforms) {
+        if (!isGround(p) || (stillOnly && p.moves)) continue;
+        if (x < p.x || x > p.x + float(p.w) || p.y < y) continue;
+        best = std::min(best, static_cast<int>(p.y));
+    }
+    return best;
+}
+
+// The top of the highest solid ground at x that stands above the feet: a wall or a step.
+int wallAt(const WorldView& view, float x, float feet) {
+    int best = kNoGround;
+    for (const SeenPlatform& p : view.platforms) {
+        if (!isGround(p) || p.oneWay || p.moves) continue;
+        if (x < p.x || x > p.x + float(p.w)) continue;
+        if (p.y < feet - kStepUp && p.y > feet - kHighestStep)
+            best = std::min(best, static_cast<int>(p.y));
+    }
+    return best;
+}
+
+bool pitAt(const WorldView& view, float x, float feet) {
+    return groundBelow(view, x, feet - kStepUp) > feet + kDeepest;
+}
+
+bool pitBetween(const WorldView& view, float from, float to, float feet) {
+    const float dir = to > from ? 1.0f : -1.0f;
+    for (float at = from; (to - at) * dir > 0.0f; at += dir * 16.0f)
+        if (pitAt(view, at, feet)) return true;
+    return false;
+}
+
+// A hazard on his level whose near edge lies just ahead: jumped from here, he comes down past it.
+bool hazardAhead(const WorldView& view, float x, float feet, float dir) {
+    for (const SeenPlatform& p : view.platforms) {
+        if (!p.hazard) continue;
+        const float nearEdge = dir > 0 ? p.x - x : x - (p.x + float(p.w));
+        const bool level = p.y < feet + 10.0f && p.y + float(p.h) > feet - 60.0f;
+        if (level && nearEdge > -10.0f && nearEdge < kHazardAhead) return true;
+    }
+    return false;
+}
+
+// A moving hazard (a rolling log) about to run into him: its way is read from two frames.
+bool hazardComing(const WorldView& seen, const WorldView& before, float x, float feet) {
+    const size_t count = std::min(seen.platforms.size(), before.platforms.size());
+    for (size_t i = 0; i < count; ++i) {
+        const SeenPlatform& p = seen.platforms[i];
+        if (!p.hazard || !p.moves) continue;
+        const float speed = p.x - before.platforms[i].x;
+        if (speed == 0.0f) continue;
+        const float gap = speed > 0.0f ? x - (p.x + float(p.w)) : p.x - x;
+        const bool level = p.y < feet + 10.0f && p.y + float(p.h) > feet - 60.0f;
+        // Coming toward him, and about to reach him once his answer takes effect.
+        if (level && gap > -20.0f && gap < std::fabs(speed) * float(kReactionFrames) + 40.0f)
+            return true;
+    }
+    return false;
+}
+
+// A lift whose way crosses the pit ahead.
+int liftAcross(const WorldView& view, float x, float feet, float dir) {
+    for (size_t i = 0; i < view.platforms.size(); ++i) {
+        const SeenPlatform& p = view.platforms[i];
+        if (!p.moves || p.hazard) continue;
+        const float ahead = x + dir * 60.0f;
+        if (ahead >= float(p.wayLeft) && ahead <= float(p.wayRight) &&
+            std::fabs(p.y - feet) < 320.0f)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Ground ahead that a running jump comes down on, no higher than a jump lifts his feet.
+bool withinOneJump(const WorldView& view, float x, float feet, float dir) {
+    for (float d = 60.0f; d <= kSingleJump; d += 20.0f) {
+        if (groundBelow(view, x + dir * d, feet - kHighestLanding) <= feet + kLowestLanding)
+            return true;
+    }
+    return false;
+}
+
+// The platform he stands on; -1 when none is seen under him.
+int platformUnder(const WorldView& view) {
+    const SeenFighter& hero = view.hero;
+    if (!hero.standing) return -1;
+    int best = -1;
+    for (size_t i = 0; i < view.platforms.size(); ++i) {
+        const SeenPlatform& p = view.platforms[i];
+        if (p.w <= 0 || hero.x < p.x || hero.x > p.x + float(p.w)) continue;
+        if (std::fabs(p.y - hero.y) > 6.0f) continue;
+        best = static_cast<int>(i);
+    }
+    return best;
+}
+
+// The foe nearest to him on his level and within reach, with no pit between them; none when
+// nobody comes near.
+const SeenFighter* foeToFight(const WorldView& view) {
+    const SeenFighter* nearest = nullptr;
+    float best = kFightReach;
+    for (const SeenFighter& foe : view.foes) {
+        const float dx = std::fabs(foe.x - view.hero.x);
+        if (dx >= best || std::fabs(foe.y - view.hero.y) >= kLevelReach) continue;
+        if (pitBetween(view, view.hero.x, foe.x, view.hero.y)) continue;
+        best = dx;
+        nearest = &foe;
+    }
+    return nearest;
+}
+
+bool facingHim(const SeenFighter& foe, const SeenFighter& hero) {
+    return foe.x < hero.x ? foe.face == kFaceRight : foe.face == kFaceLeft;
+}
+
+// A foe close by whose blow is on its way, or a knife or rock flying at him.
+bool dangerSeen(const WorldView& view) {
+    const SeenFighter& hero = view.hero;
+    for (const SeenFighter& foe : view.foes) {
+        if (foe.striking && facingHim(foe, hero) && std::fabs(foe.x - hero.x) < kDangerReach &&
+            std::fabs(foe.y - hero.y) < kLevelReach)
+            return true;
+    }
+    for (const SeenMissile& missile : view.missiles) {
+        const float dx = hero.x - missile.x;
+        const bool toward = dx * missile.speedX > 0.0f;
+        const bool level = missile.y > hero.y - kMissileHigh && missile.y < hero.y + 10.0f;
+        const bool dropping = missile.speedY > 0.0f && std::fabs(dx) < 60.0f &&
+                              missile.y < hero.y && missile.y > hero.y - 260.0f;
+        if ((toward && level && std::fabs(dx) < kMissileWarning) || dropping) return true;
+    }
+    return false;
+}
+
+bool* keyOf(HeldKeys& keys, int i) {
+    bool* all[] = {&keys.left, &keys.right, &keys.up, &keys.jump, &keys.attack, &keys.capsLock};
+    return all[i];
+}
+
+constexpr int kHandKeys = 6;
+
+void sendKeys(const HeldKeys& was, const HeldKeys& now) {
+    const int codes[kHandKeys] = {37, 39, 38, 'S', 'A', kCapsLockKey};
+    HeldKeys before = was;
+    HeldKeys after = now;
+    for (int i = 0; i < kHandKeys; ++i) {
+        if (*keyOf(before, i) != *keyOf(after, i))
+            scriptKey(flippedFrames(), codes[i], *keyOf(after, i));
+    }
+}
+
+int warlordsDown() {
+    int down = 0;
+    for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy)
+        if (curGuy[guy] == demo::kWarlordType && (zOn[guy] == 0 || zLife[guy] <= 0)) ++down;
+    return down;
+}
+
+// The area before the summit's gate where every foe still standing falls.
+int clearingArea() {
+    return findTrigger(kTriggerKillAllEnemies);
+}
+
+}  // namespace
+
+WorldView lookAtScreen() {
+    WorldView view;
+    view.hero = fighterSeen(1);
+    for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy)
+        if (foeOfHero(guy)) view.foes.push_back(fighterSeen(guy));
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
+        if (enemyMissile(obj))
+            view.missiles.push_back({xobj[obj], yobj[obj], objXspeed[obj], objYspeed[obj]});
+    }
+    for (int p = 1; p <= lastPlatformSlot(); ++p)
+        if (platOn[p] != 0) view.platforms.push_back(platformSeen(p));
+    view.talking = dialogScript != 0 || skipShown == 1;
+    return view;
+}
+
+HeldKeys Hands::press(const HeldKeys& wanted) {
+    HeldKeys want = wanted;
+    for (int i = 0; i < kHandKeys; ++i) {
+        bool& now = *keyOf(held_, i);
+        if (now && heldFor_[i] < kLeastHold) {
+            ++heldFor_[i];
+            continue;
+        }
+        if (*keyOf(want, i) && !now) heldFor_[i] = 1;
+        if (*keyOf(want, i) && now) ++heldFor_[i];
+        now = *keyOf(want, i);
+    }
+    return held_;
+}
+
+void Hands::letGo() {
+    held_ = {};
+    std::fill(std::begin(heldFor_), std::end(heldFor_), 0);
+}
+
+bool PlainPlayer::tap(int& wait, int every) {
+    if (wait > 0) return false;
+    wait = every;
+    return true;
+}
+
+HeldKeys PlainPlayer::next(const WorldView& seen, const WorldView& before) {
+    for (int* wait : {&attackWait_, &talkWait_, &jumpKeyFor_})
+        if (*wait > 0) --*wait;
+    ++sinceJump_;
+    if (seen.talking) return talk();
+    const SeenFighter& hero = seen.hero;
+    // Where his feet are by now: he knows how he has been moving.
+    const float ahead = hero.x + (hero.x - before.hero.x) * float(kReactionFrames);
+    HeldKeys keys;
+    if (jumpKeyFor_ > 0) {
+        // The jump key is held for the whole rise, the way he steers kept.
+        keys = steer(hero);
+        keys.jump = true;
+        return keys;
+    }
+    if (secondDue_ && sinceJump_ >= kSecondJumpAfter) {
+        secondDue_ = false;
+        return secondJump(hero);
+    }
+    // Hanging from a ledge, he pulls himself up.
+    if (hero.hanging && sinceJump_ >= kReactionFrames) return startJump(hero, false);
+    if (!hero.standing || sinceJump_ < kReactionFrames) return fly(seen, before);
+    secondDone_ = false;  // seen landed: the next fall may take the second jump
+    if (hero.down) return keys;
+    if (dangerSeen(seen)) {
+        keys.capsLock = true;
+        return keys;
+    }
+    if (hazardComing(seen, before, hero.x, hero.y)) return startJump(hero, false);
+    if (const SeenFighter* foe = foeToFight(seen)) return fight(seen, *foe);
+    const int under = platformUnder(seen);
+    if (under >= 0 && seen.platforms[static_cast<size_t>(under)].moves)
+        return ride(seen, before, under);
+    riding_ = false;
+    return walk(seen, before, ahead);
+}
+
+HeldKeys PlainPlayer::talk() {
+    HeldKeys keys;
+    keys.attack = tap(talkWait_, kTalkEvery);
+    return keys;
+}
+
+HeldKeys PlainPlayer::steer(const SeenFighter& hero) const {
+    HeldKeys keys;
+    const float dir = float(exitX_) > hero.x ? 1.0f : -1.0f;
+    keys.right = dir > 0;
+    keys.left = dir < 0;
+    return keys;
+}
+
+HeldKeys PlainPlayer::startJump(const SeenFighter& hero, bool twice) {
+    HeldKeys keys = steer(hero);
+    keys.jump = true;
+    jumpKeyFor_ = kJumpHold;
+    sinceJump_ = 0;
+    secondDue_ = twice;
+    secondDone_ = false;
+    return keys;
+}
+
+HeldKeys PlainPlayer::secondJump(const SeenFighter& hero) {
+    HeldKeys keys = steer(hero);
+    keys.jump = true;
+    jumpKeyFor_ = kJumpHold;
+    secondDone_ = true;
+    return keys;
+}
+
+// In the air he steers for the exit, and takes the second jump as he sees himself falling short.
+// Coming down onto a narrow plate, he lets go of the way before he runs off its far end.
+HeldKeys PlainPlayer::fly(const WorldView& seen, const WorldView& before) {
+    const SeenFighter& hero = seen.hero;
+    const bool overPit = groundBelow(seen, hero.x, hero.y - 5.0f, false) > hero.y + kDeepest;
+    const bool late = sinceJump_ >= kSecondJumpAfter;
+    if (!secondDone_ && late && !hero.jumpUsedTwice && !hero.down && overPit)
+        return secondJump(hero);
+    HeldKeys keys = steer(hero);
+    const bool falling = hero.y > before.hero.y;
+    const float ahead = hero.x + (hero.x - before.hero.x) * float(kReactionFrames);
+    const float dir = keys.right ? 1.0f : -1.0f;
+    const int under = groundBelow(seen, hero.x, hero.y - 5.0f, false);
+    const bool landing = falling && under != kNoGround && float(under) < hero.y + kLandingSoon;
+    if (landing && groundBelow(seen, ahead + dir * float(hero.halfWidth), float(under) - 5.0f,
+                               false) > under + kStepUp)
+        keys = {};
+    return keys;
+}
+
+HeldKeys PlainPlayer::fight(const WorldView& seen, const SeenFighter& foe) {
+    HeldKeys keys;
+    const SeenFighter& hero = seen.hero;
+    const bool toRight = foe.x > hero.x;
+    const float dist = std::fabs(foe.x - hero.x);
+    const bool facing = toRight ? hero.face == kFaceRight : hero.face == kFaceLeft;
+    if (dist > kStrikeReach || !facing) {
+        const float dir = toRight ? 1.0f : -1.0f;
+        const bool edge = pitAt(seen, hero.x + dir * (float(hero.halfWidth) + kLook), hero.y);
+        keys.right = toRight && (!edge || !facing);
+        keys.left = !toRight && (!edge || !facing);
+        if (facing || dist > kStrikeReach) return keys;
+    }
+    keys.attack = tap(attackWait_, kBlowEvery);
+    return keys;
+}
+
+// On a lift he stands still until it has carried him across and stopped, then walks off.
+HeldKeys PlainPlayer::ride(const WorldView& seen, const WorldView& before, int plat) {
+    HeldKeys keys;
+    const SeenPlatform& lift = seen.platforms[static_cast<size_t>(plat)];
+    const SeenPlatform& was = before.platforms[static_cast<size_t>(plat)];
+    if (!riding_) {
+        riding_ = true;
+        boardedX_ = lift.x;
+        boardedY_ = lift.y;
+        liftStill_ = 0;
+    }
+    const bool still = lift.x == was.x && lift.y == was.y;
+    liftStill_ = still ? liftStill_ + 1 : 0;
+    const bool upright = lift.wayLeft + lift.w == lift.wayRight;
+    keys.up = upright;
+    const float carried = std::max(std::fabs(lift.x - boardedX_), std::fabs(lift.y - boardedY_));
+    if (liftStill_ < kLiftRestFrames || carried < kLiftCarried) return keys;
+    const float dir = float(exitX_) > seen.hero.x ? 1.0f : -1.0f;
+    keys.right = dir > 0;
+    keys.left = dir < 0;
+    const float edge = seen.hero.x + dir * (float(seen.hero.halfWidth) + kLook + 40.0f);
+    if (wallAt(seen, edge, seen.hero.y) != kNoGround)
+        return startJump(seen.hero, false);
+    if (pitAt(seen, edge, seen.hero.y))
+        return startJump(seen.hero, !withinOneJump(seen, seen.hero.x, seen.hero.y, dir));
+    return keys;
+}
+
+// At a pit a lift crosses he waits at the edge until he sees the lift come alongside and stop
+// there, then steps on as far as its middle while it waits; one that has waited long already
+// may leave under his feet, and he lets it go.
+HeldKeys PlainPlayer::waitForLift(const WorldView& seen, const WorldView& before, int lift,
+                                  float ahead) {
+    HeldKeys keys;
+    const SeenPlatform& plate = seen.platforms[static_cast<size_t>(lift)];
+    const SeenPlatform& was = before.platforms[static_cast<size_t>(lift)];
+    const bool still = plate.x == was.x && plate.y == was.y;
+    liftWaited_ = still ? liftWaited_ + 1 : 0;
+    const SeenFighter& hero = seen.hero;
+    const float dir = float(exitX_) > hero.x ? 1.0f : -1.0f;
+    const float nearEnd = dir > 0 ? plate.x : plate.x + float(plate.w);
+    const float middle = plate.x + float(plate.w) / 2.0f;
+    const bool alongside = std::fabs(plate.y - hero.y) < kLiftLevel &&
+                           std::fabs(nearEnd - hero.x) < float(hero.halfWidth) + kLiftBeside;
+    const bool waiting =
+        still && (liftWaited_ < kLiftBoardWithin || (middle - hero.x) * dir < 0.0f);
+    const bool shortOfMiddle = (middle - ahead) * dir > 0.0f;
+    keys.right = alongside && waiting && shortOfMiddle && dir > 0;
+    keys.left = alongside && waiting && shortOfMiddle && dir < 0;
+    return keys;
+}
+
+HeldKeys PlainPlayer::walk(const WorldView& seen, const WorldView& before, float ahead) {
+    HeldKeys keys;
+    const SeenFighter& hero = seen.hero;
+    const float dir = float(exitX_) > hero.x ? 1.0f : -1.0f;
+    if (runUp_ > 0) {
+        --runUp_;
+        keys.right = dir < 0;
+        keys.left = dir > 0;
+        return keys;
+    }
+    keys.right = dir > 0;
+    keys.left = dir < 0;
+    const float edge = ahead + dir * (float(hero.halfWidth) + kLook);
+    const int wall = wallAt(seen, edge, hero.y);
+    const bool pit = wall == kNoGround && pitAt(seen, edge, hero.y);
+    bool jump =
+        wall != kNoGround || hazardAhead(seen, ahead + dir * float(hero.halfWidth), hero.y, dir);
+    bool twice = wall != kNoGround && hero.y - float(wall) > kSingleJumpWall;
+    if (pit) {
+        const bool nearSide = withinOneJump(seen, ahead, hero.y, dir);
+        const int lift = liftAcross(seen, ahead, hero.y, dir);
+        if (lift >= 0 && !nearSide) return waitForLift(seen, before, lift, ahead);
+        const float seenSpeed = std::fabs(ahead - hero.x) / float(kReactionFrames);
+        const bool slow = seenSpeed < kRunUpSpeed * hero.topSpeed;
+        if (slow && !pitBetween(seen, hero.x, hero.x - dir * kRunUpRoom, hero.y)) {
+            runUp_ = kRunUpFrames;
+            return walk(seen, before, ahead);
+        }
+        jump = true;
+        twice = twice || !nearSide;
+    }
+    return jump ? startJump(hero, twice) : keys;
+}
+
+namespace {
+
+// TARVOSS_PLAIN_TRACE="<first frame> <last frame>" prints player 1's state and the keys held, by
+// frame of the level.
+void traceFrame(const HeldKeys& keys) {
+    const int frame = frameCounter;
+    static const char* range = std::getenv("TARVOSS_PLAIN_TRACE");
+    if (range == nullptr) return;
+    int first = 0;
+    int last = 0;
+    if (std::sscanf(range, "%d %d", &first, &last) != 2 || frame < first || frame > last) return;
+    std::fprintf(
+        stderr,
+        "%d x %.1f y %.1f ani %d/%d state %d doing %d plat %d hit %d life %d  %s%s%s%s%s%s\n",
+        frame, zx[1], zy[1], zAniType[1], zCurGroup[1], zAniState[1], zDoingState[1], zonPlat[1],
+        zHit[1], zLife[1], keys.left ? "L" : "", keys.right ? "R" : "", keys.up ? "U" : "",
+        keys.jump ? "J" : "", keys.attack ? "A" : "", keys.capsLock ? "C" : "");
+    for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy) {
+        if (!foeOfHero(guy) || std::fabs(zx[guy] - zx[1]) > 500.0f) continue;
+        std::fprintf(stderr, "    foe %d type %d x %.0f y %.0f ani %d/%d state %d life %d\n", guy,
+                     curGuy[guy], zx[guy], zy[guy], zAniType[guy], zCurGroup[guy], zAniState[guy],
+                     zLife[guy]);
+    }
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
+        if (!enemyMissile(obj)) continue;
+        std::fprintf(stderr, "    missile %d x %.0f y %.0f speed %.1f %.1f\n", obj, xobj[obj],
+                     yobj[obj], objXspeed[obj], objYspeed[obj]);
+    }
+}
+
+int exitX() {
+    const int exit = exitTrigger();
+    return exit == 0 ? 0 : triggerX[exit] + triggerW[exit] / 2;
+}
+
+// One play from the stage's start; the game's log is the caller's to catch.
+PlainPlay play(int map, int difficulty, unsigned seed, int giveUpAfter) {
+    runLevel(map, difficulty, 0);
+    // As the menus leave player 1's keys when a game starts: Caps Lock is his special, his block
+    // and his pick-up and throw.
+    keyBindSpecial[1] = kCapsLockKey;
+    keyBindBlock[1] = kCapsLockKey;
+    keyBindChange[1] = kCapsLockKey;
+    SeedRnd(static_cast<int>(seed));
+    const int clearing = clearingArea();
+    PlainHands hands;
+    hands.newStage(exitX());
+    PlainPlay result;
+    int lifeBefore = zLife[1];
+    while (result.frames < kFramesPerStage) {
+        if (leaveLevel == 1) {
+            if (stageCleared == 1) {
+                result.cleared = true;
+                break;
+            }
+            if (restartLevel != 1) break;
+            result.deathsSeen += (zLife[1] > 0 ? " fell at x " : " beaten at x ") +
+                                 std::to_string(static_cast<int>(zx[1])) + ";";
+            if (++result.deaths > giveUpAfter) break;
+            hands.letGo();
+            freeMap();
+            levelSetup();
+            hands.newStage(exitX());
+            lifeBefore = zLife[1];
+            continue;
+        }
+        hands.playFrame();
+        playFrames(1);
+        ++result.frames;
+        if (zLife[1] < lifeBefore) {
+            const int hitter = zLastHitter[1];
+            result.lifeLostTo[hitter > 0 ? curGuy[hitter] : 0] += lifeBefore - zLife[1];
+        }
+        lifeBefore = zLife[1];
+        result.furthestX = std::max(result.furthestX, static_cast<int>(zx[1]));
+        if (clearing != 0 && triggerDone[clearing] == 0 && warlordsDown() > 0)
+            result.bossBeaten = true;
+    }
+    result.lifeLeft = zLife[1];
+    hands.letGo();
+    return result;
+}
+
+}  // namespace
+
+void PlainHands::newStage(int exitX) {
+    player_ = PlainPlayer(exitX);
+    letGo();
+    screen_.clear();
+}
+
+HeldKeys PlainHands::answer(const WorldView& shown) {
+    screen_.push_back(shown);
+    if (screen_.size() > kReactionFrames + 2) screen_.pop_front();
+    HeldKeys wanted;
+    if (screen_.size() > kReactionFrames + 1) wanted = player_.next(screen_[1], screen_[0]);
+    return hands_.press(wanted);
+}
+
+void PlainHands::playFrame() {
+    const HeldKeys keys = answer(lookAtScreen());
+    sendKeys(down_, keys);
+    traceFrame(keys);
+    down_ = keys;
+}
+
+void PlainHands::letGo() {
+    sendKeys(down_, {});
+    down_ = {};
+    hands_.letGo();
+}
+
+PlainPlay playStage(int map, int difficulty, unsigned seed, int giveUpAfter) {
+    const DemoFolder folder;
+    skipPainting(true);
+    PlainPlay result;
+    printed([&] { result = play(map, difficulty, seed, giveUpAfter); });
+    skipPainting(false);
+    return result;
+}

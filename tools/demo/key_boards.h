@@ -1,0 +1,38 @@
+#pragma once
+// The boards of 1-1 that teach player 1's keys where each is first needed, gfx/tiles/14_<n>.png:
+// wooden boards like those of the credits road, each with key caps and what they do. A board
+// stands on the ground behind everything else in the world layer, its panel high enough over
+// the ground to be read over the fighters' heads.
+
+#include <filesystem>
+
+#include "contentkit/map_writer.h"
+#include "demo/font_files.h"
+
+namespace demo {
+
+namespace tiles {
+constexpr int kKeyBoardSet = 14;
+}  // namespace tiles
+
+// The lessons, numbered as their pictures.
+enum class KeyLesson {
+    Moves = 1,       // walk, attack and the pause menu, at the start
+    Jump = 2,        // before the hot coals
+    DoubleJump = 3,  // before the first pit
+    Block = 4,       // before the first thrower
+};
+
+struct KeyBoardSize {
+    int width;
+    int height;
+};
+
+KeyBoardSize keyBoardSize(KeyLesson lesson);
+
+// The board's piece with its middle at x, standing on the surface `top`.
+contentkit::MapPiece keyBoardPiece(KeyLesson lesson, int x, int top);
+
+void writeKeyBoards(const std::filesystem::path& gameFolder, const FontFiles& fonts);
+
+}  // namespace demo
