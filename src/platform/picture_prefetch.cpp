@@ -40,8 +40,8 @@ void decode(const std::string& resolved, Job& job) {
     const FileContent file = ReadWholeFile(resolved, MaxPictureFileBytes());
     auto pixels = std::make_shared<Pixmap>();
     bool hadAlpha = false;
-    const bool decoded = file.fault == FileFault::None &&
-                         DecodePixmapPNG(file.bytes, *pixels, hadAlpha, nullptr);
+    const bool decoded =
+        file.fault == FileFault::None && DecodePixmapPNG(file.bytes, *pixels, hadAlpha, nullptr);
     const std::lock_guard<std::mutex> lock(guard);
     job.picture = {stampOf(file.bytes), std::move(pixels), hadAlpha};
     job.state = decoded ? JobState::Done : JobState::Failed;
