@@ -145,6 +145,15 @@ std::vector<std::pair<std::string, PrefetchedPicture>> takeFinishedPrefetches() 
     return taken;
 }
 
+void waitForPrefetches() {
+    std::unique_lock<std::mutex> lock(guard);
+    jobChanged.wait(lock, [] {
+        return waiting.empty() && std::none_of(jobs.begin(), jobs.end(), [](const auto& job) {
+                   return job.second.state == JobState::Decoding;
+               });
+    });
+}
+
 void stopPrefetching() {
     {
         const std::lock_guard<std::mutex> lock(guard);

@@ -35,6 +35,9 @@ bool takePrefetched(const std::string& resolved, PrefetchedPicture& picture);
 // The pictures decoded ahead and not taken yet, handed over to the caller.
 std::vector<std::pair<std::string, PrefetchedPicture>> takeFinishedPrefetches();
 
+// Waits until no picture waits for a worker or is being decoded.
+void waitForPrefetches();
+
 // Every worker stopped and every picture decoded ahead dropped.
 void stopPrefetching();
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/picture_prefetch.h"
 #include "platform/platform_internal.h"
 
 namespace {
@@ -326,4 +327,8 @@ std::string virtualDeviceGuid(int device) {
     char guid[33] = {};
     SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(joystick), guid, sizeof guid);
     return guid;
+}
+
+void finishPicturesAhead() {
+    platform_internal::waitForPrefetches();
 }

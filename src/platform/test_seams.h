@@ -144,6 +144,8 @@ void clearDrawLog();
 
 // Images loaded or created and not freed yet.
 int imagesInUse();
+// Waits until every picture set decoding ahead of its load has been decoded.
+void finishPicturesAhead();
 
 // The faster forms of drawing the same pixels on the game's own canvas (on by default): tinted
 // copies of images in place of colour modulation, pictures drawn by tiles, pictures blended,

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "contentkit/file_output.h"
 #include "contentkit/png_writer.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "support/captured_output.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -107,6 +112,38 @@ TEST_F(GraphicsTest, APictureLoadedAgainShowsItsFileAsItIsNow) {
     pixels.setPixel(0, 0, kBlue);
     WriteImagePixels(written, pixels);
     EXPECT_EQ(ImagePixels(LoadImage(path, 0)).pixel(0, 0), kRed);
+}
+
+// The first picture loaded from a folder sets the others decoding ahead; each of them still
+// shows its file as it is when the game loads it, and a damaged one is still named.
+TEST_F(GraphicsTest, PicturesOfAFolderShowTheirFilesAsTheyAreWhenTheGameLoadsThem) {
+    constexpr int kPictures = 24;
+    constexpr int kChanged = 12;
+    constexpr int kDamaged = 20;
+    const auto path = [&](int n) { return folder.file("gfx/set/p" + std::to_string(n) + ".png"); };
+    const auto shade = [](int n) { return static_cast<std::uint8_t>(n * 10); };
+    for (int n = 0; n < kPictures; ++n)
+        contentkit::writePng(path(n).string(), RgbaImage(16, 16, Rgba{shade(n), 0, 0, 255}));
+    contentkit::writeFileBytes(path(kDamaged),
+                               std::vector<std::uint8_t>{'n', 'o', 't', 'P', 'N', 'G'});
+    ASSERT_NE(LoadImage(path(0).string(), 0), 0);
+    finishPicturesAhead();
+    contentkit::writePng(path(kChanged).string(), RgbaImage(16, 16, Rgba{0, 0, 255, 255}));
+    for (int n = 1; n < kPictures; ++n) {
+        SCOPED_TRACE(n);
+        int image = 0;
+        const std::vector<std::string> lines =
+            linesOf(printed([&] { image = LoadImage(path(n).string(), 0); }));
+        if (n == kDamaged) {
+            EXPECT_EQ(image, 0);
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].find("p20.png not loaded: "), std::string::npos) << lines[0];
+            continue;
+        }
+        EXPECT_TRUE(lines.empty());
+        const std::uint32_t red = static_cast<std::uint32_t>(shade(n)) << 24 | 0xFF;
+        EXPECT_EQ(ImagePixels(image).pixel(15, 15), n == kChanged ? kBlue : red);
+    }
 }
 
 TEST_F(GraphicsTest, FilteredImagesBlendWhenStretchedOthersStaySharp) {
