@@ -5,8 +5,6 @@
 #include "platform/runtime.h"
 #include "platform/test_seams.h"
 
-namespace {
-
 // The writer's own folder, not the game folder, where a game started by hand leaves its
 // settings and progress.
 void copyDemoContent(const std::filesystem::path& to) {
@@ -14,8 +12,6 @@ void copyDemoContent(const std::filesystem::path& to) {
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
 }
-
-}  // namespace
 
 DemoCopy::DemoCopy() {
     copyDemoContent(folder_.path());

@@ -1,10 +1,20 @@
-// The frame passes of play at full capacity: every character slot holding an animated fighter of
-// the demo, every object slot in use, every platform of the map, every scenery piece of every
-// layer and every trigger area, headless on the manual clock.
+// The frame passes of play at full capacity, headless on the manual clock, after the game's own
+// start-up on a copy of the demo folder: every character slot holding a demo brute on the AI,
+// paired off against one of the other team so that all of them fight; every object slot holding
+// an object of one of the demo's types, refilled between frames as objects end; every platform of
+// the map as plates in rows under them, with the platform grid built over the level; every
+// scenery piece of every layer showing one of the demo's tile pictures, spread over the level as
+// a map spreads them; and every trigger area set off by everyone.
+// The counters give, per frame on average, the fighters in play (alive in the level), those on
+// the screen and those fighting (striking or struck), and the objects in play and on the screen.
+// A run that finds no fighter in play fails instead of giving a time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "characters/add_guy.h"
 #include "characters/animation_engine.h"
@@ -12,34 +22,70 @@
 #include "characters/character_setup.h"
 #include "characters/character_slots.h"
 #include "characters/character_types.h"
+#include "demo/enemy_objects.h"
 #include "demo/fighters.h"
+#include "demo/objects.h"
 #include "demo_copy.h"
 #include "gameobjects/object_pool.h"
-#include "gameobjects/object_types.h"
+#include "gameobjects/object_spawn.h"
+#include "gameobjects/object_type_files.h"
+#include "gameobjects/object_update.h"
 #include "main/frame_render.h"
 #include "main/frame_update.h"
 #include "main/main_reset.h"
-#include "platform/clock.h"
-#include "platform/graphics.h"
+#include "main/start_up.h"
 #include "platform/images.h"
-#include "platform/runtime.h"
-#include "platform/test_seams.h"
+#include "shared/camera_state.h"
 #include "shared/camera_targets.h"
 #include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
+#include "shared/level_box.h"
 #include "shared/slot_counts.h"
 #include "world/map_file.h"
+#include "world/platform_grid.h"
+#include "world/platform_queries.h"
 #include "world/platforms.h"
 #include "world/scenery_layers.h"
 #include "world/trigger_areas.h"
+#include "world/zones.h"
 
 namespace {
 
 constexpr int kTileAnimations = 200;
+constexpr int kFullLife = 100;
+constexpr int kBruteAiLevel = 3;
+constexpr int kPairSpacing = 60;
+constexpr int kHalfPairGap = 40;
 
-// A brute of the demo in the slot, standing in its first animation step, as addGuy puts one
-// into play.
+// The level: plates from x -2000 to 4000 in rows from y 520 down, scenery to x 14,000.
+constexpr int kLevelLeft = -2100;
+constexpr int kLevelRight = 14100;
+constexpr int kLevelTop = -1000;
+constexpr int kLevelBottom = 2200;
+constexpr int kGridCellWidth = 600;
+constexpr int kGridCellHeight = 160;
+constexpr int kPlatesPerRow = 60;
+constexpr int kTopRow = 520;
+
+// The scenery of each layer: 50 columns 320 px apart by 30 rows 80 px apart.
+constexpr int kSceneryColumns = 50;
+constexpr int kSceneryColumnStep = 320;
+constexpr int kSceneryRowStep = 80;
+constexpr int kLargestTileSide = 256;  // larger pictures are the stages' backdrops
+
+constexpr float kScreenWidth = 1024.0f;
+constexpr float kScreenHeight = 768.0f;
+constexpr float kScreenMargin = 64.0f;  // a body or an object this close to the screen shows
+
+// Objects of the demo that fly, fall and flash in play without hurting anyone (the fighters would
+// spend every frame dodging two thousand projectiles instead of fighting).
+constexpr std::array kObjectTypes = {demo::kSmallSparkType, demo::kBigSparkType,  demo::kDustType,
+                                     demo::kLandingType,    demo::kBonusStarType, demo::kDebrisType,
+                                     demo::kConfettiType,   demo::kMetalSparkType};
+
+// A brute of the demo in the slot on the AI, standing in its first animation step as addGuy
+// puts one into play.
 void putBrute(int guy, float x, float y) {
     setGuyType(guy, demo::kBruteType);
     curGuy[guy] = demo::kBruteType;
@@ -50,79 +96,120 @@ void putBrute(int guy, float x, float y) {
     setAnimation(guy, kAniAirborne, 0);
     initGuy(guy, 0);
     doAnimation(guy);
+    zai[guy] = 1;
+    aiLevel[guy] = kBruteAiLevel;
 }
 
-// Brutes in pairs of different teams, close enough to be pushed apart.
+// Brutes in pairs of different teams side by side over the top row of plates, facing each other,
+// each pair a step from the next: close enough that every brute finds a foe in reach.
 void fillCharacters() {
     zzamount = kMaxCharacters;
     playerAmount = kMaxPlayers;
     for (int guy = 1; guy <= kMaxCharacters; ++guy) {
-        putBrute(guy, static_cast<float>(100 + 30 * (guy / 2)), 500.0f);
+        const int pair = (guy - 1) / 2;
+        const int side = guy % 2 == 0 ? 1 : -1;
+        putBrute(guy, static_cast<float>(100 + kPairSpacing * pair + side * kHalfPairGap),
+                 kTopRow - 20.0f);
         zTeam[guy] = guy % 2 + 1;
-        zface[guy] = guy % 2 == 0 ? kFaceRight : kFaceLeft;
-        zEffectOn[guy] = guy % 3 == 0 ? 1 : 0;
-        zInvulnerable[guy] = guy % 5 == 0 ? 1 : 0;
-        zInvulnerableTime[guy] = 1000000;
+        zface[guy] = side > 0 ? kFaceLeft : kFaceRight;
     }
     camTargets = {"1", "2", "3", "4"};
 }
 
-// Every slot holds a live object of one loaded type, drawn with the given image, with one hit
-// circle, hurting the fighters of the other team.
-void fillObjects(int image) {
-    constexpr int kType = 1;
-    objTypeLoaded[kType] = 1;
-    objSpot[kType] = 1;
-    objSpotUsed[1] = 1;
-    objAmount = kMaxObjects;
-    for (int obj = 1; obj <= kMaxObjects; ++obj) {
-        objOn[obj] = 1;
-        objType[obj] = kType;
-        objTeam[obj] = obj % 2 + 1;
-        objHurt[obj] = obj % 7 == 0 ? 1 : 0;
-        objDamage[obj] = 1;
-        objAlpha[obj] = 1.0f;
-        objScaleX[obj] = objScaleY[obj] = 1.0f;
-        objHeight[obj] = objHitWidth[obj] = 16;
-        objHalfWidth[obj] = 8;
-        objCircleAmount[obj] = 1;
-        objCircleSize[obj][1] = 16;
-        objPic[obj][1] = objPic[obj][2] = objPic[obj][3] = image;
-        objLayer[obj] = obj % 4 == 0 ? 99 : obj % 4;
-        xobj[obj] = static_cast<float>(obj % 1000);
-        yobj[obj] = static_cast<float>(400 + obj % 200);
-        objFrameAmount[obj] = 3;
-        objCurFrame[obj] = 1;
-        objFrameTime[obj][1] = objFrameTime[obj][2] = objFrameTime[obj][3] = 2;
+// The computer fighters chase and strike inside the map's AI zones: one holds the whole level,
+// switched off (an enabled zone would send them out of it).
+void fillAiZone() {
+    aiZoneAmount = 1;
+    aiZoneX[1] = kLevelLeft;
+    aiZoneY[1] = kLevelTop;
+    aiZoneW[1] = kLevelRight - kLevelLeft;
+    aiZoneH[1] = kLevelBottom - kLevelTop;
+    aiZoneOn[1] = 0;
+    aiZoneLeft[1] = kLevelLeft;
+    aiZoneRight[1] = kLevelRight;
+}
+
+void keepFightersAlive() {
+    for (int guy = 1; guy <= kMaxCharacters; ++guy)
+        zLife[guy] = kFullLife;
+}
+
+// The object slots left free, up to `objects` in use, are taken by new objects of the demo's
+// types, spread over the plates and the air above them: three pixels of width to each object, so
+// that fewer objects crowd together no less than the full pool.
+void fillObjects(int objects = kMaxObjects) {
+    static int spawned = 0;
+    const auto inUse = std::count(objOn + 1, objOn + kMaxObjects + 1, 1);
+    const int width = 3 * objects;
+    for (auto n = inUse; n < objects; ++n) {
+        ++spawned;
+        const int type = kObjectTypes[static_cast<std::size_t>(spawned) % kObjectTypes.size()];
+        const int x = -2000 + spawned * 37 % width;
+        const int y = 300 + spawned * 53 % 1400;
+        spawnObject(0, x, y, spawned % 2 == 0 ? kFaceRight : kFaceLeft, type, 0);
     }
-    objLayerMax1 = objLayerMax2 = objLayerMax3 = kMaxObjects;
 }
 
 void fillPlatforms() {
     platAmount = kMaxPlatforms;
     for (int plat = 1; plat <= kMaxPlatforms; ++plat) {
         platOn[plat] = 1;
-        platX[plat] = static_cast<float>(-2000 + 100 * (plat % 60));
-        platY[plat] = static_cast<float>(520 + 40 * (plat / 60));
+        platX[plat] = static_cast<float>(-2000 + 100 * (plat % kPlatesPerRow));
+        platY[plat] = static_cast<float>(kTopRow + 40 * (plat / kPlatesPerRow));
         platW[plat] = 90;
         platH[plat] = 30;
     }
 }
 
-// Pieces drift right and wrap back from beyond the level, some with parallax.
-void fillScenery(int image) {
+void buildGrid() {
+    levelLeft = kLevelLeft;
+    levelRight = kLevelRight;
+    levelTop = kLevelTop;
+    levelBottom = kLevelBottom;
+    gridCellWidth = kGridCellWidth;
+    gridCellHeight = kGridCellHeight;
+    buildPlatformGrid();
+}
+
+// The demo's tile pictures no larger than a piece of scenery, in file order.
+std::vector<int> tilePictures() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator("gfx/tiles"))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<int> pictures;
+    for (const auto& file : files) {
+        const int image = LoadImage("gfx/tiles/" + file.filename().string(), 0);
+        if (ImageWidth(image) <= kLargestTileSide && ImageHeight(image) <= kLargestTileSide) {
+            pictures.push_back(image);
+        } else {
+            FreeImage(image);
+        }
+    }
+    return pictures;
+}
+
+// Pieces drift right and wrap back to the level's left edge beyond its right edge, half of
+// them with parallax.
+void fillScenery(const std::vector<int>& pictures) {
     layerAmount = kMaxTileLayer;
     for (int layer = 0; layer < kTileLayers; ++layer) {
         layerOn[layer] = 1;
+        // Untinted, as a map's layers usually are (a layer's colour of 0 would tint it black).
+        layerColorR[layer] = layerColorG[layer] = layerColorB[layer] = 255;
         tileAmount[layer] = kMaxTilePieces;
         for (int piece = 1; piece <= kMaxTilePieces; ++piece) {
-            tileX[layer][piece] = static_cast<float>(-1000 + 2 * piece);
-            tileY[layer][piece] = static_cast<float>(100 + piece % 500);
-            tilePic[layer][piece] = image;
+            const int column = (piece - 1) % kSceneryColumns;
+            const int row = (piece - 1) / kSceneryColumns;
+            tileX[layer][piece] =
+                static_cast<float>(-2000 + column * kSceneryColumnStep + layer * 53);
+            tileY[layer][piece] = static_cast<float>(-700 + row * kSceneryRowStep + layer * 29);
+            tilePic[layer][piece] =
+                pictures[static_cast<std::size_t>(piece + layer * 7) % pictures.size()];
             tileXspeed[layer][piece] = 1.0f;
-            tileMinX[layer][piece] = 3000;
-            tileMaxX[layer][piece] = 4000;
-            tileResetX[layer][piece] = -1000;
+            tileMinX[layer][piece] = kLevelRight;
+            tileMaxX[layer][piece] = kLevelRight + 2000;
+            tileResetX[layer][piece] = kLevelLeft;
             tileParallaxX[layer][piece] = piece % 2 == 0 ? 0.5f : 0.0f;
         }
     }
@@ -151,51 +238,156 @@ void fillTriggers() {
     }
 }
 
-// A headless copy of the demo folder with the graphics mode open and a full world in it.
+bool onScreen(float worldX, float worldY) {
+    const float x = worldX * camZoom - xScr;
+    const float y = worldY * camZoom - yScr;
+    return x > -kScreenMargin && x < kScreenWidth + kScreenMargin && y > -kScreenMargin &&
+           y < kScreenHeight + kScreenMargin;
+}
+
+bool fighterInPlay(int guy) {
+    return zOn[guy] == 1 && zLife[guy] > 0 && zy[guy] < static_cast<float>(levelBottom);
+}
+
+// What one frame had in play, summed over the frames counted.
+struct InPlay {
+    double frames = 0;
+    double fighters = 0;
+    double fightersSeen = 0;
+    double fighting = 0;
+    double objects = 0;
+    double objectsSeen = 0;
+
+    void count() {
+        frames += 1;
+        for (int guy = 1; guy <= kMaxCharacters; ++guy) {
+            if (!fighterInPlay(guy)) continue;
+            fighters += 1;
+            fightersSeen += onScreen(zx[guy], zy[guy]) ? 1 : 0;
+            fighting += zAniState[guy] == kStateAttack || zAniState[guy] == kStateHit ? 1 : 0;
+        }
+        for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
+            if (objOn[obj] != 1 || objPreDead[obj] != 0) continue;
+            objects += 1;
+            objectsSeen += onScreen(xobj[obj], yobj[obj]) ? 1 : 0;
+        }
+    }
+
+    // The averages as counters; false when no fighter was in play.
+    bool report(benchmark::State& state) const {
+        const double n = std::max(frames, 1.0);
+        state.counters["fighters"] = fighters / n;
+        state.counters["fighters_seen"] = fightersSeen / n;
+        state.counters["fighting"] = fighting / n;
+        state.counters["objects"] = objects / n;
+        state.counters["objects_seen"] = objectsSeen / n;
+        return fighters > 0;
+    }
+};
+
+// The game started headless in a copy of the demo folder, with a full world in it.
 class FullWorld {
   public:
-    FullWorld() {
-        Graphics(1024, 768, 0);
-        resetAllTables();
-        frameTimer = curFrameTimer = CreateTimer(fps);
+    explicit FullWorld(int objects = kMaxObjects) : objects_(objects) {
+        runStartUpSteps();
         gameMode = kArcadeMode;
         mapCamOn = 1;
         fillCharacters();
-        image_ = CreateImage(64, 64, 0);
-        fillObjects(image_);
+        fillAiZone();
+        for (const int type : kObjectTypes)
+            loadObjectType(type);
+        fillObjects(objects_);
         fillPlatforms();
-        fillScenery(image_);
+        buildGrid();
+        fillScenery(tilePictures());
         fillTriggers();
     }
     ~FullWorld() { resetAllTables(); }
     FullWorld(const FullWorld&) = delete;
     FullWorld& operator=(const FullWorld&) = delete;
 
+    // Between frames, untimed: the fighters stand every blow and the ended objects are replaced.
+    void keepFull(InPlay& inPlay) {
+        keepFightersAlive();
+        fillObjects(objects_);
+        inPlay.count();
+    }
+
   private:
     DemoCopy folder_;
-    int image_ = 0;
+    int objects_ = kMaxObjects;
 };
 
 void BM_UpdatePass(benchmark::State& state) {
-    const FullWorld world;
+    FullWorld world;
+    InPlay inPlay;
     for (auto _ : state) {
         updateGame();
         advanceFramePhases();
+        state.PauseTiming();
+        world.keepFull(inPlay);
+        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations());
+    if (!inPlay.report(state)) state.SkipWithError("no fighter in play");
 }
 BENCHMARK(BM_UpdatePass)->Unit(benchmark::kMicrosecond);
 
+// The render pass of frames of play: the world is updated between the frames drawn.
+void BM_RenderPass(benchmark::State& state) {
+    FullWorld world;
+    InPlay inPlay;
+    for (auto _ : state) {
+        state.PauseTiming();
+        updateGame();
+        advanceFramePhases();
+        world.keepFull(inPlay);
+        state.ResumeTiming();
+        renderFrame();
+    }
+    if (!inPlay.report(state)) state.SkipWithError("no fighter in play");
+}
+BENCHMARK(BM_RenderPass)->Unit(benchmark::kMicrosecond);
+
 void BM_UpdateAndRenderPasses(benchmark::State& state) {
-    const FullWorld world;
+    FullWorld world;
+    InPlay inPlay;
     for (auto _ : state) {
         updateGame();
         renderFrame();
         advanceFramePhases();
+        state.PauseTiming();
+        world.keepFull(inPlay);
+        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations());
+    if (!inPlay.report(state)) state.SkipWithError("no fighter in play");
 }
 BENCHMARK(BM_UpdateAndRenderPasses)->Unit(benchmark::kMicrosecond);
+
+// The object loop of the update pass alone, with as many objects as the argument in the full
+// world (the same density whatever their number): its time per object should not grow with them.
+void BM_ObjectUpdate(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    FullWorld world(objects);
+    InPlay inPlay;
+    for (auto _ : state) {
+        updateLiveObjects();
+        drainDeadQueue(false);
+        state.PauseTiming();
+        world.keepFull(inPlay);
+        state.ResumeTiming();
+    }
+    inPlay.report(state);
+    state.counters["per_object"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * objects,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_ObjectUpdate)
+    ->ArgName("objects")
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The trigger scan alone: 100 areas, each set off by every character and every object.
 void BM_TriggerAreas(benchmark::State& state) {

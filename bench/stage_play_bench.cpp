@@ -2,8 +2,9 @@
 // with three fighting brutes beside player 1, played a few seconds with player 1 walking right
 // (so that the stage's waves come in as their points come into view) before the timing starts.
 // Player 1 stands every blow; the update pass goes on through the stage's first twenty seconds,
-// started again and again. The stages are the maps the build wrote into its game folder, so new
-// stages and waves are measured as they come.
+// started again and again; the render passes draw frames of that play, the world updated between
+// them. The stages are the maps the build wrote into its game folder, so new stages and waves are
+// measured as they come.
 // The headless renderer is SDL's software renderer, the one a machine without a GPU plays on.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "characters/character_slots.h"
 #include "demo/fighters.h"
 #include "demo_copy.h"
+#include "fresh_process.h"
 #include "frontend/settings_files.h"
 #include "gameobjects/object_pool.h"
 #include "main/camera.h"
@@ -28,89 +30,41 @@
 #include "main/start_up.h"
 #include "platform/numbers.h"
 #include "platform/test_seams.h"
+#include "process_memory.h"
 #include "shared/camera_state.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
+#include "stage_play.h"
 
 namespace {
 
 constexpr int kWarmUpFrames = 180;  // three seconds: the first waves are in the field
-constexpr int kBrutes = 3;          // computer fighters beside player 1, as in the random play test
-constexpr int kBruteSpacing = 150;
-constexpr int kEnemyTeam = 2;
-constexpr int kBruteAiLevel = 3;  // a middling computer fighter: it closes in and strikes
 constexpr int kReloads = 20;
-constexpr int kFullLife = 100;
-constexpr int kPlayStretch = 1200;  // twenty seconds of play from the start point
 constexpr int kPlayedStretches = 3;
-
-// Brutes of the other team to the right of player 1, so that there is a fight to update and
-// draw on every stage, waves or not.
-void addBrutes() {
-    for (int n = 1; n <= kBrutes; ++n) {
-        const int brute =
-            addGuy(demo::kBruteType, toInt(zx[1]) + n * kBruteSpacing, toInt(zy[1]), 0, 0);
-        if (brute == 0) continue;
-        zTeam[brute] = kEnemyTeam;
-        aiLevel[brute] = kBruteAiLevel;
-    }
-}
-
-// Player 1 walks right from the next frame on, and keeps walking while the key is held.
-void walkRight() {
-    scriptKey(flippedFrames() + 1, keyBindRight[1], true);
-}
-
-// Frames played since the level was set up.
-int framesPlayed = 0;
-
-// Player 1 stands every blow, and the level starts again when it was left (the exit was reached)
-// or its opening stretch is over (where player 1 may stand at a wall with nothing coming), so
-// that the frames measured are those of a player making their way in with the waves coming.
-void keepPlaying() {
-    zLife[1] = kFullLife;
-    if (leaveLevel != 1 && ++framesPlayed < kPlayStretch) return;
-    framesPlayed = 0;
-    freeMap();
-    levelSetup();
-    addBrutes();
-    walkRight();
-}
+constexpr int kFreshStarts = 5;
 
 class StageInPlay {
   public:
-    explicit StageInPlay(int map) {
+    explicit StageInPlay(int map, float zoom = kOwnSize) {
+        holdZoom(zoom);
         runStartUpSteps();
         chooseArcadeGame(map);
         startGame();
         levelSetup();
-        addBrutes();
-        walkRight();
-        framesPlayed = 0;
+        beginPlay();
         for (int frame = 0; frame < kWarmUpFrames; ++frame) {
             frameStep();
             keepPlaying();
         }
     }
 
+    ~StageInPlay() { holdZoom(kOwnSize); }
+    StageInPlay(const StageInPlay&) = delete;
+    StageInPlay& operator=(const StageInPlay&) = delete;
+
   private:
     DemoCopy folder_;
 };
-
-// Computer fighters alive in play.
-int fightersInPlay() {
-    int fighters = 0;
-    for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy)
-        fighters += zOn[guy] == 1 && zLife[guy] > 0 ? 1 : 0;
-    return fighters;
-}
-
-int objectsInPlay() {
-    int objects = 0;
-    for (int obj = 1; obj <= lastObjectSlot(); ++obj)
-        objects += objOn[obj] == 1 ? 1 : 0;
-    return objects;
-}
 
 // The counters say what was in play when the timing started.
 void BM_StageUpdatePass(benchmark::State& state) {
@@ -127,31 +81,73 @@ void BM_StageUpdatePass(benchmark::State& state) {
     }
 }
 
+// Frames of play drawn, the world updated between them, at the zoom given in hundredths (the
+// camera's own when none is given). The counters are the zoom the camera reached, the computer
+// fighters and the objects in play, on average per frame. A stage with nobody to fight fails.
+void renderPasses(benchmark::State& state, float zoom) {
+    const StageInPlay stage(static_cast<int>(state.range(0)), zoom);
+    double zooms = 0.0;
+    double fighters = 0.0;
+    double objects = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        updateGame();
+        advanceFramePhases();
+        frameCounter += 1;
+        keepPlaying();
+        zooms += camZoom;
+        fighters += fightersInPlay();
+        objects += objectsInPlay();
+        state.ResumeTiming();
+        renderFrame();
+    }
+    const auto frames =
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["zoom"] = zooms / frames;
+    state.counters["fighters"] = fighters / frames;
+    state.counters["objects"] = objects / frames;
+    if (fighters == 0.0) state.SkipWithError("no fighter in play");
+}
+
 void BM_StageRenderPass(benchmark::State& state) {
-    const StageInPlay stage(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        renderFrame();
+    renderPasses(state, kOwnSize);
 }
 
-// The render pass with the camera zoomed out to the second argument in hundredths, as a camera
-// spanning fighters far apart zooms: every picture is drawn scaled. The counter is the zoom the
-// camera reached.
+// Every picture drawn scaled, as a camera spanning fighters far apart zooms out.
 void BM_StageRenderPassZoomed(benchmark::State& state) {
-    const StageInPlay stage(static_cast<int>(state.range(0)));
-    camMaxZoom = static_cast<float>(state.range(1)) / 100.0f;
-    updateCamera();
-    state.counters["zoom"] = camZoom;
-    for (auto _ : state)
-        renderFrame();
+    renderPasses(state, static_cast<float>(state.range(1)) / 100.0f);
 }
 
-// Resident memory of the process in KiB.
-double residentKib() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
+// Whole frames of play: the update pass, the render pass and the end of the frame, as the level
+// loop runs them; the counters as for the render pass.
+void playFrames(benchmark::State& state, float zoom) {
+    const StageInPlay stage(static_cast<int>(state.range(0)), zoom);
+    double zooms = 0.0;
+    double fighters = 0.0;
+    double objects = 0.0;
+    for (auto _ : state) {
+        frameStep();
+        state.PauseTiming();
+        keepPlaying();
+        zooms += camZoom;
+        fighters += fightersInPlay();
+        objects += objectsInPlay();
+        state.ResumeTiming();
+    }
+    const auto frames =
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["zoom"] = zooms / frames;
+    state.counters["fighters"] = fighters / frames;
+    state.counters["objects"] = objects / frames;
+    if (fighters == 0.0) state.SkipWithError("no fighter in play");
+}
+
+void BM_StagePlayFrame(benchmark::State& state) {
+    playFrames(state, kOwnSize);
+}
+
+void BM_StagePlayFrameZoomed(benchmark::State& state) {
+    playFrames(state, static_cast<float>(state.range(1)) / 100.0f);
 }
 
 // The level setup of the stage again, as a restart does it: the map freed, then loaded with its
@@ -171,10 +167,11 @@ void BM_StageReload(benchmark::State& state) {
     state.counters["grown_kib_per_reload"] = grown / static_cast<double>(state.iterations());
 }
 
-// The start of the stage as a player meets it: from the last menu choice (the menus left, the
-// loading screens shown, the map and its types loaded) to the first frame of play on the screen.
-// Between starts the game is back in its menus, as when a player leaves the stage.
-void BM_StageStartFromMenu(benchmark::State& state) {
+// The start of the stage as a player meets it again: from the last menu choice (the menus left,
+// the loading screens shown, the map and its types loaded) to the first frame of play on the
+// screen, in a process that has played the stage before. Between starts the game is back in its
+// menus, as when a player leaves the stage.
+void BM_StageStartFromMenuWarm(benchmark::State& state) {
     const StageInPlay stage(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -189,27 +186,91 @@ void BM_StageStartFromMenu(benchmark::State& state) {
     }
 }
 
+double mib(double kib) {
+    return kib / 1024.0;
+}
+
+// The first start of the stage in a freshly started game, each in a process of its own; the
+// counters are the resident memory then and the most the process held.
+void BM_StageStartFromMenu(benchmark::State& state) {
+    for (auto _ : state) {
+        const FreshRun run = stageStartInFreshProcess(static_cast<int>(state.range(0)));
+        if (!run.ok) {
+            state.SkipWithError("the fresh process failed");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        state.counters["resident_mib"] = mib(run.residentKib);
+        state.counters["peak_mib"] = mib(run.peakKib);
+    }
+}
+
+// The memory of a stage in a freshly started game: resident at its first frame of play, after
+// twenty seconds of play as the other stage benchmarks play it, after twenty restarts after that,
+// and at most. The time is that of the first start.
+void BM_StageMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        const FreshRun run = stagePlayInFreshProcess(static_cast<int>(state.range(0)));
+        if (!run.ok) {
+            state.SkipWithError("the fresh process failed");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        state.counters["resident_mib"] = mib(run.residentKib);
+        state.counters["played_mib"] = mib(run.playedKib);
+        state.counters["restarted_mib"] = mib(run.restartedKib);
+        state.counters["peak_mib"] = mib(run.peakKib);
+    }
+}
+
+// The program's start, headless, from its process starting to the first menu frame shown.
+void BM_StartUpToMenu(benchmark::State& state) {
+    for (auto _ : state) {
+        const FreshRun run = startUpInFreshProcess();
+        if (!run.ok) {
+            state.SkipWithError("the fresh process failed");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        state.counters["resident_mib"] = mib(run.residentKib);
+    }
+}
+BENCHMARK(BM_StartUpToMenu)
+    ->UseManualTime()
+    ->Iterations(kFreshStarts)
+    ->Unit(benchmark::kMillisecond);
+
 bool registerStageBenchmarks() {
     const int stages = stagesInGameFolder();
     auto* update = benchmark::RegisterBenchmark("BM_StageUpdatePass", BM_StageUpdatePass);
     auto* render = benchmark::RegisterBenchmark("BM_StageRenderPass", BM_StageRenderPass);
+    auto* play = benchmark::RegisterBenchmark("BM_StagePlayFrame", BM_StagePlayFrame);
     auto* reload = benchmark::RegisterBenchmark("BM_StageReload", BM_StageReload);
     auto* start = benchmark::RegisterBenchmark("BM_StageStartFromMenu", BM_StageStartFromMenu);
-    for (auto* bench : {update, render, reload, start}) {
+    auto* warm =
+        benchmark::RegisterBenchmark("BM_StageStartFromMenuWarm", BM_StageStartFromMenuWarm);
+    auto* memory = benchmark::RegisterBenchmark("BM_StageMemory", BM_StageMemory);
+    for (auto* bench : {update, render, play, reload, start, warm, memory}) {
         bench->ArgName("stage")->Unit(benchmark::kMillisecond);
         for (int map = 1; map <= stages; ++map)
             bench->Arg(map);
     }
     auto* zoomed =
         benchmark::RegisterBenchmark("BM_StageRenderPassZoomed", BM_StageRenderPassZoomed);
-    zoomed->ArgNames({"stage", "zoom"})->Unit(benchmark::kMillisecond);
-    for (int map = 1; map <= stages; ++map) {
-        for (const int zoom : {85, 70})
-            zoomed->Args({map, zoom});
+    auto* zoomedPlay =
+        benchmark::RegisterBenchmark("BM_StagePlayFrameZoomed", BM_StagePlayFrameZoomed);
+    for (auto* bench : {zoomed, zoomedPlay}) {
+        bench->ArgNames({"stage", "zoom"})->Unit(benchmark::kMillisecond);
+        for (int map = 1; map <= stages; ++map) {
+            for (const int zoom : {85, 70})
+                bench->Args({map, zoom});
+        }
     }
     // A minute of play: three openings of the stage, the same frames in every run.
     update->Iterations(kPlayedStretches * kPlayStretch);
     reload->Iterations(kReloads);
+    start->UseManualTime()->Iterations(kFreshStarts);
+    memory->UseManualTime()->Iterations(1);
     return true;
 }
 

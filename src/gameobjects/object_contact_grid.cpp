@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kCellShift = 4;           // cells of 16 x 16 px
+constexpr int kCellShift = 5;           // cells of 32 x 32 px
 constexpr int kMostCellsAcross = 16;    // a square over more cells is a candidate always
 constexpr std::size_t kBuckets = 4096;  // cells share buckets by hash; a bucket lists its slots
 
@@ -17,18 +17,31 @@ struct CellRange {
     std::int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// Each filing of an object has a number of its own. A bucket entry names the filing it was made
+// for, and stands only while that filing does: unfiling an object is then one step whatever the
+// crowd in its buckets, and the entries it leaves behind are skipped until the frame's grid
+// closes.
+struct Entry {
+    int obj = 0;
+    std::uint64_t filing = 0;
+};
+
 struct Filing {
-    bool filed = false;    // in the buckets of `cells`
-    bool loose = false;    // in the loose list
+    bool filed = false;    // in the buckets of `cells`, under `number`
+    bool loose = false;    // in the loose list, at `looseAt`
     bool spawned = false;  // spawned in this loop: its spawner may still place it
     int moving = 0;        // updates of it under way (an update can launch another)
     CellRange cells;
+    std::uint64_t number = 0;
+    std::size_t looseAt = 0;
 };
 
 bool gridOpen = false;
-std::array<std::vector<int>, kBuckets> buckets;
+std::array<std::vector<Entry>, kBuckets> buckets;
+std::vector<std::size_t> bucketsInUse;  // those with entries, emptied when the grid closes
 std::array<Filing, kObjectSlots> filings;
-int highestFiling = 0;   // filings above it are as the grid started
+int highestFiling = 0;  // filings above it are as the grid started
+std::uint64_t lastFiling = 0;
 std::vector<int> loose;  // candidates for every object
 
 Filing& filingOf(int obj) {
@@ -58,21 +71,17 @@ template <typename Visit>
 void forEachBucket(const CellRange& cells, Visit visit) {
     for (std::int64_t cy = cells.y0; cy <= cells.y1; ++cy) {
         for (std::int64_t cx = cells.x0; cx <= cells.x1; ++cx)
-            visit(buckets[bucketOf(cx, cy)]);
+            visit(bucketOf(cx, cy));
     }
 }
 
+bool standing(const Entry& entry) {
+    const Filing& filing = filings[static_cast<std::size_t>(entry.obj)];
+    return filing.filed && filing.number == entry.filing;
+}
+
 void unfile(int obj) {
-    Filing& filing = filingOf(obj);
-    if (!filing.filed) return;
-    forEachBucket(filing.cells, [obj](std::vector<int>& bucket) {
-        const auto at = std::find(bucket.begin(), bucket.end(), obj);
-        if (at != bucket.end()) {
-            *at = bucket.back();
-            bucket.pop_back();
-        }
-    });
-    filing.filed = false;
+    filingOf(obj).filed = false;
 }
 
 void makeLoose(int obj) {
@@ -80,6 +89,7 @@ void makeLoose(int obj) {
     Filing& filing = filingOf(obj);
     if (filing.loose) return;
     filing.loose = true;
+    filing.looseAt = loose.size();
     loose.push_back(obj);
 }
 
@@ -87,7 +97,10 @@ void leaveLoose(int obj) {
     Filing& filing = filingOf(obj);
     if (!filing.loose) return;
     filing.loose = false;
-    loose.erase(std::find(loose.begin(), loose.end(), obj));
+    const int last = loose.back();
+    loose[filing.looseAt] = last;
+    filings[static_cast<std::size_t>(last)].looseAt = filing.looseAt;
+    loose.pop_back();
 }
 
 void file(int obj) {
@@ -101,12 +114,15 @@ void file(int obj) {
         filing.cells.x1 == cells.x1 && filing.cells.y1 == cells.y1) {
         return;
     }
-    unfile(obj);
     leaveLoose(obj);
     filing.cells = cells;
     filing.filed = true;
-    forEachBucket(cells, [obj](std::vector<int>& bucket) {
-        if (std::find(bucket.begin(), bucket.end(), obj) == bucket.end()) bucket.push_back(obj);
+    filing.number = ++lastFiling;
+    // Cells sharing a bucket may enter the object there twice; listing lists it once.
+    forEachBucket(cells, [obj, &filing](std::size_t at) {
+        std::vector<Entry>& bucket = buckets[at];
+        if (bucket.empty()) bucketsInUse.push_back(at);
+        bucket.push_back({obj, filing.number});
     });
 }
 
@@ -143,10 +159,11 @@ void openContactGrid() {
 
 // Only what the frame filed is emptied, so a frame with few objects pays for few.
 void closeContactGrid() {
-    for (int obj = 1; obj <= highestFiling; ++obj) {
-        unfile(obj);
+    for (int obj = 1; obj <= highestFiling; ++obj)
         filings[static_cast<std::size_t>(obj)] = Filing{};
-    }
+    for (const std::size_t at : bucketsInUse)
+        buckets[at].clear();
+    bucketsInUse.clear();
     highestFiling = 0;
     loose.clear();
     gridOpen = false;
@@ -193,9 +210,10 @@ void listContactCandidates(int obj, int after, int last, std::vector<int>& candi
     }
     CellRange cells;
     cellsOf(contactBox(obj), cells);
-    forEachBucket(cells, [&](const std::vector<int>& bucket) {
-        for (const int other : bucket)
-            list(other, after, last, candidates);
+    forEachBucket(cells, [&](std::size_t at) {
+        for (const Entry& entry : buckets[at]) {
+            if (standing(entry)) list(entry.obj, after, last, candidates);
+        }
     });
     for (const int other : loose)
         list(other, after, last, candidates);

@@ -1,42 +1,79 @@
 #include "platform/decoded_pictures.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/file_stamp.h"
 #include "platform/files.h"
+#include "platform/picture_prefetch.h"
 
 namespace platform_internal {
 namespace {
 
 struct DecodedFile {
-    std::vector<std::uint8_t> bytes;
-    Pixmap pixels;
+    FileStamp stamp;
+    std::shared_ptr<const Pixmap> pixels;
     bool hadAlpha = false;
+    std::uint64_t lastUse = 0;  // the later, the more recently loaded
 };
 
-// Beyond this many bytes of kept pictures the cache starts again empty, so that content larger
-// than a few levels' worth cannot grow it without bound.
-constexpr std::size_t kKeptBytes = std::size_t{96} << 20;
+// Pictures no image holds any more are kept up to this many bytes, for the next level (or the
+// same one started again) to load without decoding them; beyond it the cache lets the least
+// recently loaded of them go when it takes a new one.
+constexpr std::size_t kIdleBytes = std::size_t{32} << 20;
 
 std::unordered_map<std::string, DecodedFile> decoded;
-std::size_t keptBytes = 0;
+std::size_t keptBytes = 0;  // the pixels of every picture kept, held by images or not
+std::uint64_t uses = 0;
 
-void keep(const std::string& resolved, std::vector<std::uint8_t> bytes, const Pixmap& pixels,
+bool idle(const DecodedFile& file) {
+    return file.pixels.use_count() == 1;
+}
+
+void forget(std::unordered_map<std::string, DecodedFile>::iterator entry) {
+    keptBytes -= entry->second.pixels->rgba.size();
+    decoded.erase(entry);
+}
+
+// The pictures images hold take no memory of the cache's own, whatever their size.
+void letIdlePicturesGo() {
+    if (keptBytes <= kIdleBytes) return;
+    std::vector<std::pair<std::uint64_t, std::string>> idleByUse;
+    std::size_t idleBytes = 0;
+    for (const auto& [path, file] : decoded) {
+        if (!idle(file)) continue;
+        idleBytes += file.pixels->rgba.size();
+        idleByUse.emplace_back(file.lastUse, path);
+    }
+    std::sort(idleByUse.begin(), idleByUse.end());
+    for (const auto& [lastUse, path] : idleByUse) {
+        if (idleBytes <= kIdleBytes) return;
+        const auto entry = decoded.find(path);
+        idleBytes -= entry->second.pixels->rgba.size();
+        forget(entry);
+    }
+}
+
+void keep(const std::string& resolved, const FileStamp& stamp, std::shared_ptr<const Pixmap> pixels,
           bool hadAlpha) {
-    const std::size_t size = bytes.size() + pixels.rgba.size();
-    if (size > kKeptBytes) return;
-    if (keptBytes + size > kKeptBytes) forgetDecodedPictures();
-    auto& kept = decoded[resolved];
-    keptBytes -= kept.bytes.size() + kept.pixels.rgba.size();
-    kept = {std::move(bytes), pixels, hadAlpha};
-    keptBytes += size;
+    const auto old = decoded.find(resolved);
+    if (old != decoded.end()) forget(old);
+    keptBytes += pixels->rgba.size();
+    decoded[resolved] = {stamp, std::move(pixels), hadAlpha, ++uses};
+    letIdlePicturesGo();
+}
+
+void keepFinishedPrefetches() {
+    for (auto& [resolved, picture] : takeFinishedPrefetches())
+        keep(resolved, picture.stamp, std::move(picture.pixels), picture.hadAlpha);
 }
 
 }  // namespace
 
-FileFault decodedPicture(const std::string& path, Pixmap& pixels, bool& hadAlpha,
-                         std::string& failure) {
+FileFault decodedPicture(const std::string& path, std::shared_ptr<const Pixmap>& pixels,
+                         bool& hadAlpha, std::string& failure) {
     // The file is read once, no larger than a picture the decoder takes can be.
     FileContent file = ReadWholeFile(path, MaxPictureFileBytes());
     if (file.fault != FileFault::None) {
@@ -44,20 +81,33 @@ FileFault decodedPicture(const std::string& path, Pixmap& pixels, bool& hadAlpha
         return file.fault;
     }
     const std::string resolved = ResolvePath(path);
+    const FileStamp stamp = stampOf(file.bytes);
+    keepFinishedPrefetches();
     const auto found = decoded.find(resolved);
-    // The comparison looks at the sizes before any byte.
-    if (found != decoded.end() && found->second.bytes == file.bytes) {
+    if (found != decoded.end() && found->second.stamp == stamp) {
+        found->second.lastUse = ++uses;
         pixels = found->second.pixels;
         hadAlpha = found->second.hadAlpha;
         return FileFault::None;
     }
+    prefetchFolderOf(resolved, [](const std::string& other) { return !decoded.contains(other); });
+    PrefetchedPicture ahead;
+    if (takePrefetched(resolved, ahead) && ahead.stamp == stamp) {
+        pixels = ahead.pixels;
+        hadAlpha = ahead.hadAlpha;
+        keep(resolved, stamp, std::move(ahead.pixels), hadAlpha);
+        return FileFault::None;
+    }
     // A file that does not decode is damaged, as an unreadable one is of no use either.
-    if (!DecodePixmapPNG(file.bytes, pixels, hadAlpha, &failure)) return FileFault::Unreadable;
-    keep(resolved, std::move(file.bytes), pixels, hadAlpha);
+    auto fresh = std::make_shared<Pixmap>();
+    if (!DecodePixmapPNG(file.bytes, *fresh, hadAlpha, &failure)) return FileFault::Unreadable;
+    pixels = std::move(fresh);
+    keep(resolved, stamp, pixels, hadAlpha);
     return FileFault::None;
 }
 
 void forgetDecodedPictures() {
+    stopPrefetching();
     decoded.clear();
     keptBytes = 0;
 }

@@ -3,14 +3,21 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <utility>
 
+#include "platform/canvas_lines.h"
+#include "platform/canvas_rows.h"
+#include "platform/held_clear.h"
 #include "platform/input.h"
 #include "platform/platform_internal.h"
 #include "platform/runtime.h"
 #include "platform/screen_blend.h"
 #include "platform/tinted_textures.h"
+#include "platform/window_surface.h"
 
 extern const unsigned char kDefaultFontGlyphs[95][16];
 
@@ -85,13 +92,52 @@ void fillPolygon(const std::vector<SDL_FPoint>& points) {
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
         indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
     }
+    settleClear();
     SDL_SetRenderDrawBlendMode(theWindow.renderer, sdlBlend(state.blend));
     SDL_RenderGeometry(theWindow.renderer, nullptr, vertices.data(),
                        static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
 
+void releaseCanvas() {
+    dropHeldClear();
+    releasePictureTextures();
+    if (fontTexture != nullptr) SDL_DestroyTexture(fontTexture);
+    fontTexture = nullptr;
+    if (theWindow.renderer != nullptr) SDL_DestroyRenderer(theWindow.renderer);
+    theWindow.renderer = nullptr;
+    if (theWindow.canvas != nullptr) SDL_FreeSurface(theWindow.canvas);
+    theWindow.canvas = nullptr;
+}
+
+std::uint32_t opaquePixel(Uint8 r, Uint8 g, Uint8 b) {
+    const std::array<Uint8, 4> pixel{r, g, b, 255};
+    std::uint32_t value = 0;
+    std::memcpy(&value, pixel.data(), sizeof value);
+    return value;
+}
+
+// A canvas of a new size takes a new drawing renderer, since SDL's software renderer draws on
+// the surface it was made for: the pictures' textures go with the old one and are made again
+// on their next use.
+bool createCanvas(int width, int height) {
+    const bool hadFont = fontTexture != nullptr;
+    releaseCanvas();
+    theWindow.canvasPixels.assign(static_cast<std::size_t>(width) * height, 0);
+    theWindow.canvas = SDL_CreateRGBSurfaceWithFormatFrom(
+        theWindow.canvasPixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (theWindow.canvas == nullptr) return false;
+    theWindow.renderer = SDL_CreateSoftwareRenderer(theWindow.canvas);
+    if (theWindow.renderer == nullptr) return false;
+    theWindow.virtualWidth = width;
+    theWindow.virtualHeight = height;
+    holdBackClear(theWindow.canvas, opaquePixel(0, 0, 0));
+    if (hadFont) createFontTexture();
+    return true;
+}
+
 bool createScreen(int width, int height) {
+    if (theWindow.ownCanvas) return createCanvas(width, height);
     if (theWindow.screen != nullptr) SDL_DestroyTexture(theWindow.screen);
     theWindow.screen = SDL_CreateTexture(theWindow.renderer, SDL_PIXELFORMAT_RGBA32,
                                          SDL_TEXTUREACCESS_TARGET, width, height);
@@ -110,12 +156,23 @@ bool openWindow(int width, int height, bool fullScreen) {
     theWindow.window = SDL_CreateWindow(theWindow.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (theWindow.window == nullptr) return false;
-    theWindow.renderer = createRenderer(theWindow.window);
-    if (theWindow.renderer == nullptr) return false;
+    const DrawingChoice choice = chooseDrawing();
+    if (choice.drawing == Drawing::Accelerated)
+        theWindow.renderer = createAcceleratedRenderer(theWindow.window, choice);
+    if (theWindow.renderer != nullptr) {
+        Print("Renderer: " + describeRenderer(theWindow.renderer));
+    } else {
+        // The window's surface is SDL's own picture in memory, not an OpenGL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        theWindow.ownCanvas = true;
+        Print(choice.reason.empty() ? "Renderer: software"
+                                    : "Renderer: software (" + choice.reason + ")");
+    }
     theWindow.fullScreen = fullScreen;
     SDL_StartTextInput();
+    if (!createScreen(width, height)) return false;
     createFontTexture();
-    return createScreen(width, height);
+    return true;
 }
 
 }  // namespace
@@ -143,8 +200,40 @@ SDL_Rect letterbox(int outW, int outH) {
 SDL_Rect presentedRect() {
     int outW = 0;
     int outH = 0;
-    SDL_GetRendererOutputSize(theWindow.renderer, &outW, &outH);
+    if (theWindow.ownCanvas) {
+        windowSurfaceSize(theWindow.window, outW, outH);
+    } else {
+        SDL_GetRendererOutputSize(theWindow.renderer, &outW, &outH);
+    }
     return letterbox(outW, outH);
+}
+
+Pixmap grabShownWindow() {
+    if (theWindow.ownCanvas) return grabWindowSurface(theWindow.window);
+    Pixmap shown;
+    SDL_Renderer* renderer = theWindow.renderer;
+    if (renderer == nullptr ||
+        SDL_GetRendererOutputSize(renderer, &shown.width, &shown.height) != 0 || shown.width <= 0 ||
+        shown.height <= 0) {
+        return {};
+    }
+    shown.rgba.assign(static_cast<std::size_t>(shown.width) * shown.height * 4, 0);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shown.rgba.data(),
+                         shown.width * 4);
+    return shown;
+}
+
+bool canvasOn() {
+    return theWindow.canvas != nullptr;
+}
+
+SDL_Texture* createPictureTexture(const Pixmap& pixels, int access) {
+    if (theWindow.renderer == nullptr || pixels.width <= 0 || pixels.height <= 0) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(theWindow.renderer, SDL_PIXELFORMAT_RGBA32, access,
+                                             pixels.width, pixels.height);
+    if (texture != nullptr)
+        SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4);
+    return texture;
 }
 
 SDL_Rect screenInWindow() {
@@ -201,10 +290,8 @@ Placement placementOf(float lx, float ly, float lw, float lh, float x, float y) 
             {-left, -top}};
 }
 
-void applyTextureState(SDL_Texture* texture, bool tintInPixels,
-                       SDL_BlendMode blend = SDL_BLENDMODE_INVALID) {
-    SDL_SetTextureBlendMode(texture,
-                            blend == SDL_BLENDMODE_INVALID ? sdlBlend(state.blend) : blend);
+void applyTextureState(SDL_Texture* texture, bool tintInPixels) {
+    SDL_SetTextureBlendMode(texture, sdlBlend(state.blend));
     if (tintInPixels) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
     } else {
@@ -213,15 +300,69 @@ void applyTextureState(SDL_Texture* texture, bool tintInPixels,
     SDL_SetTextureAlphaMod(texture, effectiveAlpha());
 }
 
+// Margins round a picture's box for SDL's own rounding of where it puts it, and of the box it
+// turns a turned one into.
+constexpr float kPlaceMargin = 1.0f;
+constexpr float kTurnMargin = 4.0f;
+
+// Whether the placed picture, turned about its anchor, can reach the clip rectangle (cut to the
+// screen): one that cannot is left out before SDL makes the mirrored or turned copy it would
+// then cut away whole.
+bool reachesClip(const Placement& placed) {
+    const SDL_FRect& target = placed.target;
+    float left = target.x;
+    float top = target.y;
+    float right = target.x + target.w;
+    float bottom = target.y + target.h;
+    if (state.rotation != 0.0f) {
+        const double radians = state.rotation * M_PI / 180.0;
+        const double c = std::cos(radians);
+        const double s = std::sin(radians);
+        const double pivotX = target.x + placed.anchor.x;
+        const double pivotY = target.y + placed.anchor.y;
+        left = top = std::numeric_limits<float>::max();
+        right = bottom = std::numeric_limits<float>::lowest();
+        for (const auto& [cornerX, cornerY] :
+             {std::pair{target.x, target.y}, std::pair{target.x + target.w, target.y},
+              std::pair{target.x, target.y + target.h},
+              std::pair{target.x + target.w, target.y + target.h}}) {
+            const double dx = cornerX - pivotX;
+            const double dy = cornerY - pivotY;
+            const auto turnedX = static_cast<float>(pivotX + dx * c - dy * s);
+            const auto turnedY = static_cast<float>(pivotY + dx * s + dy * c);
+            left = std::min(left, turnedX);
+            right = std::max(right, turnedX);
+            top = std::min(top, turnedY);
+            bottom = std::max(bottom, turnedY);
+        }
+        left -= kTurnMargin;
+        top -= kTurnMargin;
+        right += kTurnMargin;
+        bottom += kTurnMargin;
+    }
+    left -= kPlaceMargin;
+    top -= kPlaceMargin;
+    right += kPlaceMargin;
+    bottom += kPlaceMargin;
+    const SDL_Rect clip = clipRect();
+    const float clipRight = static_cast<float>(std::min(clip.x + clip.w, theWindow.virtualWidth));
+    const float clipBottom = static_cast<float>(std::min(clip.y + clip.h, theWindow.virtualHeight));
+    const float clipLeft = static_cast<float>(std::max(clip.x, 0));
+    const float clipTop = static_cast<float>(std::max(clip.y, 0));
+    return right >= clipLeft && left <= clipRight && bottom >= clipTop && top <= clipBottom;
+}
+
 }  // namespace
 
 void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float ly, float lw,
                  float lh, float x, float y, bool tintInPixels) {
     if (texture == nullptr || theWindow.renderer == nullptr || paintingOff()) return;
     const Placement placed = placementOf(lx, ly, lw, lh, x, y);
+    if (!reachesClip(placed)) return;
     int flip = SDL_FLIP_NONE;
     if (state.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (state.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
+    settleClear();
     applyTextureState(texture, tintInPixels);
     SDL_RenderCopyExF(theWindow.renderer, texture, source, &placed.target, state.rotation,
                       &placed.anchor, static_cast<SDL_RendererFlip>(flip));
@@ -262,20 +403,6 @@ SDL_Point partsCorner(float lx, float ly, float lw, float lh, float x, float y) 
 
 }  // namespace
 
-void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                      float lw, float lh, float x, float y, const PartsDraw& how) {
-    if (texture == nullptr || theWindow.renderer == nullptr || paintingOff() || parts.empty())
-        return;
-    const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
-    applyTextureState(texture, how.tintInPixels,
-                      how.copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_INVALID);
-    for (const SDL_Rect& part : parts) {
-        const SDL_FRect to{static_cast<float>(left + part.x), static_cast<float>(top + part.y),
-                           static_cast<float>(part.w), static_cast<float>(part.h)};
-        SDL_RenderCopyF(theWindow.renderer, texture, &part, &to);
-    }
-}
-
 void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
                     float lw, float lh, float x, float y) {
     if (theWindow.renderer == nullptr || paintingOff() || parts.empty()) return;
@@ -283,12 +410,20 @@ void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, fl
     copyPartsOnScreen(pixels, parts, left, top, clipRect());
 }
 
-void blendTextureParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                       float lw, float lh, float x, float y) {
+void blendPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
+                     float lw, float lh, float x, float y, bool inTint) {
     if (theWindow.renderer == nullptr || paintingOff() || parts.empty()) return;
     const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
-    blendPartsOnScreen(pixels, parts, left, top, clipRect(), channel(state.r), channel(state.g),
-                       channel(state.b));
+    const RowTint tint =
+        inTint ? RowTint{channel(state.r), channel(state.g), channel(state.b)} : RowTint{};
+    blendPartsOnScreen(pixels, parts, left, top, clipRect(), tint);
+}
+
+void blendMirroredPicture(const Pixmap& pixels, float lx, float ly, float lw, float lh, float x,
+                          float y) {
+    if (theWindow.renderer == nullptr || paintingOff()) return;
+    const RowTint tint{channel(state.r), channel(state.g), channel(state.b)};
+    blendMirroredOnScreen(pixels, cutTarget(lx, ly, lw, lh, x, y), clipRect(), tint);
 }
 
 bool blendScaledPart(const Pixmap& pixels, const SDL_Rect& part, float lx, float ly, float lw,
@@ -298,11 +433,9 @@ bool blendScaledPart(const Pixmap& pixels, const SDL_Rect& part, float lx, float
     const SDL_Rect cut = cutTarget(lx, ly, lw, lh, x, y);
     const bool onScreen = cut.x >= 0 && cut.y >= 0 && cut.x + cut.w <= theWindow.virtualWidth &&
                           cut.y + cut.h <= theWindow.virtualHeight;
-    const Uint8 r = channel(state.r);
-    const Uint8 g = channel(state.g);
-    const Uint8 b = channel(state.b);
-    if (onScreen) return blendScaledOnScreen(pixels, part, cut, clipRect(), r, g, b);
-    return blendStretchedPastEdges(pixels, part, cut, clipRect(), r, g, b);
+    const RowTint tint{channel(state.r), channel(state.g), channel(state.b)};
+    if (onScreen) return blendScaledOnScreen(pixels, part, cut, clipRect(), tint);
+    return blendStretchedPastEdges(pixels, part, cut, clipRect(), tint);
 }
 
 void createFontTexture() {
@@ -331,6 +464,7 @@ void releaseGraphicsResources() {
     fontTexture = nullptr;
     if (theWindow.screen != nullptr) SDL_DestroyTexture(theWindow.screen);
     if (theWindow.renderer != nullptr) SDL_DestroyRenderer(theWindow.renderer);
+    if (theWindow.canvas != nullptr) SDL_FreeSurface(theWindow.canvas);
     if (theWindow.window != nullptr) SDL_DestroyWindow(theWindow.window);
     const std::string title = theWindow.title;
     theWindow = Window{};
@@ -379,24 +513,51 @@ void AppTitle(const std::string& title) {
     if (theWindow.window != nullptr) SDL_SetWindowTitle(theWindow.window, title.c_str());
 }
 
+namespace platform_internal {
+namespace {
+
+// The canvas into the window's surface, with black bars where it leaves the window uncovered.
+void presentCanvas() {
+    settleClear();
+    const SDL_Rect shown = presentedRect();
+    drawCanvasInWindow(theWindow.window, theWindow.canvas, shown);
+    noteWindowShown();
+    showWindowSurface(theWindow.window);
+}
+
+void presentScreenTexture() {
+    SDL_Renderer* renderer = theWindow.renderer;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect shown = presentedRect();
+    SDL_RenderCopy(renderer, theWindow.screen, nullptr, &shown);
+    noteWindowShown();
+    SDL_RenderPresent(renderer);
+    SDL_SetRenderTarget(renderer, theWindow.screen);
+    applyClip();
+}
+
+}  // namespace
+}  // namespace platform_internal
+
 void Flip(int sync) {
     if (theWindow.renderer != nullptr) platform_internal::noteFlip();
     if (theWindow.renderer != nullptr && !platform_internal::paintingOff()) {
-        SDL_Renderer* renderer = theWindow.renderer;
         if (sync >= 0 && sync != theWindow.vsync && !platform_internal::headless()) {
-            SDL_RenderSetVSync(renderer, sync);
+            if (theWindow.ownCanvas) {
+                platform_internal::setCanvasVsync(theWindow.window, sync == 1);
+            } else {
+                SDL_RenderSetVSync(theWindow.renderer, sync);
+            }
             theWindow.vsync = sync;
         }
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        const SDL_Rect shown = platform_internal::presentedRect();
-        SDL_RenderCopy(renderer, theWindow.screen, nullptr, &shown);
-        platform_internal::noteWindowShown();
-        SDL_RenderPresent(renderer);
-        SDL_SetRenderTarget(renderer, theWindow.screen);
-        platform_internal::applyClip();
+        if (platform_internal::canvasOn()) {
+            platform_internal::presentCanvas();
+        } else {
+            platform_internal::presentScreenTexture();
+        }
     }
     PollSystem();
 }
@@ -412,10 +573,11 @@ void Cls() {
     const Uint8 r = platform_internal::channel(state.clsR);
     const Uint8 g = platform_internal::channel(state.clsG);
     const Uint8 b = platform_internal::channel(state.clsB);
-    if (platform_internal::fastDrawingOn() && platform_internal::softwareRenderer()) {
-        platform_internal::clearScreenByCopy(r, g, b);
+    if (platform_internal::fastDrawingOn() && platform_internal::canvasOn()) {
+        platform_internal::holdBackClear(theWindow.canvas, platform_internal::opaquePixel(r, g, b));
         return;
     }
+    platform_internal::dropHeldClear();
     SDL_SetRenderDrawBlendMode(theWindow.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(theWindow.renderer, r, g, b, 255);
     SDL_RenderClear(theWindow.renderer);
@@ -523,6 +685,7 @@ void DrawRect(float x, float y, float width, float height) {
         const float h = height * state.scaleY;
         const SDL_FRect rect{std::min(x1, x1 + w), std::min(y1, y1 + h), std::fabs(w),
                              std::fabs(h)};
+        platform_internal::settleClear();
         platform_internal::applyDrawColor();
         SDL_RenderFillRectF(theWindow.renderer, &rect);
         return;
@@ -546,8 +709,13 @@ void DrawLine(float x1, float y1, float x2, float y2) {
     // The end turns and scales about the start, as images turn about their handle.
     const SDL_FPoint a = platform_internal::transformPoint(0, 0, x1, y1);
     const SDL_FPoint b = platform_internal::transformPoint(x2 - x1, y2 - y1, x1, y1);
+    platform_internal::settleClear();
     platform_internal::applyDrawColor();
-    SDL_RenderDrawLineF(theWindow.renderer, a.x, a.y, b.x, b.y);
+    if (platform_internal::canvasOn()) {
+        platform_internal::drawLineAsWindowDoes(theWindow.renderer, a, b);
+    } else {
+        SDL_RenderDrawLineF(theWindow.renderer, a.x, a.y, b.x, b.y);
+    }
 }
 
 void DrawPoly(const std::vector<float>& xy) {

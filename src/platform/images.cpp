@@ -4,19 +4,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "platform/decoded_pictures.h"
 #include "platform/files.h"
 #include "platform/handle_table.h"
+#include "platform/held_clear.h"
 #include "platform/platform_internal.h"
 #include "platform/runtime.h"
 #include "platform/tinted_textures.h"
 
 namespace {
 
+// An image's pixels are shared with the decoded-picture cache, which keeps the picture for the
+// next level that loads the file, and with every image loaded from the same file; they are never
+// changed in place, only replaced.
 struct ImageRecord {
-    Pixmap pixels;
+    std::shared_ptr<const Pixmap> picture = std::make_shared<const Pixmap>();
+    const Pixmap& pixels() const { return *picture; }
     int options = 0;
     float handleX = 0.0f;
     float handleY = 0.0f;
@@ -40,34 +46,35 @@ SDL_ScaleMode scaleModeOf(const ImageRecord& record) {
     return (record.options & kImageFiltered) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
 }
 
-// Textures are made on first use, so images load before the window opens and survive a mode
-// switch, which keeps the renderer.
+// Textures are made when SDL first draws the image, so images load before the window opens and
+// survive a mode switch, which keeps the renderer; an image the game draws on its canvas itself
+// never needs one.
 SDL_Texture* textureOf(ImageRecord& record) {
-    SDL_Renderer* renderer = platform_internal::window().renderer;
-    if (renderer == nullptr || record.pixels.width <= 0 || record.pixels.height <= 0) {
-        return nullptr;
-    }
     if (record.texture == nullptr) {
         record.texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                              record.pixels.width, record.pixels.height);
+            platform_internal::createPictureTexture(record.pixels(), SDL_TEXTUREACCESS_STATIC);
         if (record.texture == nullptr) return nullptr;
         SDL_SetTextureScaleMode(record.texture, scaleModeOf(record));
-        record.textureStale = true;
+        record.textureStale = false;
     }
     if (record.textureStale) {
-        SDL_UpdateTexture(record.texture, nullptr, record.pixels.rgba.data(),
-                          record.pixels.width * 4);
+        SDL_UpdateTexture(record.texture, nullptr, record.pixels().rgba.data(),
+                          record.pixels().width * 4);
         record.textureStale = false;
     }
     return record.texture;
 }
 
+void drawByRenderer(ImageRecord& record, const SDL_Rect* source, float lx, float ly, float lw,
+                    float lh, float x, float y) {
+    platform_internal::drawTexture(textureOf(record), source, lx, ly, lw, lh, x, y);
+}
+
 bool allOrNothingAlpha(ImageRecord& record) {
     if (record.alphaKind == kAlphaUnknown) {
-        const bool allOrNothing = platform_internal::alphaAllOrNothing(record.pixels);
+        const bool allOrNothing = platform_internal::alphaAllOrNothing(record.pixels());
         record.alphaKind = allOrNothing ? kAlphaAllOrNothing : kAlphaPartial;
-        record.alphaTiles = platform_internal::alphaTilesOf(record.pixels);
+        record.alphaTiles = platform_internal::alphaTilesOf(record.pixels());
     }
     return record.alphaKind == kAlphaAllOrNothing;
 }
@@ -85,7 +92,7 @@ bool untinted(const platform_internal::DrawState& state) {
 // picture's edges, which SDL cuts down first, is taken as not.
 bool scaledOntoScreen(const ImageRecord& record, const SDL_Rect* source, float lx, float ly,
                       float lw, float lh, float x, float y) {
-    const SDL_Rect picture{0, 0, record.pixels.width, record.pixels.height};
+    const SDL_Rect picture{0, 0, record.pixels().width, record.pixels().height};
     const SDL_Rect part = source == nullptr ? picture : *source;
     SDL_Rect inside{};
     if (!SDL_IntersectRect(&part, &picture, &inside) || !SDL_RectEquals(&inside, &part)) {
@@ -97,7 +104,7 @@ bool scaledOntoScreen(const ImageRecord& record, const SDL_Rect* source, float l
 // Whether SDL scales the part, inside its picture, of nearest pixels, on the screen or past it.
 bool scaledNearestPixels(const ImageRecord& record, const SDL_Rect* source, float lx, float ly,
                          float lw, float lh, float x, float y) {
-    const SDL_Rect picture{0, 0, record.pixels.width, record.pixels.height};
+    const SDL_Rect picture{0, 0, record.pixels().width, record.pixels().height};
     const SDL_Rect part = source == nullptr ? picture : *source;
     SDL_Rect inside{};
     if (scaleModeOf(record) != SDL_ScaleModeNearest ||
@@ -111,8 +118,10 @@ bool scaledNearestPixels(const ImageRecord& record, const SDL_Rect* source, floa
 // ownSize: the part drawn lands at the size it has in the picture.
 void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, float lx, float ly,
                       float lw, float lh, float x, float y, bool ownSize) {
-    SDL_Texture* texture = textureOf(record);
-    if (texture == nullptr) return;
+    if (platform_internal::window().renderer == nullptr || platform_internal::paintingOff() ||
+        record.pixels().width <= 0 || record.pixels().height <= 0) {
+        return;
+    }
     const auto& state = platform_internal::drawState();
     using platform_internal::TintedDraw;
     const TintedDraw how = platform_internal::tintedDrawFor(
@@ -121,42 +130,46 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         scaledOntoScreen(record, source, lx, ly, lw, lh, x, y),
         scaledNearestPixels(record, source, lx, ly, lw, lh, x, y));
     if (how == TintedDraw::ScaledByGame) {
-        const SDL_Rect picture{0, 0, record.pixels.width, record.pixels.height};
+        const SDL_Rect picture{0, 0, record.pixels().width, record.pixels().height};
         if (!platform_internal::blendScaledPart(
-                record.pixels, source == nullptr ? picture : *source, lx, ly, lw, lh, x, y)) {
-            platform_internal::drawTexture(texture, source, lx, ly, lw, lh, x, y);
+                record.pixels(), source == nullptr ? picture : *source, lx, ly, lw, lh, x, y)) {
+            drawByRenderer(record, source, lx, ly, lw, lh, x, y);
         }
         return;
     }
-    // An untinted picture is its own tinted copy.
-    SDL_Texture* copy = texture;
-    const Pixmap* copyPixels = &record.pixels;
-    if (how != TintedDraw::Modulated && !untinted(state)) {
-        const platform_internal::TintedCopy* tinted = platform_internal::tintedCopy(
-            image, record.pixels, scaleModeOf(record), tintChannel(state.r), tintChannel(state.g),
-            tintChannel(state.b));
-        copy = tinted != nullptr ? tinted->texture : nullptr;
-        if (tinted != nullptr) copyPixels = &tinted->pixels;
-    }
-    if (how == TintedDraw::Modulated || copy == nullptr) {
-        platform_internal::drawTexture(texture, source, lx, ly, lw, lh, x, y);
+    if (how == TintedDraw::Modulated) {
+        drawByRenderer(record, source, lx, ly, lw, lh, x, y);
         return;
+    }
+    if (how == TintedDraw::MirroredByGame) {
+        platform_internal::blendMirroredPicture(record.pixels(), lx, ly, lw, lh, x, y);
+        return;
+    }
+    // An untinted picture is its own tinted copy.
+    platform_internal::TintedCopy* tinted = nullptr;
+    if (!untinted(state)) {
+        tinted = &platform_internal::tintedCopy(image, record.pixels(), tintChannel(state.r),
+                                                tintChannel(state.g), tintChannel(state.b));
     }
     if (how == TintedDraw::Copy) {
-        platform_internal::drawTexture(copy, source, lx, ly, lw, lh, x, y, true);
+        SDL_Texture* copy = tinted != nullptr
+                                ? platform_internal::tintedCopyTexture(*tinted, scaleModeOf(record))
+                                : textureOf(record);
+        if (copy == nullptr) {
+            drawByRenderer(record, source, lx, ly, lw, lh, x, y);
+        } else {
+            platform_internal::drawTexture(copy, source, lx, ly, lw, lh, x, y, true);
+        }
         return;
     }
+    // An opaque tile is the same copied as blended, and a tile of opaque and clear pixels blended
+    // without modulation is the tinted copy's where opaque and the screen where clear.
+    const Pixmap& copyPixels = tinted != nullptr ? tinted->pixels : record.pixels();
     const platform_internal::AlphaTiles& tiles = record.alphaTiles;
-    platform_internal::copyPixelParts(*copyPixels, tiles.opaque, lx, ly, lw, lh, x, y);
-    platform_internal::drawTextureParts(copy, tiles.mixed, lx, ly, lw, lh, x, y, {true, false});
-    // SDL's own blend of unmodulated pixels is the fast one.
-    if (untinted(state)) {
-        platform_internal::drawTextureParts(texture, tiles.partlyClear, lx, ly, lw, lh, x, y,
-                                            {false, false});
-    } else {
-        platform_internal::blendTextureParts(record.pixels, tiles.partlyClear, lx, ly, lw, lh, x,
-                                             y);
-    }
+    platform_internal::copyPixelParts(copyPixels, tiles.opaque, lx, ly, lw, lh, x, y);
+    platform_internal::blendPixelParts(copyPixels, tiles.mixed, lx, ly, lw, lh, x, y, false);
+    platform_internal::blendPixelParts(record.pixels(), tiles.partlyClear, lx, ly, lw, lh, x, y,
+                                       tinted != nullptr);
 }
 
 void makeBlackTransparent(Pixmap& pixmap) {
@@ -200,6 +213,14 @@ void Pixmap::setPixel(int x, int y, std::uint32_t rgbaValue) {
 }
 
 namespace platform_internal {
+void releasePictureTextures() {
+    releaseTintedCopyTextures();
+    images.forEach([](ImageRecord& record) {
+        if (record.texture != nullptr) SDL_DestroyTexture(record.texture);
+        record.texture = nullptr;
+    });
+}
+
 void releaseImages() {
     releaseAllTintedCopies();
     forgetDecodedPictures();
@@ -211,7 +232,7 @@ void releaseImages() {
 }  // namespace platform_internal
 
 int LoadImage(const std::string& path, int options) {
-    Pixmap pixels;
+    std::shared_ptr<const Pixmap> pixels;
     bool hadAlpha = false;
     // A picture that is not there is the content's way of saying none; one that is there and
     // does not load is a fault of the file, which its author must hear of.
@@ -222,9 +243,13 @@ int LoadImage(const std::string& path, int options) {
         Print("image " + ResolvePath(path) + " not loaded: " + failure);
         return 0;
     }
-    if ((options & kImageMasked) && !hadAlpha) makeBlackTransparent(pixels);
+    if ((options & kImageMasked) && !hadAlpha) {
+        auto masked = std::make_shared<Pixmap>(*pixels);
+        makeBlackTransparent(*masked);
+        pixels = std::move(masked);
+    }
     ImageRecord record;
-    record.pixels = std::move(pixels);
+    record.picture = std::move(pixels);
     record.options = options;
     return images.add(std::move(record));
 }
@@ -235,10 +260,12 @@ int imagesInUse() {
 
 int CreateImage(int width, int height, int options) {
     if (width <= 0 || height <= 0) return 0;
+    auto pixels = std::make_shared<Pixmap>();
+    pixels->width = width;
+    pixels->height = height;
+    pixels->rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
     ImageRecord record;
-    record.pixels.width = width;
-    record.pixels.height = height;
-    record.pixels.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    record.picture = std::move(pixels);
     record.options = options;
     return images.add(std::move(record));
 }
@@ -253,12 +280,12 @@ void FreeImage(int image) {
 
 int ImageWidth(int image) {
     const ImageRecord* record = find(image);
-    return record ? record->pixels.width : 0;
+    return record ? record->pixels().width : 0;
 }
 
 int ImageHeight(int image) {
     const ImageRecord* record = find(image);
-    return record ? record->pixels.height : 0;
+    return record ? record->pixels().height : 0;
 }
 
 void SetImageHandle(int image, float x, float y) {
@@ -270,8 +297,8 @@ void SetImageHandle(int image, float x, float y) {
 
 void MidHandleImage(int image) {
     if (ImageRecord* record = find(image)) {
-        record->handleX = record->pixels.width / 2.0f;
-        record->handleY = record->pixels.height / 2.0f;
+        record->handleX = record->pixels().width / 2.0f;
+        record->handleY = record->pixels().height / 2.0f;
     }
 }
 
@@ -289,8 +316,8 @@ void DrawImage(int image, float x, float y, int frame) {
     (void)frame;
     ImageRecord* record = find(image);
     if (record == nullptr) return;
-    const float w = static_cast<float>(record->pixels.width);
-    const float h = static_cast<float>(record->pixels.height);
+    const float w = static_cast<float>(record->pixels().width);
+    const float h = static_cast<float>(record->pixels().height);
     logImageDraw("DrawImage", image, x, y, w, h);
     drawImageTexture(image, *record, nullptr, -record->handleX, -record->handleY, w, h, x, y, true);
 }
@@ -298,11 +325,11 @@ void DrawImage(int image, float x, float y, int frame) {
 void DrawImageRect(int image, float x, float y, float width, float height, int frame) {
     (void)frame;
     ImageRecord* record = find(image);
-    if (record == nullptr || record->pixels.width <= 0 || record->pixels.height <= 0) return;
+    if (record == nullptr || record->pixels().width <= 0 || record->pixels().height <= 0) return;
     logImageDraw("DrawImageRect", image, x, y, width, height);
     // The handle scales with the picture, so a stretched image keeps its anchor.
-    const float kx = width / record->pixels.width;
-    const float ky = height / record->pixels.height;
+    const float kx = width / record->pixels().width;
+    const float ky = height / record->pixels().height;
     drawImageTexture(image, *record, nullptr, -record->handleX * kx, -record->handleY * ky, width,
                      height, x, y, kx == 1.0f && ky == 1.0f);
 }
@@ -324,11 +351,11 @@ void DrawSubImageRect(int image, float x, float y, float width, float height, fl
 
 void WriteImagePixels(int image, const Pixmap& pixels) {
     ImageRecord* record = find(image);
-    if (record == nullptr || pixels.width != record->pixels.width ||
-        pixels.height != record->pixels.height) {
+    if (record == nullptr || pixels.width != record->pixels().width ||
+        pixels.height != record->pixels().height) {
         return;
     }
-    record->pixels = pixels;
+    record->picture = std::make_shared<const Pixmap>(pixels);
     record->textureStale = true;
     record->alphaKind = kAlphaUnknown;
     record->alphaTiles = {};
@@ -337,7 +364,7 @@ void WriteImagePixels(int image, const Pixmap& pixels) {
 
 Pixmap ImagePixels(int image) {
     const ImageRecord* record = find(image);
-    return record ? record->pixels : Pixmap{};
+    return record != nullptr ? record->pixels() : Pixmap{};
 }
 
 int ImageRectCollide(int image, float x, float y, float rx, float ry, float rw, float rh) {
@@ -347,11 +374,11 @@ int ImageRectCollide(int image, float x, float y, float rx, float ry, float rw, 
     const int top = static_cast<int>(std::floor(y - record->handleY));
     const int x0 = std::max(0, static_cast<int>(std::floor(rx)) - left);
     const int y0 = std::max(0, static_cast<int>(std::floor(ry)) - top);
-    const int x1 = std::min(record->pixels.width, static_cast<int>(std::ceil(rx + rw)) - left);
-    const int y1 = std::min(record->pixels.height, static_cast<int>(std::ceil(ry + rh)) - top);
+    const int x1 = std::min(record->pixels().width, static_cast<int>(std::ceil(rx + rw)) - left);
+    const int y1 = std::min(record->pixels().height, static_cast<int>(std::ceil(ry + rh)) - top);
     for (int py = y0; py < y1; ++py) {
         for (int px = x0; px < x1; ++px) {
-            if ((record->pixels.pixel(px, py) & 0xFFu) >= 128) return 1;
+            if ((record->pixels().pixel(px, py) & 0xFFu) >= 128) return 1;
         }
     }
     return 0;
@@ -365,6 +392,7 @@ Pixmap GrabPixmap(int x, int y, int width, int height) {
     pixmap.height = height;
     pixmap.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
     const SDL_Rect area{x, y, width, height};
+    platform_internal::settleClear();
     SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, pixmap.rgba.data(), width * 4);
     return pixmap;
 }
@@ -407,11 +435,11 @@ void DrawPixmap(const Pixmap& pixmap, float x, float y) {
     logImageDraw("DrawPixmap", 0, x, y, static_cast<float>(pixmap.width),
                  static_cast<float>(pixmap.height));
     if (platform_internal::paintingOff()) return;
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, pixmap.width, pixmap.height);
+    SDL_Texture* texture =
+        platform_internal::createPictureTexture(pixmap, SDL_TEXTUREACCESS_STATIC);
     if (texture == nullptr) return;
-    SDL_UpdateTexture(texture, nullptr, pixmap.rgba.data(), pixmap.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    platform_internal::settleClear();
     const auto& state = platform_internal::drawState();
     const SDL_FRect target{x + state.originX, y + state.originY, static_cast<float>(pixmap.width),
                            static_cast<float>(pixmap.height)};

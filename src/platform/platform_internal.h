@@ -2,6 +2,7 @@
 // State shared by the platform's own files. Nothing outside src/platform includes this.
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,21 @@
 
 namespace platform_internal {
 
+// With a GPU every draw call lands on `screen`, a texture of the window's renderer. Without one
+// the virtual screen is an RGBA picture the game owns (`canvas`): SDL's software renderer for it
+// (`renderer`) and the game itself both draw on it, and each frame is copied into the window's
+// own surface in the window's pixel layout (see window_surface.h), one pass with nothing for SDL
+// to convert.
+// The canvas stays RGBA whatever the window: SDL's software renderer draws a mirrored or scaled
+// picture through a scratch picture of its own layout, and its blend from there depends on
+// whether the screen's layout is the same, so another layout would change those pixels.
 struct Window {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* screen = nullptr;  // the virtual screen every draw call lands on
+    SDL_Renderer* renderer = nullptr;  // the renderer every draw goes through
+    SDL_Texture* screen = nullptr;
+    bool ownCanvas = false;  // drawn on the canvas and shown in the window's surface
+    SDL_Surface* canvas = nullptr;
+    std::vector<std::uint32_t> canvasPixels;
     int virtualWidth = 0;
     int virtualHeight = 0;
     bool fullScreen = false;
@@ -22,9 +34,24 @@ struct Window {
 
 Window& window();
 
-// The window's renderer: the accelerated one, but SDL's software renderer where the accelerated
-// one is a software rasteriser; SDL_RENDER_DRIVER overrides. Says in the log which one runs.
-SDL_Renderer* createRenderer(SDL_Window* window);
+// Whether the window draws with the GPU: where there is none (OpenGL on a software rasteriser,
+// or no accelerated renderer at all) it draws on the game's own canvas with SDL's software
+// renderer. SDL_RENDER_DRIVER decides alone when set.
+enum class Drawing { Accelerated, Canvas };
+struct DrawingChoice {
+    Drawing drawing = Drawing::Canvas;
+    bool byUser = false;  // SDL_RENDER_DRIVER chose
+    std::string reason;   // why there is no GPU, when known
+};
+DrawingChoice chooseDrawing();
+// The window's accelerated renderer, or null when it has none (or only a software rasteriser).
+SDL_Renderer* createAcceleratedRenderer(SDL_Window* window, const DrawingChoice& choice);
+std::string describeRenderer(SDL_Renderer* renderer);
+// Whether the game draws on its own canvas.
+bool canvasOn();
+
+// An RGBA texture of the drawing renderer with the picture's pixels; null when it cannot be made.
+SDL_Texture* createPictureTexture(const Pixmap& pixels, int access);
 
 struct DrawState {
     int r = 255, g = 255, b = 255;
@@ -52,22 +79,20 @@ void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float l
 // screen.
 bool scaledOntoScreen(int partWidth, int partHeight, float lx, float ly, float lw, float lh,
                       float x, float y);
-// Parts of a texture drawn unscaled and unturned on the pixels the whole texture drawn as the
-// local box (lx, ly, lw, lh) around (x, y) puts them on the software renderer; copied parts
-// replace the pixels under them instead of blending with them.
-struct PartsDraw {
-    bool tintInPixels = false;
-    bool copied = false;
-};
-void drawTextureParts(SDL_Texture* texture, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                      float lw, float lh, float x, float y, const PartsDraw& how);
-// The same parts of the picture's pixels put on the screen as they are, replacing what is there.
+// Parts of a picture drawn by the game on the canvas, unscaled and unturned, on the pixels the
+// whole picture drawn as the local box (lx, ly, lw, lh) around (x, y) puts them on the software
+// renderer. Copied parts replace the pixels under them.
 void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
                     float lw, float lh, float x, float y);
-// The same parts of the picture blended by alpha in the drawing state's tint by the game itself,
-// with the rules of SDL's software renderer.
-void blendTextureParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                       float lw, float lh, float x, float y);
+// Blended parts mix by alpha with the rules of SDL's software renderer: in the drawing state's
+// tint by its rule for modulated pixels, or untinted by its rule for unmodulated ones.
+void blendPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
+                     float lw, float lh, float x, float y, bool inTint);
+// The whole picture mirrored left to right at its own size, where SDL's software renderer puts
+// it, blended by alpha by the game itself with SDL's rules: in the drawing state's tint by its
+// rule for modulated pixels, untinted by its rule for unmodulated ones.
+void blendMirroredPicture(const Pixmap& pixels, float lx, float ly, float lw, float lh, float x,
+                          float y);
 // Whether the part of that size lands at another size, on the screen or past its edges.
 bool scaledCopy(int partWidth, int partHeight, float lx, float ly, float lw, float lh, float x,
                 float y);
@@ -85,6 +110,8 @@ Uint8 textureAlpha();
 // them, whatever the render target and the renderer.
 SDL_Rect presentedRect();
 SDL_Rect screenInWindow();
+// The whole window as it was last shown, bars included, as RGBA.
+Pixmap grabShownWindow();
 
 // Input events taken from SDL or from the script, applied the same way.
 void applyInputEvent(const InputEvent& event);
@@ -97,6 +124,9 @@ void addControllerMappings(const std::string& folder);
 void createFontTexture();
 void releaseGraphicsResources();
 void releaseImages();
+// The textures of every image and tinted copy given up, made again on their next use: the
+// drawing renderer they belong to is about to go.
+void releasePictureTextures();
 void releaseSounds();
 void releaseStreams();
 void resetTimers();

@@ -1,22 +1,21 @@
 // The renderer the window draws with. A machine without a GPU offers OpenGL on a software
 // rasteriser as its accelerated renderer, which spends several times the CPU of SDL's own
-// software renderer on the same frames; there the software renderer runs, and its window surface
-// is shown without going through OpenGL either. SDL_RENDER_DRIVER, when set, decides alone.
+// software renderer on the same frames; there the game draws on its own canvas with SDL's
+// software renderer, and the window's surface is shown without going through OpenGL either.
+// Whether OpenGL runs on a GPU is asked by the probe process, so that on such a machine no
+// OpenGL driver is loaded into the game. SDL_RENDER_DRIVER, when set, decides alone.
 #include <SDL.h>
 
-#include <array>
 #include <string>
-#include <string_view>
 
+#include "platform/gpu_probe.h"
 #include "platform/platform_internal.h"
-#include "platform/runtime.h"
 
 namespace platform_internal {
 namespace {
 
+constexpr const char* kSoftwareDriver = "software";
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
-constexpr std::array<std::string_view, 4> kSoftwareRasterisers = {"llvmpipe", "softpipe",
-                                                                  "Software Rasterizer", "swrast"};
 
 std::string rendererName(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
@@ -26,50 +25,49 @@ std::string rendererName(SDL_Renderer* renderer) {
 
 // What the OpenGL driver behind the renderer calls itself; empty for other renderers.
 std::string glRendererOf(SDL_Renderer* renderer) {
-    const std::string name = rendererName(renderer);
-    if (name.rfind("opengl", 0) != 0 || SDL_GL_GetCurrentContext() == nullptr) return {};
+    if (rendererName(renderer).rfind("opengl", 0) != 0 || SDL_GL_GetCurrentContext() == nullptr)
+        return {};
     using GetString = const unsigned char* (*)(unsigned);
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (getString == nullptr) return {};
-    const unsigned char* text = getString(kGlRenderer);
+    const unsigned char* text = getString != nullptr ? getString(kGlRenderer) : nullptr;
     return text != nullptr ? reinterpret_cast<const char*>(text) : std::string{};
 }
 
-bool softwareRasteriser(const std::string& glRenderer) {
-    for (const std::string_view marker : kSoftwareRasterisers) {
-        if (glRenderer.find(marker) != std::string::npos) return true;
-    }
-    return false;
-}
-
-SDL_Renderer* softwareRenderer(SDL_Window* window) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+bool softwareRendererInfo(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 }  // namespace
 
-SDL_Renderer* createRenderer(SDL_Window* window) {
+DrawingChoice chooseDrawing() {
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const bool chosenByUser = driver != nullptr && *driver != '\0';
+    if (driver != nullptr && *driver != '\0') {
+        const bool software = SDL_strcasecmp(driver, kSoftwareDriver) == 0;
+        return {software ? Drawing::Canvas : Drawing::Accelerated, true, ""};
+    }
+    if (headless()) return {Drawing::Canvas, false, ""};
+    const GpuProbe& probe = gpuProbe();
+    if (probe.answer == GpuAnswer::SoftwareRasteriser)
+        return {Drawing::Canvas, false, "no GPU: OpenGL runs on " + probe.glRenderer};
+    return {Drawing::Accelerated, false, ""};
+}
+
+SDL_Renderer* createAcceleratedRenderer(SDL_Window* window, const DrawingChoice& choice) {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer != nullptr && !chosenByUser) {
-        const std::string glRenderer = glRendererOf(renderer);
-        if (softwareRasteriser(glRenderer)) {
-            SDL_DestroyRenderer(renderer);
-            renderer = softwareRenderer(window);
-            if (renderer != nullptr) {
-                Print("Renderer: software (no GPU: OpenGL runs on " + glRenderer + ")");
-                return renderer;
-            }
-            renderer = SDL_CreateRenderer(window, -1,
-                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        }
+    if (renderer == nullptr) return nullptr;
+    // The probe may not have answered: OpenGL found on a software rasteriser here is given up too.
+    const bool rasterised = !choice.byUser && softwareRasteriser(glRendererOf(renderer));
+    if (softwareRendererInfo(renderer) || rasterised) {
+        SDL_DestroyRenderer(renderer);
+        return nullptr;
     }
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer != nullptr) Print("Renderer: " + rendererName(renderer));
     return renderer;
+}
+
+std::string describeRenderer(SDL_Renderer* renderer) {
+    return rendererName(renderer);
 }
 
 }  // namespace platform_internal

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/gpu_probe.h"
 #include "platform/platform_internal.h"
 
 namespace {
@@ -52,6 +53,13 @@ void openAudio() {
     Mix_AllocateChannels(32);
 }
 
+// Whether OpenGL runs on a GPU is asked before SDL starts: the probe process is forked from
+// this one while it has no thread of SDL's yet, and answers while the start-up goes on.
+bool gpuWorthAsking() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return !headlessDrivers && (driver == nullptr || *driver == '\0');
+}
+
 }  // namespace
 
 namespace platform_internal {
@@ -70,6 +78,7 @@ void useProgramFolder(const std::string& folder) {
 void startPlatform() {
     if (started) return;
     handLargeBlocksBack();
+    if (gpuWorthAsking()) platform_internal::startGpuProbe();
     if (headlessDrivers) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");

@@ -4,76 +4,42 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
+#include "platform/held_clear.h"
 #include "platform/platform_internal.h"
 
 namespace platform_internal {
 namespace {
 
 constexpr int kChannels = 4;
-constexpr int kAlpha = 3;
 
-// SDL's blend of an unmodulated pixel between pictures of one layout: a clear pixel leaves the
-// screen, an opaque one replaces it, and the others mix every channel, alpha too, by alpha in
-// eighths of a byte ((channel * weight) >> 8), the source's alpha channel weighted 255.
-void blendUntinted(const std::uint8_t* source, std::uint8_t* screen) {
-    const unsigned alpha = source[kAlpha];
-    if (alpha == 0) return;
-    if (alpha == 255) {
-        std::copy_n(source, kChannels, screen);
-        return;
-    }
-    const unsigned rest = 255 - alpha;
-    for (int c = 0; c < kAlpha; ++c)
-        screen[c] =
-            static_cast<std::uint8_t>(((source[c] * alpha) >> 8) + ((screen[c] * rest) >> 8));
-    screen[kAlpha] =
-        static_cast<std::uint8_t>(((alpha * 255) >> 8) + ((screen[kAlpha] * rest) >> 8));
+bool untinted(RowTint tint) {
+    return tint.r == 255 && tint.g == 255 && tint.b == 255;
 }
 
-using TintTable = std::array<std::array<std::uint8_t, 256>, 3>;
+// The canvas's rows, for the game to write, with every draw SDL has queued on it done first.
+struct CanvasRows {
+    std::uint8_t* pixels = nullptr;
+    int pitch = 0;
 
-// SDL's blend of a colour-modulated pixel: each channel tinted (channel * tint / 255), then
-// weighted by alpha unless opaque, then laid over the screen's channel weighted by what alpha
-// leaves, every step rounded down.
-void blendTinted(const std::uint8_t* source, std::uint8_t* screen, const TintTable& tint) {
-    const unsigned alpha = source[kAlpha];
-    // The rule's own results for a clear pixel (the screen as it was) and an opaque one (the
-    // tinted pixel), without its arithmetic.
-    if (alpha == 0) return;
-    if (alpha == 255) {
-        for (int c = 0; c < kAlpha; ++c)
-            screen[c] = tint[c][source[c]];
-        screen[kAlpha] = 255;
-        return;
+    std::uint8_t* at(int x, int y) const {
+        return pixels + static_cast<std::ptrdiff_t>(y) * pitch + x * kChannels;
     }
-    const unsigned rest = 255 - alpha;
-    for (int c = 0; c < kAlpha; ++c) {
-        const unsigned value = tint[c][source[c]] * alpha / 255;
-        screen[c] = static_cast<std::uint8_t>(value + rest * screen[c] / 255);
-    }
-    screen[kAlpha] = static_cast<std::uint8_t>(alpha + rest * screen[kAlpha] / 255);
+};
+
+// The rows for copying over: a held-back clear stays held back, and the copy notes what it
+// covers.
+CanvasRows rowsToCopyOver() {
+    const Window& shown = window();
+    SDL_RenderFlush(shown.renderer);
+    return {static_cast<std::uint8_t*>(shown.canvas->pixels), shown.canvas->pitch};
 }
 
-void blendUntintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels) {
-    for (int x = 0; x < pixels; ++x, source += kChannels, screen += kChannels)
-        blendUntinted(source, screen);
-}
-
-void blendTintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels,
-                    const TintTable& tint) {
-    for (int x = 0; x < pixels; ++x, source += kChannels, screen += kChannels)
-        blendTinted(source, screen, tint);
-}
-
-TintTable tintTable(Uint8 r, Uint8 g, Uint8 b) {
-    TintTable table{};
-    const std::array<unsigned, 3> tint{r, g, b};
-    for (int c = 0; c < 3; ++c) {
-        for (unsigned value = 0; value < 256; ++value)
-            table[c][value] = static_cast<std::uint8_t>(value * tint[c] / 255);
-    }
-    return table;
+// The rows for blending onto: the canvas as every draw before left it.
+CanvasRows canvasRows() {
+    settleClear();
+    return rowsToCopyOver();
 }
 
 // The part's pixels on the screen, clipped; empty when none are visible.
@@ -84,10 +50,10 @@ SDL_Rect onScreen(const SDL_Rect& part, int left, int top, const SDL_Rect& clip)
     return visible;
 }
 
-// The clip rectangle within the screen; false when nothing of the screen is inside it.
+// The clip rectangle within the canvas; false when nothing of the canvas is inside it.
 bool insideScreen(const Window& shown, const SDL_Rect& clip, SDL_Rect& inside) {
     const SDL_Rect screenBox{0, 0, shown.virtualWidth, shown.virtualHeight};
-    return shown.renderer != nullptr && SDL_IntersectRect(&clip, &screenBox, &inside);
+    return shown.canvas != nullptr && SDL_IntersectRect(&clip, &screenBox, &inside);
 }
 
 const std::uint8_t* pixelAt(const Pixmap& pixels, int x, int y) {
@@ -145,19 +111,18 @@ std::vector<int> sourceSteps(int sourceLength, int targetLength) {
     return steps;
 }
 
-// The screen's pixels under `area`, read back into `screen` to be blended onto; false when SDL
-// cannot read them.
-bool readScreenUnder(const Window& shown, const SDL_Rect& area, std::vector<std::uint8_t>& screen) {
-    const int pitch = area.w * kChannels;
-    screen.resize(static_cast<std::size_t>(pitch) * area.h);
-    return SDL_RenderReadPixels(shown.renderer, &area, SDL_PIXELFORMAT_RGBA32, screen.data(),
-                                pitch) == 0;
+void blendRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint) {
+    if (untinted(tint)) {
+        blendUntintedRow(source, screen, pixels);
+    } else {
+        blendTintedRow(source, screen, pixels, tint);
+    }
 }
 
 }  // namespace
 
 bool blendScaledOnScreen(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
-                         const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b) {
+                         const SDL_Rect& clip, RowTint tint) {
     const Window& shown = window();
     SDL_Rect inside{};
     if (!insideScreen(shown, clip, inside)) return false;
@@ -174,25 +139,20 @@ bool blendScaledOnScreen(const Pixmap& pixels, const SDL_Rect& part, const SDL_R
     }
     const SDL_Rect drawn{across.targetStart, down.targetStart, across.targetLength,
                          down.targetLength};
-    static std::vector<std::uint8_t> screen;
-    if (!readScreenUnder(shown, drawn, screen)) return false;
-    const int pitch = drawn.w * kChannels;
-    const TintTable tint = tintTable(r, g, b);
+    const CanvasRows canvas = canvasRows();
     const std::vector<int> columns = sourceSteps(across.sourceLength, drawn.w);
     const std::vector<int> rows = sourceSteps(down.sourceLength, drawn.h);
-    for (int row = 0; row < drawn.h; ++row) {
+    for (int y = 0; y < drawn.h; ++y) {
         const std::uint8_t* from = pixelAt(pixels, across.sourceStart,
-                                           down.sourceStart + rows[static_cast<std::size_t>(row)]);
-        std::uint8_t* to = screen.data() + static_cast<std::size_t>(row) * pitch;
-        for (int column = 0; column < drawn.w; ++column, to += kChannels)
-            blendTinted(from + columns[static_cast<std::size_t>(column)] * kChannels, to, tint);
+                                           down.sourceStart + rows[static_cast<std::size_t>(y)]);
+        // SDL blends every scaled pixel by its rule for modulated ones, white or not.
+        blendTintedSteppedRow(from, columns.data(), canvas.at(drawn.x, drawn.y + y), drawn.w, tint);
     }
-    SDL_UpdateTexture(shown.screen, &drawn, screen.data(), pitch);
     return true;
 }
 
 bool blendStretchedPastEdges(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
-                             const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b) {
+                             const SDL_Rect& clip, RowTint tint) {
     const Window& shown = window();
     SDL_Rect inside{};
     if (!insideScreen(shown, clip, inside)) return false;
@@ -201,32 +161,47 @@ bool blendStretchedPastEdges(const Pixmap& pixels, const SDL_Rect& part, const S
         !SDL_IntersectRect(&target, &inside, &drawn)) {
         return false;
     }
-    static std::vector<std::uint8_t> screen;
-    if (!readScreenUnder(shown, drawn, screen)) return false;
-    const int pitch = drawn.w * kChannels;
-    // The steps span the whole target, of which the screen shows a part.
+    const CanvasRows canvas = canvasRows();
+    // The steps span the whole target, of which the canvas shows a part.
     const std::vector<int> columns = sourceSteps(part.w, target.w);
     const std::vector<int> rows = sourceSteps(part.h, target.h);
     const int firstColumn = drawn.x - target.x;
     const int firstRow = drawn.y - target.y;
-    const bool untinted = r == 255 && g == 255 && b == 255;
-    const TintTable tint = tintTable(r, g, b);
-    for (int row = 0; row < drawn.h; ++row) {
+    const int* steps = columns.data() + firstColumn;
+    for (int y = 0; y < drawn.h; ++y) {
         const std::uint8_t* from =
-            pixelAt(pixels, part.x, part.y + rows[static_cast<std::size_t>(firstRow + row)]);
-        std::uint8_t* to = screen.data() + static_cast<std::size_t>(row) * pitch;
-        for (int column = 0; column < drawn.w; ++column, to += kChannels) {
-            const std::uint8_t* source =
-                from + columns[static_cast<std::size_t>(firstColumn + column)] * kChannels;
-            if (untinted) {
-                blendUntinted(source, to);
-            } else {
-                blendTinted(source, to, tint);
-            }
+            pixelAt(pixels, part.x, part.y + rows[static_cast<std::size_t>(firstRow + y)]);
+        std::uint8_t* to = canvas.at(drawn.x, drawn.y + y);
+        if (untinted(tint)) {
+            blendUntintedSteppedRow(from, steps, to, drawn.w);
+        } else {
+            blendTintedSteppedRow(from, steps, to, drawn.w, tint);
         }
     }
-    SDL_UpdateTexture(shown.screen, &drawn, screen.data(), pitch);
     return true;
+}
+
+void blendMirroredOnScreen(const Pixmap& pixels, const SDL_Rect& target, const SDL_Rect& clip,
+                           RowTint tint) {
+    const Window& shown = window();
+    SDL_Rect inside{};
+    SDL_Rect drawn{};
+    if (!insideScreen(shown, clip, inside) || !SDL_IntersectRect(&target, &inside, &drawn)) return;
+    const CanvasRows canvas = canvasRows();
+    // The target's column n shows the picture's column width - 1 - n.
+    static std::vector<int> columns;
+    columns.resize(static_cast<std::size_t>(drawn.w));
+    for (int n = 0; n < drawn.w; ++n)
+        columns[static_cast<std::size_t>(n)] = pixels.width - 1 - (drawn.x - target.x + n);
+    for (int y = 0; y < drawn.h; ++y) {
+        const std::uint8_t* from = pixelAt(pixels, 0, drawn.y - target.y + y);
+        std::uint8_t* to = canvas.at(drawn.x, drawn.y + y);
+        if (untinted(tint)) {
+            blendUntintedSteppedRow(from, columns.data(), to, drawn.w);
+        } else {
+            blendTintedSteppedRow(from, columns.data(), to, drawn.w, tint);
+        }
+    }
 }
 
 void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
@@ -234,65 +209,30 @@ void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts,
     const Window& shown = window();
     SDL_Rect inside{};
     if (!insideScreen(shown, clip, inside)) return;
-    // The screen is written directly, so every draw before this one must have landed.
-    SDL_RenderFlush(shown.renderer);
+    const CanvasRows canvas = rowsToCopyOver();
+    const bool noting = clearHeldBack();
     for (const SDL_Rect& part : parts) {
         const SDL_Rect visible = onScreen(part, left, top, inside);
-        if (SDL_RectEmpty(&visible)) continue;
-        SDL_UpdateTexture(shown.screen, &visible,
-                          pixelAt(pixels, visible.x - left, visible.y - top),
-                          pixels.width * kChannels);
+        for (int y = 0; y < visible.h; ++y) {
+            copyRow(pixelAt(pixels, visible.x - left, visible.y + y - top),
+                    canvas.at(visible.x, visible.y + y), visible.w, false);
+            if (noting) noteCopied(visible.x, visible.y + y, visible.w);
+        }
     }
 }
 
 void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
-                        const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b) {
+                        const SDL_Rect& clip, RowTint tint) {
     const Window& shown = window();
     SDL_Rect inside{};
     if (!insideScreen(shown, clip, inside)) return;
-    const bool untinted = r == 255 && g == 255 && b == 255;
-    const TintTable tint = tintTable(r, g, b);
-    static std::vector<std::uint8_t> screen;
+    const CanvasRows canvas = canvasRows();
     for (const SDL_Rect& part : parts) {
         const SDL_Rect visible = onScreen(part, left, top, inside);
-        if (SDL_RectEmpty(&visible)) continue;
-        if (!readScreenUnder(shown, visible, screen)) return;
-        const int pitch = visible.w * kChannels;
-        for (int row = 0; row < visible.h; ++row) {
-            const std::uint8_t* from = pixelAt(pixels, visible.x - left, visible.y + row - top);
-            std::uint8_t* to = screen.data() + static_cast<std::size_t>(row) * pitch;
-            if (untinted) {
-                blendUntintedRow(from, to, visible.w);
-            } else {
-                blendTintedRow(from, to, visible.w, tint);
-            }
+        for (int y = 0; y < visible.h; ++y) {
+            blendRow(pixelAt(pixels, visible.x - left, visible.y + y - top),
+                     canvas.at(visible.x, visible.y + y), visible.w, tint);
         }
-        SDL_UpdateTexture(shown.screen, &visible, screen.data(), pitch);
-    }
-}
-
-void clearScreenByCopy(Uint8 r, Uint8 g, Uint8 b) {
-    const Window& shown = window();
-    if (shown.renderer == nullptr || shown.virtualWidth <= 0 || shown.virtualHeight <= 0) return;
-    // One band of rows, small enough to stay in the processor's caches while it is copied down
-    // the screen.
-    constexpr int kBandRows = 8;
-    static std::vector<std::uint8_t> filled;
-    static std::array<std::uint8_t, kChannels> filledWith{};
-    const std::array<std::uint8_t, kChannels> colour{r, g, b, 255};
-    const std::size_t size = static_cast<std::size_t>(shown.virtualWidth) * kBandRows;
-    if (filled.size() != size * kChannels || filledWith != colour) {
-        filled.resize(size * kChannels);
-        for (std::size_t i = 0; i < size; ++i)
-            std::copy(colour.begin(), colour.end(), filled.begin() + i * kChannels);
-        filledWith = colour;
-    }
-    // What was drawn before the clear must land first, or it would land on the cleared screen.
-    SDL_RenderFlush(shown.renderer);
-    for (int top = 0; top < shown.virtualHeight; top += kBandRows) {
-        const SDL_Rect band{0, top, shown.virtualWidth,
-                            std::min(kBandRows, shown.virtualHeight - top)};
-        SDL_UpdateTexture(shown.screen, &band, filled.data(), shown.virtualWidth * kChannels);
     }
 }
 

@@ -1,43 +1,47 @@
 #pragma once
-// Partly clear pixels blended onto the virtual screen by the game itself, with the rules SDL's
-// software renderer applies to them, so that the screen shows the same pixels at a fraction of
-// the cost: SDL blends a colour-modulated picture between two pictures of the same pixel format
-// on its generic per-pixel path, which converts every pixel through the formats' masks.
+// Pictures put on the game's own canvas by the game itself, with the pixels SDL's software
+// renderer would put there, at a fraction of the cost: SDL blends a colour-modulated picture
+// between two pictures of one layout on its generic per-pixel path, which converts every pixel
+// through the formats' masks, and scales every pixel the same way. The game writes the canvas
+// directly, row by row (see canvas_rows.h); SDL's own draws land on the same pixels.
 #include <SDL.h>
 
 #include <vector>
 
+#include "platform/canvas_rows.h"
 #include "platform/images.h"
 
 namespace platform_internal {
 
-// The parts of the picture blended by alpha, tinted by (r, g, b), onto the virtual screen with
-// the picture's corner at (left, top), inside the clip rectangle; a part's pixels land where
-// SDL's software renderer puts them when the part is copied on its own.
+// The parts of the picture blended by alpha onto the canvas with the picture's corner at
+// (left, top), inside the clip rectangle: by SDL's rule for modulated pixels in the tint, or by
+// its rule for unmodulated ones when the tint is white. A part's pixels land where SDL's
+// software renderer puts them when the part is copied on its own.
 void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
-                        const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b);
+                        const SDL_Rect& clip, RowTint tint);
 
-// The part of the picture scaled onto the target rectangle of the virtual screen (which it must
-// lie inside), blended by alpha in the tint, inside the clip rectangle: the pixels SDL's
-// software renderer puts there, cut to the clip with SDL's own rounding and stepped through the
-// picture as SDL's nearest-pixel scaling steps. False, with the screen untouched, where SDL is
-// left to draw it.
+// The part of the picture scaled onto the target rectangle of the canvas (which it must lie
+// inside), blended by alpha in the tint, inside the clip rectangle: the pixels SDL's software
+// renderer puts there, cut to the clip with SDL's own rounding and stepped through the picture
+// as SDL's nearest-pixel scaling steps. False, with the canvas untouched, where SDL is left to
+// draw it.
 bool blendScaledOnScreen(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
-                         const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b);
+                         const SDL_Rect& clip, RowTint tint);
 
-// The same for a target reaching past the screen's edges, which SDL scales whole into a picture
-// of its own first and then blends unscaled: in its own fast rule where untinted.
+// The same for a target reaching past the canvas's edges, which SDL scales whole into a picture
+// of its own first and then blends unscaled: by its rule for unmodulated pixels where untinted.
 bool blendStretchedPastEdges(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
-                             const SDL_Rect& clip, Uint8 r, Uint8 g, Uint8 b);
+                             const SDL_Rect& clip, RowTint tint);
 
-// The parts of the picture put on the virtual screen as they are, where SDL's software renderer
-// copies them: the same pixels, written by the C library's copy, which is faster than SDL's own.
+// The whole picture mirrored left to right onto the target rectangle of the canvas (of the
+// picture's size), blended by alpha inside the clip rectangle: by SDL's rule for modulated pixels
+// in the tint, or by its rule for unmodulated ones when the tint is white.
+void blendMirroredOnScreen(const Pixmap& pixels, const SDL_Rect& target, const SDL_Rect& clip,
+                           RowTint tint);
+
+// The parts of the picture put on the canvas as they are, where SDL's software renderer copies
+// them.
 void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
                        const SDL_Rect& clip);
-
-// The whole virtual screen filled with the opaque colour by copying rows of it: the same pixels
-// as SDL's software clear, whose streaming stores push the screen out of the processor's caches
-// just before the frame is drawn on it.
-void clearScreenByCopy(Uint8 r, Uint8 g, Uint8 b);
 
 }  // namespace platform_internal

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/picture_prefetch.h"
 #include "platform/platform_internal.h"
 
 namespace {
@@ -143,11 +144,7 @@ void noteFlip() {
 }
 
 void noteWindowShown() {
-    if (!captureOnFlip) return;
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(window().renderer, &width, &height);
-    shownWindow = GrabPixmap(0, 0, width, height);
+    if (captureOnFlip) shownWindow = grabShownWindow();
 }
 
 void deliverScriptedInput() {
@@ -233,7 +230,7 @@ void clearDrawLog() {
 Pixmap captureFrame() {
     const auto& w = platform_internal::window();
     if (w.renderer == nullptr) return {};
-    SDL_SetRenderTarget(w.renderer, w.screen);
+    if (!platform_internal::canvasOn()) SDL_SetRenderTarget(w.renderer, w.screen);
     return GrabPixmap(0, 0, w.virtualWidth, w.virtualHeight);
 }
 
@@ -330,4 +327,8 @@ std::string virtualDeviceGuid(int device) {
     char guid[33] = {};
     SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(joystick), guid, sizeof guid);
     return guid;
+}
+
+void finishPicturesAhead() {
+    platform_internal::waitForPrefetches();
 }

@@ -144,11 +144,13 @@ void clearDrawLog();
 
 // Images loaded or created and not freed yet.
 int imagesInUse();
+// Waits until every picture set decoding ahead of its load has been decoded.
+void finishPicturesAhead();
 
-// The software renderer's faster forms of drawing the same pixels (on by default): tinted copies
-// of images in place of colour modulation, pictures drawn by tiles, partly clear pixels blended
-// by the game, the screen cleared by a copy; a test switches them off to compare the frames drawn
-// both ways.
+// The faster forms of drawing the same pixels on the game's own canvas (on by default): tinted
+// copies of images in place of colour modulation, pictures drawn by tiles, pictures blended,
+// scaled and mirrored by the game, the screen cleared by the game; a test switches them off to
+// compare the frames drawn both ways.
 void useFastDrawing(bool on);
 
 // Frame capture: the virtual screen as drawn so far, and the one shown by the last Flip when

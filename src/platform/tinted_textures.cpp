@@ -93,12 +93,6 @@ std::vector<std::uint8_t> tintedPixels(const Pixmap& pixels, Uint8 r, Uint8 g, U
 
 }  // namespace
 
-bool softwareRenderer() {
-    SDL_RendererInfo info;
-    return window().renderer != nullptr && SDL_GetRendererInfo(window().renderer, &info) == 0 &&
-           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 bool fastDrawingOn() {
     return copiesOn;
 }
@@ -139,10 +133,14 @@ AlphaTiles alphaTilesOf(const Pixmap& pixels) {
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
                          bool wholePicture, bool allOrNothingAlpha, bool scaledOntoScreen,
                          bool scaledNearestPixels) {
-    if (!copiesOn || state.rotation != 0.0f || state.scaleX <= 0.0f || state.scaleY <= 0.0f ||
-        alpha != 255 || !softwareRenderer()) {
+    if (!copiesOn || state.rotation != 0.0f || alpha != 255 || !canvasOn())
         return TintedDraw::Modulated;
-    }
+    // SDL mirrors a whole picture at its own size into a picture of the same layout and blends
+    // that as it blends any other.
+    const bool mirroredOwnSize = state.scaleX == -1.0f && state.scaleY == 1.0f && ownSize;
+    if (mirroredOwnSize && sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture)
+        return TintedDraw::MirroredByGame;
+    if (state.scaleX <= 0.0f || state.scaleY <= 0.0f) return TintedDraw::Modulated;
     const bool unscaled = state.scaleX == 1.0f && state.scaleY == 1.0f && ownSize;
     if (unscaled && sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture) return TintedDraw::ByTiles;
     if (scaledNearestPixels && sdlBlendMode == SDL_BLENDMODE_BLEND) return TintedDraw::ScaledByGame;
@@ -153,18 +151,19 @@ TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, 
                                                                    : TintedDraw::Modulated;
 }
 
-const TintedCopy* tintedCopy(int image, const Pixmap& pixels, SDL_ScaleMode scaleMode, Uint8 r,
-                             Uint8 g, Uint8 b) {
+TintedCopy& tintedCopy(int image, const Pixmap& pixels, Uint8 r, Uint8 g, Uint8 b) {
     const std::uint64_t key = keyOf(image, r, g, b);
     const auto found = copies.find(key);
-    if (found != copies.end()) return &found->second;
-    SDL_Texture* texture = SDL_CreateTexture(window().renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
-    if (texture == nullptr) return nullptr;
-    SDL_SetTextureScaleMode(texture, scaleMode);
-    TintedCopy copy{texture, {pixels.width, pixels.height, tintedPixels(pixels, r, g, b)}};
-    SDL_UpdateTexture(texture, nullptr, copy.pixels.rgba.data(), pixels.width * 4);
-    return &copies.emplace(key, std::move(copy)).first->second;
+    if (found != copies.end()) return found->second;
+    TintedCopy copy{nullptr, {pixels.width, pixels.height, tintedPixels(pixels, r, g, b)}};
+    return copies.emplace(key, std::move(copy)).first->second;
+}
+
+SDL_Texture* tintedCopyTexture(TintedCopy& copy, SDL_ScaleMode scaleMode) {
+    if (copy.texture != nullptr) return copy.texture;
+    copy.texture = createPictureTexture(copy.pixels, SDL_TEXTUREACCESS_STATIC);
+    if (copy.texture != nullptr) SDL_SetTextureScaleMode(copy.texture, scaleMode);
+    return copy.texture;
 }
 
 void releaseTintedCopies(int image) {
@@ -173,14 +172,20 @@ void releaseTintedCopies(int image) {
             ++it;
             continue;
         }
-        SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
         it = copies.erase(it);
     }
 }
 
+void releaseTintedCopyTextures() {
+    for (auto& [key, copy] : copies) {
+        if (copy.texture != nullptr) SDL_DestroyTexture(copy.texture);
+        copy.texture = nullptr;
+    }
+}
+
 void releaseAllTintedCopies() {
-    for (const auto& [key, copy] : copies)
-        SDL_DestroyTexture(copy.texture);
+    releaseTintedCopyTextures();
     copies.clear();
 }
 

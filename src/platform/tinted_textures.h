@@ -12,7 +12,6 @@
 
 namespace platform_internal {
 
-bool softwareRenderer();
 // Whether the faster forms of drawing the same pixels are on (see useFastDrawing).
 bool fastDrawingOn();
 
@@ -28,15 +27,16 @@ struct AlphaTiles {
 AlphaTiles alphaTilesOf(const Pixmap& pixels);
 
 enum class TintedDraw {
-    Modulated,     // as it is, with SDL's colour modulation
-    Copy,          // the tinted copy
-    ByTiles,       // the tinted copy's opaque tiles copied and its mixed ones blended, then the
-                   // partly clear tiles of the picture blended by the game
-    ScaledByGame,  // scaled and blended by the game itself (blendScaledPart)
+    Modulated,       // as it is, with SDL's colour modulation
+    Copy,            // the tinted copy, by SDL
+    ByTiles,         // by the game on its canvas: the tinted copy's opaque tiles copied and its
+                     // mixed ones blended, then the partly clear tiles of the picture blended
+    ScaledByGame,    // scaled and blended by the game itself (blendScaledPart)
+    MirroredByGame,  // mirrored left to right at its own size by the game itself
 };
 
 // How a picture, tinted or not, draws the same pixels as by modulation alone, but faster. A
-// tinted copy fits on the software renderer, unturned, unmirrored and at full alpha. Unscaled (at
+// tinted copy fits on the game's canvas, unturned, unmirrored and at full alpha. Unscaled (at
 // the picture's own size): SDL's fast alpha blend rounds partly transparent pixels otherwise than
 // its modulating blend, so only a picture without them may be drawn from the copy alone; and a
 // whole picture blended by alpha, untinted too, is drawn by tiles: an opaque tile is the same
@@ -47,20 +47,25 @@ enum class TintedDraw {
 // screen's edges SDL scales aside first and then blends unscaled, so only a picture without
 // partly transparent pixels may be drawn from the copy then. A picture of nearest pixels drawn
 // scaled (scaledNearestPixels) and blended by alpha, tinted or not, the game scales and blends
-// itself: SDL's generic path converts every pixel it steps over.
+// itself: SDL's generic path converts every pixel it steps over. A whole picture mirrored left to
+// right at its own size, tinted or not, the game mirrors and blends itself too: SDL makes a
+// mirrored picture for every such draw first.
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
                          bool wholePicture, bool allOrNothingAlpha, bool scaledOntoScreen,
                          bool scaledNearestPixels);
 
-// The copy of the image's pixels in the tint, as a texture and as pixels, made on first use
-// and kept until the image is freed or its pixels change; nullptr when it cannot be made.
+// The copy of the image's pixels in the tint, made on first use and kept until the image is
+// freed or its pixels change; its texture is made when SDL first draws it.
 struct TintedCopy {
     SDL_Texture* texture = nullptr;
     Pixmap pixels;
 };
-const TintedCopy* tintedCopy(int image, const Pixmap& pixels, SDL_ScaleMode scaleMode, Uint8 r,
-                             Uint8 g, Uint8 b);
+TintedCopy& tintedCopy(int image, const Pixmap& pixels, Uint8 r, Uint8 g, Uint8 b);
+// The copy's texture; nullptr when it cannot be made.
+SDL_Texture* tintedCopyTexture(TintedCopy& copy, SDL_ScaleMode scaleMode);
 void releaseTintedCopies(int image);
 void releaseAllTintedCopies();
+// Every copy's texture given up, the pixels kept.
+void releaseTintedCopyTextures();
 
 }  // namespace platform_internal

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "contentkit/file_output.h"
 #include "contentkit/png_writer.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
+#include "support/captured_output.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -107,6 +112,38 @@ TEST_F(GraphicsTest, APictureLoadedAgainShowsItsFileAsItIsNow) {
     pixels.setPixel(0, 0, kBlue);
     WriteImagePixels(written, pixels);
     EXPECT_EQ(ImagePixels(LoadImage(path, 0)).pixel(0, 0), kRed);
+}
+
+// The first picture loaded from a folder sets the others decoding ahead; each of them still
+// shows its file as it is when the game loads it, and a damaged one is still named.
+TEST_F(GraphicsTest, PicturesOfAFolderShowTheirFilesAsTheyAreWhenTheGameLoadsThem) {
+    constexpr int kPictures = 24;
+    constexpr int kChanged = 12;
+    constexpr int kDamaged = 20;
+    const auto path = [&](int n) { return folder.file("gfx/set/p" + std::to_string(n) + ".png"); };
+    const auto shade = [](int n) { return static_cast<std::uint8_t>(n * 10); };
+    for (int n = 0; n < kPictures; ++n)
+        contentkit::writePng(path(n).string(), RgbaImage(16, 16, Rgba{shade(n), 0, 0, 255}));
+    contentkit::writeFileBytes(path(kDamaged),
+                               std::vector<std::uint8_t>{'n', 'o', 't', 'P', 'N', 'G'});
+    ASSERT_NE(LoadImage(path(0).string(), 0), 0);
+    finishPicturesAhead();
+    contentkit::writePng(path(kChanged).string(), RgbaImage(16, 16, Rgba{0, 0, 255, 255}));
+    for (int n = 1; n < kPictures; ++n) {
+        SCOPED_TRACE(n);
+        int image = 0;
+        const std::vector<std::string> lines =
+            linesOf(printed([&] { image = LoadImage(path(n).string(), 0); }));
+        if (n == kDamaged) {
+            EXPECT_EQ(image, 0);
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].find("p20.png not loaded: "), std::string::npos) << lines[0];
+            continue;
+        }
+        EXPECT_TRUE(lines.empty());
+        const std::uint32_t red = static_cast<std::uint32_t>(shade(n)) << 24 | 0xFF;
+        EXPECT_EQ(ImagePixels(image).pixel(15, 15), n == kChanged ? kBlue : red);
+    }
 }
 
 TEST_F(GraphicsTest, FilteredImagesBlendWhenStretchedOthersStaySharp) {
@@ -280,5 +317,51 @@ TEST_F(GraphicsTest, ImagesAreClippedByTheViewport) {
     EXPECT_EQ(frame.pixel(0, 4), kBlue);
     EXPECT_EQ(frame.pixel(1, 4), kWhite);
     EXPECT_EQ(frame.pixel(0, 104), kBlue);
+}
+
+// The screen is cleared for every frame wherever the pictures copied over it leave it, and the
+// copies stay over the clear, whatever comes next.
+TEST_F(GraphicsTest, EachClearShowsWhereverThePicturesOfItsFrameLeaveIt) {
+    const int image = LoadImage(blackWhitePicture(true), 0);
+    clearTo(0, 0, 255);
+    DrawImage(image, 10, 10);
+    Pixmap frame = captureFrame();
+    EXPECT_EQ(frame.pixel(10, 10), kBlack);
+    EXPECT_EQ(frame.pixel(11, 10), kWhite);
+    EXPECT_EQ(frame.pixel(12, 10), kBlue);
+    Flip(0);
+    clearTo(255, 0, 0);
+    DrawImage(image, 20, 10);
+    SetColor(0, 0, 255);
+    DrawRect(30, 10, 2, 2);
+    frame = captureFrame();
+    EXPECT_EQ(frame.pixel(10, 10), kRed);
+    EXPECT_EQ(frame.pixel(11, 10), kRed);
+    EXPECT_EQ(frame.pixel(20, 10), kBlack);
+    EXPECT_EQ(frame.pixel(21, 10), kWhite);
+    EXPECT_EQ(frame.pixel(30, 10), kBlue);
+    EXPECT_EQ(frame.pixel(29, 10), kRed);
+}
+
+// A slanted line is walked from its own ends, on the screen or not: one that starts off the
+// screen's left edge has taken its step down before it comes into view, and lights no pixel of
+// the row it started on.
+TEST_F(GraphicsTest, ALineFromOffTheScreenLightsThePixelsOfItsWalkFromItsOwnEnd) {
+    clearTo(0, 0, 255);
+    SetColor(255, 255, 255);
+    DrawLine(-9, 0, 5, 1);
+    DrawLine(3, 10, 3, 12);
+    DrawLine(8, 20, 5, 20);
+    const Pixmap frame = captureFrame();
+    for (int x = 0; x <= 5; ++x) {
+        EXPECT_EQ(frame.pixel(x, 0), kBlue) << x;
+        EXPECT_EQ(frame.pixel(x, 1), kWhite) << x;
+    }
+    for (int y = 10; y <= 12; ++y)
+        EXPECT_EQ(frame.pixel(3, y), kWhite) << y;
+    for (int x = 5; x <= 8; ++x)
+        EXPECT_EQ(frame.pixel(x, 20), kWhite) << x;
+    EXPECT_EQ(frame.pixel(3, 13), kBlue);
+    EXPECT_EQ(frame.pixel(9, 20), kBlue);
 }
 }  // namespace

@@ -136,7 +136,8 @@ void expectSdlsPixels(RandomDraws draws, std::initializer_list<unsigned> seeds) 
 }
 
 // Random pictures laid solid (so that the screen's own alpha varies), then blended over them in
-// random tints, white among them, at random places, some of them cut by a viewport.
+// random tints, white among them, at random places, some of them cut by a viewport and some
+// mirrored.
 Pixmap randomBlends(unsigned seed, bool tintedCopies) {
     useFastDrawing(tintedCopies);
     std::mt19937 random(seed);
@@ -147,7 +148,9 @@ Pixmap randomBlends(unsigned seed, bool tintedCopies) {
     for (int n = 0; n < 60; ++n) {
         tintSome(random, n);
         if (n % 5 == 0) SetViewport(40, 30, 150, 120);
+        if (n % 3 == 1) SetScale(-1, 1);
         DrawImage(over, place(random), place(random));
+        SetScale(1, 1);
         SetViewport(0, 0, 1024, 768);
     }
     SetColor(255, 255, 255);

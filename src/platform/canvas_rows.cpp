@@ -1,0 +1,271 @@
+#include "platform/canvas_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace platform_internal {
+namespace {
+
+constexpr int kChannels = 4;
+constexpr int kAlpha = 3;
+
+// x / 255 rounded down, for x up to 255 * 255.
+constexpr unsigned byFull(unsigned x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+void blendUntintedPixel(const std::uint8_t* source, std::uint8_t* screen) {
+    const unsigned alpha = source[kAlpha];
+    if (alpha == 0) return;
+    if (alpha == 255) {
+        std::copy_n(source, kChannels, screen);
+        return;
+    }
+    const unsigned rest = 255 - alpha;
+    for (int c = 0; c < kAlpha; ++c)
+        screen[c] =
+            static_cast<std::uint8_t>(((source[c] * alpha) >> 8) + ((screen[c] * rest) >> 8));
+    screen[kAlpha] =
+        static_cast<std::uint8_t>(((alpha * 255) >> 8) + ((screen[kAlpha] * rest) >> 8));
+}
+
+void blendTintedPixel(const std::uint8_t* source, std::uint8_t* screen,
+                      const std::array<unsigned, kAlpha>& tint) {
+    const unsigned alpha = source[kAlpha];
+    const unsigned rest = 255 - alpha;
+    for (int c = 0; c < kAlpha; ++c) {
+        const unsigned tinted = byFull(source[c] * tint[static_cast<std::size_t>(c)]);
+        screen[c] = static_cast<std::uint8_t>(byFull(tinted * alpha) + byFull(rest * screen[c]));
+    }
+    screen[kAlpha] = static_cast<std::uint8_t>(alpha + byFull(rest * screen[kAlpha]));
+}
+
+void swapPixel(const std::uint8_t* source, std::uint8_t* screen) {
+    screen[0] = source[2];
+    screen[1] = source[1];
+    screen[2] = source[0];
+    screen[3] = source[3];
+}
+
+// Where the source pixels of a row are: side by side, or picked by column steps.
+struct SideBySide {
+    const std::uint8_t* row;
+    const std::uint8_t* at(int x) const { return row + static_cast<std::ptrdiff_t>(x) * kChannels; }
+};
+
+struct Stepped {
+    const std::uint8_t* row;
+    const int* columns;
+    const std::uint8_t* at(int x) const {
+        return row + static_cast<std::ptrdiff_t>(columns[x]) * kChannels;
+    }
+};
+
+bool white(RowTint tint) {
+    return tint.r == 255 && tint.g == 255 && tint.b == 255;
+}
+
+#ifdef __SSE2__
+
+constexpr int kVectorPixels = 4;
+constexpr int kAllLanes = 0xFFFF;
+
+__m128i loadPixels(const std::uint8_t* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+int pixelBits(const std::uint8_t* at) {
+    int bits = 0;
+    std::memcpy(&bits, at, sizeof bits);
+    return bits;
+}
+
+__m128i fourPixels(SideBySide source, int x) {
+    return loadPixels(source.at(x));
+}
+
+__m128i fourPixels(Stepped source, int x) {
+    return _mm_set_epi32(pixelBits(source.at(x + 3)), pixelBits(source.at(x + 2)),
+                         pixelBits(source.at(x + 1)), pixelBits(source.at(x)));
+}
+
+void storePixels(std::uint8_t* at, __m128i pixels) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), pixels);
+}
+
+// Red and blue changed over in each of the four pixels.
+__m128i redBlueSwapped(__m128i pixels) {
+    const __m128i redBlue = _mm_and_si128(pixels, _mm_set1_epi32(0x00FF00FF));
+    const __m128i greenAlpha = _mm_and_si128(pixels, _mm_set1_epi32(static_cast<int>(0xFF00FF00u)));
+    return _mm_or_si128(greenAlpha,
+                        _mm_or_si128(_mm_slli_epi32(redBlue, 16), _mm_srli_epi32(redBlue, 16)));
+}
+
+// Each pixel's alpha in the low byte of its 32-bit lane.
+__m128i alphas(__m128i pixels) {
+    return _mm_srli_epi32(pixels, 24);
+}
+
+// The alpha of each of two pixels in all four 16-bit lanes of the pixel; `high` takes the
+// upper two of the four.
+__m128i spreadAlpha(__m128i alpha32, bool high) {
+    const __m128i pair = _mm_or_si128(alpha32, _mm_slli_epi32(alpha32, 16));
+    return high ? _mm_unpackhi_epi32(pair, pair) : _mm_unpacklo_epi32(pair, pair);
+}
+
+// The spread alphas with the alpha lanes weighted 255 instead.
+__m128i colourWeights(__m128i spread) {
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    return _mm_or_si128(_mm_and_si128(spread, colourLanes), alphaLane);
+}
+
+__m128i widen(__m128i pixels, bool high) {
+    const __m128i zero = _mm_setzero_si128();
+    return high ? _mm_unpackhi_epi8(pixels, zero) : _mm_unpacklo_epi8(pixels, zero);
+}
+
+// x / 255 rounded down in every 16-bit lane, for x up to 255 * 255.
+__m128i byFull16(__m128i x) {
+    const __m128i one = _mm_set1_epi16(1);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+}
+
+__m128i blendUntintedHalf(__m128i source, __m128i screen, __m128i alpha32, bool high) {
+    const __m128i spread = spreadAlpha(alpha32, high);
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), spread);
+    const __m128i weighted =
+        _mm_srli_epi16(_mm_mullo_epi16(widen(source, high), colourWeights(spread)), 8);
+    const __m128i kept = _mm_srli_epi16(_mm_mullo_epi16(widen(screen, high), rest), 8);
+    return _mm_add_epi16(weighted, kept);
+}
+
+// The rule's own results for a clear pixel (the screen as it was) and an opaque one (the
+// source), which its arithmetic in eighths of a byte does not give. Four clear pixels leave the
+// screen untouched, four opaque ones are copied.
+void blendUntinted4(__m128i source, std::uint8_t* to) {
+    const __m128i alpha32 = alphas(source);
+    const __m128i opaque = _mm_cmpeq_epi32(alpha32, _mm_set1_epi32(255));
+    const __m128i clear = _mm_cmpeq_epi32(alpha32, _mm_setzero_si128());
+    if (_mm_movemask_epi8(clear) == kAllLanes) return;
+    if (_mm_movemask_epi8(opaque) == kAllLanes) {
+        storePixels(to, source);
+        return;
+    }
+    const __m128i screen = loadPixels(to);
+    const __m128i mixed = _mm_packus_epi16(blendUntintedHalf(source, screen, alpha32, false),
+                                           blendUntintedHalf(source, screen, alpha32, true));
+    const __m128i drawn =
+        _mm_or_si128(_mm_and_si128(opaque, source), _mm_andnot_si128(opaque, mixed));
+    storePixels(to, _mm_or_si128(_mm_and_si128(clear, screen), _mm_andnot_si128(clear, drawn)));
+}
+
+__m128i blendTintedHalf(__m128i source, __m128i screen, __m128i alpha32, __m128i tint, bool high) {
+    const __m128i spread = spreadAlpha(alpha32, high);
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), spread);
+    const __m128i tinted = byFull16(_mm_mullo_epi16(widen(source, high), tint));
+    const __m128i weighted = byFull16(_mm_mullo_epi16(tinted, colourWeights(spread)));
+    const __m128i kept = byFull16(_mm_mullo_epi16(widen(screen, high), rest));
+    return _mm_add_epi16(weighted, kept);
+}
+
+__m128i tinted4(__m128i source, __m128i tint) {
+    return _mm_packus_epi16(byFull16(_mm_mullo_epi16(widen(source, false), tint)),
+                            byFull16(_mm_mullo_epi16(widen(source, true), tint)));
+}
+
+// The rule gives the screen for a clear pixel and the tinted pixel for an opaque one as it is;
+// four clear pixels leave the screen untouched, four opaque ones are only tinted.
+void blendTinted4(__m128i source, std::uint8_t* to, __m128i tint, bool whiteTint) {
+    const __m128i alpha32 = alphas(source);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha32, _mm_setzero_si128())) == kAllLanes) return;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha32, _mm_set1_epi32(255))) == kAllLanes) {
+        storePixels(to, whiteTint ? source : tinted4(source, tint));
+        return;
+    }
+    const __m128i screen = loadPixels(to);
+    storePixels(to, _mm_packus_epi16(blendTintedHalf(source, screen, alpha32, tint, false),
+                                     blendTintedHalf(source, screen, alpha32, tint, true)));
+}
+
+// The tint in the 16-bit lanes of two pixels, alpha untouched.
+__m128i tintLanes(RowTint tint) {
+    return _mm_set_epi16(255, tint.b, tint.g, tint.r, 255, tint.b, tint.g, tint.r);
+}
+
+#endif
+
+}  // namespace
+
+void copyRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, bool swapRedBlue) {
+    if (!swapRedBlue) {
+        std::memcpy(screen, source, static_cast<std::size_t>(pixels) * kChannels);
+        return;
+    }
+    int x = 0;
+#ifdef __SSE2__
+    for (; x + kVectorPixels <= pixels; x += kVectorPixels)
+        storePixels(screen + x * kChannels, redBlueSwapped(loadPixels(source + x * kChannels)));
+#endif
+    for (; x < pixels; ++x)
+        swapPixel(source + x * kChannels, screen + x * kChannels);
+}
+
+namespace {
+
+template <typename Source>
+void blendUntintedPixels(Source source, std::uint8_t* screen, int pixels) {
+    int x = 0;
+#ifdef __SSE2__
+    for (; x + kVectorPixels <= pixels; x += kVectorPixels)
+        blendUntinted4(fourPixels(source, x), screen + x * kChannels);
+#endif
+    for (; x < pixels; ++x)
+        blendUntintedPixel(source.at(x), screen + x * kChannels);
+}
+
+template <typename Source>
+void blendTintedPixels(Source source, std::uint8_t* screen, int pixels, RowTint tint) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i lanes = tintLanes(tint);
+    const bool whiteTint = white(tint);
+    for (; x + kVectorPixels <= pixels; x += kVectorPixels)
+        blendTinted4(fourPixels(source, x), screen + x * kChannels, lanes, whiteTint);
+#endif
+    const std::array<unsigned, kAlpha> channels = {tint.r, tint.g, tint.b};
+    for (; x < pixels; ++x)
+        blendTintedPixel(source.at(x), screen + x * kChannels, channels);
+}
+
+}  // namespace
+
+void blendUntintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels) {
+    blendUntintedPixels(SideBySide{source}, screen, pixels);
+}
+
+void blendTintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint) {
+    blendTintedPixels(SideBySide{source}, screen, pixels, tint);
+}
+
+void blendUntintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                             int pixels) {
+    blendUntintedPixels(Stepped{source, columns}, screen, pixels);
+}
+
+void blendTintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                           int pixels, RowTint tint) {
+    blendTintedPixels(Stepped{source, columns}, screen, pixels, tint);
+}
+
+void fillRow(std::uint8_t* screen, int pixels, std::uint32_t value) {
+    auto* to = reinterpret_cast<std::uint32_t*>(screen);
+    std::fill(to, to + pixels, value);
+}
+
+}  // namespace platform_internal

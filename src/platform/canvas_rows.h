@@ -1,0 +1,39 @@
+#pragma once
+// Rows of pixels put on the game's own virtual screen by the game itself, by the rules SDL's
+// software renderer puts them there with, four pixels at a time where the processor has vector
+// instructions. Rows are RGBA bytes, four per pixel.
+#include <cstdint>
+
+namespace platform_internal {
+
+struct RowTint {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+};
+
+// The source's pixels as they are, or with red and blue changed over for a window whose pixels
+// are laid out so.
+void copyRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, bool swapRedBlue);
+
+// SDL's blend of unmodulated pixels between pictures of one layout: a clear pixel leaves the
+// screen, an opaque one replaces it, and the others mix every channel, alpha too, by alpha in
+// eighths of a byte ((channel * weight) >> 8), the source's alpha channel weighted 255.
+void blendUntintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels);
+
+// SDL's blend of colour-modulated pixels: each channel tinted (channel * tint / 255), then
+// weighted by alpha, then laid over the screen's channel weighted by what alpha leaves, every
+// step rounded down; the screen's alpha becomes alpha + (255 - alpha) * its alpha / 255.
+void blendTintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint);
+
+// The same blends of a row of a picture scaled by nearest pixels: the screen's pixel n takes the
+// source pixel at columns[n] of `source`.
+void blendUntintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                             int pixels);
+void blendTintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                           int pixels, RowTint tint);
+
+// The row filled with one pixel.
+void fillRow(std::uint8_t* screen, int pixels, std::uint32_t value);
+
+}  // namespace platform_internal

@@ -1,0 +1,174 @@
+#include "platform/picture_prefetch.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <unordered_map>
+
+#include "platform/files.h"
+
+namespace platform_internal {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMostFilesAhead = 512;
+constexpr std::uintmax_t kMostBytesAhead = std::uintmax_t{24} << 20;
+constexpr unsigned kMostWorkers = 6;
+
+enum class JobState { Waiting, Decoding, Done, Failed };
+
+struct Job {
+    JobState state = JobState::Waiting;
+    PrefetchedPicture picture;
+};
+
+std::mutex guard;
+std::condition_variable jobChanged;
+std::deque<std::string> waiting;
+std::unordered_map<std::string, Job> jobs;
+std::vector<std::string> finished;  // done and not taken, in the order they finished
+std::set<std::string> foldersAsked;
+std::vector<std::thread> workers;
+bool stopping = false;
+
+void decode(const std::string& resolved, Job& job) {
+    const FileContent file = ReadWholeFile(resolved, MaxPictureFileBytes());
+    auto pixels = std::make_shared<Pixmap>();
+    bool hadAlpha = false;
+    const bool decoded =
+        file.fault == FileFault::None && DecodePixmapPNG(file.bytes, *pixels, hadAlpha, nullptr);
+    const std::lock_guard<std::mutex> lock(guard);
+    job.picture = {stampOf(file.bytes), std::move(pixels), hadAlpha};
+    job.state = decoded ? JobState::Done : JobState::Failed;
+    if (decoded) finished.push_back(resolved);
+    jobChanged.notify_all();
+}
+
+void work() {
+    std::unique_lock<std::mutex> lock(guard);
+    for (;;) {
+        jobChanged.wait(lock, [] { return stopping || !waiting.empty(); });
+        if (stopping) return;
+        const std::string resolved = waiting.front();
+        waiting.pop_front();
+        Job& job = jobs[resolved];  // a job stays in the table while it is decoded
+        job.state = JobState::Decoding;
+        lock.unlock();
+        decode(resolved, job);
+        lock.lock();
+    }
+}
+
+void startWorkers() {
+    if (!workers.empty()) return;
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const unsigned count = std::min(kMostWorkers, cores - 1);
+    for (unsigned n = 0; n < count; ++n)
+        workers.emplace_back(work);
+}
+
+// The folder's PNG files other than `loaded` that the caller wants, or none when there are too
+// many of them or they are too large to hold ahead.
+std::vector<std::string> filesAhead(const fs::path& folder, const std::string& loaded,
+                                    const std::function<bool(const std::string&)>& wanted) {
+    std::vector<std::string> files;
+    std::uintmax_t bytes = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error) || entry.path().extension() != ".png") continue;
+        const std::string file = entry.path().string();
+        if (file == loaded || !wanted(file)) continue;
+        bytes += entry.file_size(error);
+        files.push_back(file);
+        if (files.size() > kMostFilesAhead || bytes > kMostBytesAhead) return {};
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+void prefetchFolderOf(const std::string& resolved,
+                      const std::function<bool(const std::string&)>& wanted) {
+    const fs::path folder = fs::path(resolved).parent_path();
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (!foldersAsked.insert(folder.string()).second) return;
+    }
+    const std::vector<std::string> files = filesAhead(folder, resolved, wanted);
+    if (files.empty()) return;
+    const std::lock_guard<std::mutex> lock(guard);
+    startWorkers();
+    for (const std::string& file : files) {
+        if (jobs.contains(file)) continue;
+        jobs[file] = Job{};
+        waiting.push_back(file);
+    }
+    jobChanged.notify_all();
+}
+
+bool takePrefetched(const std::string& resolved, PrefetchedPicture& picture) {
+    std::unique_lock<std::mutex> lock(guard);
+    const auto found = jobs.find(resolved);
+    if (found == jobs.end()) return false;
+    // The job stays where it is while the lock is given up to wait: other jobs may come in.
+    Job& job = found->second;
+    if (job.state == JobState::Waiting) {
+        waiting.erase(std::find(waiting.begin(), waiting.end(), resolved));
+        jobs.erase(resolved);
+        return false;
+    }
+    jobChanged.wait(lock, [&job] { return job.state != JobState::Decoding; });
+    const bool decoded = job.state == JobState::Done;
+    if (decoded) {
+        picture = std::move(job.picture);
+        finished.erase(std::find(finished.begin(), finished.end(), resolved));
+    }
+    jobs.erase(resolved);
+    return decoded;
+}
+
+std::vector<std::pair<std::string, PrefetchedPicture>> takeFinishedPrefetches() {
+    const std::lock_guard<std::mutex> lock(guard);
+    std::vector<std::pair<std::string, PrefetchedPicture>> taken;
+    for (const std::string& resolved : finished) {
+        const auto found = jobs.find(resolved);
+        taken.emplace_back(resolved, std::move(found->second.picture));
+        jobs.erase(found);
+    }
+    finished.clear();
+    return taken;
+}
+
+void waitForPrefetches() {
+    std::unique_lock<std::mutex> lock(guard);
+    jobChanged.wait(lock, [] {
+        return waiting.empty() && std::none_of(jobs.begin(), jobs.end(), [](const auto& job) {
+                   return job.second.state == JobState::Decoding;
+               });
+    });
+}
+
+void stopPrefetching() {
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        stopping = true;
+        waiting.clear();
+    }
+    jobChanged.notify_all();
+    for (std::thread& worker : workers)
+        worker.join();
+    workers.clear();
+    const std::lock_guard<std::mutex> lock(guard);
+    jobs.clear();
+    finished.clear();
+    foldersAsked.clear();
+    stopping = false;
+}
+
+}  // namespace platform_internal

@@ -1,0 +1,24 @@
+#pragma once
+// The game's canvas shown in the window's own surface, as SDL's software renderer for the window
+// would show an RGBA texture of it: copied where the window is the canvas's size (red and blue
+// changed over where the window lays its pixels out so), otherwise scaled by SDL to fit, with
+// black bars on the sides it leaves. Its vertical sync is the software renderer's too: a wait
+// after each frame for the next interval of the display's refresh.
+#include <SDL.h>
+
+#include "platform/images.h"
+
+namespace platform_internal {
+
+// The canvas into the window's surface, at the rectangle `shown` of it.
+void drawCanvasInWindow(SDL_Window* window, SDL_Surface* canvas, const SDL_Rect& shown);
+// The window's surface shown, then the wait for the display's refresh when the sync is on.
+void showWindowSurface(SDL_Window* window);
+// Whether frames wait for the display's next refresh.
+void setCanvasVsync(SDL_Window* window, bool on);
+// The window's surface's size; false when it has none.
+bool windowSurfaceSize(SDL_Window* window, int& width, int& height);
+// The window's surface as RGBA.
+Pixmap grabWindowSurface(SDL_Window* window);
+
+}  // namespace platform_internal
