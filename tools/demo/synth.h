@@ -8,7 +8,9 @@
 
 namespace demo {
 
-constexpr int kSampleRate = 22050;
+// The mixer's own rate: a sound at any other is resampled whenever the game loads it, and the
+// menu music alone took a third of the start-up so.
+constexpr int kSampleRate = 44100;
 constexpr double kTwoPi = 6.283185307179586;
 
 using Samples = std::vector<float>;
