@@ -81,32 +81,47 @@ void BM_StageUpdatePass(benchmark::State& state) {
     }
 }
 
+// The zoom the camera reached and the computer fighters and objects in play, summed over the
+// frames and reported on average per frame. A stage with nobody to fight fails.
+class PlayTally {
+  public:
+    void count() {
+        zooms_ += camZoom;
+        fighters_ += fightersInPlay();
+        objects_ += objectsInPlay();
+    }
+
+    void report(benchmark::State& state) const {
+        const auto frames =
+            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["zoom"] = zooms_ / frames;
+        state.counters["fighters"] = fighters_ / frames;
+        state.counters["objects"] = objects_ / frames;
+        if (fighters_ == 0.0) state.SkipWithError("no fighter in play");
+    }
+
+  private:
+    double zooms_ = 0.0;
+    double fighters_ = 0.0;
+    double objects_ = 0.0;
+};
+
 // Frames of play drawn, the world updated between them, at the zoom given in hundredths (the
-// camera's own when none is given). The counters are the zoom the camera reached, the computer
-// fighters and the objects in play, on average per frame. A stage with nobody to fight fails.
+// camera's own when none is given), with the play's tally.
 void renderPasses(benchmark::State& state, float zoom) {
     const StageInPlay stage(static_cast<int>(state.range(0)), zoom);
-    double zooms = 0.0;
-    double fighters = 0.0;
-    double objects = 0.0;
+    PlayTally tally;
     for (auto _ : state) {
         state.PauseTiming();
         updateGame();
         advanceFramePhases();
         frameCounter += 1;
         keepPlaying();
-        zooms += camZoom;
-        fighters += fightersInPlay();
-        objects += objectsInPlay();
+        tally.count();
         state.ResumeTiming();
         renderFrame();
     }
-    const auto frames =
-        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["zoom"] = zooms / frames;
-    state.counters["fighters"] = fighters / frames;
-    state.counters["objects"] = objects / frames;
-    if (fighters == 0.0) state.SkipWithError("no fighter in play");
+    tally.report(state);
 }
 
 void BM_StageRenderPass(benchmark::State& state) {
@@ -119,27 +134,18 @@ void BM_StageRenderPassZoomed(benchmark::State& state) {
 }
 
 // Whole frames of play: the update pass, the render pass and the end of the frame, as the level
-// loop runs them; the counters as for the render pass.
+// loop runs them, with the play's tally.
 void playFrames(benchmark::State& state, float zoom) {
     const StageInPlay stage(static_cast<int>(state.range(0)), zoom);
-    double zooms = 0.0;
-    double fighters = 0.0;
-    double objects = 0.0;
+    PlayTally tally;
     for (auto _ : state) {
         frameStep();
         state.PauseTiming();
         keepPlaying();
-        zooms += camZoom;
-        fighters += fightersInPlay();
-        objects += objectsInPlay();
+        tally.count();
         state.ResumeTiming();
     }
-    const auto frames =
-        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["zoom"] = zooms / frames;
-    state.counters["fighters"] = fighters / frames;
-    state.counters["objects"] = objects / frames;
-    if (fighters == 0.0) state.SkipWithError("no fighter in play");
+    tally.report(state);
 }
 
 void BM_StagePlayFrame(benchmark::State& state) {
