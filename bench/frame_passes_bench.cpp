@@ -184,6 +184,19 @@ void fillObjects(int objects = kMaxObjects) {
     }
 }
 
+// Whether the objects leave a trail: none, or in every frame an object that carries a blow
+// against the objects it meets, as a fighter's blow does, and ends in the next.
+enum class Trails { None, Blows };
+
+void leaveBlowTrails() {
+    constexpr int kTrailEveryFrame = 2;
+    loadObjectType(demo::kHitObjectType);
+    for (const int type : kObjectTypes) {
+        objTypeChildType[objSpot[type]] = demo::kHitObjectType;
+        objTypeChildMode[objSpot[type]] = kTrailEveryFrame;
+    }
+}
+
 void fillPlatforms() {
     platAmount = kMaxPlatforms;
     for (int plat = 1; plat <= kMaxPlatforms; ++plat) {
@@ -329,7 +342,8 @@ struct InPlay {
 // The game started headless in a copy of the demo folder, with a full world in it.
 class FullWorld {
   public:
-    explicit FullWorld(int objects = kMaxObjects) : objects_(objects) {
+    explicit FullWorld(int objects = kMaxObjects, Trails trails = Trails::None)
+        : objects_(objects) {
         runStartUpSteps();
         gameMode = kArcadeMode;
         mapCamOn = 1;
@@ -337,6 +351,7 @@ class FullWorld {
         fillAiZone();
         for (const int type : kObjectTypes)
             loadObjectType(type);
+        if (trails == Trails::Blows) leaveBlowTrails();
         fillObjects(objects_);
         fillPlatforms();
         buildGrid();
@@ -427,6 +442,31 @@ BENCHMARK(BM_ObjectUpdate)
     ->Arg(500)
     ->Arg(1000)
     ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The object loop as above, each object leaving a blow in every frame: what the loop spawns takes
+// free slots and meets the objects after it. Half the objects in play are the blows, which the
+// loop doubles for a while, so the pool has room for them up to 1000.
+void BM_ObjectTrails(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    FullWorld world(objects, Trails::Blows);
+    InPlay inPlay;
+    for (auto _ : state) {
+        updateLiveObjects();
+        drainDeadQueue(false);
+        state.PauseTiming();
+        world.keepFull(inPlay);
+        state.ResumeTiming();
+    }
+    inPlay.report(state);
+    state.counters["per_object"] = inPlay.perObject();
+}
+BENCHMARK(BM_ObjectTrails)
+    ->ArgName("objects")
+    ->Arg(125)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
     ->Unit(benchmark::kMicrosecond);
 
 // The trigger scan alone: 100 areas, each set off by every character and every object.
