@@ -60,14 +60,17 @@ void pileObjects() {
     }
 }
 
-// The object loop of a frame, with the grid or with every slot meeting every slot.
+// The object loop of a frame, with the grid and the kept search for free slots, or with every
+// slot meeting every slot and every spawn searching from the first slot.
 void playObjectLoop(bool grid) {
     if (grid) openContactGrid();
+    if (grid) keepFreeSlotSearch();
     for (int obj = 1; obj <= objAmount; ++obj) {
         if (objOn[obj] == 0) continue;
         updateObject(obj);
         advanceObjectFrame(obj);
     }
+    if (grid) endFreeSlotSearch();
     if (grid) closeContactGrid();
     drainDeadQueue(false);
 }
