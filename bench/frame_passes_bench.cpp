@@ -137,16 +137,6 @@ void keepFightersAlive() {
         zLife[guy] = kFullLife;
 }
 
-// The slots a spawn of the type takes: its own and those of the objects it bursts into at once
-// (a type not loaded spawns nothing).
-int slotsOfSpawn(int type, int depth = 0) {
-    constexpr int kDeepestBurst = 8;
-    if (type < 1 || type > kMaxObjTypeIds || objTypeLoaded[type] != 1) return 0;
-    const int spot = objSpot[type];
-    if (objTypeBurstOnSpawn[spot] != 1 || depth >= kDeepestBurst) return 1;
-    return 1 + objTypeBurstCount[spot] * slotsOfSpawn(objTypeBurstType[spot], depth + 1);
-}
-
 // Where the next object goes: the level's plates cut into strips, each with the same share of
 // its width taken by objects, three pixels of it to each object. Fewer objects thus crowd
 // together no less than the full pool, and keep the same share of the plates, of the fighters
@@ -167,20 +157,28 @@ ObjectPlace objectPlace(int spawned, int objects) {
     return {kPlatesLeft + along / taken * kStripStep + along % taken, 300 + spawned * 53 % 1400};
 }
 
+int objectsInUse() {
+    return static_cast<int>(std::count(objOn + 1, objOn + kMaxObjects + 1, 1));
+}
+
 // The object slots left free are taken by new objects of the demo's types, in turn, up to
-// `objects` in use counting what they burst into: the pool never runs full, so no spawn takes
-// over a slot in use and the mix of types is the same whatever the number.
+// `objects` in use counting what they burst into at once (as many slots as the type's first spawn
+// took): the pool never runs full, so no spawn takes over a slot in use and the mix of types is
+// the same whatever the number.
 void fillObjects(int objects = kMaxObjects) {
+    constexpr int kRoomForAFirstSpawn = 32;
     static int spawned = 0;
-    auto inUse = static_cast<int>(std::count(objOn + 1, objOn + kMaxObjects + 1, 1));
+    static std::array<int, kMaxObjTypeIds + 1> slotsTaken = {};  // 0: not spawned yet
+    auto inUse = objectsInUse();
     while (true) {
         const int type = kObjectTypes[static_cast<std::size_t>(spawned + 1) % kObjectTypes.size()];
-        const int slots = std::max(slotsOfSpawn(type), 1);
-        if (inUse + slots > objects) return;
+        int& slots = slotsTaken[static_cast<std::size_t>(type)];
+        if (inUse + (slots > 0 ? slots : kRoomForAFirstSpawn) > objects) return;
         ++spawned;
-        inUse += slots;
         const ObjectPlace place = objectPlace(spawned, objects);
         spawnObject(0, place.x, place.y, spawned % 2 == 0 ? kFaceRight : kFaceLeft, type, 0);
+        if (slots == 0) slots = std::max(objectsInUse() - inUse, 1);
+        inUse += slots;
     }
 }
 
