@@ -1,7 +1,8 @@
 // The frame passes of play at full capacity, headless on the manual clock, after the game's own
 // start-up on a copy of the demo folder: every character slot holding a demo brute on the AI,
 // paired off against one of the other team so that all of them fight; every object slot holding
-// an object of one of the demo's types, refilled between frames as objects end; every platform of
+// an object of one of the demo's types, refilled between frames as objects end (bar the few slots
+// a spawn with its burst would overfill); every platform of
 // the map as plates in rows under them, with the platform grid built over the level; every
 // scenery piece of every layer showing one of the demo's tile pictures, spread over the level as
 // a map spreads them; and every trigger area set off by everyone.
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_spawn.h"
 #include "gameobjects/object_type_files.h"
+#include "gameobjects/object_types.h"
 #include "gameobjects/object_update.h"
 #include "main/frame_render.h"
 #include "main/frame_update.h"
@@ -134,19 +137,61 @@ void keepFightersAlive() {
         zLife[guy] = kFullLife;
 }
 
-// The object slots left free, up to `objects` in use, are taken by new objects of the demo's
-// types, spread over the plates and the air above them: three pixels of width to each object, so
-// that fewer objects crowd together no less than the full pool.
+// Where the next object goes: the level's plates cut into strips, each with the same share of
+// its width taken by objects, three pixels of it to each object. Fewer objects thus crowd
+// together no less than the full pool, and keep the same share of the plates, of the fighters
+// and of the screen.
+struct ObjectPlace {
+    int x = 0;
+    int y = 0;
+};
+
+ObjectPlace objectPlace(int spawned, int objects) {
+    constexpr int kPlatesLeft = -2000;
+    constexpr int kStrips = 20;
+    constexpr int kStripStep = 100 * kPlatesPerRow / kStrips;
+    const int taken = std::max(3 * objects / kStrips, 1);
+    // The golden ratio's fractions spread the objects evenly over the strips at any width.
+    const double turn = static_cast<double>(spawned) * 0.6180339887;
+    const auto along = static_cast<int>((turn - std::floor(turn)) * kStrips * taken);
+    return {kPlatesLeft + along / taken * kStripStep + along % taken, 300 + spawned * 53 % 1400};
+}
+
+int objectsInUse() {
+    return static_cast<int>(std::count(objOn + 1, objOn + kMaxObjects + 1, 1));
+}
+
+// The object slots left free are taken by new objects of the demo's types, in turn, up to
+// `objects` in use counting what they burst into at once (as many slots as the type's first spawn
+// took): the pool never runs full, so no spawn takes over a slot in use and the mix of types is
+// the same whatever the number.
 void fillObjects(int objects = kMaxObjects) {
+    constexpr int kRoomForAFirstSpawn = 32;
     static int spawned = 0;
-    const auto inUse = std::count(objOn + 1, objOn + kMaxObjects + 1, 1);
-    const int width = 3 * objects;
-    for (auto n = inUse; n < objects; ++n) {
+    static std::array<int, kMaxObjTypeIds + 1> slotsTaken = {};  // 0: not spawned yet
+    auto inUse = objectsInUse();
+    while (true) {
+        const int type = kObjectTypes[static_cast<std::size_t>(spawned + 1) % kObjectTypes.size()];
+        int& slots = slotsTaken[static_cast<std::size_t>(type)];
+        if (inUse + (slots > 0 ? slots : kRoomForAFirstSpawn) > objects) return;
         ++spawned;
-        const int type = kObjectTypes[static_cast<std::size_t>(spawned) % kObjectTypes.size()];
-        const int x = -2000 + spawned * 37 % width;
-        const int y = 300 + spawned * 53 % 1400;
-        spawnObject(0, x, y, spawned % 2 == 0 ? kFaceRight : kFaceLeft, type, 0);
+        const ObjectPlace place = objectPlace(spawned, objects);
+        spawnObject(0, place.x, place.y, spawned % 2 == 0 ? kFaceRight : kFaceLeft, type, 0);
+        if (slots == 0) slots = std::max(objectsInUse() - inUse, 1);
+        inUse += slots;
+    }
+}
+
+// Whether the objects leave a trail: none, or in every frame an object that carries a blow
+// against the objects it meets, as a fighter's blow does, and ends in the next.
+enum class Trails { None, Blows };
+
+void leaveBlowTrails() {
+    constexpr int kTrailEveryFrame = 2;
+    loadObjectType(demo::kHitObjectType);
+    for (const int type : kObjectTypes) {
+        objTypeChildType[objSpot[type]] = demo::kHitObjectType;
+        objTypeChildMode[objSpot[type]] = kTrailEveryFrame;
     }
 }
 
@@ -273,6 +318,13 @@ struct InPlay {
         }
     }
 
+    // The time of a frame's object update over the objects it updated: each frame counted
+    // holds the objects the next frame updates.
+    benchmark::Counter perObject() const {
+        return {objects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                benchmark::Counter::kIs1000};
+    }
+
     // The averages as counters; false when no fighter was in play.
     bool report(benchmark::State& state) const {
         const double n = std::max(frames, 1.0);
@@ -288,7 +340,8 @@ struct InPlay {
 // The game started headless in a copy of the demo folder, with a full world in it.
 class FullWorld {
   public:
-    explicit FullWorld(int objects = kMaxObjects) : objects_(objects) {
+    explicit FullWorld(int objects = kMaxObjects, Trails trails = Trails::None)
+        : objects_(objects) {
         runStartUpSteps();
         gameMode = kArcadeMode;
         mapCamOn = 1;
@@ -296,6 +349,7 @@ class FullWorld {
         fillAiZone();
         for (const int type : kObjectTypes)
             loadObjectType(type);
+        if (trails == Trails::Blows) leaveBlowTrails();
         fillObjects(objects_);
         fillPlatforms();
         buildGrid();
@@ -363,8 +417,9 @@ void BM_UpdateAndRenderPasses(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateAndRenderPasses)->Unit(benchmark::kMicrosecond);
 
-// The object loop of the update pass alone, with as many objects as the argument in the full
-// world (the same density whatever their number): its time per object should not grow with them.
+// The object loop of the update pass alone, with up to as many objects as the argument in the
+// full world (the same density and the same mix whatever their number): its time per object in
+// play should not grow with them.
 void BM_ObjectUpdate(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     FullWorld world(objects);
@@ -377,9 +432,7 @@ void BM_ObjectUpdate(benchmark::State& state) {
         state.ResumeTiming();
     }
     inPlay.report(state);
-    state.counters["per_object"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * objects,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    state.counters["per_object"] = inPlay.perObject();
 }
 BENCHMARK(BM_ObjectUpdate)
     ->ArgName("objects")
@@ -387,6 +440,31 @@ BENCHMARK(BM_ObjectUpdate)
     ->Arg(500)
     ->Arg(1000)
     ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The object loop as above, each object leaving a blow in every frame: what the loop spawns takes
+// free slots and meets the objects after it. Half the objects in play are the blows, which the
+// loop doubles for a while, so the pool has room for them up to 1000.
+void BM_ObjectTrails(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    FullWorld world(objects, Trails::Blows);
+    InPlay inPlay;
+    for (auto _ : state) {
+        updateLiveObjects();
+        drainDeadQueue(false);
+        state.PauseTiming();
+        world.keepFull(inPlay);
+        state.ResumeTiming();
+    }
+    inPlay.report(state);
+    state.counters["per_object"] = inPlay.perObject();
+}
+BENCHMARK(BM_ObjectTrails)
+    ->ArgName("objects")
+    ->Arg(125)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
     ->Unit(benchmark::kMicrosecond);
 
 // The trigger scan alone: 100 areas, each set off by every character and every object.

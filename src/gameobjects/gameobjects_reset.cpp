@@ -3,6 +3,7 @@
 #include "gameobjects/helper_records.h"
 #include "gameobjects/object_contact_grid.h"
 #include "gameobjects/object_pool.h"
+#include "gameobjects/object_spawn.h"
 #include "gameobjects/object_types.h"
 #include "gameobjects/quiz_questions.h"
 #include "shared/table_reset.h"
@@ -373,5 +374,6 @@ void resetObjectTables() {
     resetTypeShapesAndFrames();
     resetTypeIds();
     resetRecords();
+    endFreeSlotSearch();
     closeContactGrid();
 }

@@ -43,6 +43,8 @@ std::array<Filing, kObjectSlots> filings;
 int highestFiling = 0;  // filings above it are as the grid started
 std::uint64_t lastFiling = 0;
 std::vector<int> loose;  // candidates for every object
+int updatesUnderWay = 0;
+std::vector<int> spawnedInUpdates;  // spawned while updates were under way, not yet filed
 
 Filing& filingOf(int obj) {
     highestFiling = std::max(highestFiling, obj);
@@ -166,6 +168,8 @@ void closeContactGrid() {
     bucketsInUse.clear();
     highestFiling = 0;
     loose.clear();
+    updatesUnderWay = 0;
+    spawnedInUpdates.clear();
     gridOpen = false;
 }
 
@@ -176,19 +180,33 @@ bool contactGridOpen() {
 void startObjectMoving(int obj) {
     if (!gridOpen || !isObject(obj)) return;
     filingOf(obj).moving += 1;
+    updatesUnderWay += 1;
     makeLoose(obj);
 }
 
+// Once no update is under way the spawners are done placing what they spawned, which is filed
+// then: an object spawned in a slot the loop has passed would otherwise stay a candidate for
+// every object to the end of the frame, and a frame that spawns in proportion to its objects
+// would meet every spawned object with every object.
 void stopObjectMoving(int obj) {
     if (!gridOpen || !isObject(obj)) return;
     Filing& filing = filingOf(obj);
     if (filing.moving > 0) filing.moving -= 1;
     file(obj);
+    if (updatesUnderWay > 0) updatesUnderWay -= 1;
+    if (updatesUnderWay > 0) return;
+    for (const int spawned : spawnedInUpdates) {
+        filingOf(spawned).spawned = false;
+        file(spawned);
+    }
+    spawnedInUpdates.clear();
 }
 
 void noteObjectSpawned(int obj) {
     if (!gridOpen || !isObject(obj)) return;
-    filingOf(obj).spawned = true;
+    Filing& filing = filingOf(obj);
+    if (!filing.spawned && updatesUnderWay > 0) spawnedInUpdates.push_back(obj);
+    filing.spawned = true;
     makeLoose(obj);
 }
 

@@ -2,7 +2,7 @@
 // The broad phase of the object contacts: while the object loop of a frame runs, every object's
 // contact square sits in the cells of a coarse grid, so an object meets only the objects whose
 // square can reach its own instead of every slot. An object whose square may have moved since it
-// was filed (one being updated, one spawned in the loop, one reaching over many cells) is a
+// was filed (one being updated, one just spawned, one reaching over many cells) is a
 // candidate for every object, so the contacts are exactly those of the loop over every slot.
 #include <cstdint>
 #include <vector>
@@ -30,7 +30,8 @@ bool contactGridOpen();
 // its update is done; then it is filed where it stands.
 void startObjectMoving(int obj);
 void stopObjectMoving(int obj);
-// A new object is a candidate for every object until its own update files it.
+// A new object is a candidate for every object until the updates under way are done (its
+// spawner may still place it), or, spawned while none is, until its own update files it.
 void noteObjectSpawned(int obj);
 // Files the object where it stands now (after a contact moved it).
 void refileObject(int obj);

@@ -39,7 +39,7 @@ void drainDeadQueue(bool printSlots) {
     for (int k = 1; k <= count; ++k) {
         const int obj = objDeadId[k];
         if (!isObject(obj)) continue;
-        objOn[obj] = 0;
+        freeObjectSlot(obj);
         if (printSlots) Print("dead id--> " + intText(obj));
     }
     objDeadCount = 0;
@@ -68,7 +68,7 @@ void emptyObjectPool() {
     const int count = lastObjectSlot();
     for (int obj = 1; obj <= count; ++obj) {
         stopObjectSound(obj);
-        objOn[obj] = 0;
+        freeObjectSlot(obj);
     }
     objAmount = 0;
     objDeadCount = 0;

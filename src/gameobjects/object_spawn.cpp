@@ -1,5 +1,7 @@
 #include "gameobjects/object_spawn.h"
 
+#include <algorithm>
+
 #include "gameobjects/object_contact_grid.h"
 #include "gameobjects/object_pool.h"
 #include "gameobjects/object_types.h"
@@ -24,10 +26,18 @@ void reportUnloadedType(int typeId) {
     Print("spawnObject: obj type=" + intText(typeId) + " is not loaded, nothing spawned");
 }
 
+// While kept, every slot below noFreeSlotBelow is in use.
+bool freeSlotSearchKept = false;
+int noFreeSlotBelow = 1;
+
 int firstFreeSlot() {
-    for (int obj = 1; obj <= kMaxObjects; ++obj) {
-        if (objOn[obj] == 0) return obj;
+    const int from = freeSlotSearchKept ? noFreeSlotBelow : 1;
+    for (int obj = from; obj <= kMaxObjects; ++obj) {
+        if (objOn[obj] != 0) continue;
+        if (freeSlotSearchKept) noFreeSlotBelow = obj;
+        return obj;
     }
+    if (freeSlotSearchKept) noFreeSlotBelow = kMaxObjects + 1;
     return 0;
 }
 
@@ -92,6 +102,22 @@ int spawnObject(int ownerGuy, int x, int y, int facing, int typeId, int copyFrom
     noteObjectSpawned(obj);
     initObject(obj, ownerGuy, copyFromObj);
     return obj;
+}
+
+void keepFreeSlotSearch() {
+    freeSlotSearchKept = true;
+    noFreeSlotBelow = 1;
+}
+
+void endFreeSlotSearch() {
+    freeSlotSearchKept = false;
+    noFreeSlotBelow = 1;
+}
+
+void freeObjectSlot(int obj) {
+    if (!isObject(obj)) return;
+    objOn[obj] = 0;
+    noFreeSlotBelow = std::min(noFreeSlotBelow, obj);
 }
 
 void setObjLayer(int obj, int layer) {

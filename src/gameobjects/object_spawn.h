@@ -8,6 +8,14 @@
 // object passing through platforms or characters can be taken over.
 int spawnObject(int ownerGuy, int x, int y, int facing, int typeId, int copyFromObj);
 
+// While the object loop runs, the search for a free slot goes on from where the last one ended
+// (each spawn of the loop would otherwise pass every slot in use), so every slot freed meanwhile
+// is freed through freeObjectSlot.
+void keepFreeSlotSearch();
+void endFreeSlotSearch();
+// Gives the slot back at once, without the dead queue.
+void freeObjectSlot(int obj);
+
 // Fills a taken slot from its type, owned by ownerGuy or by the owner of copyFromObj. Type 0
 // ends the program.
 void initObject(int obj, int ownerGuy, int copyFromObj);

@@ -361,7 +361,7 @@ void followParent(int obj) {
     killObject(obj);
     onObjectDead(obj, 0);
     // A beam vanishes with its source at once rather than shine one frame more.
-    if (objBeamMaxLen[obj] > 0) objOn[obj] = 0;
+    if (objBeamMaxLen[obj] > 0) freeObjectSlot(obj);
 }
 
 void followOwner(int obj) {
@@ -466,11 +466,13 @@ void updateObject(int obj) {
 void updateLiveObjects() {
     const int count = lastObjectSlot();
     openContactGrid();
+    keepFreeSlotSearch();
     for (int obj = 1; obj <= count; ++obj) {
         if (objOn[obj] == 0) continue;
         updateObject(obj);
         advanceObjectFrame(obj);
     }
+    endFreeSlotSearch();
     closeContactGrid();
 }
 

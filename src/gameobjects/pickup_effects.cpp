@@ -46,7 +46,7 @@ int objectAt(int obj) {
 // The item leaves play at once, without the dead queue or its death effects.
 void freeItem(int item, int guy) {
     objHeld[item] = 0;
-    objOn[item] = 0;
+    freeObjectSlot(item);
     zGotObj[guy] = 0;
 }
 

@@ -144,7 +144,7 @@ void closeQuestion(int answered) {
         if (objType[obj] == kQuestionType && objDamage[obj] >= 1) toggleEvent(objDamage[obj]);
         if (isBalloon(objType[obj]) && obj != answered) {
             burstObject(obj);
-            objOn[obj] = 0;
+            freeObjectSlot(obj);
         }
     }
 }

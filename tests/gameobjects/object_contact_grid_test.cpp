@@ -60,14 +60,17 @@ void pileObjects() {
     }
 }
 
-// The object loop of a frame, with the grid or with every slot meeting every slot.
+// The object loop of a frame, with the grid and the kept search for free slots, or with every
+// slot meeting every slot and every spawn searching from the first slot.
 void playObjectLoop(bool grid) {
     if (grid) openContactGrid();
+    if (grid) keepFreeSlotSearch();
     for (int obj = 1; obj <= objAmount; ++obj) {
         if (objOn[obj] == 0) continue;
         updateObject(obj);
         advanceObjectFrame(obj);
     }
+    if (grid) endFreeSlotSearch();
     if (grid) closeContactGrid();
     drainDeadQueue(false);
 }
@@ -161,6 +164,35 @@ TEST_F(ObjectContactGridTest, SquaresOverManyCellsAndFarPlacesAreStillMet) {
     EXPECT_EQ(contactGridMisses, 0);
     for (int obj = 1; obj <= 3; ++obj)
         EXPECT_EQ(objTouching[obj], 1) << "object " << obj;
+}
+
+// An object spawned in a slot the loop has passed is met where it stands once its spawner's
+// update is done, not by every object to the end of the frame.
+TEST_F(ObjectContactGridTest, WhatAnUpdateSpawnsIsFiledWhereItStandsOnceTheUpdateIsDone) {
+    resetGameTables();
+    objAmount = 3;
+    const float places[] = {100.0f, 5000.0f, 100.0f};
+    for (int obj = 1; obj <= 3; ++obj) {
+        objOn[obj] = 1;
+        xobj[obj] = places[obj - 1];
+        yobj[obj] = 300.0f;
+        objBoxHalf[obj] = kDiameter;
+        objBoxSize[obj] = 2 * kDiameter;
+    }
+    objOn[1] = 0;
+    openContactGrid();
+    startObjectMoving(3);
+    objOn[1] = 1;
+    noteObjectSpawned(1);
+    std::vector<int> candidates;
+    listContactCandidates(2, 0, 3, candidates);
+    EXPECT_EQ(candidates, (std::vector<int>{1, 2, 3})) << "spawner and spawned still under way";
+    stopObjectMoving(3);
+    listContactCandidates(2, 0, 3, candidates);
+    EXPECT_EQ(candidates, std::vector<int>{2}) << "far from the spawned object";
+    listContactCandidates(3, 0, 3, candidates);
+    EXPECT_EQ(candidates, (std::vector<int>{1, 3})) << "beside the spawned object";
+    closeContactGrid();
 }
 
 }  // namespace

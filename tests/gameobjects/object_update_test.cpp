@@ -13,6 +13,7 @@
 #include "shared/frame_timing.h"
 #include "shared/slot_counts.h"
 #include "support/game_tables.h"
+#include "support/object_type_stand_in.h"
 #include "world/collision_geometry.h"
 #include "world/platforms.h"
 
@@ -295,6 +296,29 @@ TEST_F(ObjectUpdateTest, ABeamGoesOutWithItsSourceAtOnceUnlessItOrbits) {
         updateObject(beam);
         EXPECT_EQ(objOn[beam], behaviour == 5 ? 1 : 0) << behaviour;
     }
+}
+
+// The loop's spawns search on from where the last one ended, yet a slot given back in the loop
+// is the next spawn's, as it is for a search from the first slot.
+TEST_F(ObjectUpdateTest, ASlotABeamLeavesInTheObjectLoopIsTakenByTheNextSpawn) {
+    constexpr int kTrailType = 3;
+    constexpr int kTrailEveryFrame = 2;
+    standInObjectType(kTrailType, 1);
+    for (int obj = 1; obj <= 4; ++obj)
+        place(obj, 100.0f * static_cast<float>(obj), 100.0f);
+    for (const int trailing : {1, 4}) {
+        objChildType[trailing] = kTrailType;
+        objChildMode[trailing] = kTrailEveryFrame;
+    }
+    const int beam = 2;
+    objParent[beam] = 10;  // a free slot: the source is gone
+    objBeamMaxLen[beam] = 400;
+    objGhostToPlayer[beam] = 1;
+    updateLiveObjects();
+    EXPECT_EQ(objType[5], kTrailType) << "the first trail takes the first free slot";
+    EXPECT_EQ(objOn[beam], 1) << "the beam's slot is taken again";
+    EXPECT_EQ(objType[beam], kTrailType);
+    EXPECT_EQ(objOn[6], 0);
 }
 
 TEST_F(ObjectUpdateTest, AttachedObjectsStayAtOrMoveWithTheirOwner) {
