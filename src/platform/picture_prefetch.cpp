@@ -33,8 +33,27 @@ std::deque<std::string> waiting;
 std::unordered_map<std::string, Job> jobs;
 std::vector<std::string> finished;  // done and not taken, in the order they finished
 std::set<std::string> foldersAsked;
-std::vector<std::thread> workers;
 bool stopping = false;
+
+void stopAndJoin(std::vector<std::thread>& threads) {
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        stopping = true;
+        waiting.clear();
+    }
+    jobChanged.notify_all();
+    for (std::thread& thread : threads)
+        thread.join();
+    threads.clear();
+}
+
+// A program that ends without stopping the platform still has its workers joined, before the
+// tables above them go.
+struct Workers {
+    std::vector<std::thread> threads;
+    ~Workers() { stopAndJoin(threads); }
+};
+Workers workers;
 
 void decode(const std::string& resolved, Job& job) {
     const FileContent file = ReadWholeFile(resolved, MaxPictureFileBytes());
@@ -65,11 +84,11 @@ void work() {
 }
 
 void startWorkers() {
-    if (!workers.empty()) return;
+    if (!workers.threads.empty()) return;
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     const unsigned count = std::min(kMostWorkers, cores - 1);
     for (unsigned n = 0; n < count; ++n)
-        workers.emplace_back(work);
+        workers.threads.emplace_back(work);
 }
 
 // The folder's PNG files other than `loaded` that the caller wants, or none when there are too
@@ -155,15 +174,7 @@ void waitForPrefetches() {
 }
 
 void stopPrefetching() {
-    {
-        const std::lock_guard<std::mutex> lock(guard);
-        stopping = true;
-        waiting.clear();
-    }
-    jobChanged.notify_all();
-    for (std::thread& worker : workers)
-        worker.join();
-    workers.clear();
+    stopAndJoin(workers.threads);
     const std::lock_guard<std::mutex> lock(guard);
     jobs.clear();
     finished.clear();

@@ -146,6 +146,23 @@ TEST_F(GraphicsTest, PicturesOfAFolderShowTheirFilesAsTheyAreWhenTheGameLoadsThe
     }
 }
 
+// A program may end without stopping the platform while the pictures of a folder are still
+// being decoded ahead: it ends as it means to, not aborted by the workers left running.
+TEST_F(GraphicsTest, AProgramEndingWhilePicturesAreDecodedAheadEndsAsItMeansTo) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int n = 0; n < 40; ++n) {
+        const auto path = folder.file("gfx/many/p" + std::to_string(n) + ".png");
+        contentkit::writePng(path.string(), RgbaImage(64, 64, Rgba{0, 0, 0, 255}));
+    }
+    const std::string first = folder.file("gfx/many/p0.png").string();
+    EXPECT_EXIT(
+        {
+            LoadImage(first, 0);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST_F(GraphicsTest, FilteredImagesBlendWhenStretchedOthersStaySharp) {
     const std::string path = blackWhitePicture(true);
     const int sharp = LoadImage(path, 0);
