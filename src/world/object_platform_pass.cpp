@@ -13,9 +13,12 @@
 #include "world/switch_platforms.h"
 
 bool inObjectRange(int plat, int obj) {
+    return inObjectRange(platOldX[plat], platOldX[plat] + float(platW[plat]), obj);
+}
+
+bool inObjectRange(float left, float right, int obj) {
     const float half = float(objHalfWidth[obj]);
-    return xobj[obj] >= platOldX[plat] - half &&
-           xobj[obj] <= platOldX[plat] + float(platW[plat]) + half;
+    return xobj[obj] >= left - half && xobj[obj] <= right + half;
 }
 
 bool strictlyInObjectRange(int plat, int obj) {

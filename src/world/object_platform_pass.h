@@ -22,6 +22,8 @@ inline constexpr int kObjectPresser = 3;
 // From the platform's x at the start of the frame less the object's half width to its right end
 // plus the half width, bounds included.
 bool inObjectRange(int plat, int obj);
+// The same range from the platform's left end `left` to its right end `right`.
+bool inObjectRange(float left, float right, int obj);
 // The same range without its bounds.
 bool strictlyInObjectRange(int plat, int obj);
 // The object's x lies strictly between the platform's left and right edges.
