@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "characters/animation_engine.h"
 #include "characters/animation_states.h"
@@ -310,7 +310,7 @@ bool leaveHazardShadow(int guy, int plat) {
     return true;
 }
 
-const std::list<TPlat>* cellUnder(int guy) {
+const std::vector<TPlat>* cellUnder(int guy) {
     const int column = platformCellX(toInt(zx[guy]));
     const int row = platformCellY(toInt(zy[guy]));
     if (column < 1 || column > kGridColumns || row < 1 || row > kGridRows) return nullptr;
@@ -321,7 +321,7 @@ const std::list<TPlat>* cellUnder(int guy) {
 bool avoidHazards(const Decision& d) {
     const int g = d.guy;
     if (!d.gateB || aiCurLevel[g] <= 1) return false;
-    const std::list<TPlat>* cell = cellUnder(g);
+    const std::vector<TPlat>* cell = cellUnder(g);
     if (cell == nullptr) return false;
     for (const TPlat& entry : *cell) {
         const int plat = entry.num;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <list>
 #include <vector>
 
 #include "gameobjects/object_pool.h"

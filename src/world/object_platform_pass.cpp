@@ -16,11 +16,6 @@ bool inObjectRange(int plat, int obj) {
     return inObjectRange(platOldX[plat], platOldX[plat] + float(platW[plat]), obj);
 }
 
-bool inObjectRange(float left, float right, int obj) {
-    const float half = float(objHalfWidth[obj]);
-    return xobj[obj] >= left - half && xobj[obj] <= right + half;
-}
-
 bool strictlyInObjectRange(int plat, int obj) {
     const float half = float(objHalfWidth[obj]);
     return xobj[obj] > platOldX[plat] - half &&
