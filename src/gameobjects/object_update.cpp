@@ -466,7 +466,7 @@ void updateObject(int obj) {
 void updateLiveObjects() {
     const int count = lastObjectSlot();
     openContactGrid();
-    openPlatformSpans();
+    openPlatformReach();
     keepFreeSlotSearch();
     for (int obj = 1; obj <= count; ++obj) {
         if (objOn[obj] == 0) continue;
@@ -474,7 +474,7 @@ void updateLiveObjects() {
         advanceObjectFrame(obj);
     }
     endFreeSlotSearch();
-    closePlatformSpans();
+    closePlatformReach();
     closeContactGrid();
 }
 

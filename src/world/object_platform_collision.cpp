@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <vector>
 
 #include "gameobjects/object_pool.h"
 #include "platform/numbers.h"
@@ -18,21 +16,18 @@ namespace {
 
 constexpr int kIgnoredByObjects = 2;  // platIgnore of a platform that objects pass through
 
-// A platform of a cell with the x span an object must reach to meet it.
-struct PlatformSpan {
-    int plat = 0;
-    float left = 0.0f;   // platOldX
-    float right = 0.0f;  // platOldX + platW
+// What an object must reach to meet a platform: the x span from its left end to its right end,
+// and the y the object's bottom must pass to meet its top or its sides.
+struct PlatformReach {
+    float left = 0.0f;     // platOldX
+    float right = 0.0f;    // platOldX + platW
+    float topLow = 0.0f;   // platOldY - kAboveTopReach
+    float sideLow = 0.0f;  // platY + kBelowTopReach
 };
 
-struct CellSpans {
-    std::uint64_t reading = 0;  // the opening the spans were read in
-    std::vector<PlatformSpan> spans;
-};
-
-bool spansOpen = false;
-std::uint64_t spanReading = 0;
-std::array<CellSpans, (kGridColumns + 1) * (kGridRows + 1)> cellSpans;
+bool reachOpen = false;
+bool reachRead = false;  // read at the first pass of the opening
+std::array<PlatformReach, kPlatformSlots> platformReach;
 
 struct Cell {
     int column = 0;
@@ -54,31 +49,53 @@ bool meetsObjects(int plat) {
     return isPlatformSlot(plat) && platOn[plat] == 1 && platIgnore[plat] != kIgnoredByObjects;
 }
 
-// Both the top and the sides of a platform leave an object out of its range alone.
 void meetPlatform(int plat, ObjectPass& pass) {
     if (!meetsObjects(plat)) return;
     pass.conveyed = false;
     if (touchPlatformTop(plat, pass) == TopContact::Sides) touchPlatformSides(plat, pass);
 }
 
-const std::vector<PlatformSpan>& spansOf(const Cell& cell) {
-    CellSpans& read = cellSpans[static_cast<std::size_t>(cell.column * (kGridRows + 1) + cell.row)];
-    if (read.reading == spanReading) return read.spans;
-    read.reading = spanReading;
-    read.spans.clear();
-    for (const TPlat& entry : platGrid[cell.column][cell.row]) {
-        const int plat = entry.num;
-        if (!isPlatformSlot(plat)) continue;
-        read.spans.push_back({plat, platOldX[plat], platOldX[plat] + float(platW[plat])});
+void readPlatformReach() {
+    for (int plat = 1; plat <= lastPlatformSlot(); ++plat) {
+        platformReach[static_cast<std::size_t>(plat)] = {
+            platOldX[plat], platOldX[plat] + float(platW[plat]), platOldY[plat] - kAboveTopReach,
+            platY[plat] + kBelowTopReach};
     }
-    return read.spans;
+    reachRead = true;
 }
 
-// What the pass sets off may pass other objects over this cell: its spans are read once per
-// opening, so they stay as they are meanwhile.
-void passOverSpans(const Cell& cell, ObjectPass& pass) {
-    for (const PlatformSpan& span : spansOf(cell)) {
-        if (inObjectRange(span.left, span.right, pass.obj)) meetPlatform(span.plat, pass);
+// Where the object stands, as the reach of the platforms is tested against it.
+struct Stand {
+    float x = 0.0f;
+    float half = 0.0f;
+    float y = 0.0f;
+};
+
+Stand standOf(int obj) {
+    return {xobj[obj], float(objHalfWidth[obj]), yobj[obj]};
+}
+
+// Out of the x range, or with its bottom above both the top and the sides, an object is left
+// alone by the top and the sides alike.
+bool reaches(const Stand& stand, const PlatformReach& reach) {
+    const bool inRange =
+        (stand.x >= reach.left - stand.half) & (stand.x <= reach.right + stand.half);
+    const bool lowEnough = (stand.y >= reach.topLow) | (stand.y > reach.sideLow);
+    return inRange & lowEnough;
+}
+
+// Platforms past the slots read meet the object as they would without the reach.
+void passOverReach(const Cell& cell, ObjectPass& pass) {
+    if (!reachRead) readPlatformReach();
+    const int read = lastPlatformSlot();
+    Stand stand = standOf(pass.obj);
+    for (const TPlat& entry : platGrid[cell.column][cell.row]) {
+        const int plat = entry.num;
+        if (plat >= 1 && plat <= read &&
+            !reaches(stand, platformReach[static_cast<std::size_t>(plat)]))
+            continue;
+        meetPlatform(plat, pass);
+        stand = standOf(pass.obj);
     }
 }
 
@@ -90,19 +107,19 @@ void collideObjectWithPlatforms(int obj) {
     Cell cell;
     if (!cellAt(toInt(xobj[obj]), toInt(yobj[obj]), cell)) return;
     ObjectPass pass{.obj = obj};
-    if (spansOpen) {
-        passOverSpans(cell, pass);
+    if (reachOpen) {
+        passOverReach(cell, pass);
         return;
     }
     for (const TPlat& entry : platGrid[cell.column][cell.row])
         meetPlatform(entry.num, pass);
 }
 
-void openPlatformSpans() {
-    spansOpen = true;
-    spanReading += 1;
+void openPlatformReach() {
+    reachOpen = true;
+    reachRead = false;
 }
 
-void closePlatformSpans() {
-    spansOpen = false;
+void closePlatformReach() {
+    reachOpen = false;
 }

@@ -15,6 +15,10 @@ struct ObjectPass {
 // An object is never nudged out of one platform by more steps than this in one frame, however
 // far a bad outline or position would have it go.
 inline constexpr int kMaxNudges = 1000;
+// A top catches an object whose bottom lies at most this far above the top's place at the start
+// of the frame; the sides, one whose bottom lies more than this far below the top.
+inline constexpr float kAboveTopReach = 3.0f;
+inline constexpr float kBelowTopReach = 4.0f;
 // Objects this far outside the view still make their sounds.
 inline constexpr int kObjectSoundMargin = 250;
 // platPresser of a switch that only objects press.

@@ -69,9 +69,9 @@ class ObjectPlatformTest : public PlatformCollisionTest, public testing::WithPar
 
     static void collide() {
         const bool inObjectLoop = GetParam();
-        if (inObjectLoop) openPlatformSpans();
+        if (inObjectLoop) openPlatformReach();
         collideObjectWithPlatforms(kObj);
-        if (inObjectLoop) closePlatformSpans();
+        if (inObjectLoop) closePlatformReach();
     }
 
     // A kit-written tone as the object's sound, with sound effects on.
@@ -305,6 +305,18 @@ TEST_P(ObjectPlatformTest, AWallPutsTheObjectBesideItAndBouncesItBack) {
         EXPECT_EQ(xobj[kObj], c.wantX);
         EXPECT_FLOAT_EQ(objXspeed[kObj], c.wantXSpeed);
     }
+}
+
+// The object's bottom lies above the top's place at the start of the frame, where the top
+// cannot catch it, but more than 4 px below the top once it has risen: the side meets it.
+TEST_P(ObjectPlatformTest, AWallThatRoseThisFramePutsAnObjectBelowItsNewTopBesideIt) {
+    loadPlatforms({box(0, 500, 200, 100)});
+    movePlatform(1, 0, -30);
+    place(-8, 480, 2, 480);
+    objXspeed[kObj] = 4.0f;
+    collide();
+    EXPECT_EQ(xobj[kObj], -1);
+    EXPECT_FLOAT_EQ(objXspeed[kObj], -2.0f);
 }
 
 TEST_P(ObjectPlatformTest, AWallHitCanMakeTheObjectFallForGood) {
