@@ -31,10 +31,17 @@ const std::vector<TPlat>* cellAt(int x, int y) {
     return &platGrid[column][row];
 }
 
+// A platform beyond both the guy's reach and his hands' reach, and not the ledge he hangs from,
+// is left alone by the ledges, the landing and the sides alike.
+bool outOfReach(int plat, int guy) {
+    return zLedgePlat[guy] != plat && !inWideRange(plat, guy) && !inLedgeRange(plat, guy);
+}
+
 void scanCell(const std::vector<TPlat>& cell, CharacterPass& pass) {
     for (const TPlat& entry : cell) {
         const int plat = entry.num;
-        if (plat < 1 || plat > kMaxPlatforms || platIgnore[plat] == 1) continue;
+        if (plat < 1 || plat > kMaxPlatforms || platIgnore[plat] == 1 || outOfReach(plat, pass.guy))
+            continue;
         grabLedge(plat, pass.guy);
         hangFromLedge(plat, pass.guy);
         const Landing landing = landOnPlatform(plat, pass);
