@@ -86,13 +86,18 @@ void readSimpleVersus() {
 }
 
 void runComputerPlayers() {
+    openThreatList();
     for (int guy = 1; guy <= zzamount && isCharacter(guy); ++guy) {
         if (zai[guy] != 1 || zOn[guy] == 0) continue;
-        if (zUseSpecialAI[guy] < 1)
+        if (zUseSpecialAI[guy] < 1) {
             fighterAI(guy, aiTarget[guy]);
-        else
-            specialAI(guy, aiTarget[guy]);
+            continue;
+        }
+        closeThreatList();
+        specialAI(guy, aiTarget[guy]);
+        openThreatList();
     }
+    closeThreatList();
 }
 
 // One device input: its flag, zAnyKey and, where it has one, its buffer.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "characters/animation_engine.h"
 #include "characters/animation_states.h"
@@ -310,7 +310,7 @@ bool leaveHazardShadow(int guy, int plat) {
     return true;
 }
 
-const std::list<TPlat>* cellUnder(int guy) {
+const std::vector<TPlat>* cellUnder(int guy) {
     const int column = platformCellX(toInt(zx[guy]));
     const int row = platformCellY(toInt(zy[guy]));
     if (column < 1 || column > kGridColumns || row < 1 || row > kGridRows) return nullptr;
@@ -321,7 +321,7 @@ const std::list<TPlat>* cellUnder(int guy) {
 bool avoidHazards(const Decision& d) {
     const int g = d.guy;
     if (!d.gateB || aiCurLevel[g] <= 1) return false;
-    const std::list<TPlat>* cell = cellUnder(g);
+    const std::vector<TPlat>* cell = cellUnder(g);
     if (cell == nullptr) return false;
     for (const TPlat& entry : *cell) {
         const int plat = entry.num;
@@ -405,9 +405,13 @@ bool stepOffToTarget(const Decision& d) {
     return true;
 }
 
+// What makes an object a threat to anyone: in play, hurting and not a ghost to characters.
+bool harmful(int obj) {
+    return objOn[obj] == 1 && objGhostToPlayer[obj] == 0 && objDamage[obj] > 0 && objHurt[obj] == 1;
+}
+
 bool threatens(int guy, int obj, int range) {
-    if (objOn[obj] != 1 || objGhostToPlayer[obj] != 0 || objDamage[obj] <= 0 || objHurt[obj] != 1)
-        return false;
+    if (!harmful(obj)) return false;
     const float r = static_cast<float>(range);
     if (std::abs(xobj[obj] - zx[guy]) > r) return false;
     if (yobj[obj] < zy[guy] - (r + static_cast<float>(zBoxHeight[guy])) || yobj[obj] > zy[guy] + r)
@@ -418,20 +422,67 @@ bool threatens(int guy, int obj, int range) {
     return !(zImmuneClass[guy] > 0 && zImmuneClass[guy] == objClass[obj]);
 }
 
+// The harmful objects in slot order and the first slot holding an unblockable object, listed at
+// the first dodge while the list is open.
+struct Threats {
+    bool open = false;
+    bool listed = false;
+    std::vector<int> harmful;
+    int firstUnblockable = 0;  // past the last slot when none
+};
+
+Threats threats;
+
+void listThreats() {
+    threats.harmful.clear();
+    const int count = lastObjectSlot();
+    threats.firstUnblockable = count + 1;
+    for (int obj = count; obj >= 1; --obj) {
+        if (objUnblockable[obj] == 1) threats.firstUnblockable = obj;
+    }
+    for (int obj = 1; obj <= count; ++obj) {
+        if (harmful(obj)) threats.harmful.push_back(obj);
+    }
+    threats.listed = true;
+}
+
+void dodgeObject(int g, int obj) {
+    zLeftHit[g] = zRightHit[g] = 0;
+    if (objUnblockable[obj] > 0 || Rand(1, kDodgeDashChance) == 1) tap(g, zface[g]);
+}
+
+// Once the fighter's scan has passed an unblockable object, it looks out as far for the rest.
+int dodgeRange(int g, bool unblockableSeen) {
+    return unblockableSeen && aiLevel[g] > 2 ? kUnblockableRange : kDodgeRange;
+}
+
+bool dodgeListedThreat(int g) {
+    if (!threats.listed) listThreats();
+    for (const int obj : threats.harmful) {
+        if (!threatens(g, obj, dodgeRange(g, threats.firstUnblockable <= obj))) continue;
+        dodgeObject(g, obj);
+        return true;
+    }
+    return false;
+}
+
+bool dodgeThreat(int g) {
+    bool unblockableSeen = false;
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
+        if (objUnblockable[obj] == 1) unblockableSeen = true;
+        if (!threatens(g, obj, dodgeRange(g, unblockableSeen))) continue;
+        dodgeObject(g, obj);
+        return true;
+    }
+    return false;
+}
+
 // A projectile of an enemy coming close is dodged, now and then with a dash; an unblockable one
 // is seen from further off by the better fighters, and always dashed from.
 bool dodge(const Decision& d) {
     const int g = d.guy;
     if (!d.gateB || aiCurLevel[g] <= 3 || zInvincible[g] != 0) return false;
-    int range = kDodgeRange;
-    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
-        if (objUnblockable[obj] == 1 && aiLevel[g] > 2) range = kUnblockableRange;
-        if (!threatens(g, obj, range)) continue;
-        zLeftHit[g] = zRightHit[g] = 0;
-        if (objUnblockable[obj] > 0 || Rand(1, kDodgeDashChance) == 1) tap(g, zface[g]);
-        return true;
-    }
-    return false;
+    return threats.open ? dodgeListedThreat(g) : dodgeThreat(g);
 }
 
 // How far the target's move reaches, as the fighter reckons it.
@@ -643,6 +694,15 @@ void fighterAI(int guy, int target) {
     d.jumpZone = firstJumpZoneHolding(guy);
     decide(d);
     epilogue(d);
+}
+
+void openThreatList() {
+    threats.open = true;
+    threats.listed = false;
+}
+
+void closeThreatList() {
+    threats.open = false;
 }
 
 int nearestEnemy(int who, int x, int y, int guyType, int whoIsObject) {

@@ -6,6 +6,12 @@
 // and the blow once the target is in reach.
 void fighterAI(int guy, int target);
 
+// No decision of fighterAI changes an object: between these two calls the objects that may hurt
+// the fighters are listed once, at the first dodge, for all of them. A special AI may shoot, so
+// the list is closed while one runs and opened afresh after it.
+void openThreatList();
+void closeThreatList();
+
 // The living character nearest to (x, y) on another team than who, measured to its middle; ties
 // go to the lower slot, and characters that are never targets are skipped. A guyType above 0
 // accepts only that character type. When whoIsObject is 1, who is an object: its team counts

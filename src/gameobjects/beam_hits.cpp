@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <list>
+#include <vector>
 
 #include "characters/blows.h"
 #include "characters/character_slots.h"

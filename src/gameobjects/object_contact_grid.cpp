@@ -105,10 +105,25 @@ void leaveLoose(int obj) {
     loose.pop_back();
 }
 
+// An object out of play or a ghost to objects is met by none. Both change only in a spawn or in
+// the object's own update, which keep it loose until it is filed again.
+bool meetsObjects(int obj) {
+    return objOn[obj] == 1 && objGhostToObj[obj] == 0;
+}
+
 void file(int obj) {
     Filing& filing = filingOf(obj);
     CellRange cells;
-    if (filing.spawned || filing.moving > 0 || !cellsOf(contactBox(obj), cells)) {
+    if (filing.spawned || filing.moving > 0) {
+        makeLoose(obj);
+        return;
+    }
+    if (!meetsObjects(obj)) {
+        leaveLoose(obj);
+        unfile(obj);
+        return;
+    }
+    if (!cellsOf(contactBox(obj), cells)) {
         makeLoose(obj);
         return;
     }
@@ -135,11 +150,12 @@ void list(int obj, int after, int last, std::vector<int>& candidates) {
     }
 }
 
-// Counts the slots whose squares overlap the object's square but are not listed.
+// Counts the slots that could meet the object and whose squares overlap its square but are not
+// listed.
 void checkCandidates(int obj, int after, int last, const std::vector<int>& candidates) {
     const ContactBox box = contactBox(obj);
     for (int other = std::max(after + 1, 1); other <= last; ++other) {
-        if (other == obj || !boxesOverlap(box, contactBox(other))) continue;
+        if (other == obj || !meetsObjects(other) || !boxesOverlap(box, contactBox(other))) continue;
         if (!std::binary_search(candidates.begin(), candidates.end(), other)) ++contactGridMisses;
     }
 }

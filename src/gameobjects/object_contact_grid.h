@@ -1,9 +1,10 @@
 #pragma once
-// The broad phase of the object contacts: while the object loop of a frame runs, every object's
-// contact square sits in the cells of a coarse grid, so an object meets only the objects whose
-// square can reach its own instead of every slot. An object whose square may have moved since it
-// was filed (one being updated, one just spawned, one reaching over many cells) is a
-// candidate for every object, so the contacts are exactly those of the loop over every slot.
+// The broad phase of the object contacts: while the object loop of a frame runs, the contact
+// square of every object that others can meet sits in the cells of a coarse grid, so an object
+// meets only the objects whose square can reach its own instead of every slot. An object whose
+// square may have moved since it was filed (one being updated, one just spawned, one reaching over
+// many cells) is a candidate for every object, so the contacts are exactly those of the loop over
+// every slot.
 #include <cstdint>
 #include <vector>
 
@@ -43,7 +44,8 @@ bool gridListsCandidates(int obj);
 // object's square, in slot order. The object itself may be among them.
 void listContactCandidates(int obj, int after, int last, std::vector<int>& candidates);
 
-// A check for tests: while on, every candidate list is compared with the slots whose squares
-// overlap at that moment, and each slot the grid would have missed is counted.
+// A check for tests: while on, every candidate list is compared with the slots in play and not
+// ghosts to objects whose squares overlap at that moment, and each slot the grid would have
+// missed is counted.
 inline bool contactGridChecked = false;
 inline long contactGridMisses = 0;

@@ -8,9 +8,9 @@
 // object passing through platforms or characters can be taken over.
 int spawnObject(int ownerGuy, int x, int y, int facing, int typeId, int copyFromObj);
 
-// While the object loop runs, the search for a free slot goes on from where the last one ended
-// (each spawn of the loop would otherwise pass every slot in use), so every slot freed meanwhile
-// is freed through freeObjectSlot.
+// While the object loop runs, and the update pass of a frame around it, the search for a free
+// slot goes on from where the last one ended (each spawn would otherwise pass every slot in use),
+// so every slot freed meanwhile is freed through freeObjectSlot.
 void keepFreeSlotSearch();
 void endFreeSlotSearch();
 // Gives the slot back at once, without the dead queue.

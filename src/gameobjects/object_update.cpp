@@ -466,6 +466,7 @@ void updateObject(int obj) {
 void updateLiveObjects() {
     const int count = lastObjectSlot();
     openContactGrid();
+    openPlatformReach();
     keepFreeSlotSearch();
     for (int obj = 1; obj <= count; ++obj) {
         if (objOn[obj] == 0) continue;
@@ -473,6 +474,7 @@ void updateLiveObjects() {
         advanceObjectFrame(obj);
     }
     endFreeSlotSearch();
+    closePlatformReach();
     closeContactGrid();
 }
 

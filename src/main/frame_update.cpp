@@ -358,9 +358,12 @@ void updateControls() {
     controlCharacters();
 }
 
+// No slot is emptied in the pass but through freeObjectSlot, so its spawns, as those of the
+// object loop, search for a free slot from where the last search ended.
 void updateGame() {
     quitOnRequest();
     if (worldFrozen()) return;
+    keepFreeSlotSearch();
     advanceSlowMotion();
     refillQuizPlayers();
     updateControls();
@@ -371,6 +374,7 @@ void updateGame() {
     animateLaunched();
     pushCharactersApart();
     updateLiveObjects();
+    keepFreeSlotSearch();   // the object loop ends its own
     drainDeadQueue(false);  // objects killed in this frame leave before anything is drawn
     updateTriggerAreas();
     moveCharacters();
@@ -385,4 +389,5 @@ void updateGame() {
     moveScenery();
     updateTileAnimations();
     testLastTeam();
+    endFreeSlotSearch();
 }

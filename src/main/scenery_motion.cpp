@@ -84,25 +84,28 @@ void putBackY(int layer, int piece, float base) {
     y.pos = behind(tileY[layer][c], ImageHeight(tilePic[layer][c]), y.speed);
 }
 
+// The zone tests read only the place and the zone of each piece: a frame passes over every
+// piece, and few are put back.
+bool inZoneX(int layer, int piece, float base) {
+    return inZone(tileX[layer][piece], base + static_cast<float>(tileMinX[layer][piece]),
+                  base + static_cast<float>(tileMaxX[layer][piece]));
+}
+
+bool inZoneY(int layer, int piece, float base) {
+    return inZone(tileY[layer][piece], base + static_cast<float>(tileMinY[layer][piece]),
+                  base + static_cast<float>(tileMaxY[layer][piece]));
+}
+
 void wrapInWorld(int layer, int piece) {
-    const Axis x = axisX(layer, piece);
-    if (inZone(x.pos, static_cast<float>(x.min), static_cast<float>(x.max)))
-        putBackX(layer, piece, 0.0f);
-    const Axis y = axisY(layer, piece);
-    if (inZone(y.pos, static_cast<float>(y.min), static_cast<float>(y.max)))
-        putBackY(layer, piece, 0.0f);
+    if (inZoneX(layer, piece, 0.0f)) putBackX(layer, piece, 0.0f);
+    if (inZoneY(layer, piece, 0.0f)) putBackY(layer, piece, 0.0f);
 }
 
 // The wrap zone of such a piece lies past the view's right and bottom edges; it comes back
 // relative to the view's left and top edges.
 void wrapOnScreen(int layer, int piece) {
-    const Axis x = axisX(layer, piece);
-    if (inZone(x.pos, viewRight + static_cast<float>(x.min), viewRight + static_cast<float>(x.max)))
-        putBackX(layer, piece, viewLeft);
-    const Axis y = axisY(layer, piece);
-    if (inZone(y.pos, viewBottom + static_cast<float>(y.min),
-               viewBottom + static_cast<float>(y.max)))
-        putBackY(layer, piece, viewTop);
+    if (inZoneX(layer, piece, viewRight)) putBackX(layer, piece, viewLeft);
+    if (inZoneY(layer, piece, viewBottom)) putBackY(layer, piece, viewTop);
 }
 
 // Plain and platform pieces move by their speed; the depth pairs use their speeds when drawn.

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kLeftEdgeOnly = 2;   // platLedge
 constexpr int kRightEdgeOnly = 3;  // platLedge
-constexpr int kLedgeReach = 35;    // px beyond an end where hands still find the edge
 constexpr int kHeadAboveTop = 15;  // the head may be this far above the top ...
 constexpr int kHeadBelowTop = 80;  // ... or this far below it
 constexpr int kLeastFreeFrames = 12;
@@ -30,12 +29,6 @@ bool mayGrabLedges(int guy) {
            zAniState[guy] != kStateHit && zAniType[guy] != 0 && zGrabbed[guy] == 0 &&
            zHolding[guy] == 0 && zGhostToPlat[guy] == 0 && zNoLedgeGrab[guy] == 0 &&
            zLedgeFreeSeq[guy] > kLeastFreeFrames;
-}
-
-bool inLedgeRange(int plat, int guy) {
-    const float reach = float(zHalfWidth[guy] + kLedgeReach);
-    return zx[guy] >= platOldX[plat] - reach &&
-           zx[guy] <= platOldX[plat] + float(platW[plat]) + reach;
 }
 
 bool headNearTop(int plat, int guy) {

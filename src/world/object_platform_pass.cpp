@@ -13,9 +13,7 @@
 #include "world/switch_platforms.h"
 
 bool inObjectRange(int plat, int obj) {
-    const float half = float(objHalfWidth[obj]);
-    return xobj[obj] >= platOldX[plat] - half &&
-           xobj[obj] <= platOldX[plat] + float(platW[plat]) + half;
+    return inObjectRange(platOldX[plat], platOldX[plat] + float(platW[plat]), obj);
 }
 
 bool strictlyInObjectRange(int plat, int obj) {

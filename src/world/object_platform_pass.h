@@ -1,6 +1,7 @@
 #pragma once
 // What the pass of one object over the platforms of its grid cell keeps, and the small rules its
 // top and side tests share: x ranges, the polygon mode, conveyors, switches, bursts and sounds.
+#include "gameobjects/object_pool.h"
 
 // One object's pass over the platforms of its grid cell.
 struct ObjectPass {
@@ -14,6 +15,10 @@ struct ObjectPass {
 // An object is never nudged out of one platform by more steps than this in one frame, however
 // far a bad outline or position would have it go.
 inline constexpr int kMaxNudges = 1000;
+// A top catches an object whose bottom lies at most this far above the top's place at the start
+// of the frame; the sides, one whose bottom lies more than this far below the top.
+inline constexpr float kAboveTopReach = 3.0f;
+inline constexpr float kBelowTopReach = 4.0f;
 // Objects this far outside the view still make their sounds.
 inline constexpr int kObjectSoundMargin = 250;
 // platPresser of a switch that only objects press.
@@ -22,6 +27,12 @@ inline constexpr int kObjectPresser = 3;
 // From the platform's x at the start of the frame less the object's half width to its right end
 // plus the half width, bounds included.
 bool inObjectRange(int plat, int obj);
+// The same range from the platform's left end `left` to its right end `right`. Inline: the pass
+// over the platforms of a cell tests it for each of them.
+inline bool inObjectRange(float left, float right, int obj) {
+    const float half = float(objHalfWidth[obj]);
+    return xobj[obj] >= left - half && xobj[obj] <= right + half;
+}
 // The same range without its bounds.
 bool strictlyInObjectRange(int plat, int obj);
 // The object's x lies strictly between the platform's left and right edges.

@@ -16,10 +16,9 @@
 
 namespace {
 
-constexpr int kFromSide = 1;            // contact kind of a strike from the side
-constexpr float kBelowTopReach = 4.0f;  // an object this little below the top is not at the side
-constexpr float kBottomBand = 20.0f;    // a box's bottom reaches this far up into it
-constexpr float kWallFallRoll = 3.0f;   // roll factor of an object that falls off a wall
+constexpr int kFromSide = 1;           // contact kind of a strike from the side
+constexpr float kBottomBand = 20.0f;   // a box's bottom reaches this far up into it
+constexpr float kWallFallRoll = 3.0f;  // roll factor of an object that falls off a wall
 constexpr float kWallFallGravity = 0.5f;
 constexpr int kFallOffWall = 1;        // objWallHitFall: falls from then on
 constexpr int kFallThroughAll = 2;     // falls through every platform from then on

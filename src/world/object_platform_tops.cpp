@@ -19,7 +19,6 @@ namespace {
 constexpr int kFromAbove = 3;              // contact kind of a strike from above
 constexpr int kRestingStrike = 3;          // spare argument of the strike by a resting object
 constexpr float kOneWayReach = 15.0f;      // a one-way box catches what came from this far below
-constexpr float kAboveTopReach = 3.0f;     // and what lies this far above it
 constexpr int kSplashCooldown = 5;         // frames between two splashes of one object
 constexpr float kSplashDepth = 20.0f;      // only an object this near the surface splashes
 constexpr float kSinkAfterLift = 2.0f;     // a lifted object settles this far into the top

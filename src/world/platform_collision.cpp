@@ -1,8 +1,8 @@
 #include "world/platform_collision.h"
 
 #include <algorithm>
-#include <list>
 #include <string>
+#include <vector>
 
 #include "characters/character_slots.h"
 #include "platform/numbers.h"
@@ -24,17 +24,24 @@ constexpr float kFlagAboveTop = 2.0f;   // a flag rests on a top from just above
 constexpr float kFlagBelowTop = 10.0f;  // ... down to this far below it
 
 // The grid cell holding the point, or none outside the grid.
-const std::list<TPlat>* cellAt(int x, int y) {
+const std::vector<TPlat>* cellAt(int x, int y) {
     const int column = platformCellX(x);
     const int row = platformCellY(y);
     if (column < 1 || column > kGridColumns || row < 1 || row > kGridRows) return nullptr;
     return &platGrid[column][row];
 }
 
-void scanCell(const std::list<TPlat>& cell, CharacterPass& pass) {
+// A platform beyond both the guy's reach and his hands' reach, and not the ledge he hangs from,
+// is left alone by the ledges, the landing and the sides alike.
+bool outOfReach(int plat, int guy) {
+    return zLedgePlat[guy] != plat && !inWideRange(plat, guy) && !inLedgeRange(plat, guy);
+}
+
+void scanCell(const std::vector<TPlat>& cell, CharacterPass& pass) {
     for (const TPlat& entry : cell) {
         const int plat = entry.num;
-        if (plat < 1 || plat > kMaxPlatforms || platIgnore[plat] == 1) continue;
+        if (plat < 1 || plat > kMaxPlatforms || platIgnore[plat] == 1 || outOfReach(plat, pass.guy))
+            continue;
         grabLedge(plat, pass.guy);
         hangFromLedge(plat, pass.guy);
         const Landing landing = landOnPlatform(plat, pass);
@@ -45,7 +52,7 @@ void scanCell(const std::list<TPlat>& cell, CharacterPass& pass) {
 
 // A character outside the grid meets no platform this frame.
 void collideCharacter(int guy) {
-    const std::list<TPlat>* cell = cellAt(toInt(zx[guy]), toInt(zy[guy]));
+    const std::vector<TPlat>* cell = cellAt(toInt(zx[guy]), toInt(zy[guy]));
     if (!cell) return;
     platLandedList.clear();
     platTouchedList.clear();
@@ -83,7 +90,7 @@ bool flagRestsOn(int plat, int flag) {
 // A loose flag stops falling on the first top of its grid cell that it has reached.
 void restFlags() {
     for (int flag = 1; flag <= std::clamp(flagAmount, 0, kMaxFlags); ++flag) {
-        const std::list<TPlat>* cell = cellAt(flagX[flag], flagY[flag]);
+        const std::vector<TPlat>* cell = cellAt(flagX[flag], flagY[flag]);
         if (!cell) continue;
         for (const TPlat& entry : *cell) {
             if (entry.num < 1 || entry.num > kMaxPlatforms || !flagRestsOn(entry.num, flag))

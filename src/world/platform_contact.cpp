@@ -25,12 +25,6 @@ constexpr int kWallBounceGroup = 10;
 
 }  // namespace
 
-bool inWideRange(int plat, int guy) {
-    const float half = float(zHalfWidth[guy]);
-    return zx[guy] >= platOldX[plat] - half &&
-           zx[guy] <= platOldX[plat] + float(platW[plat]) + half;
-}
-
 bool inBareRange(int plat, int guy) {
     return zx[guy] >= platOldX[plat] && zx[guy] <= platOldX[plat] + float(platW[plat]);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "characters/animation_states.h"
+#include "characters/character_slots.h"
 #include "shared/facing.h"
+#include "world/platforms.h"
 // What the platform pass keeps for the character it is resolving, and the small rules its steps
 // share: the x ranges of a platform, switches, conveyors, hazards, splashes and the landing
 // sound.
@@ -17,8 +19,13 @@ struct CharacterPass {
 };
 
 // From the platform's x at the start of the frame less the guy's half width to its right end
-// plus the half width, bounds included.
-bool inWideRange(int plat, int guy);
+// plus the half width, bounds included. Inline: the platform pass tests it for every platform of
+// a cell.
+inline bool inWideRange(int plat, int guy) {
+    const float half = float(zHalfWidth[guy]);
+    return zx[guy] >= platOldX[plat] - half &&
+           zx[guy] <= platOldX[plat] + float(platW[plat]) + half;
+}
 // From the platform's x at the start of the frame to its right end, bounds included.
 bool inBareRange(int plat, int guy);
 // The guy came from the right half of the platform as it stood at the start of the frame.

@@ -2,8 +2,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <list>
 #include <string>
+#include <vector>
 
 #include "characters/character_slots.h"
 #include "platform/numbers.h"
@@ -40,7 +40,7 @@ int cellOf(int position, int origin, int cellSize) {
     return int(std::clamp<std::int64_t>(cell, INT_MIN, INT_MAX));
 }
 
-const std::list<TPlat>* cellAt(int x, int y) {
+const std::vector<TPlat>* cellAt(int x, int y) {
     const int column = platformCellX(x);
     const int row = platformCellY(y);
     if (column < 1 || column > kGridColumns || row < 1 || row > kGridRows) return nullptr;
@@ -153,7 +153,7 @@ int platformCellY(int y) {
 }
 
 int floorUnder(int guy, int x, int y) {
-    const std::list<TPlat>* cell = cellAt(x, y);
+    const std::vector<TPlat>* cell = cellAt(x, y);
     if (!cell) return 0;
     for (const TPlat& entry : *cell) {
         const int plat = entry.num;
@@ -165,7 +165,7 @@ int floorUnder(int guy, int x, int y) {
 }
 
 int ceilingAbove(int guy, int x, int y, int height) {
-    const std::list<TPlat>* cell = cellAt(x, y);
+    const std::vector<TPlat>* cell = cellAt(x, y);
     if (!cell) return 0;
     if (height == 0) height = zBaseHeight[guy];
     for (const TPlat& entry : *cell) {
@@ -184,7 +184,7 @@ int outsidePlatformX(int plat, int guy) {
 }
 
 int platformInRect(int x, int y, int w, int h, int skipOneWay) {
-    const std::list<TPlat>* cell = cellAt(x, y);
+    const std::vector<TPlat>* cell = cellAt(x, y);
     if (!cell) return 0;
     for (const TPlat& entry : *cell) {
         const int plat = entry.num;
@@ -204,7 +204,7 @@ void buildPlatformGrid() {
     // Every list is emptied, not only those of the cells this map uses, so that a point outside
     // this map's box never finds a platform of the map before.
     for (auto& column : platGrid)
-        for (std::list<TPlat>& cell : column)
+        for (std::vector<TPlat>& cell : column)
             cell.clear();
     cutCells();
     const int amount = lastPlatformSlot();

@@ -1,7 +1,7 @@
 #pragma once
 // The platform grid: the level box cut into at most 900 cells of gridCellWidth by
 // gridCellHeight, 30 columns by 30 rows, each listing the platforms that may meet it.
-#include <list>
+#include <vector>
 
 inline constexpr int kMaxGridCells = 900;
 inline constexpr int kGridCellSlots = kMaxGridCells + 1;
@@ -17,7 +17,9 @@ struct TPlat {
     static TPlat Create(int num) { return TPlat{num}; }
 };
 
-inline std::list<TPlat> platGrid[kGridColumns + 1][kGridRows + 1];  // [column, row]
+// [column, row]. The platform passes of every frame run over the lists of their cells, which a
+// vector keeps each in one piece of memory.
+inline std::vector<TPlat> platGrid[kGridColumns + 1][kGridRows + 1];
 
 // The level box's top-left corner as distances from the origin: cell arithmetic adds them.
 inline int gridOriginX = 0;

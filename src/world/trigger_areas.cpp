@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
@@ -92,16 +93,57 @@ void fireUp(int t) {
     }
 }
 
+// What an object needs to set off any trigger: to be in play with weight, and neither a ghost to
+// platforms nor kept from triggers.
+bool maySetOffTriggers(int j) {
+    return objOn[j] == 1 && objGhostToPlat[j] == 0 && objWeight[j] > 0 && objNoTrigger[j] == 0;
+}
+
+// The objects that may set off triggers, in slot order, listed at the first object test of a
+// frame's scan over the object slots up to `triggeringCount`: few of a crowd of objects do, and
+// only a firing can change which. A firing of any kind but those that set events alone drops
+// the list.
+std::vector<int> triggeringObjects;
+bool triggeringListed = false;
+int triggeringCount = 0;
+
+// Kinds that set events, special values and sounds, and leave every object as it was.
+bool leavesObjectsAlone(int t) {
+    return triggerKind[t] == kTriggerOnce || triggerKind[t] == kTriggerToggleSwitch;
+}
+
+void listTriggeringObjects(int count) {
+    triggeringObjects.clear();
+    for (int j = 1; j <= count; ++j) {
+        if (maySetOffTriggers(j)) triggeringObjects.push_back(j);
+    }
+    triggeringCount = count;
+    triggeringListed = true;
+}
+
+void fireObject(int t, int j) {
+    triggerObject[t] = j;
+    if (typeAccepted(t, objType[j])) fireTrigger(t);
+}
+
+void fireObjectsFrom(int t, int first, int count) {
+    for (int j = first; j <= count; ++j) {
+        if (maySetOffTriggers(j) && inside(t, xobj[j], yobj[j])) fireObject(t, j);
+    }
+}
+
+// Once a firing has dropped the list, the slots after the one that fired are tested one by one.
 void fireObjects(int t) {
     triggerObject[t] = 0;
     const int count = lastObjectSlot();
-    for (int j = 1; j <= count; ++j) {
-        if (objOn[j] != 1 || objGhostToPlat[j] != 0 || objWeight[j] <= 0 ||
-            !inside(t, xobj[j], yobj[j]) || objNoTrigger[j] != 0)
-            continue;
-        triggerObject[t] = j;
-        if (!typeAccepted(t, objType[j])) continue;
-        fireTrigger(t);
+    if (!triggeringListed || triggeringCount != count) listTriggeringObjects(count);
+    for (std::size_t k = 0; k < triggeringObjects.size(); ++k) {
+        const int j = triggeringObjects[k];
+        if (!inside(t, xobj[j], yobj[j])) continue;
+        fireObject(t, j);
+        if (triggeringListed) continue;
+        fireObjectsFrom(t, j + 1, count);
+        return;
     }
 }
 
@@ -220,6 +262,7 @@ void runKind(int t) {
 }  // namespace
 
 void updateTriggerAreas() {
+    triggeringListed = false;
     const int count = std::clamp(triggerAmount, 0, kMaxTriggers);
     for (int t = 1; t <= count; ++t)
         scanTrigger(t);
@@ -228,6 +271,7 @@ void updateTriggerAreas() {
 void fireTrigger(int t) {
     if (t < 1 || t > std::min(triggerAmount, kMaxTriggers)) return;
     if (!conditionsHold(t)) return;
+    if (!leavesObjectsAlone(t)) triggeringListed = false;
     runKind(t);
 }
 

@@ -143,11 +143,25 @@ class FighterTest : public testing::Test {
     }
 
     // One frame of the fighter, on flags the controls have just cleared.
-    static void think() {
+    // With the threats listed, as the computer players of a frame decide, or scanned slot by slot.
+    static void think(bool threatsListed = false) {
         for (int* flag : {zUpHold, zDownHold, zLeftHold, zRightHold, zJumpHold, zBlockHold,
                           zAttackHit, zSpecialHit, zJumpHit, zLeftHit, zRightHit, zAnyKey})
             flag[kFighter] = 0;
+        if (threatsListed) openThreatList();
         fighterAI(kFighter, aiTarget[kFighter]);
+        closeThreatList();
+    }
+
+    // Object `obj`, thrown by the target, `distance` px right of the fighter at its middle.
+    static void throwAtFighter(int obj, float distance) {
+        objAmount = std::max(objAmount, obj);
+        objOn[obj] = 1;
+        objDamage[obj] = 10;
+        objHurt[obj] = 1;
+        objOwner[obj] = kTarget;
+        xobj[obj] = zx[kFighter] + distance;
+        yobj[obj] = 450.0f;
     }
 
     // The fighter's flags as a short text: held U D L R J B, pressed a s j l r.
@@ -326,21 +340,36 @@ TEST_F(FighterTest, ProjectilesOfEnemiesAreDodgedWithinTheirRange) {
         {"unblockable at 200 px, level 2", 2, 4, 200.0f, 1, "a"},
         {"unblockable, current level 3", 3, 3, 200.0f, 1, ""},
     };
-    for (const Case& c : cases) {
-        SetUp();
-        aiLevel[kFighter] = c.aiLevel;
-        aiCurLevel[kFighter] = c.aiCurLevel;
-        objAmount = 1;
-        objOn[1] = 1;
-        objDamage[1] = 10;
-        objHurt[1] = 1;
-        objUnblockable[1] = c.unblockable;
-        objOwner[1] = kTarget;
-        xobj[1] = zx[kFighter] + c.distance;
-        yobj[1] = 450.0f;
-        SeedRnd(2);  // no 1 in 40 dash for the blockable ones
-        think();
-        EXPECT_EQ(pressed(), c.keys) << c.what;
+    for (const bool listed : {false, true}) {
+        for (const Case& c : cases) {
+            SetUp();
+            aiLevel[kFighter] = c.aiLevel;
+            aiCurLevel[kFighter] = c.aiCurLevel;
+            throwAtFighter(1, c.distance);
+            objUnblockable[1] = c.unblockable;
+            SeedRnd(2);  // no 1 in 40 dash for the blockable ones
+            think(listed);
+            EXPECT_EQ(pressed(), c.keys) << c.what << (listed ? ", listed" : "");
+        }
+    }
+}
+
+// An unblockable object, harmless or not, widens the lookout for the slots after its own.
+TEST_F(FighterTest, AnUnblockableObjectWidensTheLookoutForTheSlotsAfterIt) {
+    for (const bool listed : {false, true}) {
+        for (const int unblockable : {1, 3}) {
+            SetUp();
+            aiLevel[kFighter] = 3;
+            aiCurLevel[kFighter] = 4;
+            throwAtFighter(2, 200.0f);
+            objUnblockable[unblockable] = 1;
+            objOn[unblockable] = 1;
+            objAmount = 3;
+            SeedRnd(2);
+            think(listed);
+            EXPECT_EQ(pressed(), unblockable == 1 ? "" : "a")
+                << "unblockable in slot " << unblockable << (listed ? ", listed" : "");
+        }
     }
 }
 
@@ -358,20 +387,16 @@ TEST_F(FighterTest, HarmlessOrFriendlyObjectsAreNotDodged) {
         {"the fighter is invincible", [] { zInvincible[kFighter] = 1; }},
         {"too low", [] { yobj[1] = 661.0f; }},
     };
-    for (const Case& c : cases) {
-        SetUp();
-        zOn[6] = 1;
-        zTeam[6] = 2;
-        objAmount = 1;
-        objOn[1] = 1;
-        objDamage[1] = 10;
-        objHurt[1] = 1;
-        objOwner[1] = kTarget;
-        xobj[1] = 550.0f;
-        yobj[1] = 450.0f;
-        c.change();
-        think();
-        EXPECT_EQ(pressed(), "a") << c.what;
+    for (const bool listed : {false, true}) {
+        for (const Case& c : cases) {
+            SetUp();
+            zOn[6] = 1;
+            zTeam[6] = 2;
+            throwAtFighter(1, 50.0f);
+            c.change();
+            think(listed);
+            EXPECT_EQ(pressed(), "a") << c.what << (listed ? ", listed" : "");
+        }
     }
 }
 

@@ -28,7 +28,7 @@ constexpr int kSeed = 21;
 
 // Every object slot in a heap, every tenth one free for what the contacts spawn: pushers,
 // platforms to stand on, objects that burst on contact, indestructible ones, some that hit their
-// own team, moving every which way.
+// own team, a few ghosts to objects, moving every which way.
 void pileObjects() {
     standInObjectType(kSparkType, 1);
     levelLeft = levelTop = -100000;
@@ -57,6 +57,7 @@ void pileObjects() {
         objBurstOnContact[obj] = obj % 17 == 0 ? 1 : 0;
         objIndestructible[obj] = obj % 19 == 0 ? 1 : 0;
         objOnGround[obj] = obj % 23 == 0 ? 1 : 0;
+        objGhostToObj[obj] = obj % 29 == 0 ? 1 : 0;
     }
 }
 

@@ -118,6 +118,20 @@ TEST_F(LedgeGrabTest, AFreshHangHoldsFiveFramesThenFollowsTheEdge) {
     EXPECT_EQ(zx[kGuy], 105.0f - kHandX);
 }
 
+// Knocked out of the hang and away, beyond the reach of the ledge's ends, the guy still lets go
+// of the ledge he held.
+TEST_F(LedgeGrabTest, AGuyKnockedOutOfTheHangLetsGoOfTheLedgeFromAnywhere) {
+    giveHand();
+    loadLedge(1);
+    fallPast(Edge::Left);
+    collide();
+    ASSERT_TRUE(hangsFrom(Edge::Left));
+    zAniType[kGuy] = kMidair;
+    zx[kGuy] = zOldX[kGuy] = 20.0f;
+    collide();
+    EXPECT_EQ(zLedgePlat[kGuy], 0);
+}
+
 TEST_F(LedgeGrabTest, AfterFiveFramesJumpClimbsAndDownDrops) {
     struct Case {
         const char* input;

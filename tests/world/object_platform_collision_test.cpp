@@ -20,9 +20,10 @@
 
 namespace {
 
-// Objects against the platforms of a kit-written map. The object is 20 px wide and 20 px tall;
-// with a polygon it is that square, its vertex 0 at its bottom-right corner.
-class ObjectPlatformTest : public PlatformCollisionTest {
+// Objects against the platforms of a kit-written map, in the object loop and outside it (as an
+// object launched by a character meets them). The object is 20 px wide and 20 px tall; with a
+// polygon it is that square, its vertex 0 at its bottom-right corner.
+class ObjectPlatformTest : public PlatformCollisionTest, public testing::WithParamInterface<bool> {
   protected:
     static constexpr int kObj = 1;
     static constexpr int kSound = 3;
@@ -66,7 +67,12 @@ class ObjectPlatformTest : public PlatformCollisionTest {
         objRadius[kObj] = xs[0] / 2;
     }
 
-    static void collide() { collideObjectWithPlatforms(kObj); }
+    static void collide() {
+        const bool inObjectLoop = GetParam();
+        if (inObjectLoop) openPlatformReach();
+        collideObjectWithPlatforms(kObj);
+        if (inObjectLoop) closePlatformReach();
+    }
 
     // A kit-written tone as the object's sound, with sound effects on.
     void loadSound() const {
@@ -86,7 +92,7 @@ class ObjectPlatformTest : public PlatformCollisionTest {
 
 // --- Tops ---------------------------------------------------------------------------------
 
-TEST_F(ObjectPlatformTest, OnlyAPolygonOnEitherSideHoldsAnObjectUpOnATop) {
+TEST_P(ObjectPlatformTest, OnlyAPolygonOnEitherSideHoldsAnObjectUpOnATop) {
     struct Case {
         const char* name;
         bool outlinePlatform;
@@ -113,7 +119,7 @@ TEST_F(ObjectPlatformTest, OnlyAPolygonOnEitherSideHoldsAnObjectUpOnATop) {
     }
 }
 
-TEST_F(ObjectPlatformTest, LandingBouncesByBouncinessOrStops) {
+TEST_P(ObjectPlatformTest, LandingBouncesByBouncinessOrStops) {
     struct Case {
         int bounce;
         int keepRotation;
@@ -145,7 +151,7 @@ TEST_F(ObjectPlatformTest, LandingBouncesByBouncinessOrStops) {
     }
 }
 
-TEST_F(ObjectPlatformTest, ARiderIsCarriedSidewaysAndSlidesDownSlopes) {
+TEST_P(ObjectPlatformTest, ARiderIsCarriedSidewaysAndSlidesDownSlopes) {
     struct Case {
         const char* name;
         bool slope;  // vertex 0 lower than vertex 1
@@ -179,7 +185,7 @@ TEST_F(ObjectPlatformTest, ARiderIsCarriedSidewaysAndSlidesDownSlopes) {
 // The low end of a slope lies far below the top of its box: an object that fell from above it
 // still comes from deeper than the 15 px a one-way box reaches, and a thin one-way slope catches
 // it there as the same slope made solid does.
-TEST_F(ObjectPlatformTest, AThinSlopeCatchesAFallingObjectAtItsLowEndOneWayOrSolid) {
+TEST_P(ObjectPlatformTest, AThinSlopeCatchesAFallingObjectAtItsLowEndOneWayOrSolid) {
     struct Case {
         const char* name;
         int edge;  // height of both side edges
@@ -202,7 +208,7 @@ TEST_F(ObjectPlatformTest, AThinSlopeCatchesAFallingObjectAtItsLowEndOneWayOrSol
     }
 }
 
-TEST_F(ObjectPlatformTest, AnObjectPastTheRightEdgeMayNotRollAndDropsAway) {
+TEST_P(ObjectPlatformTest, AnObjectPastTheRightEdgeMayNotRollAndDropsAway) {
     loadPlatforms({box(0, 500, 200, 40)});
     for (const float oldY : {495.0f, 503.0f}) {
         SCOPED_TRACE("from y " + std::to_string(oldY));
@@ -218,7 +224,7 @@ TEST_F(ObjectPlatformTest, AnObjectPastTheRightEdgeMayNotRollAndDropsAway) {
     }
 }
 
-TEST_F(ObjectPlatformTest, AConveyorMovesAnObjectOncePerFrameAlongOneAxis) {
+TEST_P(ObjectPlatformTest, AConveyorMovesAnObjectOncePerFrameAlongOneAxis) {
     struct Case {
         float conveyX, conveyY;
         float wantX, wantY;
@@ -240,7 +246,7 @@ TEST_F(ObjectPlatformTest, AConveyorMovesAnObjectOncePerFrameAlongOneAxis) {
     }
 }
 
-TEST_F(ObjectPlatformTest, AnObjectOnASwitchPressesItAndSoundsItsFirstTouch) {
+TEST_P(ObjectPlatformTest, AnObjectOnASwitchPressesItAndSoundsItsFirstTouch) {
     struct Case {
         const char* name;
         int presser;
@@ -278,7 +284,7 @@ TEST_F(ObjectPlatformTest, AnObjectOnASwitchPressesItAndSoundsItsFirstTouch) {
 
 // --- Sides and bottoms --------------------------------------------------------------------
 
-TEST_F(ObjectPlatformTest, AWallPutsTheObjectBesideItAndBouncesItBack) {
+TEST_P(ObjectPlatformTest, AWallPutsTheObjectBesideItAndBouncesItBack) {
     struct Case {
         const char* name;
         bool polygon;
@@ -301,7 +307,19 @@ TEST_F(ObjectPlatformTest, AWallPutsTheObjectBesideItAndBouncesItBack) {
     }
 }
 
-TEST_F(ObjectPlatformTest, AWallHitCanMakeTheObjectFallForGood) {
+// The object's bottom lies above the top's place at the start of the frame, where the top
+// cannot catch it, but more than 4 px below the top once it has risen: the side meets it.
+TEST_P(ObjectPlatformTest, AWallThatRoseThisFramePutsAnObjectBelowItsNewTopBesideIt) {
+    loadPlatforms({box(0, 500, 200, 100)});
+    movePlatform(1, 0, -30);
+    place(-8, 480, 2, 480);
+    objXspeed[kObj] = 4.0f;
+    collide();
+    EXPECT_EQ(xobj[kObj], -1);
+    EXPECT_FLOAT_EQ(objXspeed[kObj], -2.0f);
+}
+
+TEST_P(ObjectPlatformTest, AWallHitCanMakeTheObjectFallForGood) {
     loadPlatforms({box(0, 500, 200, 100)});
     for (const int fall : {1, 2}) {
         SCOPED_TRACE("wall hit fall " + std::to_string(fall));
@@ -317,7 +335,7 @@ TEST_F(ObjectPlatformTest, AWallHitCanMakeTheObjectFallForGood) {
     }
 }
 
-TEST_F(ObjectPlatformTest, ScrapingAlongAWallSoundsEvery11FramesAndRestingAgainstItNever) {
+TEST_P(ObjectPlatformTest, ScrapingAlongAWallSoundsEvery11FramesAndRestingAgainstItNever) {
     loadPlatforms({box(0, 400, 200, 200)});
     loadSound();
     const auto frames = [](bool resting) {
@@ -335,7 +353,7 @@ TEST_F(ObjectPlatformTest, ScrapingAlongAWallSoundsEvery11FramesAndRestingAgains
     EXPECT_EQ(frames(true), 0);
 }
 
-TEST_F(ObjectPlatformTest, ARisingObjectSkipsTheTopAndStrikesTheBottom) {
+TEST_P(ObjectPlatformTest, ARisingObjectSkipsTheTopAndStrikesTheBottom) {
     struct Case {
         const char* name;
         bool polygon;
@@ -376,7 +394,7 @@ TEST_F(ObjectPlatformTest, ARisingObjectSkipsTheTopAndStrikesTheBottom) {
 
 // --- Hazards, bursts and what objects skip ------------------------------------------------
 
-TEST_F(ObjectPlatformTest, AHazardKillsAnObjectThatIsNotAGhostToIt) {
+TEST_P(ObjectPlatformTest, AHazardKillsAnObjectThatIsNotAGhostToIt) {
     constexpr int kSpark = 40;
     struct Case {
         const char* name;
@@ -411,7 +429,7 @@ TEST_F(ObjectPlatformTest, AHazardKillsAnObjectThatIsNotAGhostToIt) {
     }
 }
 
-TEST_F(ObjectPlatformTest, AnImpactBurstObjectDiesOnItsFirstPlatformOnce) {
+TEST_P(ObjectPlatformTest, AnImpactBurstObjectDiesOnItsFirstPlatformOnce) {
     constexpr int kShard = 41;
     standInObjectType(kShard, 1);
     // It lands on the first box and, in the same pass, on the corner of the second.
@@ -431,7 +449,7 @@ TEST_F(ObjectPlatformTest, AnImpactBurstObjectDiesOnItsFirstPlatformOnce) {
     EXPECT_EQ(shards, 3);
 }
 
-TEST_F(ObjectPlatformTest, ObjectsMeetNoPlatformThatIsOffIgnoredOrOutsideTheGrid) {
+TEST_P(ObjectPlatformTest, ObjectsMeetNoPlatformThatIsOffIgnoredOrOutsideTheGrid) {
     struct Case {
         const char* name;
         int on;
@@ -458,5 +476,10 @@ TEST_F(ObjectPlatformTest, ObjectsMeetNoPlatformThatIsOffIgnoredOrOutsideTheGrid
         EXPECT_EQ(xobj[kObj], c.meets ? c.x + 3 : c.x);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Loops, ObjectPlatformTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "InTheObjectLoop" : "OutsideTheObjectLoop";
+                         });
 
 }  // namespace

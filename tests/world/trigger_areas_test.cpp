@@ -4,13 +4,16 @@
 
 #include "characters/character_slots.h"
 #include "contentkit/trigger_builder.h"
+#include "gameobjects/object_types.h"
 #include "shared/game_state.h"
 #include "shared/progress_tables.h"
+#include "support/object_type_stand_in.h"
 #include "world/platforms.h"
 #include "world/trigger_fixture.h"
 
 namespace {
 
+using contentkit::HoldUp;
 using contentkit::KeyPresses;
 using contentkit::Once;
 using contentkit::ToggleSwitch;
@@ -146,6 +149,22 @@ TEST_F(TriggerAreasTest, ObjectsMustBeSolidHeavyAndNotIgnoredToCount) {
         frame();
         EXPECT_EQ(triggerCount[1], c.fires) << c.name;
     }
+}
+
+// Trigger 1 drops a heavy object inside its area whenever an object sets it off, into the free
+// slots under the object in the highest slot: each one sets it off again, and trigger 2 counts
+// every one of them.
+TEST_F(TriggerAreasTest, ObjectsAFiringSpawnsSetOffTheTriggersAfterItInTheSameScan) {
+    constexpr int kHeavyType = 40;
+    load({trigger(kArea, TriggerMode::object, HoldUp{.objectType = kHeavyType, .spawnX = 20}),
+          counter(TriggerMode::object)});
+    standInObjectType(kHeavyType, 1);
+    objTypeWeight[1] = 1;
+    placeObject(1, kHeavyType, 110.0f, 240.0f);
+    placeObject(5, kHeavyType, 130.0f, 230.0f);
+    frame();
+    EXPECT_EQ(objAmount, 7);
+    EXPECT_EQ(triggerCount[2], 7);
 }
 
 TEST_F(TriggerAreasTest, AnAreaOnAPlatformFollowsItBeforeItIsTested) {
