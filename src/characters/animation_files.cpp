@@ -74,7 +74,9 @@ std::string animationPath(int type, int n) {
 
 void clearAnimation(int set, int n) {
     groupamount[set][n] = 0;
+    if (aniWritten[set][n] == 0) return;
     forEachGroupTable([set, n](auto& table) { clearTable(table[set][n]); });
+    aniWritten[set][n] = 0;
 }
 
 void readHeader(const AniReader& in) {
@@ -349,6 +351,7 @@ void loadCharAnim(int type, int set, int n) {
     in.stream = opened.stream;
     in.set = set;
     in.n = n;
+    aniWritten[set][n] = 1;
     readHeader(in);
     for (int g = 1; g <= groupamount[set][n]; ++g)
         readGroup(in, g);

@@ -90,4 +90,5 @@ void resetCharacterTypeTables() {
     clearTable(aniSetUsed);
     clearTable(groupamount);
     forEachGroupTable([](auto& table) { clearTable(table); });
+    clearTable(aniWritten);
 }
