@@ -222,12 +222,11 @@ int LoadSound(const std::string& path, int options) {
     if (!audioOpen()) return 0;
     const FileContent file = ReadWholeFile(path, kMaxSoundFileBytes);
     if (file.fault == FileFault::Missing) return 0;
-    const std::string resolved = ResolvePath(path);
     std::string failure = file.reason;
     Mix_Chunk* chunk =
-        file.fault == FileFault::None ? takeChunk(resolved, file.bytes, failure) : nullptr;
+        file.fault == FileFault::None ? takeChunk(file.resolved, file.bytes, failure) : nullptr;
     if (chunk == nullptr) {
-        Print("sound " + resolved + " not loaded: " + failure);
+        Print("sound " + file.resolved + " not loaded: " + failure);
         return 0;
     }
     return sounds.add({chunk, (options & kSoundLoop) != 0});

@@ -80,7 +80,7 @@ FileFault decodedPicture(const std::string& path, std::shared_ptr<const Pixmap>&
         failure = file.reason;
         return file.fault;
     }
-    const std::string resolved = ResolvePath(path);
+    const std::string& resolved = file.resolved;
     const FileStamp stamp = stampOf(file.bytes);
     keepFinishedPrefetches();
     const auto found = decoded.find(resolved);
