@@ -324,6 +324,11 @@ bool validTarget(int type, int set, int n) {
 
 }  // namespace
 
+void clearCharAnim(int set, int n) {
+    if (set >= 0 && set <= kMaxAniSets && n >= 1 && n <= kAnimationFilesPerType)
+        clearAnimation(set, n);
+}
+
 void loadCharAnim(int type, int set, int n) {
     if (!validTarget(type, set, n)) return;
     // A set used before keeps nothing of its former type's animation.
