@@ -74,7 +74,9 @@ std::string animationPath(int type, int n) {
 
 void clearAnimation(int set, int n) {
     groupamount[set][n] = 0;
+    if (aniWritten[set][n] == 0) return;
     forEachGroupTable([set, n](auto& table) { clearTable(table[set][n]); });
+    aniWritten[set][n] = 0;
 }
 
 void readHeader(const AniReader& in) {
@@ -322,6 +324,11 @@ bool validTarget(int type, int set, int n) {
 
 }  // namespace
 
+void clearCharAnim(int set, int n) {
+    if (set >= 0 && set <= kMaxAniSets && n >= 1 && n <= kAnimationFilesPerType)
+        clearAnimation(set, n);
+}
+
 void loadCharAnim(int type, int set, int n) {
     if (!validTarget(type, set, n)) return;
     // A set used before keeps nothing of its former type's animation.
@@ -349,6 +356,7 @@ void loadCharAnim(int type, int set, int n) {
     in.stream = opened.stream;
     in.set = set;
     in.n = n;
+    aniWritten[set][n] = 1;
     readHeader(in);
     for (int g = 1; g <= groupamount[set][n]; ++g)
         readGroup(in, g);

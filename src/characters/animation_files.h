@@ -9,3 +9,7 @@ inline constexpr int kAnimationFilesPerType = 25;
 // left with no groups. A file that ends early or names a value its table cannot hold is the
 // runtime error.
 void loadCharAnim(int type, int set, int n);
+
+// Leaves animation n of animation set `set` with no groups, as loading it from a missing file
+// does.
+void clearCharAnim(int set, int n);

@@ -27,6 +27,11 @@ using AniAttackInts = int[kAniSetSlots][kAnimationSlots][kAniGroupSlots][kMaxAni
 
 inline int aniSetUsed[kAniSetUsedSlots] = {};  // 1 = the animation set belongs to a type
 inline int groupamount[kGroupAmountSlots][kGroupAmountSlots] = {};  // [set, animation]: groups
+// [set, animation]: 1 once the animation file loader has written the animation's entries of the
+// tables below since they were last all cleared. Only that loader writes them, and it clears an
+// animation before reading it in; one that was never written is all 0 already, and left
+// untouched: the tables are sized for every set, so most of their pages are never handed out.
+inline int aniWritten[kAniSetSlots][kAnimationSlots] = {};
 
 // Timing and loops. A group of length L lasts L + 1 frames; 9999 never runs out by itself.
 inline AniGroupInts aniLoopCount = {};

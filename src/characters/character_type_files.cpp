@@ -33,12 +33,19 @@ std::string portraitPath(int type) {
 
 void readTypeFiles(int type, int set) {
     const std::string folder = gfxDir + intText(type);
-    if (FileType(folder) != kFileFolder) {
+    const bool hasFolder = FileType(folder) == kFileFolder;
+    if (!hasFolder) {
         Print("Guy type " + intText(type) + ": folder " + folder + " not found, no animations");
     }
     typeLoading[type] = 1;
-    for (int n = 1; n <= kAnimationFilesPerType; ++n)
-        loadCharAnim(type, set, n);
+    // Without the folder no animation file is there to look for: each is left with no groups.
+    for (int n = 1; n <= kAnimationFilesPerType; ++n) {
+        if (hasFolder) {
+            loadCharAnim(type, set, n);
+        } else {
+            clearCharAnim(set, n);
+        }
+    }
     typeLoading[type] = 0;
     // Every level setup loads its types again: the portrait of the last load goes first.
     freeImageHandle(typeAvatar[type]);
@@ -90,4 +97,5 @@ void resetCharacterTypeTables() {
     clearTable(aniSetUsed);
     clearTable(groupamount);
     forEachGroupTable([](auto& table) { clearTable(table); });
+    clearTable(aniWritten);
 }

@@ -78,8 +78,7 @@ constexpr EscapeStep kMenuEscapes[] = {
 // Music left playing by a level, in any slot, stops with the menu's own.
 void startMenuMusic() {
     curStageMusic = 1;
-    if (loadMusicSlot(1, "sounds/music1.wav"))
-        Print("Loaded MENU music id# " + intText(musicId[1]));
+    if (loadMusicSlot(1, kMenuMusicFile)) Print("Loaded MENU music id# " + intText(musicId[1]));
     for (int slot = 1; slot <= kMaxMusicSlots; ++slot) {
         if (musicChannel[slot] != 0) StopChannel(musicChannel[slot]);
         musicChannel[slot] = 0;

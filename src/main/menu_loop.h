@@ -2,6 +2,9 @@
 // The outer loop of the program: the menus, then a game, then the menus again. The menus run one
 // screen frame per pass until a screen starts a game.
 
+// The menus' music, in music slot 1.
+inline constexpr const char* kMenuMusicFile = "sounds/music1.wav";
+
 // Never returns: the program ends on a quit request or through exitGame.
 [[noreturn]] void outerLoop();
 

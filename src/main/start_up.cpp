@@ -14,6 +14,7 @@
 #include "main/class_registry.h"
 #include "main/main_reset.h"
 #include "main/menu_loop.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
@@ -184,6 +185,9 @@ void readProgress() {
 }
 
 void runStartUpSteps() {
+    // The menus' music takes longest of all the first menu needs: it loads on another core while
+    // the rest is read.
+    LoadSoundAhead(kMenuMusicFile);
     resetAllTables();
     registerGameClasses();
     AppTitle("Tarvoss");

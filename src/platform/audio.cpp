@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "platform/handle_table.h"
 #include "platform/runtime.h"
@@ -135,16 +137,9 @@ std::string wavRefusal(const std::vector<std::uint8_t>& bytes) {
     return {};
 }
 
-// The sound's samples in the mixer's format, or nullptr with the reason in `failure`; `missing`
-// says there was no file at all.
-Mix_Chunk* loadChunk(const std::string& path, std::string& failure, bool& missing) {
-    const FileContent file = ReadWholeFile(path, kMaxSoundFileBytes);
-    missing = file.fault == FileFault::Missing;
-    if (file.fault != FileFault::None) {
-        failure = file.reason;
-        return nullptr;
-    }
-    const std::vector<std::uint8_t>& bytes = file.bytes;
+// The samples of the WAV file in `bytes` in the mixer's format, or nullptr with the reason in
+// `failure`. It touches nothing but what it is given, so it runs on any thread.
+Mix_Chunk* chunkOf(const std::vector<std::uint8_t>& bytes, std::string& failure) {
     failure = wavRefusal(bytes);
     if (!failure.empty()) return nullptr;
     Mix_Chunk* chunk =
@@ -153,10 +148,60 @@ Mix_Chunk* loadChunk(const std::string& path, std::string& failure, bool& missin
     return chunk;
 }
 
+// A sound loaded ahead on another core: what chunkOf made of the bytes the file held then.
+struct SoundAhead {
+    bool read = false;
+    platform_internal::FileStamp stamp;
+    Mix_Chunk* chunk = nullptr;
+    std::string failure;
+};
+
+std::unordered_map<std::string, std::future<SoundAhead>> soundsAhead;  // by resolved path
+
+SoundAhead loadAhead(const std::string& resolved) {
+    SoundAhead ahead;
+    const FileContent file = ReadWholeFile(resolved, kMaxSoundFileBytes);
+    if (file.fault != FileFault::None) return ahead;
+    ahead.read = true;
+    ahead.stamp = platform_internal::stampOf(file.bytes);
+    ahead.chunk = chunkOf(file.bytes, ahead.failure);
+    return ahead;
+}
+
+// The chunk loaded ahead from the same bytes, or nullptr with the reason in `failure`, as
+// chunkOf gives it; a file that changed since is loaded again.
+Mix_Chunk* takeChunk(const std::string& resolved, const std::vector<std::uint8_t>& bytes,
+                     std::string& failure) {
+    const auto found = soundsAhead.find(resolved);
+    if (found == soundsAhead.end()) return chunkOf(bytes, failure);
+    SoundAhead ahead = found->second.get();
+    soundsAhead.erase(found);
+    if (ahead.read && ahead.stamp == platform_internal::stampOf(bytes)) {
+        failure = ahead.failure;
+        return ahead.chunk;
+    }
+    if (ahead.chunk != nullptr) Mix_FreeChunk(ahead.chunk);
+    return chunkOf(bytes, failure);
+}
+
+void dropSoundsAhead() {
+    for (auto& [resolved, ahead] : soundsAhead) {
+        const SoundAhead loaded = ahead.get();
+        if (loaded.chunk != nullptr) Mix_FreeChunk(loaded.chunk);
+    }
+    soundsAhead.clear();
+}
+
 }  // namespace
 
 namespace platform_internal {
+void waitForSoundsAhead() {
+    for (auto& [resolved, ahead] : soundsAhead)
+        ahead.wait();
+}
+
 void releaseSounds() {
+    dropSoundsAhead();
     if (audioOpen()) Mix_HaltChannel(-1);
     sounds.forEach([](SoundRecord& record) { Mix_FreeChunk(record.chunk); });
     sounds.clear();
@@ -165,14 +210,23 @@ void releaseSounds() {
 }
 }  // namespace platform_internal
 
+void LoadSoundAhead(const std::string& path) {
+    if (!audioOpen()) return;
+    const std::string resolved = ResolvePath(path);
+    if (soundsAhead.contains(resolved)) return;
+    soundsAhead[resolved] = std::async(std::launch::async, loadAhead, resolved);
+}
+
 int LoadSound(const std::string& path, int options) {
     // As with pictures: a sound that is not there is none, a file that fails is reported.
     if (!audioOpen()) return 0;
-    std::string failure;
-    bool missing = false;
-    Mix_Chunk* chunk = loadChunk(path, failure, missing);
+    const FileContent file = ReadWholeFile(path, kMaxSoundFileBytes);
+    if (file.fault == FileFault::Missing) return 0;
+    std::string failure = file.reason;
+    Mix_Chunk* chunk =
+        file.fault == FileFault::None ? takeChunk(file.resolved, file.bytes, failure) : nullptr;
     if (chunk == nullptr) {
-        if (!missing) Print("sound " + ResolvePath(path) + " not loaded: " + failure);
+        Print("sound " + file.resolved + " not loaded: " + failure);
         return 0;
     }
     return sounds.add({chunk, (options & kSoundLoop) != 0});

@@ -8,6 +8,9 @@ inline constexpr int kSoundLoop = 1;
 // 192 kHz, or above 64 MB once converted) gives no sound and a line on standard output naming
 // the file.
 int LoadSound(const std::string& path, int options);
+// Starts loading the sound on another core, for a LoadSound of the same file to take it from
+// there instead of loading it then; what that LoadSound gives and reports stays the same.
+void LoadSoundAhead(const std::string& path);
 void FreeSound(int sound);
 // Plays on a new channel at full volume and returns that channel; sound 0 plays nothing.
 int PlaySound(int sound);

@@ -37,15 +37,23 @@ void forget(std::unordered_map<std::string, DecodedFile>::iterator entry) {
     decoded.erase(entry);
 }
 
-// The pictures images hold take no memory of the cache's own, whatever their size.
+std::size_t idlePictureBytes() {
+    std::size_t bytes = 0;
+    for (const auto& [path, file] : decoded) {
+        if (idle(file)) bytes += file.pixels->rgba.size();
+    }
+    return bytes;
+}
+
+// The pictures images hold take no memory of the cache's own, whatever their size. Most calls
+// find the idle ones within their bytes: only then are they listed and sorted.
 void letIdlePicturesGo() {
     if (keptBytes <= kIdleBytes) return;
+    std::size_t idleBytes = idlePictureBytes();
+    if (idleBytes <= kIdleBytes) return;
     std::vector<std::pair<std::uint64_t, std::string>> idleByUse;
-    std::size_t idleBytes = 0;
     for (const auto& [path, file] : decoded) {
-        if (!idle(file)) continue;
-        idleBytes += file.pixels->rgba.size();
-        idleByUse.emplace_back(file.lastUse, path);
+        if (idle(file)) idleByUse.emplace_back(file.lastUse, path);
     }
     std::sort(idleByUse.begin(), idleByUse.end());
     for (const auto& [lastUse, path] : idleByUse) {
@@ -56,18 +64,28 @@ void letIdlePicturesGo() {
     }
 }
 
-void keep(const std::string& resolved, const FileStamp& stamp, std::shared_ptr<const Pixmap> pixels,
-          bool hadAlpha) {
+void store(const std::string& resolved, const FileStamp& stamp,
+           std::shared_ptr<const Pixmap> pixels, bool hadAlpha) {
     const auto old = decoded.find(resolved);
     if (old != decoded.end()) forget(old);
     keptBytes += pixels->rgba.size();
     decoded[resolved] = {stamp, std::move(pixels), hadAlpha, ++uses};
+}
+
+void keep(const std::string& resolved, const FileStamp& stamp, std::shared_ptr<const Pixmap> pixels,
+          bool hadAlpha) {
+    store(resolved, stamp, std::move(pixels), hadAlpha);
     letIdlePicturesGo();
 }
 
+// The idle pictures are let go once for them all: each is newer than every picture before it
+// and none is held meanwhile, so the same ones go as when they are let go after each.
 void keepFinishedPrefetches() {
-    for (auto& [resolved, picture] : takeFinishedPrefetches())
-        keep(resolved, picture.stamp, std::move(picture.pixels), picture.hadAlpha);
+    std::vector<std::pair<std::string, PrefetchedPicture>> finished = takeFinishedPrefetches();
+    if (finished.empty()) return;
+    for (auto& [resolved, picture] : finished)
+        store(resolved, picture.stamp, std::move(picture.pixels), picture.hadAlpha);
+    letIdlePicturesGo();
 }
 
 }  // namespace
@@ -80,7 +98,7 @@ FileFault decodedPicture(const std::string& path, std::shared_ptr<const Pixmap>&
         failure = file.reason;
         return file.fault;
     }
-    const std::string resolved = ResolvePath(path);
+    const std::string& resolved = file.resolved;
     const FileStamp stamp = stampOf(file.bytes);
     keepFinishedPrefetches();
     const auto found = decoded.find(resolved);

@@ -225,19 +225,50 @@ std::string ResolvePath(const std::string& path) {
     return resolved.string();
 }
 
-FileContent ReadWholeFile(const std::string& path, std::int64_t maxBytes) {
-    const std::string resolved = ResolvePath(path);
+namespace {
+
+int openToRead(const std::string& path) {
     // Not blocking, so that a pipe in the file's place is refused instead of waited on.
-    const int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    return open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+}
+
+// The file opened for reading, or -1 with errno telling why. It is opened under its path as
+// written first, as ResolvePath would give it when the file is there; only when there is none
+// of that name is it looked for as ResolvePath finds it. `resolved` is the path it was opened
+// under, or the one ResolvePath gives when there is none.
+int openResolved(const std::string& path, std::string& resolved) {
+    resolved = path;
+    std::replace(resolved.begin(), resolved.end(), '\\', '/');
+    const int fd = openToRead(resolved);
+    if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR)) return fd;
+    const int notThere = errno;
+    std::string matched = ResolvePath(path);
+    if (matched == resolved) {
+        errno = notThere;
+        return -1;
+    }
+    resolved = std::move(matched);
+    return openToRead(resolved);
+}
+
+}  // namespace
+
+FileContent ReadWholeFile(const std::string& path, std::int64_t maxBytes) {
+    std::string resolved;
+    const int fd = openResolved(path, resolved);
     if (fd < 0) {
         const bool missing = errno == ENOENT || errno == ENOTDIR;
-        return failed(missing ? FileFault::Missing : FileFault::Unreadable, systemError());
+        FileContent content =
+            failed(missing ? FileFault::Missing : FileFault::Unreadable, systemError());
+        content.resolved = std::move(resolved);
+        return content;
     }
     struct stat info {};
     FileContent content = fstat(fd, &info) != 0 ? failed(FileFault::Unreadable, systemError())
                                                 : refusalOf(info, maxBytes);
     if (content.fault == FileFault::None) content = readOpenFile(fd, info.st_size);
     close(fd);
+    content.resolved = std::move(resolved);
     return content;
 }
 
@@ -245,7 +276,7 @@ OpenedFile OpenFile(const std::string& path, std::int64_t maxBytes) {
     FileContent content = ReadWholeFile(path, maxBytes);
     if (content.fault != FileFault::None) return {0, content.fault, std::move(content.reason)};
     StreamRecord record;
-    record.path = ResolvePath(path);
+    record.path = std::move(content.resolved);
     // In one read of the whole file: byte by byte, loading was slower than parsing.
     record.bytes = std::move(content.bytes);
     return {streams.add(std::move(record)), FileFault::None, {}};

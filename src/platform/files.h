@@ -21,6 +21,7 @@ struct FileContent {
     FileFault fault = FileFault::None;
     std::string reason;
     std::vector<std::uint8_t> bytes;
+    std::string resolved;  // the path as ResolvePath gives it
 };
 
 // Reads a regular file of at most maxBytes whole. The size is taken from the open file before a

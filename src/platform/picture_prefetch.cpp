@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 
@@ -91,8 +92,24 @@ void startWorkers() {
         workers.threads.emplace_back(work);
 }
 
-// The folder's PNG files other than `loaded` that the caller wants, or none when there are too
-// many of them or they are too large to hold ahead.
+std::size_t digitsAt(const std::string& text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    return end - at;
+}
+
+// The number of `digits` digits at `at`, without its leading zeros: numbers so written of as
+// many digits compare as text does.
+std::string_view numberAt(const std::string& text, std::size_t at, std::size_t digits) {
+    std::string_view number(text.data() + at, digits);
+    while (number.size() > 1 && number.front() == '0')
+        number.remove_prefix(1);
+    return number;
+}
+
+// The folder's PNG files other than `loaded` that the caller wants, in the order the game
+// loads them, or none when there are too many of them or they are too large to hold ahead.
 std::vector<std::string> filesAhead(const fs::path& folder, const std::string& loaded,
                                     const std::function<bool(const std::string&)>& wanted) {
     std::vector<std::string> files;
@@ -106,11 +123,36 @@ std::vector<std::string> filesAhead(const fs::path& folder, const std::string& l
         files.push_back(file);
         if (files.size() > kMostFilesAhead || bytes > kMostBytesAhead) return {};
     }
-    std::sort(files.begin(), files.end());
+    std::sort(files.begin(), files.end(), inLoadingOrder);
     return files;
 }
 
 }  // namespace
+
+bool inLoadingOrder(const std::string& left, const std::string& right) {
+    std::size_t l = 0;
+    std::size_t r = 0;
+    while (l < left.size() && r < right.size()) {
+        const std::size_t leftDigits = digitsAt(left, l);
+        const std::size_t rightDigits = digitsAt(right, r);
+        if (leftDigits == 0 || rightDigits == 0) {
+            if (left[l] != right[r]) return left[l] < right[r];
+            ++l;
+            ++r;
+            continue;
+        }
+        const std::string_view leftNumber = numberAt(left, l, leftDigits);
+        const std::string_view rightNumber = numberAt(right, r, rightDigits);
+        if (leftNumber.size() != rightNumber.size()) return leftNumber.size() < rightNumber.size();
+        if (leftNumber != rightNumber) return leftNumber < rightNumber;
+        l += leftDigits;
+        r += rightDigits;
+    }
+    // A name that is the start of the other comes first; names alike in every number but for
+    // its leading zeros, as text.
+    if (l < left.size() || r < right.size()) return r < right.size();
+    return left < right;
+}
 
 void prefetchFolderOf(const std::string& resolved,
                       const std::function<bool(const std::string&)>& wanted) {

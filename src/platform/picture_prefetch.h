@@ -22,6 +22,11 @@ struct PrefetchedPicture {
     bool hadAlpha = false;
 };
 
+// Whether `left` comes before `right` in the order the game loads a folder's pictures: names
+// alike but for their numbers (a fighter's frames 2_1.png and 10_1.png, a font's glyphs) in the
+// order of those numbers, the rest as text.
+bool inLoadingOrder(const std::string& left, const std::string& right);
+
 // Sets the other PNG files of the folder of `resolved` decoding, the first time a file of that
 // folder is loaded; `wanted` tells which of them the caller has no picture of yet. A folder of
 // very many or very large files is left alone.

@@ -128,6 +128,7 @@ void releaseImages();
 // drawing renderer they belong to is about to go.
 void releasePictureTextures();
 void releaseSounds();
+void waitForSoundsAhead();
 void releaseStreams();
 void resetTimers();
 void resetDrawState();

@@ -332,3 +332,7 @@ std::string virtualDeviceGuid(int device) {
 void finishPicturesAhead() {
     platform_internal::waitForPrefetches();
 }
+
+void finishSoundsAhead() {
+    platform_internal::waitForSoundsAhead();
+}

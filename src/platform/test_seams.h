@@ -146,6 +146,8 @@ void clearDrawLog();
 int imagesInUse();
 // Waits until every picture set decoding ahead of its load has been decoded.
 void finishPicturesAhead();
+// Waits until every sound set loading ahead of its load has been loaded.
+void finishSoundsAhead();
 
 // The faster forms of drawing the same pixels on the game's own canvas (on by default): tinted
 // copies of images in place of colour modulation, pictures drawn by tiles, pictures blended,

@@ -138,6 +138,13 @@ TEST_F(CharacterTypeFilesTest, ANewLevelReloadsTypesAndAReusedSetKeepsNothingOfI
     EXPECT_EQ(aniGroupLength[1][6][5], 0);
     EXPECT_EQ(groupamount[2][4], 3);
     EXPECT_EQ(aniGroupLength[2][6][5], 50);
+
+    freeAllTypes();  // a type without a folder in the set of type 2
+    EXPECT_EQ(printed([] { loadCharType(3); }),
+              "spot:1 for type 3\nGuy type 3: folder gfx/3 not found, no animations\n");
+    EXPECT_EQ(groupamount[1][6], 0);
+    EXPECT_EQ(aniGroupLength[1][6][1], 0);
+    EXPECT_EQ(typeLoaded[3], 1);
 }
 
 TEST_F(CharacterTypeFilesTest, TheResetFreesEverySetAndForgetsEveryType) {

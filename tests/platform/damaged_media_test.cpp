@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "contentkit/wav_writer.h"
 #include "platform/audio.h"
 #include "platform/images.h"
+#include "platform/test_seams.h"
 #include "support/captured_output.h"
 #include "support/program_folder.h"
 
@@ -112,6 +114,51 @@ TEST_F(DamagedMediaTest, SoundsOutOfProportionAreRefusedWithTheirLine) {
     contentkit::writeWav(folder.file("sounds/sfx9-ok.wav"), silence(1000), {4000, 1, 8});
     EXPECT_EQ(printed([] { EXPECT_NE(LoadSound("sounds/sfx9-ok.wav", 0), 0); }), "");
     EXPECT_EQ(printed([] { EXPECT_EQ(LoadSound("sounds/sfx9-.wav", 0), 0); }), "");
+}
+
+TEST_F(DamagedMediaTest, ASoundLoadedAheadGivesWhatLoadingTheFileThenGives) {
+    const Bytes good = contentkit::encodeWav(silence(1000), {22050, 1, 16});
+    const Bytes bad = {'R', 'I', 'F', 'F'};
+    const Bytes none;  // no file
+    struct Case {
+        const char* what;
+        const Bytes& ahead;
+        const Bytes& then;
+        bool loads;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"unchanged", good, good, true, ""},
+        {"damaged since", good, bad, false, "not a RIFF WAVE file"},
+        {"mended since", bad, good, true, ""},
+        {"damaged all along", bad, bad, false, "not a RIFF WAVE file"},
+        {"written since", none, good, true, ""},
+        {"removed since", good, none, false, ""},
+    };
+    const auto place = [this, &none](const Bytes& bytes) {
+        std::filesystem::remove(folder.file("sounds/music9.wav"));
+        if (&bytes != &none) contentkit::writeFileBytes(folder.file("sounds/music9.wav"), bytes);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        place(c.ahead);
+        LoadSoundAhead("sounds\\music9.wav");
+        finishSoundsAhead();
+        place(c.then);
+        int sound = -1;
+        const std::string line = printed([&] { sound = LoadSound("sounds/music9.wav", 0); });
+        EXPECT_EQ(sound != 0, c.loads);
+        if (*c.line == '\0') {
+            EXPECT_EQ(line, "");
+        } else {
+            EXPECT_EQ(line.find("sound sounds/music9.wav not loaded: "), 0u) << line;
+            EXPECT_NE(line.find(c.line), std::string::npos) << line;
+        }
+        // Loaded once more, the sound comes from the file again.
+        EXPECT_EQ(LoadSound("sounds/music9.wav", 0) != 0, c.loads);
+    }
+    place(good);
+    LoadSoundAhead("sounds/music9.wav");  // never taken: stopping the platform lets it go
 }
 
 }  // namespace

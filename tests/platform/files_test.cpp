@@ -66,10 +66,13 @@ TEST_F(FilesTest, PathsTakeEitherSlashAndAnyCase) {
         ASSERT_NE(stream, 0) << path;
         EXPECT_EQ(ReadInt(stream), 7);
         CloseFile(stream);
+        EXPECT_EQ(ReadWholeFile(path, kTestFileCap).resolved, "gfx/Stuff/HUD.png") << path;
     }
     EXPECT_EQ(FileType("gfx\\stuff"), kFileFolder);
     EXPECT_EQ(FileType("gfx/nothing.png"), kFileNone);
     EXPECT_EQ(OpenFile("gfx/nothing.png", kTestFileCap).stream, 0);
+    EXPECT_EQ(ReadWholeFile("gfx\\Stuff\\nothing.png", kTestFileCap).resolved,
+              "gfx/Stuff/nothing.png");
 }
 
 TEST_F(FilesTest, WritesAndReadsTextLinesAndRenames) {
