@@ -438,6 +438,31 @@ bool blendScaledPart(const Pixmap& pixels, const SDL_Rect& part, float lx, float
     return blendStretchedPastEdges(pixels, part, cut, clipRect(), tint);
 }
 
+namespace {
+
+// SDL's software renderer cuts a filled rectangle's corner and sides toward zero, at least a
+// pixel each way, then to the clip rectangle.
+SDL_Rect filledPixels(const SDL_FRect& rect) {
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y),
+            std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
+}
+
+}  // namespace
+
+// A rectangle filled at full strength, solid or blended at full alpha, puts the draw colour as it
+// is on every pixel it covers: the game fills it itself, where SDL's blended fill would work out
+// every pixel on its generic path.
+bool fillOnCanvas(const SDL_FRect& rect) {
+    const SDL_BlendMode mode = sdlBlend(state.blend);
+    if (!fastDrawingOn() || !canvasOn() || theWindow.canvas == nullptr || effectiveAlpha() != 255 ||
+        (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND)) {
+        return false;
+    }
+    fillOnScreen(filledPixels(rect), clipRect(),
+                 opaquePixel(channel(state.r), channel(state.g), channel(state.b)));
+    return true;
+}
+
 void createFontTexture() {
     if (fontTexture != nullptr) return;
     const int width = kFontChars * kDefaultFontWidth;
@@ -685,6 +710,7 @@ void DrawRect(float x, float y, float width, float height) {
         const float h = height * state.scaleY;
         const SDL_FRect rect{std::min(x1, x1 + w), std::min(y1, y1 + h), std::fabs(w),
                              std::fabs(h)};
+        if (platform_internal::fillOnCanvas(rect)) return;
         platform_internal::settleClear();
         platform_internal::applyDrawColor();
         SDL_RenderFillRectF(theWindow.renderer, &rect);

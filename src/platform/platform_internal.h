@@ -96,6 +96,9 @@ void blendMirroredPicture(const Pixmap& pixels, float lx, float ly, float lw, fl
 // Whether the part of that size lands at another size, on the screen or past its edges.
 bool scaledCopy(int partWidth, int partHeight, float lx, float ly, float lw, float lh, float x,
                 float y);
+// The filled rectangle drawn on the canvas by the game where it puts the draw colour as it is;
+// false, with nothing drawn, where SDL is left to fill it.
+bool fillOnCanvas(const SDL_FRect& rect);
 // The part of the picture scaled (see scaledCopy) and blended by alpha in the drawing state's
 // tint by the game itself, with the pixels SDL's software renderer puts there; false where SDL
 // is left to draw it.

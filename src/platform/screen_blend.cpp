@@ -221,6 +221,19 @@ void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts,
     }
 }
 
+void fillOnScreen(const SDL_Rect& filled, const SDL_Rect& clip, std::uint32_t pixel) {
+    const Window& shown = window();
+    SDL_Rect inside{};
+    SDL_Rect drawn{};
+    if (!insideScreen(shown, clip, inside) || !SDL_IntersectRect(&filled, &inside, &drawn)) return;
+    const CanvasRows canvas = rowsToCopyOver();
+    const bool noting = clearHeldBack();
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+        fillRow(canvas.at(drawn.x, y), drawn.w, pixel);
+        if (noting) noteCopied(drawn.x, y, drawn.w);
+    }
+}
+
 void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
                         const SDL_Rect& clip, RowTint tint) {
     const Window& shown = window();

@@ -6,6 +6,7 @@
 // directly, row by row (see canvas_rows.h); SDL's own draws land on the same pixels.
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/canvas_rows.h"
@@ -38,6 +39,9 @@ bool blendStretchedPastEdges(const Pixmap& pixels, const SDL_Rect& part, const S
 // in the tint, or by its rule for unmodulated ones when the tint is white.
 void blendMirroredOnScreen(const Pixmap& pixels, const SDL_Rect& target, const SDL_Rect& clip,
                            RowTint tint);
+
+// The rectangle of the canvas filled with one pixel (RGBA bytes), inside the clip rectangle.
+void fillOnScreen(const SDL_Rect& filled, const SDL_Rect& clip, std::uint32_t pixel);
 
 // The parts of the picture put on the canvas as they are, where SDL's software renderer copies
 // them.

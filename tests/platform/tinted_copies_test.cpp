@@ -81,6 +81,50 @@ TEST(TintedCopiesTest, ATintedPictureShowsTheSamePixelsAsByColourModulation) {
     EXPECT_TRUE(tintedDiscs(again, true).rgba == modulated.rgba);
 }
 
+// Rectangles at places and of sizes with fractions, empty, reaching past the screen's edges and
+// the viewport's, in every blend and at full and half alpha, between pictures, filled by SDL or
+// held back by the game.
+Pixmap filledRectangles(int image, bool held) {
+    useFastDrawing(held);
+    SetClsColor(10, 20, 30);
+    Cls();
+    const float rects[][4] = {{10.0f, 10.0f, 100.0f, 40.0f},  {20.6f, 30.4f, 50.7f, 20.2f},
+                              {-5.5f, -3.2f, 40.0f, 30.0f},   {300.0f, 5.0f, 0.0f, 0.0f},
+                              {310.0f, 5.0f, 0.4f, 12.0f},    {1000.5f, 740.5f, 60.0f, 60.0f},
+                              {-0.4f, 200.0f, 1025.0f, 0.0f}, {400.0f, 300.0f, -30.5f, -20.5f}};
+    const int blends[] = {kBlendAlpha, kBlendSolid, kBlendMask, kBlendLight, kBlendShade};
+    int row = 0;
+    for (const int blend : blends) {
+        for (const float alpha : {1.0f, 0.5f}) {
+            SetBlend(kBlendAlpha);
+            SetAlpha(1.0f);
+            DrawImage(image, 5.0f + 20.0f * row, 15.0f);
+            SetBlend(blend);
+            SetAlpha(alpha);
+            SetColor(40 + 20 * row, 250 - 20 * row, 90);
+            if (row % 3 == 1) SetViewport(15, 12, 500, 300);
+            for (const auto& rect : rects)
+                DrawRect(rect[0] + 3.0f * row, rect[1] + 2.0f * row, rect[2], rect[3]);
+            SetViewport(0, 0, 1024, 768);
+            ++row;
+        }
+    }
+    SetBlend(kBlendAlpha);
+    SetAlpha(1.0f);
+    SetColor(255, 255, 255);
+    useFastDrawing(true);
+    return captureFrame();
+}
+
+TEST(TintedCopiesTest, FilledRectanglesShowTheSamePixelsAsSdlFillsThem) {
+    const ProgramFolder folder;
+    ASSERT_TRUE(Graphics(1024, 768, 0));
+    const int image = softDisc();
+    const Pixmap bySdl = filledRectangles(image, false);
+    const Pixmap held = filledRectangles(image, true);
+    EXPECT_TRUE(held.rgba == bySdl.rgba);
+}
+
 // A picture of random colours whose alphas are clear, opaque or anything between, in about
 // equal shares.
 int randomPicture(std::mt19937& random, int side) {
