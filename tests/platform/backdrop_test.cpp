@@ -40,10 +40,12 @@ int shadedImage(int width, int height, int seed) {
 
 struct Scene {
     std::vector<BackdropImage> backdrop;
-    int sprite = 0;  // drawn over the backdrop at a place that moves every frame
+    int cover = 0;   // an opaque picture copied over the backdrop at a place that moves
+    int sprite = 0;  // blended over both at a place that moves
 };
 
-// One frame: the clear, whatever comes before the backdrop, the backdrop, a sprite over it.
+// One frame: the clear, whatever comes before the backdrop, the backdrop, a picture copied over
+// it and a sprite blended over that.
 Pixmap frame(const Scene& scene, int number, bool asBackdrop,
              const std::function<void()>& beforeBackdrop) {
     Cls();
@@ -57,6 +59,7 @@ Pixmap frame(const Scene& scene, int number, bool asBackdrop,
         }
     }
     SetColor(255, 255, 255);
+    DrawImage(scene.cover, 50.0f + 23.0f * number, 300.0f);
     DrawImage(scene.sprite, 100.0f + 37.0f * number, 200.0f);
     return captureFrame();
 }
@@ -86,6 +89,7 @@ TEST(BackdropTest, ABackdropPutBackShowsWhatDrawingItAgainShows) {
         scene.backdrop.push_back({strip, 128.0f * n, 0.0f, 200, 190, 180});
     scene.backdrop.push_back({shaded, 300.5f, 100.25f, 255, 140, 90});
     scene.backdrop.push_back({shaded, -60.0f, 500.0f, 255, 255, 255});
+    scene.cover = strip;
     scene.sprite = shadedImage(64, 64, 9);
     SetClsColor(20, 40, 60);
 
