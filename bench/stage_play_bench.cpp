@@ -97,6 +97,8 @@ class PlayTally {
         state.counters["zoom"] = zooms_ / frames;
         state.counters["fighters"] = fighters_ / frames;
         state.counters["objects"] = objects_ / frames;
+        state.counters["backdrops_put_back"] =
+            static_cast<double>(backdropsPutBack() - putBackBefore_) / frames;
         if (fighters_ == 0.0) state.SkipWithError("no fighter in play");
     }
 
@@ -104,6 +106,7 @@ class PlayTally {
     double zooms_ = 0.0;
     double fighters_ = 0.0;
     double objects_ = 0.0;
+    int putBackBefore_ = backdropsPutBack();
 };
 
 // Frames of play drawn, the world updated between them, at the zoom given in hundredths (the

@@ -9,6 +9,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/backdrop_images.h"
 #include "platform/canvas_lines.h"
 #include "platform/canvas_rows.h"
 #include "platform/held_clear.h"
@@ -101,6 +102,7 @@ void fillPolygon(const std::vector<SDL_FPoint>& points) {
 
 void releaseCanvas() {
     dropHeldClear();
+    forgetBackdrop();
     releasePictureTextures();
     if (fontTexture != nullptr) SDL_DestroyTexture(fontTexture);
     fontTexture = nullptr;
@@ -485,6 +487,7 @@ void createFontTexture() {
 }
 
 void releaseGraphicsResources() {
+    forgetBackdrop();
     if (fontTexture != nullptr) SDL_DestroyTexture(fontTexture);
     fontTexture = nullptr;
     if (theWindow.screen != nullptr) SDL_DestroyTexture(theWindow.screen);

@@ -14,6 +14,7 @@ constexpr int kWordBits = 64;
 SDL_Surface* heldCanvas = nullptr;
 std::uint32_t heldPixel = 0;
 int wordsPerRow = 0;
+bool copiedOver = false;
 std::vector<std::uint64_t> covered;  // a bit per pixel of the canvas, row after row
 
 void coverBits(std::uint64_t* row, int from, int to) {
@@ -55,6 +56,7 @@ void holdBackClear(SDL_Surface* canvas, std::uint32_t pixel) {
     heldPixel = pixel;
     wordsPerRow = (canvas->w + kWordBits - 1) / kWordBits;
     covered.assign(static_cast<std::size_t>(wordsPerRow) * canvas->h, 0);
+    copiedOver = false;
 }
 
 void dropHeldClear() {
@@ -65,8 +67,17 @@ bool clearHeldBack() {
     return heldCanvas != nullptr;
 }
 
+bool clearUntouched() {
+    return heldCanvas != nullptr && !copiedOver;
+}
+
+std::uint32_t heldClearPixel() {
+    return heldPixel;
+}
+
 void noteCopied(int x, int y, int width) {
     if (heldCanvas == nullptr) return;
+    copiedOver = true;
     coverBits(covered.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow, x, x + width);
 }
 

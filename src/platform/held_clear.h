@@ -15,6 +15,9 @@ void holdBackClear(SDL_Surface* canvas, std::uint32_t pixel);
 // Forgets a held-back clear that something else has made good (a clear by SDL, a new canvas).
 void dropHeldClear();
 bool clearHeldBack();
+// Whether the canvas is a held-back clear that nothing has been copied over yet, and its pixel.
+bool clearUntouched();
+std::uint32_t heldClearPixel();
 // Row y's pixels x to x + width - 1 have been copied over.
 void noteCopied(int x, int y, int width);
 // The held-back clear done where the copies have not covered the canvas.

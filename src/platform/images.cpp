@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/backdrop_images.h"
 #include "platform/decoded_pictures.h"
 #include "platform/files.h"
 #include "platform/handle_table.h"
@@ -213,6 +214,12 @@ void Pixmap::setPixel(int x, int y, std::uint32_t rgbaValue) {
 }
 
 namespace platform_internal {
+ImageLook imageLookOf(int image) {
+    const ImageRecord* record = find(image);
+    if (record == nullptr) return {};
+    return {record->picture, record->options, record->handleX, record->handleY};
+}
+
 void releasePictureTextures() {
     releaseTintedCopyTextures();
     images.forEach([](ImageRecord& record) {
@@ -222,6 +229,7 @@ void releasePictureTextures() {
 }
 
 void releaseImages() {
+    forgetBackdrop();
     releaseAllTintedCopies();
     forgetDecodedPictures();
     images.forEach([](ImageRecord& record) {

@@ -37,6 +37,21 @@ void DrawImageRect(int image, float x, float y, float width, float height, int f
 void DrawSubImageRect(int image, float x, float y, float width, float height, float sx, float sy,
                       float sw, float sh, int frame = 0);
 
+// One picture of the frame's backdrop, drawn in its own colour.
+struct BackdropImage {
+    int image = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    int r = 255;
+    int g = 255;
+    int b = 255;
+    bool operator==(const BackdropImage&) const = default;
+};
+// Draws the pictures in turn, each in its colour and otherwise in the drawing state, which keeps
+// the last one's colour. Drawn on the frame's fresh clear, a backdrop the same as the last
+// frame's (the same pictures, places and colours in the same drawing state on the same clear) is
+// put back as the last frame drew it instead of drawn again.
+void DrawBackdropImages(const std::vector<BackdropImage>& images);
 // Replaces the image's pixels; the pixmap must have the image's size.
 void WriteImagePixels(int image, const Pixmap& pixels);
 Pixmap ImagePixels(int image);

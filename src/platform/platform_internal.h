@@ -62,6 +62,7 @@ struct DrawState {
     float originX = 0.0f, originY = 0.0f;
     int viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
     int clsR = 0, clsG = 0, clsB = 0;
+    bool operator==(const DrawState&) const = default;
 };
 
 const DrawState& drawState();

@@ -154,6 +154,8 @@ void finishSoundsAhead();
 // scaled and mirrored by the game, the screen cleared by the game; a test switches them off to
 // compare the frames drawn both ways.
 void useFastDrawing(bool on);
+// Backdrops put back as an earlier frame drew them instead of drawn again, since the start.
+int backdropsPutBack();
 
 // Frame capture: the virtual screen as drawn so far, and the one shown by the last Flip when
 // capture on flip is on, also as the whole window showed it, bars included.

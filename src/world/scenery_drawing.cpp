@@ -1,6 +1,7 @@
 #include "world/scenery_drawing.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "characters/character_drawing.h"
 #include "characters/character_slots.h"
@@ -146,16 +147,28 @@ bool turnsByItself(int layer, int piece) {
 
 }  // namespace
 
+// The backdrop's pieces are drawn in the layer's tint until a piece of its own tint, after which
+// the colour is white; the colour is left as the pieces left it.
 void drawBackdrop() {
     SetTransform(0, camZoom, camZoom);
     SetScale(1, 1);
-    setLayerTint(0);
+    static std::vector<BackdropImage> pieces;
+    pieces.clear();
+    int r = layerColorR[0];
+    int g = layerColorG[0];
+    int b = layerColorB[0];
     for (int piece = 1; piece <= pieceCount(0); ++piece) {
         if (!isBackdropPiece(0, piece)) continue;
-        if (tinted(0, piece)) setPieceTint(0, piece);
-        DrawImage(tilePic[0][piece], tileX[0][piece], tileY[0][piece], 0);
-        if (tinted(0, piece)) SetColor(255, 255, 255);
+        if (tinted(0, piece)) {
+            pieces.push_back({tilePic[0][piece], tileX[0][piece], tileY[0][piece],
+                              tileColorR[0][piece], tileColorG[0][piece], tileColorB[0][piece]});
+            r = g = b = 255;
+        } else {
+            pieces.push_back({tilePic[0][piece], tileX[0][piece], tileY[0][piece], r, g, b});
+        }
     }
+    DrawBackdropImages(pieces);
+    SetColor(r, g, b);
 }
 
 void drawBackLayer(int layer) {

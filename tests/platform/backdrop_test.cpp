@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/images.h"
+#include "platform/test_seams.h"
+#include "support/program_folder.h"
+
+namespace {
+
+// A picture of the given size whose alpha runs from clear through partly clear to opaque across
+// it, in colours that change with the seed.
+Pixmap shadedPixels(int width, int height, int seed) {
+    Pixmap pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto alpha = static_cast<std::uint32_t>(std::min(255, x * 512 / width));
+            pixels.setPixel(x, y,
+                            (std::uint32_t((x * 5 + seed) & 255) << 24) |
+                                (std::uint32_t((y * 3 + seed * 7) & 255) << 16) |
+                                (std::uint32_t((x + y) & 255) << 8) | alpha);
+        }
+    }
+    return pixels;
+}
+
+int shadedImage(int width, int height, int seed) {
+    const int image = CreateImage(width, height, 0);
+    WriteImagePixels(image, shadedPixels(width, height, seed));
+    return image;
+}
+
+struct Scene {
+    std::vector<BackdropImage> backdrop;
+    int cover = 0;   // an opaque picture copied over the backdrop at a place that moves
+    int sprite = 0;  // blended over both at a place that moves
+};
+
+// One frame: the clear, whatever comes before the backdrop, the backdrop, a picture copied over
+// it and a sprite blended over that.
+Pixmap frame(const Scene& scene, int number, bool asBackdrop,
+             const std::function<void()>& beforeBackdrop) {
+    Cls();
+    beforeBackdrop();
+    if (asBackdrop) {
+        DrawBackdropImages(scene.backdrop);
+    } else {
+        for (const BackdropImage& piece : scene.backdrop) {
+            SetColor(piece.r, piece.g, piece.b);
+            DrawImage(piece.image, piece.x, piece.y);
+        }
+    }
+    SetColor(255, 255, 255);
+    DrawImage(scene.cover, 50.0f + 23.0f * number, 300.0f);
+    DrawImage(scene.sprite, 100.0f + 37.0f * number, 200.0f);
+    return captureFrame();
+}
+
+struct Change {
+    std::string what;
+    std::function<void(Scene&)> make;
+    std::function<void()> beforeBackdrop = [] {};
+    bool putBack = true;  // the third frame after the change is put back
+};
+
+// A backdrop of opaque strips over all but the foot of the screen, a shaded picture tinted and one
+// half off the screen, changed in every way that changes its pixels: each change is drawn three
+// frames running, which must show what the same pictures drawn one by one show, the third of them
+// put back as kept from the second.
+TEST(BackdropTest, ABackdropPutBackShowsWhatDrawingItAgainShows) {
+    const ProgramFolder folder;
+    ASSERT_TRUE(Graphics(1024, 768, 0));
+    const int strip = CreateImage(128, 700, 0);
+    Pixmap opaque = shadedPixels(128, 700, 3);
+    for (std::size_t i = 3; i < opaque.rgba.size(); i += 4)
+        opaque.rgba[i] = 255;
+    WriteImagePixels(strip, opaque);
+    const int shaded = shadedImage(200, 150, 1);
+    Scene scene;
+    for (int n = 0; n < 8; ++n)
+        scene.backdrop.push_back({strip, 128.0f * n, 0.0f, 200, 190, 180});
+    scene.backdrop.push_back({shaded, 300.5f, 100.25f, 255, 140, 90});
+    scene.backdrop.push_back({shaded, -60.0f, 500.0f, 255, 255, 255});
+    scene.cover = strip;
+    scene.sprite = shadedImage(64, 64, 9);
+    SetClsColor(20, 40, 60);
+
+    const std::vector<Change> changes = {
+        {"none", [](Scene&) {}},
+        {"a piece's colour", [](Scene& s) { s.backdrop[8].g = 141; }},
+        {"a piece's place", [](Scene& s) { s.backdrop[9].x = -59.5f; }},
+        {"a picture's pixels",
+         [&](Scene&) { WriteImagePixels(shaded, shadedPixels(200, 150, 2)); }},
+        {"a picture's handle", [&](Scene&) { SetImageHandle(shaded, 10.0f, 5.0f); }},
+        {"the clear colour", [](Scene&) { SetClsColor(21, 40, 60); }},
+        {"the drawing state", [](Scene&) { SetAlpha(0.5f); }},
+        {"a picture freed and another in its handle",
+         [&](Scene& s) {
+             FreeImage(shaded);
+             const int again = shadedImage(200, 150, 4);
+             s.backdrop[8].image = s.backdrop[9].image = again;
+         }},
+        {"a draw before the backdrop", [](Scene&) {},
+         [] {
+             SetColor(250, 0, 0);
+             DrawRect(0, 0, 1024, 20);
+         },
+         false},
+    };
+    int number = 0;
+    for (const Change& change : changes) {
+        change.make(scene);
+        for (int time = 1; time <= 3; ++time) {
+            const int putBackBefore = backdropsPutBack();
+            const Pixmap drawn = frame(scene, number, true, change.beforeBackdrop);
+            const bool putBack = backdropsPutBack() > putBackBefore;
+            const Pixmap expected = frame(scene, number, false, change.beforeBackdrop);
+            EXPECT_TRUE(drawn.rgba == expected.rgba) << change.what << ", frame " << time;
+            EXPECT_EQ(putBack, change.putBack && time == 3) << change.what << ", frame " << time;
+            ++number;
+        }
+    }
+    SetAlpha(1.0f);
+}
+
+}  // namespace
