@@ -329,14 +329,15 @@ Pixmap randomFadedDraws(unsigned seed, bool fastDrawing) {
             continue;
         }
         SetBlend(n % 3 == 0 ? kBlendLight : kBlendAlpha);
-        // Light at full strength too, alpha at any strength below it.
-        const int alpha = n % 6 == 0 ? 255 : strength(random);
+        // Light and alpha at full strength too.
+        const int alpha = kind(random) < 3 ? 255 : strength(random);
         SetAlpha(static_cast<float>(alpha) / 255.0f);
         tintSome(random, n);
         const int choice = kind(random);
         const float sx = choice < 3 ? 1.0f : factor(random);
         const float sy = choice < 3 ? 1.0f : factor(random);
-        SetScale(n % 4 == 1 ? -sx : sx, n % 5 == 2 ? -sy : sy);
+        const int mirror = kind(random) % 4;  // none, across, down or both
+        SetScale(mirror % 2 == 1 ? -sx : sx, mirror >= 2 ? -sy : sy);
         float x = across(random);
         float y = down(random);
         const float size = static_cast<float>(length);
