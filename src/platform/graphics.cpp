@@ -12,6 +12,7 @@
 #include "platform/backdrop_images.h"
 #include "platform/canvas_lines.h"
 #include "platform/canvas_rows.h"
+#include "platform/faded_draws.h"
 #include "platform/held_clear.h"
 #include "platform/input.h"
 #include "platform/platform_internal.h"
@@ -438,6 +439,17 @@ bool blendScaledPart(const Pixmap& pixels, const SDL_Rect& part, float lx, float
     const RowTint tint{channel(state.r), channel(state.g), channel(state.b)};
     if (onScreen) return blendScaledOnScreen(pixels, part, cut, clipRect(), tint);
     return blendStretchedPastEdges(pixels, part, cut, clipRect(), tint);
+}
+
+bool drawFadedPart(const Pixmap& pixels, const SDL_Rect& part, float lx, float ly, float lw,
+                   float lh, float x, float y) {
+    if (theWindow.renderer == nullptr) return false;
+    if (paintingOff()) return true;
+    const FadedLook look{{channel(state.r), channel(state.g), channel(state.b)},
+                         effectiveAlpha(),
+                         sdlBlend(state.blend) == SDL_BLENDMODE_ADD};
+    return drawFadedOnScreen(pixels, part, cutTarget(lx, ly, lw, lh, x, y), clipRect(),
+                             state.scaleX < 0, state.scaleY < 0, look);
 }
 
 namespace {

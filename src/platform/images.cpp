@@ -102,6 +102,14 @@ bool scaledOntoScreen(const ImageRecord& record, const SDL_Rect* source, float l
     return platform_internal::scaledOntoScreen(part.w, part.h, lx, ly, lw, lh, x, y);
 }
 
+// Whether the part lies wholly inside its picture.
+bool insidePicture(const ImageRecord& record, const SDL_Rect* source) {
+    if (source == nullptr) return true;
+    const SDL_Rect picture{0, 0, record.pixels().width, record.pixels().height};
+    SDL_Rect inside{};
+    return SDL_IntersectRect(source, &picture, &inside) && SDL_RectEquals(&inside, source);
+}
+
 // Whether SDL scales the part, inside its picture, of nearest pixels, on the screen or past it.
 bool scaledNearestPixels(const ImageRecord& record, const SDL_Rect* source, float lx, float ly,
                          float lw, float lh, float x, float y) {
@@ -129,9 +137,17 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         state, platform_internal::textureBlendMode(), platform_internal::textureAlpha(), ownSize,
         source == nullptr, allOrNothingAlpha(record),
         scaledOntoScreen(record, source, lx, ly, lw, lh, x, y),
-        scaledNearestPixels(record, source, lx, ly, lw, lh, x, y));
+        scaledNearestPixels(record, source, lx, ly, lw, lh, x, y), insidePicture(record, source),
+        scaleModeOf(record) == SDL_ScaleModeNearest);
+    const SDL_Rect picture{0, 0, record.pixels().width, record.pixels().height};
+    if (how == TintedDraw::FadedByGame) {
+        if (!platform_internal::drawFadedPart(
+                record.pixels(), source == nullptr ? picture : *source, lx, ly, lw, lh, x, y)) {
+            drawByRenderer(record, source, lx, ly, lw, lh, x, y);
+        }
+        return;
+    }
     if (how == TintedDraw::ScaledByGame) {
-        const SDL_Rect picture{0, 0, record.pixels().width, record.pixels().height};
         if (!platform_internal::blendScaledPart(
                 record.pixels(), source == nullptr ? picture : *source, lx, ly, lw, lh, x, y)) {
             drawByRenderer(record, source, lx, ly, lw, lh, x, y);

@@ -105,6 +105,11 @@ bool fillOnCanvas(const SDL_FRect& rect);
 // is left to draw it.
 bool blendScaledPart(const Pixmap& pixels, const SDL_Rect& part, float lx, float ly, float lw,
                      float lh, float x, float y);
+// The part of the picture blended by alpha below full strength or added as light, in the drawing
+// state's tint, scaled and mirrored by it, by the game itself with the pixels SDL's software
+// renderer puts there (see faded_draws.h); false where SDL is left to draw it.
+bool drawFadedPart(const Pixmap& pixels, const SDL_Rect& part, float lx, float ly, float lw,
+                   float lh, float x, float y);
 // The SDL blend mode and the alpha the drawing state draws textures with.
 int textureBlendMode();
 Uint8 textureAlpha();

@@ -132,9 +132,15 @@ AlphaTiles alphaTilesOf(const Pixmap& pixels) {
 
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
                          bool wholePicture, bool allOrNothingAlpha, bool scaledOntoScreen,
-                         bool scaledNearestPixels) {
-    if (!copiesOn || state.rotation != 0.0f || alpha != 255 || !canvasOn())
-        return TintedDraw::Modulated;
+                         bool scaledNearestPixels, bool partInsidePicture, bool nearestPixels) {
+    if (!copiesOn || state.rotation != 0.0f || !canvasOn()) return TintedDraw::Modulated;
+    const bool faded = sdlBlendMode == SDL_BLENDMODE_BLEND && alpha != 255;
+    if (faded || sdlBlendMode == SDL_BLENDMODE_ADD) {
+        const bool atOwnSize = state.scaleX == 1.0f && state.scaleY == 1.0f && ownSize;
+        return partInsidePicture && (nearestPixels || atOwnSize) ? TintedDraw::FadedByGame
+                                                                 : TintedDraw::Modulated;
+    }
+    if (alpha != 255) return TintedDraw::Modulated;
     // SDL mirrors a whole picture at its own size into a picture of the same layout and blends
     // that as it blends any other.
     const bool mirroredOwnSize = state.scaleX == -1.0f && state.scaleY == 1.0f && ownSize;

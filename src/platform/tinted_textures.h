@@ -33,6 +33,8 @@ enum class TintedDraw {
                      // mixed ones blended, then the partly clear tiles of the picture blended
     ScaledByGame,    // scaled and blended by the game itself (blendScaledPart)
     MirroredByGame,  // mirrored left to right at its own size by the game itself
+    FadedByGame,     // blended at a strength below full or added as light by the game itself
+                     // (drawFadedPart), scaled and mirrored as SDL scales and mirrors it
 };
 
 // How a picture, tinted or not, draws the same pixels as by modulation alone, but faster. A
@@ -49,10 +51,14 @@ enum class TintedDraw {
 // scaled (scaledNearestPixels) and blended by alpha, tinted or not, the game scales and blends
 // itself: SDL's generic path converts every pixel it steps over. A whole picture mirrored left to
 // right at its own size, tinted or not, the game mirrors and blends itself too: SDL makes a
-// mirrored picture for every such draw first.
+// mirrored picture for every such draw first. A picture blended by alpha below full strength or
+// added as light SDL draws on its generic path whatever else the draw asks, tinted or not, and
+// scales and mirrors it by nearest pixels: the game draws it itself where the part lies inside
+// the picture and is of nearest pixels or lands at its own size unmirrored (SDL filters the
+// others).
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
                          bool wholePicture, bool allOrNothingAlpha, bool scaledOntoScreen,
-                         bool scaledNearestPixels);
+                         bool scaledNearestPixels, bool partInsidePicture, bool nearestPixels);
 
 // The copy of the image's pixels in the tint, made on first use and kept until the image is
 // freed or its pixels change; its texture is made when SDL first draws it.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -297,6 +298,81 @@ Pixmap randomScaledDraws(unsigned seed, bool fastDrawing) {
 
 TEST(TintedCopiesTest, PicturesScaledByTheGameShowSdlsOwnPixels) {
     expectSdlsPixels(randomScaledDraws, {11u, 12u, 13u, 14u, 15u, 16u});
+}
+
+// Random pictures, nearest and filtered, drawn at a strength below full and added as light: at
+// their own size and scaled, mirrored either way or both, whole, stretched to a box and in parts,
+// tinted and white, at random places on the screen and past each of its edges, some cut by a
+// viewport, over a screen of varying alpha.
+Pixmap randomFadedDraws(unsigned seed, bool fastDrawing) {
+    useFastDrawing(fastDrawing);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> strength(1, 254);
+    std::uniform_int_distribution<int> side(3, 70);
+    std::uniform_real_distribution<float> factor(0.5f, 1.8f);
+    std::uniform_real_distribution<float> across(-80.0f, 1044.0f);
+    std::uniform_real_distribution<float> down(-80.0f, 788.0f);
+    std::uniform_int_distribution<int> kind(0, 9);
+    const int under = layRandomScreen(random, 64, 16, 12);
+    for (int n = 0; n < 160; ++n) {
+        const int length = side(random);
+        const int over = randomPicture(random, length);
+        if (n % 7 == 3) {
+            const int filtered = CreateImage(length, length, kImageFiltered);
+            WriteImagePixels(filtered, ImagePixels(over));
+            FreeImage(over);
+            SetBlend(n % 2 == 0 ? kBlendAlpha : kBlendLight);
+            SetAlpha(static_cast<float>(strength(random)) / 255.0f);
+            DrawImage(filtered, across(random), down(random));
+            FreeImage(filtered);
+            continue;
+        }
+        SetBlend(n % 3 == 0 ? kBlendLight : kBlendAlpha);
+        // Light and alpha at full strength too.
+        const int alpha = kind(random) < 3 ? 255 : strength(random);
+        SetAlpha(static_cast<float>(alpha) / 255.0f);
+        tintSome(random, n);
+        const int choice = kind(random);
+        const float sx = choice < 3 ? 1.0f : factor(random);
+        const float sy = choice < 3 ? 1.0f : factor(random);
+        const int mirror = kind(random) % 4;  // none, across, down or both
+        SetScale(mirror % 2 == 1 ? -sx : sx, mirror >= 2 ? -sy : sy);
+        float x = across(random);
+        float y = down(random);
+        const float size = static_cast<float>(length);
+        // A viewport cuts the picture on some of its sides.
+        if (choice >= 5 && choice <= 7) {
+            const int left = static_cast<int>(x + size * 0.5f);
+            const int top = static_cast<int>(y + size * 0.5f);
+            SetViewport(left - byte(random) % 40, top - byte(random) % 40, byte(random) % 60 + 1,
+                        byte(random) % 60 + 1);
+            x = std::clamp(x, 0.0f, 960.0f);
+            y = std::clamp(y, 0.0f, 700.0f);
+        }
+        if (choice == 3) {
+            DrawImageRect(over, x, y, size * 0.7f + 1.3f, size * 0.9f);
+        } else if (choice == 4 || choice == 1) {
+            const float width = choice == 1 ? std::floor(size / 2) : size / 2;
+            const float height = choice == 1 ? std::floor(size / 3) : size / 3;
+            DrawSubImageRect(over, x, y, width, height, size / 4, size / 5, width, height);
+        } else {
+            DrawImage(over, x, y);
+        }
+        SetScale(1, 1);
+        SetViewport(0, 0, 1024, 768);
+        FreeImage(over);
+    }
+    SetBlend(kBlendAlpha);
+    SetAlpha(1.0f);
+    SetColor(255, 255, 255);
+    FreeImage(under);
+    useFastDrawing(true);
+    return captureFrame();
+}
+
+TEST(TintedCopiesTest, FadedAndLitPicturesShowSdlsOwnPixels) {
+    expectSdlsPixels(randomFadedDraws, {21u, 22u, 23u, 24u, 25u, 26u});
 }
 
 }  // namespace

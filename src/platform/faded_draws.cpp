@@ -1,0 +1,137 @@
+#include "platform/faded_draws.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/faded_rows.h"
+#include "platform/held_clear.h"
+#include "platform/platform_internal.h"
+
+namespace platform_internal {
+namespace {
+
+constexpr int kChannels = 4;
+
+// Which source column (or row) of the picture every target pixel of one side shows, from the
+// first target pixel drawn.
+struct Side {
+    int first = 0;   // the first target pixel drawn
+    int length = 0;  // how many are drawn
+    std::vector<int> sources;
+};
+
+// SDL's scaled blitters step through the source in 16.16 fixed point, from the middle of the
+// first step.
+std::vector<int> steps(int sourceStart, int sourceLength, int targetLength) {
+    std::vector<int> sources(static_cast<std::size_t>(targetLength));
+    const std::uint32_t step =
+        (static_cast<std::uint32_t>(sourceLength) << 16) / static_cast<std::uint32_t>(targetLength);
+    std::uint32_t position = step / 2;
+    for (int& source : sources) {
+        source = sourceStart + static_cast<int>(position >> 16);
+        position += step;
+    }
+    return sources;
+}
+
+// A side of a picture SDL scales (and mirrors) whole into one of its own and then lays unscaled
+// on the canvas, cut to the clip in whole pixels.
+Side wholeSide(int sourceStart, int sourceLength, int targetStart, int targetLength, int clipStart,
+               int clipLength, bool mirrored) {
+    const int first = std::max(targetStart, clipStart);
+    const int end = std::min(targetStart + targetLength, clipStart + clipLength);
+    Side side{first, end - first, {}};
+    if (side.length <= 0) return side;
+    std::vector<int> whole = steps(sourceStart, sourceLength, targetLength);
+    if (mirrored) std::reverse(whole.begin(), whole.end());
+    const auto from = whole.begin() + (first - targetStart);
+    side.sources.assign(from, from + side.length);
+    return side;
+}
+
+// A side of a picture SDL scales straight onto the canvas: cut to the clip's span in fractions of
+// pixels, each cut carried over to the source by the scale, then rounded, and both kept within
+// their pictures.
+Side cutSide(int sourceStart, int sourceLength, int sourceLimit, int targetStart, int targetLength,
+             int clipStart, int clipLength) {
+    const double scale = static_cast<double>(targetLength) / sourceLength;
+    double source0 = sourceStart;
+    double source1 = source0 + sourceLength;
+    double target0 = targetStart - clipStart;
+    double target1 = target0 + targetLength;
+    if (target0 < 0) {
+        source0 -= target0 / scale;
+        target0 = 0;
+    }
+    if (target1 > clipLength) {
+        source1 -= (target1 - clipLength) / scale;
+        target1 = clipLength;
+    }
+    int cutSource = static_cast<int>(std::round(source0));
+    int cutSourceEnd = cutSource + static_cast<int>(std::round(source1 - source0));
+    int cutTarget = static_cast<int>(std::round(target0 + clipStart));
+    int cutTargetEnd = cutTarget + static_cast<int>(std::round(target1 - target0));
+    cutSource = std::max(cutSource, 0);
+    cutSourceEnd = std::min(cutSourceEnd, sourceLimit);
+    cutTarget = std::max(cutTarget, clipStart);
+    cutTargetEnd = std::min(cutTargetEnd, clipStart + clipLength);
+    Side side{cutTarget, cutTargetEnd - cutTarget, {}};
+    if (side.length <= 0 || cutSourceEnd <= cutSource) {
+        side.length = 0;
+        return side;
+    }
+    side.sources = steps(cutSource, cutSourceEnd - cutSource, side.length);
+    return side;
+}
+
+bool onCanvas(const SDL_Rect& target, const Window& shown) {
+    return target.x >= 0 && target.y >= 0 && target.x + target.w <= shown.virtualWidth &&
+           target.y + target.h <= shown.virtualHeight;
+}
+
+}  // namespace
+
+bool drawFadedOnScreen(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
+                       const SDL_Rect& clip, bool mirrorX, bool mirrorY, FadedLook look) {
+    const Window& shown = window();
+    if (shown.canvas == nullptr || part.w <= 0 || part.h <= 0 || target.w <= 0 || target.h <= 0)
+        return false;
+    const SDL_Rect screenBox{0, 0, shown.virtualWidth, shown.virtualHeight};
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&clip, &screenBox, &inside)) return true;
+    const bool scaled = target.w != part.w || target.h != part.h;
+    Side across;
+    Side down;
+    if (scaled && !mirrorX && !mirrorY && onCanvas(target, shown)) {
+        across = cutSide(part.x, part.w, pixels.width, target.x, target.w, inside.x, inside.w);
+        down = cutSide(part.y, part.h, pixels.height, target.y, target.h, inside.y, inside.h);
+    } else {
+        across = wholeSide(part.x, part.w, target.x, target.w, inside.x, inside.w, mirrorX);
+        down = wholeSide(part.y, part.h, target.y, target.h, inside.y, inside.h, mirrorY);
+    }
+    if (across.length <= 0 || down.length <= 0) return true;
+    settleClear();
+    SDL_RenderFlush(shown.renderer);
+    auto* canvas = static_cast<std::uint8_t*>(shown.canvas->pixels);
+    const int pitch = shown.canvas->pitch;
+    for (int y = 0; y < down.length; ++y) {
+        const std::uint8_t* row =
+            pixels.rgba.data() +
+            static_cast<std::size_t>(down.sources[static_cast<std::size_t>(y)]) * pixels.width *
+                kChannels;
+        std::uint8_t* to =
+            canvas + static_cast<std::ptrdiff_t>(down.first + y) * pitch + across.first * kChannels;
+        if (look.light) {
+            addLightSteppedRow(row, across.sources.data(), to, across.length, look.tint,
+                               look.alpha);
+        } else {
+            blendFadedSteppedRow(row, across.sources.data(), to, across.length, look.tint,
+                                 look.alpha);
+        }
+    }
+    return true;
+}
+
+}  // namespace platform_internal
