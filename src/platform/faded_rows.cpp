@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -172,24 +173,25 @@ void steppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* sc
         pixel(sourceAt(source, columns, x), screen + x * kChannels, channels, alpha);
 }
 
+// Without vector instructions every pixel goes one by one.
+#ifdef __SSE2__
+constexpr auto kBlendFaded4 = blendFaded4;
+constexpr auto kAddLight4 = addLight4;
+#else
+constexpr std::nullptr_t kBlendFaded4 = nullptr;
+constexpr std::nullptr_t kAddLight4 = nullptr;
+#endif
+
 }  // namespace
 
 void blendFadedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                           int pixels, RowTint tint, std::uint8_t alpha) {
-#ifdef __SSE2__
-    steppedRow(source, columns, screen, pixels, tint, alpha, blendFadedPixel, blendFaded4);
-#else
-    steppedRow(source, columns, screen, pixels, tint, alpha, blendFadedPixel, nullptr);
-#endif
+    steppedRow(source, columns, screen, pixels, tint, alpha, blendFadedPixel, kBlendFaded4);
 }
 
 void addLightSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                         int pixels, RowTint tint, std::uint8_t alpha) {
-#ifdef __SSE2__
-    steppedRow(source, columns, screen, pixels, tint, alpha, addLightPixel, addLight4);
-#else
-    steppedRow(source, columns, screen, pixels, tint, alpha, addLightPixel, nullptr);
-#endif
+    steppedRow(source, columns, screen, pixels, tint, alpha, addLightPixel, kAddLight4);
 }
 
 }  // namespace platform_internal
