@@ -168,6 +168,18 @@ void tintSome(std::mt19937& random, int n) {
     }
 }
 
+// A viewport that cuts the picture at (x, y) of the given size on some of its sides, the picture
+// moved onto the screen.
+void cutBySomeViewport(std::mt19937& random, float& x, float& y, float size) {
+    std::uniform_int_distribution<int> byte(0, 255);
+    const int left = static_cast<int>(x + size * 0.5f);
+    const int top = static_cast<int>(y + size * 0.5f);
+    SetViewport(left - byte(random) % 40, top - byte(random) % 40, byte(random) % 60 + 1,
+                byte(random) % 60 + 1);
+    x = std::clamp(x, 0.0f, 960.0f);
+    y = std::clamp(y, 0.0f, 700.0f);
+}
+
 // Draws the same random pictures with the faster drawing off (SDL's own pixels) and on, and
 // expects the same screen for every seed.
 using RandomDraws = Pixmap (*)(unsigned seed, bool fastDrawing);
@@ -269,15 +281,7 @@ Pixmap randomScaledDraws(unsigned seed, bool fastDrawing) {
         float x = across(random);
         float y = down(random);
         const float size = static_cast<float>(length);
-        // A viewport cuts the picture on some of its sides.
-        if (choice >= 5 && choice <= 7) {
-            const int left = static_cast<int>(x + size * 0.5f);
-            const int top = static_cast<int>(y + size * 0.5f);
-            SetViewport(left - byte(random) % 40, top - byte(random) % 40, byte(random) % 60 + 1,
-                        byte(random) % 60 + 1);
-            x = std::clamp(x, 0.0f, 960.0f);
-            y = std::clamp(y, 0.0f, 700.0f);
-        }
+        if (choice >= 5 && choice <= 7) cutBySomeViewport(random, x, y, size);
         if (choice == 3) {
             DrawImageRect(over, x, y, size * 0.7f + 1.3f, size * 0.9f);
         } else if (choice == 4) {
@@ -341,15 +345,7 @@ Pixmap randomFadedDraws(unsigned seed, bool fastDrawing) {
         float x = across(random);
         float y = down(random);
         const float size = static_cast<float>(length);
-        // A viewport cuts the picture on some of its sides.
-        if (choice >= 5 && choice <= 7) {
-            const int left = static_cast<int>(x + size * 0.5f);
-            const int top = static_cast<int>(y + size * 0.5f);
-            SetViewport(left - byte(random) % 40, top - byte(random) % 40, byte(random) % 60 + 1,
-                        byte(random) % 60 + 1);
-            x = std::clamp(x, 0.0f, 960.0f);
-            y = std::clamp(y, 0.0f, 700.0f);
-        }
+        if (choice >= 5 && choice <= 7) cutBySomeViewport(random, x, y, size);
         if (choice == 3) {
             DrawImageRect(over, x, y, size * 0.7f + 1.3f, size * 0.9f);
         } else if (choice == 4 || choice == 1) {
