@@ -257,7 +257,8 @@ void blendTintedPixels(Source source, std::uint8_t* screen, int pixels, RowTint 
 
 // The four-pixel kernels above eight pixels at a time, step for step. AVX2 works on two halves of
 // 128 bits side by side: widening and packing pair within each half, so pixels come back where
-// they were without crossing between halves.
+// they were without crossing between halves. The eight-pixel blends are built into their rows'
+// loops: a call for every eight pixels costs about as much as their arithmetic.
 
 constexpr int kWidePixels = 8;
 constexpr int kAllWideLanes = -1;
@@ -270,10 +271,12 @@ WIDE_ROWS __m256i eightPixels(SideBySide source, int x) {
     return loadEightPixels(source.at(x));
 }
 
+// Eight loads of one pixel each: on the processors measured they beat AVX2's gather.
 WIDE_ROWS __m256i eightPixels(Stepped source, int x) {
-    const __m256i columns =
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source.columns + x));
-    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(source.row), columns, kChannels);
+    return _mm256_setr_epi32(pixelBits(source.at(x)), pixelBits(source.at(x + 1)),
+                             pixelBits(source.at(x + 2)), pixelBits(source.at(x + 3)),
+                             pixelBits(source.at(x + 4)), pixelBits(source.at(x + 5)),
+                             pixelBits(source.at(x + 6)), pixelBits(source.at(x + 7)));
 }
 
 WIDE_ROWS void storePixels(std::uint8_t* at, __m256i pixels) {
@@ -323,7 +326,7 @@ WIDE_ROWS __m256i blendUntintedHalf(__m256i source, __m256i screen, __m256i alph
     return _mm256_add_epi16(weighted, kept);
 }
 
-WIDE_ROWS void blendUntinted8(__m256i source, std::uint8_t* to) {
+[[gnu::always_inline]] inline WIDE_ROWS void blendUntinted8(__m256i source, std::uint8_t* to) {
     const __m256i alpha32 = alphas(source);
     const __m256i opaque = _mm256_cmpeq_epi32(alpha32, _mm256_set1_epi32(255));
     const __m256i clear = _mm256_cmpeq_epi32(alpha32, _mm256_setzero_si256());
@@ -339,8 +342,9 @@ WIDE_ROWS void blendUntinted8(__m256i source, std::uint8_t* to) {
     storePixels(to, _mm256_blendv_epi8(drawn, screen, clear));
 }
 
-WIDE_ROWS __m256i blendTintedHalf(__m256i source, __m256i screen, __m256i alpha32, __m256i tint,
-                                  bool high) {
+[[gnu::always_inline]] inline WIDE_ROWS __m256i blendTintedHalf(__m256i source, __m256i screen,
+                                                                __m256i alpha32, __m256i tint,
+                                                                bool high) {
     const __m256i spread = spreadAlpha(alpha32, high);
     const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), spread);
     const __m256i tinted = byFull16(_mm256_mullo_epi16(widen(source, high), tint));
@@ -354,7 +358,8 @@ WIDE_ROWS __m256i tinted8(__m256i source, __m256i tint) {
                                byFull16(_mm256_mullo_epi16(widen(source, true), tint)));
 }
 
-WIDE_ROWS void blendTinted8(__m256i source, std::uint8_t* to, __m256i tint, bool whiteTint) {
+[[gnu::always_inline]] inline WIDE_ROWS void blendTinted8(__m256i source, std::uint8_t* to,
+                                                          __m256i tint, bool whiteTint) {
     const __m256i alpha32 = alphas(source);
     if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha32, _mm256_setzero_si256())) ==
         kAllWideLanes) {
