@@ -271,7 +271,7 @@ WIDE_ROWS __m256i eightPixels(SideBySide source, int x) {
     return loadEightPixels(source.at(x));
 }
 
-// Eight loads of one pixel each: on the processors measured they beat AVX2's gather.
+// Eight loads of one pixel each: on the AMD processor measured they beat AVX2's gather.
 WIDE_ROWS __m256i eightPixels(Stepped source, int x) {
     return _mm256_setr_epi32(pixelBits(source.at(x)), pixelBits(source.at(x + 1)),
                              pixelBits(source.at(x + 2)), pixelBits(source.at(x + 3)),
@@ -284,8 +284,8 @@ WIDE_ROWS void storePixels(std::uint8_t* at, __m256i pixels) {
 }
 
 WIDE_ROWS __m256i redBlueSwapped(__m256i pixels) {
-    const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2,
-                                           1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    const __m256i order = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
     return _mm256_shuffle_epi8(pixels, order);
 }
 
