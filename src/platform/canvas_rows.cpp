@@ -8,6 +8,14 @@
 #include <emmintrin.h>
 #endif
 
+// The eight-pixel kernels are built for AVX2 function by function and used only where the
+// processor has it, so the game still runs on any x86-64.
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#define TARVOSS_WIDE_ROWS 1
+#include <immintrin.h>
+#define WIDE_ROWS __attribute__((target("avx2")))
+#endif
+
 namespace platform_internal {
 namespace {
 
@@ -50,6 +58,11 @@ void swapPixel(const std::uint8_t* source, std::uint8_t* screen) {
     screen[1] = source[1];
     screen[2] = source[0];
     screen[3] = source[3];
+}
+
+void fillPixels(std::uint8_t* screen, int pixels, std::uint32_t value) {
+    auto* to = reinterpret_cast<std::uint32_t*>(screen);
+    std::fill(to, to + pixels, value);
 }
 
 // Where the source pixels of a row are: side by side, or picked by column steps.
@@ -200,14 +213,12 @@ __m128i tintLanes(RowTint tint) {
 
 #endif
 
-}  // namespace
+// The kernels four pixels at a time, with the last few one by one. The row's pixels from
+// `first` on are done: the eight-pixel kernels leave their rows' ends to these.
 
-void copyRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, bool swapRedBlue) {
-    if (!swapRedBlue) {
-        std::memcpy(screen, source, static_cast<std::size_t>(pixels) * kChannels);
-        return;
-    }
-    int x = 0;
+void copySwappedPixels(const std::uint8_t* source, std::uint8_t* screen, int pixels,
+                       int first = 0) {
+    int x = first;
 #ifdef __SSE2__
     for (; x + kVectorPixels <= pixels; x += kVectorPixels)
         storePixels(screen + x * kChannels, redBlueSwapped(loadPixels(source + x * kChannels)));
@@ -216,11 +227,9 @@ void copyRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, bool 
         swapPixel(source + x * kChannels, screen + x * kChannels);
 }
 
-namespace {
-
 template <typename Source>
-void blendUntintedPixels(Source source, std::uint8_t* screen, int pixels) {
-    int x = 0;
+void blendUntintedPixels(Source source, std::uint8_t* screen, int pixels, int first = 0) {
+    int x = first;
 #ifdef __SSE2__
     for (; x + kVectorPixels <= pixels; x += kVectorPixels)
         blendUntinted4(fourPixels(source, x), screen + x * kChannels);
@@ -230,8 +239,9 @@ void blendUntintedPixels(Source source, std::uint8_t* screen, int pixels) {
 }
 
 template <typename Source>
-void blendTintedPixels(Source source, std::uint8_t* screen, int pixels, RowTint tint) {
-    int x = 0;
+void blendTintedPixels(Source source, std::uint8_t* screen, int pixels, RowTint tint,
+                       int first = 0) {
+    int x = first;
 #ifdef __SSE2__
     const __m128i lanes = tintLanes(tint);
     const bool whiteTint = white(tint);
@@ -243,29 +253,273 @@ void blendTintedPixels(Source source, std::uint8_t* screen, int pixels, RowTint 
         blendTintedPixel(source.at(x), screen + x * kChannels, channels);
 }
 
+#ifdef TARVOSS_WIDE_ROWS
+
+// The four-pixel kernels above eight pixels at a time, step for step. AVX2 works on two halves of
+// 128 bits side by side: widening and packing pair within each half, so pixels come back where
+// they were without crossing between halves. The eight-pixel blends are built into their rows'
+// loops: a call for every eight pixels costs about as much as their arithmetic.
+
+constexpr int kWidePixels = 8;
+constexpr int kAllWideLanes = -1;
+
+WIDE_ROWS __m256i loadEightPixels(const std::uint8_t* at) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+WIDE_ROWS __m256i eightPixels(SideBySide source, int x) {
+    return loadEightPixels(source.at(x));
+}
+
+// Eight loads of one pixel each: on the AMD processor measured they beat AVX2's gather.
+WIDE_ROWS __m256i eightPixels(Stepped source, int x) {
+    return _mm256_setr_epi32(pixelBits(source.at(x)), pixelBits(source.at(x + 1)),
+                             pixelBits(source.at(x + 2)), pixelBits(source.at(x + 3)),
+                             pixelBits(source.at(x + 4)), pixelBits(source.at(x + 5)),
+                             pixelBits(source.at(x + 6)), pixelBits(source.at(x + 7)));
+}
+
+WIDE_ROWS void storePixels(std::uint8_t* at, __m256i pixels) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), pixels);
+}
+
+WIDE_ROWS __m256i redBlueSwapped(__m256i pixels) {
+    const __m256i order = _mm256_broadcastsi128_si256(
+        _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
+    return _mm256_shuffle_epi8(pixels, order);
+}
+
+WIDE_ROWS __m256i alphas(__m256i pixels) {
+    return _mm256_srli_epi32(pixels, 24);
+}
+
+WIDE_ROWS __m256i spreadAlpha(__m256i alpha32, bool high) {
+    const __m256i pair = _mm256_or_si256(alpha32, _mm256_slli_epi32(alpha32, 16));
+    return high ? _mm256_unpackhi_epi32(pair, pair) : _mm256_unpacklo_epi32(pair, pair);
+}
+
+WIDE_ROWS __m256i colourWeights(__m256i spread) {
+    const __m256i colourLanes =
+        _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+    const __m256i alphaLane =
+        _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    return _mm256_or_si256(_mm256_and_si256(spread, colourLanes), alphaLane);
+}
+
+WIDE_ROWS __m256i widen(__m256i pixels, bool high) {
+    const __m256i zero = _mm256_setzero_si256();
+    return high ? _mm256_unpackhi_epi8(pixels, zero) : _mm256_unpacklo_epi8(pixels, zero);
+}
+
+WIDE_ROWS __m256i byFull16(__m256i x) {
+    const __m256i one = _mm256_set1_epi16(1);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)),
+                             8);
+}
+
+WIDE_ROWS __m256i blendUntintedHalf(__m256i source, __m256i screen, __m256i alpha32, bool high) {
+    const __m256i spread = spreadAlpha(alpha32, high);
+    const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), spread);
+    const __m256i weighted =
+        _mm256_srli_epi16(_mm256_mullo_epi16(widen(source, high), colourWeights(spread)), 8);
+    const __m256i kept = _mm256_srli_epi16(_mm256_mullo_epi16(widen(screen, high), rest), 8);
+    return _mm256_add_epi16(weighted, kept);
+}
+
+[[gnu::always_inline]] inline WIDE_ROWS void blendUntinted8(__m256i source, std::uint8_t* to) {
+    const __m256i alpha32 = alphas(source);
+    const __m256i opaque = _mm256_cmpeq_epi32(alpha32, _mm256_set1_epi32(255));
+    const __m256i clear = _mm256_cmpeq_epi32(alpha32, _mm256_setzero_si256());
+    if (_mm256_movemask_epi8(clear) == kAllWideLanes) return;
+    if (_mm256_movemask_epi8(opaque) == kAllWideLanes) {
+        storePixels(to, source);
+        return;
+    }
+    const __m256i screen = loadEightPixels(to);
+    const __m256i mixed = _mm256_packus_epi16(blendUntintedHalf(source, screen, alpha32, false),
+                                              blendUntintedHalf(source, screen, alpha32, true));
+    const __m256i drawn = _mm256_blendv_epi8(mixed, source, opaque);
+    storePixels(to, _mm256_blendv_epi8(drawn, screen, clear));
+}
+
+[[gnu::always_inline]] inline WIDE_ROWS __m256i blendTintedHalf(__m256i source, __m256i screen,
+                                                                __m256i alpha32, __m256i tint,
+                                                                bool high) {
+    const __m256i spread = spreadAlpha(alpha32, high);
+    const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), spread);
+    const __m256i tinted = byFull16(_mm256_mullo_epi16(widen(source, high), tint));
+    const __m256i weighted = byFull16(_mm256_mullo_epi16(tinted, colourWeights(spread)));
+    const __m256i kept = byFull16(_mm256_mullo_epi16(widen(screen, high), rest));
+    return _mm256_add_epi16(weighted, kept);
+}
+
+WIDE_ROWS __m256i tinted8(__m256i source, __m256i tint) {
+    return _mm256_packus_epi16(byFull16(_mm256_mullo_epi16(widen(source, false), tint)),
+                               byFull16(_mm256_mullo_epi16(widen(source, true), tint)));
+}
+
+[[gnu::always_inline]] inline WIDE_ROWS void blendTinted8(__m256i source, std::uint8_t* to,
+                                                          __m256i tint, bool whiteTint) {
+    const __m256i alpha32 = alphas(source);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha32, _mm256_setzero_si256())) ==
+        kAllWideLanes) {
+        return;
+    }
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha32, _mm256_set1_epi32(255))) ==
+        kAllWideLanes) {
+        storePixels(to, whiteTint ? source : tinted8(source, tint));
+        return;
+    }
+    const __m256i screen = loadEightPixels(to);
+    storePixels(to, _mm256_packus_epi16(blendTintedHalf(source, screen, alpha32, tint, false),
+                                        blendTintedHalf(source, screen, alpha32, tint, true)));
+}
+
+// The upper halves of the wide registers cleared before the four-pixel code takes a row's end:
+// left in use, they slow every older vector instruction after them, the caller's too, and the
+// compiler does not always clear them itself before handing on.
+WIDE_ROWS void leaveWideRegisters() {
+    _mm256_zeroupper();
+}
+
+WIDE_ROWS __m256i wideTintLanes(RowTint tint) {
+    return _mm256_broadcastsi128_si256(tintLanes(tint));
+}
+
+WIDE_ROWS void copySwappedWide(const std::uint8_t* source, std::uint8_t* screen, int pixels) {
+    int x = 0;
+    for (; x + kWidePixels <= pixels; x += kWidePixels)
+        storePixels(screen + x * kChannels,
+                    redBlueSwapped(loadEightPixels(source + x * kChannels)));
+    leaveWideRegisters();
+    copySwappedPixels(source, screen, pixels, x);
+}
+
+WIDE_ROWS void fillWide(std::uint8_t* screen, int pixels, std::uint32_t value) {
+    const __m256i eight = _mm256_set1_epi32(static_cast<int>(value));
+    int x = 0;
+    for (; x + kWidePixels <= pixels; x += kWidePixels)
+        storePixels(screen + x * kChannels, eight);
+    leaveWideRegisters();
+    fillPixels(screen + x * kChannels, pixels - x, value);
+}
+
+template <typename Source>
+WIDE_ROWS void blendUntintedWide(Source source, std::uint8_t* screen, int pixels) {
+    int x = 0;
+    for (; x + kWidePixels <= pixels; x += kWidePixels)
+        blendUntinted8(eightPixels(source, x), screen + x * kChannels);
+    leaveWideRegisters();
+    blendUntintedPixels(source, screen, pixels, x);
+}
+
+template <typename Source>
+WIDE_ROWS void blendTintedWide(Source source, std::uint8_t* screen, int pixels, RowTint tint) {
+    int x = 0;
+    const __m256i lanes = wideTintLanes(tint);
+    const bool whiteTint = white(tint);
+    for (; x + kWidePixels <= pixels; x += kWidePixels)
+        blendTinted8(eightPixels(source, x), screen + x * kChannels, lanes, whiteTint);
+    leaveWideRegisters();
+    blendTintedPixels(source, screen, pixels, tint, x);
+}
+
+#endif
+
+// The two sets side by side, as the rows' callers take them.
+
+constexpr RowKernels kNarrowKernels = {
+    [](const std::uint8_t* source, std::uint8_t* screen, int pixels) {
+        copySwappedPixels(source, screen, pixels);
+    },
+    [](const std::uint8_t* source, std::uint8_t* screen, int pixels) {
+        blendUntintedPixels(SideBySide{source}, screen, pixels);
+    },
+    [](const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint) {
+        blendTintedPixels(SideBySide{source}, screen, pixels, tint);
+    },
+    [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels) {
+        blendUntintedPixels(Stepped{source, columns}, screen, pixels);
+    },
+    [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels,
+       RowTint tint) {
+        blendTintedPixels(Stepped{source, columns}, screen, pixels, tint);
+    },
+    fillPixels,
+};
+
+#ifdef TARVOSS_WIDE_ROWS
+constexpr RowKernels kWideKernels = {
+    copySwappedWide,
+    [](const std::uint8_t* source, std::uint8_t* screen, int pixels) {
+        blendUntintedWide(SideBySide{source}, screen, pixels);
+    },
+    [](const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint) {
+        blendTintedWide(SideBySide{source}, screen, pixels, tint);
+    },
+    [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels) {
+        blendUntintedWide(Stepped{source, columns}, screen, pixels);
+    },
+    [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels,
+       RowTint tint) {
+        blendTintedWide(Stepped{source, columns}, screen, pixels, tint);
+    },
+    fillWide,
+};
+#endif
+
+const RowKernels& chosenKernels() {
+    static const RowKernels& chosen =
+        wideRowKernels() != nullptr ? *wideRowKernels() : narrowRowKernels();
+    return chosen;
+}
+
 }  // namespace
 
+const RowKernels& narrowRowKernels() {
+    return kNarrowKernels;
+}
+
+const RowKernels* wideRowKernels() {
+#ifdef TARVOSS_WIDE_ROWS
+    static const bool processorHasThem = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return processorHasThem ? &kWideKernels : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
+void copyRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, bool swapRedBlue) {
+    if (!swapRedBlue) {
+        std::memcpy(screen, source, static_cast<std::size_t>(pixels) * kChannels);
+        return;
+    }
+    chosenKernels().copySwapped(source, screen, pixels);
+}
+
 void blendUntintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels) {
-    blendUntintedPixels(SideBySide{source}, screen, pixels);
+    chosenKernels().blendUntinted(source, screen, pixels);
 }
 
 void blendTintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint) {
-    blendTintedPixels(SideBySide{source}, screen, pixels, tint);
+    chosenKernels().blendTinted(source, screen, pixels, tint);
 }
 
 void blendUntintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                              int pixels) {
-    blendUntintedPixels(Stepped{source, columns}, screen, pixels);
+    chosenKernels().blendUntintedStepped(source, columns, screen, pixels);
 }
 
 void blendTintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                            int pixels, RowTint tint) {
-    blendTintedPixels(Stepped{source, columns}, screen, pixels, tint);
+    chosenKernels().blendTintedStepped(source, columns, screen, pixels, tint);
 }
 
 void fillRow(std::uint8_t* screen, int pixels, std::uint32_t value) {
-    auto* to = reinterpret_cast<std::uint32_t*>(screen);
-    std::fill(to, to + pixels, value);
+    chosenKernels().fill(screen, pixels, value);
 }
 
 }  // namespace platform_internal

@@ -1,7 +1,7 @@
 #pragma once
 // Rows of pixels put on the game's own virtual screen by the game itself, by the rules SDL's
-// software renderer puts them there with, four pixels at a time where the processor has vector
-// instructions. Rows are RGBA bytes, four per pixel.
+// software renderer puts them there with, eight or four pixels at a time where the processor has
+// vector instructions. Rows are RGBA bytes, four per pixel.
 #include <cstdint>
 
 namespace platform_internal {
@@ -35,5 +35,26 @@ void blendTintedSteppedRow(const std::uint8_t* source, const int* columns, std::
 
 // The row filled with one pixel.
 void fillRow(std::uint8_t* screen, int pixels, std::uint32_t value);
+
+// The rows above done with one set of the processor's instructions. The functions above use the
+// widest set the processor has, chosen once; every set puts the same bytes.
+struct RowKernels {
+    void (*copySwapped)(const std::uint8_t* source, std::uint8_t* screen, int pixels);
+    void (*blendUntinted)(const std::uint8_t* source, std::uint8_t* screen, int pixels);
+    void (*blendTinted)(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint);
+    void (*blendUntintedStepped)(const std::uint8_t* source, const int* columns,
+                                 std::uint8_t* screen, int pixels);
+    void (*blendTintedStepped)(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                               int pixels, RowTint tint);
+    void (*fill)(std::uint8_t* screen, int pixels, std::uint32_t value);
+};
+
+// Four pixels at a time (SSE2) where the build has them, else one by one: every processor the
+// game is built for runs these.
+const RowKernels& narrowRowKernels();
+
+// Eight pixels at a time (AVX2), or null where the processor or the build has no such
+// instructions.
+const RowKernels* wideRowKernels();
 
 }  // namespace platform_internal
