@@ -70,13 +70,12 @@ void drawRun(RunKind kind, const SteppedRow& stepped, int first, int count, RowT
 // holding the column of `from`. The columns rise or fall all the way, so those in the run follow
 // one another from `from` on; the columns' slope tells about where they end, and the table
 // itself where exactly.
-int pastRun(const SteppedRow& stepped, int from, int start, int end) {
+int pastRun(const SteppedRow& stepped, bool rising, int from, int start, int end) {
     const auto inRun = [&](int n) {
         const int at = stepped.firstColumn + stepped.columns[n];
         return at >= start && at < end;
     };
     const int column = stepped.firstColumn + stepped.columns[from];
-    const bool rising = stepped.columns[stepped.pixels - 1] >= stepped.columns[0];
     const int left = rising ? end - column : column - start + 1;
     const float guess =
         static_cast<float>(from) + static_cast<float>(left) * stepped.pixelsPerColumn;
@@ -115,21 +114,42 @@ float pixelsPerColumn(const int* columns, int pixels) {
 
 void blendSteppedRowByRuns(const AlphaRuns& runs, const SteppedRow& stepped, RowTint tint,
                            bool unmodulated) {
+    if (stepped.pixels <= 0) return;
     const auto row = static_cast<std::size_t>(stepped.row);
     const AlphaRun* first = runs.runs.data() + runs.rowStarts[row];
     const AlphaRun* last = runs.runs.data() + runs.rowStarts[row + 1];
+    // A row of one run (a wholly opaque tile, a clear band of sky) needs no search.
+    if (last - first == 1) {
+        drawRun(first->kind, stepped, 0, stepped.pixels, tint, unmodulated);
+        return;
+    }
+    const auto endOf = [&](const AlphaRun* run) {
+        return run + 1 < last ? run[1].start : runs.width;
+    };
+    const bool rising = stepped.columns[stepped.pixels - 1] >= stepped.columns[0];
+    // The run holding the first column is the last one starting at or before it; each next
+    // column lies past the run before, in the way the columns go.
+    int column = stepped.firstColumn + stepped.columns[0];
+    const AlphaRun* run =
+        std::upper_bound(first, last, column,
+                         [](int at, const AlphaRun& next) { return at < next.start; }) -
+        1;
     int n = 0;
-    while (n < stepped.pixels) {
-        const int column = stepped.firstColumn + stepped.columns[n];
-        // The run holding the column is the last one starting at or before it.
-        const AlphaRun* run =
-            std::upper_bound(first, last, column,
-                             [](int at, const AlphaRun& next) { return at < next.start; }) -
-            1;
-        const int end = run + 1 < last ? run[1].start : runs.width;
-        const int past = pastRun(stepped, n, run->start, end);
+    for (;;) {
+        const int past = pastRun(stepped, rising, n, run->start, endOf(run));
         drawRun(run->kind, stepped, n, past - n, tint, unmodulated);
+        if (past == stepped.pixels) return;
         n = past;
+        column = stepped.firstColumn + stepped.columns[n];
+        if (rising) {
+            ++run;
+            while (endOf(run) <= column)
+                ++run;
+        } else {
+            --run;
+            while (run->start > column)
+                --run;
+        }
     }
 }
 
