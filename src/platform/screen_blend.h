@@ -3,7 +3,9 @@
 // renderer would put there, at a fraction of the cost: SDL blends a colour-modulated picture
 // between two pictures of one layout on its generic per-pixel path, which converts every pixel
 // through the formats' masks, and scales every pixel the same way. The game writes the canvas
-// directly, row by row (see canvas_rows.h); SDL's own draws land on the same pixels.
+// directly, row by row (see canvas_rows.h); SDL's own draws land on the same pixels. A scaled or
+// mirrored picture is stepped through by its alpha runs (`runs`, see alpha_runs.h), which must be
+// those of its pixels.
 #include <SDL.h>
 
 #include <cstdint>
