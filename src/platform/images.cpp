@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/alpha_runs.h"
 #include "platform/backdrop_images.h"
 #include "platform/decoded_pictures.h"
 #include "platform/files.h"
@@ -31,6 +32,8 @@ struct ImageRecord {
     bool textureStale = true;
     int alphaKind = 0;  // kAlphaUnknown, kAlphaAllOrNothing or kAlphaPartial
     platform_internal::AlphaTiles alphaTiles;
+    // Made on the first scaled or mirrored draw the game steps through itself.
+    platform_internal::AlphaRuns alphaRuns;
 };
 
 constexpr int kAlphaUnknown = 0;
@@ -78,6 +81,12 @@ bool allOrNothingAlpha(ImageRecord& record) {
         record.alphaTiles = platform_internal::alphaTilesOf(record.pixels());
     }
     return record.alphaKind == kAlphaAllOrNothing;
+}
+
+const platform_internal::AlphaRuns& alphaRunsOf(ImageRecord& record) {
+    if (!record.alphaRuns.known())
+        record.alphaRuns = platform_internal::alphaRunsOf(record.pixels());
+    return record.alphaRuns;
 }
 
 Uint8 tintChannel(int value) {
@@ -148,8 +157,9 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         return;
     }
     if (how == TintedDraw::ScaledByGame) {
-        if (!platform_internal::blendScaledPart(
-                record.pixels(), source == nullptr ? picture : *source, lx, ly, lw, lh, x, y)) {
+        if (!platform_internal::blendScaledPart(record.pixels(), alphaRunsOf(record),
+                                                source == nullptr ? picture : *source, lx, ly, lw,
+                                                lh, x, y)) {
             drawByRenderer(record, source, lx, ly, lw, lh, x, y);
         }
         return;
@@ -159,7 +169,8 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         return;
     }
     if (how == TintedDraw::MirroredByGame) {
-        platform_internal::blendMirroredPicture(record.pixels(), lx, ly, lw, lh, x, y);
+        platform_internal::blendMirroredPicture(record.pixels(), alphaRunsOf(record), lx, ly, lw,
+                                                lh, x, y);
         return;
     }
     // An untinted picture is its own tinted copy.
@@ -383,6 +394,7 @@ void WriteImagePixels(int image, const Pixmap& pixels) {
     record->textureStale = true;
     record->alphaKind = kAlphaUnknown;
     record->alphaTiles = {};
+    record->alphaRuns = {};
     platform_internal::releaseTintedCopies(image);
 }
 

@@ -121,8 +121,8 @@ void blendRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowT
 
 }  // namespace
 
-bool blendScaledOnScreen(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
-                         const SDL_Rect& clip, RowTint tint) {
+bool blendScaledOnScreen(const Pixmap& pixels, const AlphaRuns& runs, const SDL_Rect& part,
+                         const SDL_Rect& target, const SDL_Rect& clip, RowTint tint) {
     const Window& shown = window();
     SDL_Rect inside{};
     if (!insideScreen(shown, clip, inside)) return false;
@@ -142,17 +142,24 @@ bool blendScaledOnScreen(const Pixmap& pixels, const SDL_Rect& part, const SDL_R
     const CanvasRows canvas = canvasRows();
     const std::vector<int> columns = sourceSteps(across.sourceLength, drawn.w);
     const std::vector<int> rows = sourceSteps(down.sourceLength, drawn.h);
+    const float slope = pixelsPerColumn(columns.data(), drawn.w);
     for (int y = 0; y < drawn.h; ++y) {
-        const std::uint8_t* from = pixelAt(pixels, across.sourceStart,
-                                           down.sourceStart + rows[static_cast<std::size_t>(y)]);
+        const int row = down.sourceStart + rows[static_cast<std::size_t>(y)];
+        const SteppedRow stepped{.source = pixelAt(pixels, across.sourceStart, row),
+                                 .row = row,
+                                 .firstColumn = across.sourceStart,
+                                 .columns = columns.data(),
+                                 .screen = canvas.at(drawn.x, drawn.y + y),
+                                 .pixels = drawn.w,
+                                 .pixelsPerColumn = slope};
         // SDL blends every scaled pixel by its rule for modulated ones, white or not.
-        blendTintedSteppedRow(from, columns.data(), canvas.at(drawn.x, drawn.y + y), drawn.w, tint);
+        blendSteppedRowByRuns(runs, stepped, tint, false);
     }
     return true;
 }
 
-bool blendStretchedPastEdges(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rect& target,
-                             const SDL_Rect& clip, RowTint tint) {
+bool blendStretchedPastEdges(const Pixmap& pixels, const AlphaRuns& runs, const SDL_Rect& part,
+                             const SDL_Rect& target, const SDL_Rect& clip, RowTint tint) {
     const Window& shown = window();
     SDL_Rect inside{};
     if (!insideScreen(shown, clip, inside)) return false;
@@ -168,21 +175,23 @@ bool blendStretchedPastEdges(const Pixmap& pixels, const SDL_Rect& part, const S
     const int firstColumn = drawn.x - target.x;
     const int firstRow = drawn.y - target.y;
     const int* steps = columns.data() + firstColumn;
+    const float slope = pixelsPerColumn(steps, drawn.w);
     for (int y = 0; y < drawn.h; ++y) {
-        const std::uint8_t* from =
-            pixelAt(pixels, part.x, part.y + rows[static_cast<std::size_t>(firstRow + y)]);
-        std::uint8_t* to = canvas.at(drawn.x, drawn.y + y);
-        if (untinted(tint)) {
-            blendUntintedSteppedRow(from, steps, to, drawn.w);
-        } else {
-            blendTintedSteppedRow(from, steps, to, drawn.w, tint);
-        }
+        const int row = part.y + rows[static_cast<std::size_t>(firstRow + y)];
+        const SteppedRow stepped{.source = pixelAt(pixels, part.x, row),
+                                 .row = row,
+                                 .firstColumn = part.x,
+                                 .columns = steps,
+                                 .screen = canvas.at(drawn.x, drawn.y + y),
+                                 .pixels = drawn.w,
+                                 .pixelsPerColumn = slope};
+        blendSteppedRowByRuns(runs, stepped, tint, untinted(tint));
     }
     return true;
 }
 
-void blendMirroredOnScreen(const Pixmap& pixels, const SDL_Rect& target, const SDL_Rect& clip,
-                           RowTint tint) {
+void blendMirroredOnScreen(const Pixmap& pixels, const AlphaRuns& runs, const SDL_Rect& target,
+                           const SDL_Rect& clip, RowTint tint) {
     const Window& shown = window();
     SDL_Rect inside{};
     SDL_Rect drawn{};
@@ -194,13 +203,16 @@ void blendMirroredOnScreen(const Pixmap& pixels, const SDL_Rect& target, const S
     for (int n = 0; n < drawn.w; ++n)
         columns[static_cast<std::size_t>(n)] = pixels.width - 1 - (drawn.x - target.x + n);
     for (int y = 0; y < drawn.h; ++y) {
-        const std::uint8_t* from = pixelAt(pixels, 0, drawn.y - target.y + y);
-        std::uint8_t* to = canvas.at(drawn.x, drawn.y + y);
-        if (untinted(tint)) {
-            blendUntintedSteppedRow(from, columns.data(), to, drawn.w);
-        } else {
-            blendTintedSteppedRow(from, columns.data(), to, drawn.w, tint);
-        }
+        const int row = drawn.y - target.y + y;
+        // A column to a pixel.
+        const SteppedRow stepped{.source = pixelAt(pixels, 0, row),
+                                 .row = row,
+                                 .firstColumn = 0,
+                                 .columns = columns.data(),
+                                 .screen = canvas.at(drawn.x, drawn.y + y),
+                                 .pixels = drawn.w,
+                                 .pixelsPerColumn = 1.0f};
+        blendSteppedRowByRuns(runs, stepped, tint, untinted(tint));
     }
 }
 

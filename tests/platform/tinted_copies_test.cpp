@@ -371,4 +371,86 @@ TEST(TintedCopiesTest, FadedAndLitPicturesShowSdlsOwnPixels) {
     expectSdlsPixels(randomFadedDraws, {21u, 22u, 23u, 24u, 25u, 26u});
 }
 
+// Pixels whose rows are runs of clear, opaque and partly clear pixels of random colours, short
+// and long, as scenery and sprites have them.
+Pixmap runsOfAlpha(std::mt19937& random, int width, int height) {
+    Pixmap pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> kind(0, 2);
+    std::uniform_int_distribution<int> length(1, 48);
+    for (auto& channel : pixels.rgba)
+        channel = static_cast<std::uint8_t>(byte(random));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width;) {
+            const int run = length(random);
+            const int which = kind(random);
+            for (const int end = std::min(width, x + run); x < end; ++x) {
+                const std::uint8_t alpha = which == 0 ? 0
+                                           : which == 1
+                                               ? 255
+                                               : static_cast<std::uint8_t>(1 + byte(random) % 254);
+                pixels.rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = alpha;
+            }
+        }
+    }
+    return pixels;
+}
+
+// Pictures of alpha runs drawn scaled by random factors (whole, stretched to a box and in parts)
+// and mirrored at their own size, tinted and white, on the screen and past each of its edges,
+// some cut by a viewport, over a screen of varying alpha; each is drawn again with new pixels.
+Pixmap runsDraws(unsigned seed, bool fastDrawing) {
+    useFastDrawing(fastDrawing);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> side(20, 300);
+    std::uniform_real_distribution<float> scale(0.3f, 1.7f);
+    std::uniform_real_distribution<float> across(-200.0f, 1044.0f);
+    std::uniform_real_distribution<float> down(-200.0f, 788.0f);
+    std::uniform_int_distribution<int> kind(0, 9);
+    const int under = layRandomScreen(random, 64, 16, 12);
+    SetBlend(kBlendAlpha);
+    for (int n = 0; n < 60; ++n) {
+        const int width = side(random);
+        const int height = side(random) / 2;
+        const int over = CreateImage(width, height, 0);
+        const int choice = kind(random);
+        const float x = across(random);
+        const float y = down(random);
+        if (choice < 3) {
+            SetScale(-1, 1);
+        } else {
+            SetScale(scale(random), scale(random));
+        }
+        if (choice == 4) SetViewport(static_cast<int>(x) + 10, static_cast<int>(y) + 5, 90, 70);
+        for (int again = 0; again < 2; ++again) {
+            WriteImagePixels(over, runsOfAlpha(random, width, height));
+            tintSome(random, n + again);
+            const float w = static_cast<float>(width);
+            const float h = static_cast<float>(height);
+            if (choice == 5) {
+                DrawImageRect(over, x, y + 30.0f * again, w * 0.65f, h * 0.8f);
+            } else if (choice == 6) {
+                DrawSubImageRect(over, x, y + 30.0f * again, w / 2, h / 2, w / 3, h / 4, w / 2,
+                                 h / 2);
+            } else {
+                DrawImage(over, x, y + 30.0f * again);
+            }
+        }
+        SetScale(1, 1);
+        SetViewport(0, 0, 1024, 768);
+        FreeImage(over);
+    }
+    SetColor(255, 255, 255);
+    FreeImage(under);
+    useFastDrawing(true);
+    return captureFrame();
+}
+
+TEST(TintedCopiesTest, PicturesOfAlphaRunsScaledAndMirroredShowSdlsOwnPixels) {
+    expectSdlsPixels(runsDraws, {21u, 22u, 23u, 24u, 25u});
+}
+
 }  // namespace

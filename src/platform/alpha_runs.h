@@ -1,0 +1,53 @@
+#pragma once
+// A picture's rows in runs by their alpha, for the draws that step through its pixels (scaled or
+// mirrored): a run of clear pixels leaves the screen as it is, a run of opaque ones puts the
+// pixels on it (in the tint), and only the rest is blended pixel by pixel. Runs too short to be
+// worth their own step are blended with their neighbours: the blend rules give the screen for a
+// clear pixel and the tinted source for an opaque one, so the pixels are the same either way.
+#include <cstdint>
+#include <vector>
+
+#include "platform/canvas_rows.h"
+#include "platform/images.h"
+
+namespace platform_internal {
+
+enum class RunKind : std::uint8_t { Clear, Opaque, Blended };
+
+struct AlphaRun {
+    int start = 0;  // the run's first column; it ends where the next run of its row starts
+    RunKind kind = RunKind::Blended;
+};
+
+struct AlphaRuns {
+    int width = 0;
+    // The runs of row y are runs[rowStarts[y]] up to runs[rowStarts[y + 1]]; every row has at
+    // least one, and together they cover the row.
+    std::vector<AlphaRun> runs;
+    std::vector<std::uint32_t> rowStarts;
+
+    bool known() const { return !rowStarts.empty(); }
+};
+
+AlphaRuns alphaRunsOf(const Pixmap& pixels);
+
+// One row of a picture stepped onto a row of the screen: the screen's pixel n takes the picture's
+// pixel at column `firstColumn` + columns[n] of row `row`, the columns rising or falling all the
+// way, about `pixelsPerColumn` of the screen's pixels to a column (see pixelsPerColumn). Blended
+// pixels go by SDL's rule for modulated pixels in the tint, or by its rule for unmodulated ones
+// where `unmodulated`; either rule puts an opaque pixel as it is in the tint.
+struct SteppedRow {
+    const std::uint8_t* source = nullptr;  // the picture's pixel at (firstColumn, row)
+    int row = 0;
+    int firstColumn = 0;
+    const int* columns = nullptr;
+    std::uint8_t* screen = nullptr;
+    int pixels = 0;
+    float pixelsPerColumn = 1.0f;
+};
+// The screen's pixels to a column over the whole table: a guide only, the table decides.
+float pixelsPerColumn(const int* columns, int pixels);
+void blendSteppedRowByRuns(const AlphaRuns& runs, const SteppedRow& stepped, RowTint tint,
+                           bool unmodulated);
+
+}  // namespace platform_internal
