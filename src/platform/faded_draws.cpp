@@ -1,13 +1,13 @@
 #include "platform/faded_draws.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "platform/faded_rows.h"
 #include "platform/held_clear.h"
 #include "platform/platform_internal.h"
+#include "platform/scaled_sides.h"
 
 namespace platform_internal {
 namespace {
@@ -22,17 +22,11 @@ struct Side {
     std::vector<int> sources;
 };
 
-// SDL's scaled blitters step through the source in 16.16 fixed point, from the middle of the
-// first step.
+// The source pixels of a side's target pixels, from sourceStart on.
 std::vector<int> steps(int sourceStart, int sourceLength, int targetLength) {
-    std::vector<int> sources(static_cast<std::size_t>(targetLength));
-    const std::uint32_t step =
-        (static_cast<std::uint32_t>(sourceLength) << 16) / static_cast<std::uint32_t>(targetLength);
-    std::uint32_t position = step / 2;
-    for (int& source : sources) {
-        source = sourceStart + static_cast<int>(position >> 16);
-        position += step;
-    }
+    std::vector<int> sources = sourceSteps(sourceLength, targetLength);
+    for (int& source : sources)
+        source += sourceStart;
     return sources;
 }
 
@@ -56,27 +50,12 @@ Side wholeSide(int sourceStart, int sourceLength, int targetStart, int targetLen
 // their pictures.
 Side cutSide(int sourceStart, int sourceLength, int sourceLimit, int targetStart, int targetLength,
              int clipStart, int clipLength) {
-    const double scale = static_cast<double>(targetLength) / sourceLength;
-    double source0 = sourceStart;
-    double source1 = source0 + sourceLength;
-    double target0 = targetStart - clipStart;
-    double target1 = target0 + targetLength;
-    if (target0 < 0) {
-        source0 -= target0 / scale;
-        target0 = 0;
-    }
-    if (target1 > clipLength) {
-        source1 -= (target1 - clipLength) / scale;
-        target1 = clipLength;
-    }
-    int cutSource = static_cast<int>(std::round(source0));
-    int cutSourceEnd = cutSource + static_cast<int>(std::round(source1 - source0));
-    int cutTarget = static_cast<int>(std::round(target0 + clipStart));
-    int cutTargetEnd = cutTarget + static_cast<int>(std::round(target1 - target0));
-    cutSource = std::max(cutSource, 0);
-    cutSourceEnd = std::min(cutSourceEnd, sourceLimit);
-    cutTarget = std::max(cutTarget, clipStart);
-    cutTargetEnd = std::min(cutTargetEnd, clipStart + clipLength);
+    const ScaledSpan cut =
+        cutSpan(sourceStart, sourceLength, targetStart, targetLength, clipStart, clipLength);
+    const int cutSource = std::max(cut.sourceStart, 0);
+    const int cutSourceEnd = std::min(cut.sourceStart + cut.sourceLength, sourceLimit);
+    const int cutTarget = std::max(cut.targetStart, clipStart);
+    const int cutTargetEnd = std::min(cut.targetStart + cut.targetLength, clipStart + clipLength);
     Side side{cutTarget, cutTargetEnd - cutTarget, {}};
     if (side.length <= 0 || cutSourceEnd <= cutSource) {
         side.length = 0;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "platform/held_clear.h"
 #include "platform/platform_internal.h"
+#include "platform/scaled_sides.h"
 
 namespace platform_internal {
 namespace {
@@ -60,55 +60,11 @@ const std::uint8_t* pixelAt(const Pixmap& pixels, int x, int y) {
     return pixels.rgba.data() + (static_cast<std::size_t>(y) * pixels.width + x) * kChannels;
 }
 
-// One side of a scaled copy, source and target, cut to the clip's span [0, span) as SDL cuts it:
-// in fractions of pixels, each cut carried over to the other side by the scale, then rounded.
-struct ScaledSpan {
-    int sourceStart = 0;
-    int sourceLength = 0;
-    int targetStart = 0;
-    int targetLength = 0;
-};
-
-ScaledSpan cutSpan(int sourceStart, int sourceLength, int targetStart, int targetLength,
-                   int clipStart, int clipLength) {
-    const double scale = static_cast<double>(targetLength) / sourceLength;
-    double source0 = sourceStart;
-    double source1 = source0 + sourceLength;
-    double target0 = targetStart - clipStart;
-    double target1 = target0 + targetLength;
-    if (target0 < 0) {
-        source0 -= target0 / scale;
-        target0 = 0;
-    }
-    if (target1 > clipLength) {
-        source1 -= (target1 - clipLength) / scale;
-        target1 = clipLength;
-    }
-    target0 += clipStart;
-    target1 += clipStart;
-    return {static_cast<int>(std::round(source0)), static_cast<int>(std::round(source1 - source0)),
-            static_cast<int>(std::round(target0)), static_cast<int>(std::round(target1 - target0))};
-}
-
 // The span within [start, start + length), as SDL intersects rectangles.
 void keepWithin(int& spanStart, int& spanLength, int start, int length) {
     const int end = std::min(spanStart + spanLength, start + length);
     spanStart = std::max(spanStart, start);
     spanLength = end - spanStart;
-}
-
-// The source pixel of every target pixel along one side: SDL's scaled blitters step through the
-// source in 16.16 fixed point, from the middle of the first step.
-std::vector<int> sourceSteps(int sourceLength, int targetLength) {
-    std::vector<int> steps(static_cast<std::size_t>(targetLength));
-    const std::uint32_t step =
-        (static_cast<std::uint32_t>(sourceLength) << 16) / static_cast<std::uint32_t>(targetLength);
-    std::uint32_t position = step / 2;
-    for (int& source : steps) {
-        source = static_cast<int>(position >> 16);
-        position += step;
-    }
-    return steps;
 }
 
 void blendRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint) {

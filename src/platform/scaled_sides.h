@@ -1,0 +1,25 @@
+#pragma once
+// How SDL's software renderer lays one side of a picture it scales onto the screen: where it cuts
+// the side to the clip, and which source pixel each target pixel shows.
+#include <vector>
+
+namespace platform_internal {
+
+// One side of a scaled copy, source and target, cut to the clip's span.
+struct ScaledSpan {
+    int sourceStart = 0;
+    int sourceLength = 0;
+    int targetStart = 0;
+    int targetLength = 0;
+};
+
+// The side cut to the clip's span [clipStart, clipStart + clipLength) as SDL cuts it: in
+// fractions of pixels, each cut carried over to the other side by the scale, then rounded.
+ScaledSpan cutSpan(int sourceStart, int sourceLength, int targetStart, int targetLength,
+                   int clipStart, int clipLength);
+
+// The source pixel, from the first, of every target pixel along one side: SDL's scaled blitters
+// step through the source in 16.16 fixed point, from the middle of the first step.
+std::vector<int> sourceSteps(int sourceLength, int targetLength);
+
+}  // namespace platform_internal
