@@ -45,16 +45,11 @@ void drawRun(RunKind kind, const SteppedRow& stepped, int first, int count, RowT
              bool unmodulated) {
     const int* columns = stepped.columns + first;
     std::uint8_t* screen = stepped.screen + static_cast<std::ptrdiff_t>(first) * kChannels;
-    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
     switch (kind) {
         case RunKind::Clear:
             break;
         case RunKind::Opaque:
-            if (white) {
-                copySteppedRow(stepped.source, columns, screen, count);
-            } else {
-                copyTintedSteppedRow(stepped.source, columns, screen, count, tint);
-            }
+            copySteppedRow(stepped.inTint, columns, screen, count);
             break;
         case RunKind::Blended:
             if (unmodulated) {

@@ -31,13 +31,24 @@ struct AlphaRuns {
 
 AlphaRuns alphaRunsOf(const Pixmap& pixels);
 
+// A picture the game steps through itself: its pixels, their runs, and the pixels in the tint it
+// is drawn in (its tinted copy, or the pixels themselves where the tint is white), from which
+// opaque runs are copied as they are.
+struct SteppedPicture {
+    const Pixmap& pixels;
+    const AlphaRuns& runs;
+    const Pixmap& inTint;
+};
+
 // One row of a picture stepped onto a row of the screen: the screen's pixel n takes the picture's
 // pixel at column `firstColumn` + columns[n] of row `row`, the columns rising or falling all the
 // way, about `pixelsPerColumn` of the screen's pixels to a column (see pixelsPerColumn). Blended
 // pixels go by SDL's rule for modulated pixels in the tint, or by its rule for unmodulated ones
-// where `unmodulated`; either rule puts an opaque pixel as it is in the tint.
+// where `unmodulated`; either rule puts an opaque pixel as it is in the tint, which is how
+// `inTint` holds it.
 struct SteppedRow {
     const std::uint8_t* source = nullptr;  // the picture's pixel at (firstColumn, row)
+    const std::uint8_t* inTint = nullptr;  // the same pixel in the tint
     int row = 0;
     int firstColumn = 0;
     const int* columns = nullptr;

@@ -547,24 +547,4 @@ void copySteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t
         std::memcpy(screen + x * kChannels, stepped.at(x), kChannels);
 }
 
-void copyTintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
-                          int pixels, RowTint tint) {
-    const Stepped stepped{source, columns};
-    int x = 0;
-#ifdef __SSE2__
-    const __m128i lanes = tintLanes(tint);
-    for (; x + kVectorPixels <= pixels; x += kVectorPixels)
-        storePixels(screen + x * kChannels, tinted4(steppedFour(stepped, x), lanes));
-#endif
-    const std::array<unsigned, kAlpha> channels = {tint.r, tint.g, tint.b};
-    for (; x < pixels; ++x) {
-        const std::uint8_t* from = stepped.at(x);
-        std::uint8_t* to = screen + x * kChannels;
-        for (int c = 0; c < kAlpha; ++c)
-            to[c] =
-                static_cast<std::uint8_t>(byFull(from[c] * channels[static_cast<std::size_t>(c)]));
-        to[kAlpha] = from[kAlpha];
-    }
-}
-
 }  // namespace platform_internal

@@ -33,12 +33,9 @@ void blendUntintedSteppedRow(const std::uint8_t* source, const int* columns, std
 void blendTintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                            int pixels, RowTint tint);
 
-// The source pixels at the column steps put on the screen as they are, or with each channel
-// tinted as the blend of modulated pixels tints an opaque one.
+// The source pixels at the column steps put on the screen as they are.
 void copySteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                     int pixels);
-void copyTintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
-                          int pixels, RowTint tint);
 
 // The row filled with one pixel.
 void fillRow(std::uint8_t* screen, int pixels, std::uint32_t value);

@@ -422,23 +422,23 @@ void blendPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, f
     blendPartsOnScreen(pixels, parts, left, top, clipRect(), tint);
 }
 
-void blendMirroredPicture(const Pixmap& pixels, const AlphaRuns& runs, float lx, float ly, float lw,
-                          float lh, float x, float y) {
+void blendMirroredPicture(const SteppedPicture& picture, float lx, float ly, float lw, float lh,
+                          float x, float y) {
     if (theWindow.renderer == nullptr || paintingOff()) return;
     const RowTint tint{channel(state.r), channel(state.g), channel(state.b)};
-    blendMirroredOnScreen(pixels, runs, cutTarget(lx, ly, lw, lh, x, y), clipRect(), tint);
+    blendMirroredOnScreen(picture, cutTarget(lx, ly, lw, lh, x, y), clipRect(), tint);
 }
 
-bool blendScaledPart(const Pixmap& pixels, const AlphaRuns& runs, const SDL_Rect& part, float lx,
-                     float ly, float lw, float lh, float x, float y) {
+bool blendScaledPart(const SteppedPicture& picture, const SDL_Rect& part, float lx, float ly,
+                     float lw, float lh, float x, float y) {
     if (theWindow.renderer == nullptr) return false;
     if (paintingOff()) return true;
     const SDL_Rect cut = cutTarget(lx, ly, lw, lh, x, y);
     const bool onScreen = cut.x >= 0 && cut.y >= 0 && cut.x + cut.w <= theWindow.virtualWidth &&
                           cut.y + cut.h <= theWindow.virtualHeight;
     const RowTint tint{channel(state.r), channel(state.g), channel(state.b)};
-    if (onScreen) return blendScaledOnScreen(pixels, runs, part, cut, clipRect(), tint);
-    return blendStretchedPastEdges(pixels, runs, part, cut, clipRect(), tint);
+    if (onScreen) return blendScaledOnScreen(picture, part, cut, clipRect(), tint);
+    return blendStretchedPastEdges(picture, part, cut, clipRect(), tint);
 }
 
 bool drawFadedPart(const Pixmap& pixels, const SDL_Rect& part, float lx, float ly, float lw,

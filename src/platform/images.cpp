@@ -149,6 +149,13 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         scaledNearestPixels(record, source, lx, ly, lw, lh, x, y), insidePicture(record, source),
         scaleModeOf(record) == SDL_ScaleModeNearest);
     const SDL_Rect picture{0, 0, record.pixels().width, record.pixels().height};
+    // An untinted picture is its own tinted copy.
+    const auto inTint = [&]() -> const Pixmap& {
+        if (untinted(state)) return record.pixels();
+        return platform_internal::tintedCopy(image, record.pixels(), tintChannel(state.r),
+                                             tintChannel(state.g), tintChannel(state.b))
+            .pixels;
+    };
     if (how == TintedDraw::FadedByGame) {
         if (!platform_internal::drawFadedPart(
                 record.pixels(), source == nullptr ? picture : *source, lx, ly, lw, lh, x, y)) {
@@ -157,7 +164,7 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         return;
     }
     if (how == TintedDraw::ScaledByGame) {
-        if (!platform_internal::blendScaledPart(record.pixels(), alphaRunsOf(record),
+        if (!platform_internal::blendScaledPart({record.pixels(), alphaRunsOf(record), inTint()},
                                                 source == nullptr ? picture : *source, lx, ly, lw,
                                                 lh, x, y)) {
             drawByRenderer(record, source, lx, ly, lw, lh, x, y);
@@ -169,11 +176,10 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         return;
     }
     if (how == TintedDraw::MirroredByGame) {
-        platform_internal::blendMirroredPicture(record.pixels(), alphaRunsOf(record), lx, ly, lw,
-                                                lh, x, y);
+        platform_internal::blendMirroredPicture({record.pixels(), alphaRunsOf(record), inTint()},
+                                                lx, ly, lw, lh, x, y);
         return;
     }
-    // An untinted picture is its own tinted copy.
     platform_internal::TintedCopy* tinted = nullptr;
     if (!untinted(state)) {
         tinted = &platform_internal::tintedCopy(image, record.pixels(), tintChannel(state.r),

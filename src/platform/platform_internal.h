@@ -10,7 +10,7 @@
 
 namespace platform_internal {
 
-struct AlphaRuns;
+struct SteppedPicture;
 
 // With a GPU every draw call lands on `screen`, a texture of the window's renderer. Without one
 // the virtual screen is an RGBA picture the game owns (`canvas`): SDL's software renderer for it
@@ -95,8 +95,8 @@ void blendPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, f
 // it, blended by alpha by the game itself (stepping over its clear runs, copying its opaque ones,
 // see alpha_runs.h) with SDL's rules: in the drawing state's tint by its
 // rule for modulated pixels, untinted by its rule for unmodulated ones.
-void blendMirroredPicture(const Pixmap& pixels, const AlphaRuns& runs, float lx, float ly, float lw,
-                          float lh, float x, float y);
+void blendMirroredPicture(const SteppedPicture& picture, float lx, float ly, float lw, float lh,
+                          float x, float y);
 // Whether the part of that size lands at another size, on the screen or past its edges.
 bool scaledCopy(int partWidth, int partHeight, float lx, float ly, float lw, float lh, float x,
                 float y);
@@ -106,8 +106,8 @@ bool fillOnCanvas(const SDL_FRect& rect);
 // The part of the picture scaled (see scaledCopy) and blended by alpha in the drawing state's
 // tint by the game itself, with the pixels SDL's software renderer puts there; false where SDL
 // is left to draw it.
-bool blendScaledPart(const Pixmap& pixels, const AlphaRuns& runs, const SDL_Rect& part, float lx,
-                     float ly, float lw, float lh, float x, float y);
+bool blendScaledPart(const SteppedPicture& picture, const SDL_Rect& part, float lx, float ly,
+                     float lw, float lh, float x, float y);
 // The part of the picture blended by alpha below full strength or added as light, in the drawing
 // state's tint, scaled and mirrored by it, by the game itself with the pixels SDL's software
 // renderer puts there (see faded_draws.h); false where SDL is left to draw it.

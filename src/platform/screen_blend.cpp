@@ -77,8 +77,9 @@ void blendRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowT
 
 }  // namespace
 
-bool blendScaledOnScreen(const Pixmap& pixels, const AlphaRuns& runs, const SDL_Rect& part,
+bool blendScaledOnScreen(const SteppedPicture& picture, const SDL_Rect& part,
                          const SDL_Rect& target, const SDL_Rect& clip, RowTint tint) {
+    const Pixmap& pixels = picture.pixels;
     const Window& shown = window();
     SDL_Rect inside{};
     if (!insideScreen(shown, clip, inside)) return false;
@@ -102,6 +103,7 @@ bool blendScaledOnScreen(const Pixmap& pixels, const AlphaRuns& runs, const SDL_
     for (int y = 0; y < drawn.h; ++y) {
         const int row = down.sourceStart + rows[static_cast<std::size_t>(y)];
         const SteppedRow stepped{.source = pixelAt(pixels, across.sourceStart, row),
+                                 .inTint = pixelAt(picture.inTint, across.sourceStart, row),
                                  .row = row,
                                  .firstColumn = across.sourceStart,
                                  .columns = columns.data(),
@@ -109,12 +111,12 @@ bool blendScaledOnScreen(const Pixmap& pixels, const AlphaRuns& runs, const SDL_
                                  .pixels = drawn.w,
                                  .pixelsPerColumn = slope};
         // SDL blends every scaled pixel by its rule for modulated ones, white or not.
-        blendSteppedRowByRuns(runs, stepped, tint, false);
+        blendSteppedRowByRuns(picture.runs, stepped, tint, false);
     }
     return true;
 }
 
-bool blendStretchedPastEdges(const Pixmap& pixels, const AlphaRuns& runs, const SDL_Rect& part,
+bool blendStretchedPastEdges(const SteppedPicture& picture, const SDL_Rect& part,
                              const SDL_Rect& target, const SDL_Rect& clip, RowTint tint) {
     const Window& shown = window();
     SDL_Rect inside{};
@@ -134,20 +136,22 @@ bool blendStretchedPastEdges(const Pixmap& pixels, const AlphaRuns& runs, const 
     const float slope = pixelsPerColumn(steps, drawn.w);
     for (int y = 0; y < drawn.h; ++y) {
         const int row = part.y + rows[static_cast<std::size_t>(firstRow + y)];
-        const SteppedRow stepped{.source = pixelAt(pixels, part.x, row),
+        const SteppedRow stepped{.source = pixelAt(picture.pixels, part.x, row),
+                                 .inTint = pixelAt(picture.inTint, part.x, row),
                                  .row = row,
                                  .firstColumn = part.x,
                                  .columns = steps,
                                  .screen = canvas.at(drawn.x, drawn.y + y),
                                  .pixels = drawn.w,
                                  .pixelsPerColumn = slope};
-        blendSteppedRowByRuns(runs, stepped, tint, untinted(tint));
+        blendSteppedRowByRuns(picture.runs, stepped, tint, untinted(tint));
     }
     return true;
 }
 
-void blendMirroredOnScreen(const Pixmap& pixels, const AlphaRuns& runs, const SDL_Rect& target,
+void blendMirroredOnScreen(const SteppedPicture& picture, const SDL_Rect& target,
                            const SDL_Rect& clip, RowTint tint) {
+    const Pixmap& pixels = picture.pixels;
     const Window& shown = window();
     SDL_Rect inside{};
     SDL_Rect drawn{};
@@ -162,13 +166,14 @@ void blendMirroredOnScreen(const Pixmap& pixels, const AlphaRuns& runs, const SD
         const int row = drawn.y - target.y + y;
         // A column to a pixel.
         const SteppedRow stepped{.source = pixelAt(pixels, 0, row),
+                                 .inTint = pixelAt(picture.inTint, 0, row),
                                  .row = row,
                                  .firstColumn = 0,
                                  .columns = columns.data(),
                                  .screen = canvas.at(drawn.x, drawn.y + y),
                                  .pixels = drawn.w,
                                  .pixelsPerColumn = 1.0f};
-        blendSteppedRowByRuns(runs, stepped, tint, untinted(tint));
+        blendSteppedRowByRuns(picture.runs, stepped, tint, untinted(tint));
     }
 }
 

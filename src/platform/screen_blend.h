@@ -4,8 +4,8 @@
 // between two pictures of one layout on its generic per-pixel path, which converts every pixel
 // through the formats' masks, and scales every pixel the same way. The game writes the canvas
 // directly, row by row (see canvas_rows.h); SDL's own draws land on the same pixels. A scaled or
-// mirrored picture is stepped through by its alpha runs (`runs`, see alpha_runs.h), which must be
-// those of its pixels.
+// mirrored picture is stepped through by its alpha runs (see alpha_runs.h), which must be those of
+// its pixels, and its opaque runs are copied from its pixels in the tint.
 #include <SDL.h>
 
 #include <cstdint>
@@ -29,18 +29,18 @@ void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts
 // renderer puts there, cut to the clip with SDL's own rounding and stepped through the picture
 // as SDL's nearest-pixel scaling steps. False, with the canvas untouched, where SDL is left to
 // draw it.
-bool blendScaledOnScreen(const Pixmap& pixels, const AlphaRuns& runs, const SDL_Rect& part,
+bool blendScaledOnScreen(const SteppedPicture& picture, const SDL_Rect& part,
                          const SDL_Rect& target, const SDL_Rect& clip, RowTint tint);
 
 // The same for a target reaching past the canvas's edges, which SDL scales whole into a picture
 // of its own first and then blends unscaled: by its rule for unmodulated pixels where untinted.
-bool blendStretchedPastEdges(const Pixmap& pixels, const AlphaRuns& runs, const SDL_Rect& part,
+bool blendStretchedPastEdges(const SteppedPicture& picture, const SDL_Rect& part,
                              const SDL_Rect& target, const SDL_Rect& clip, RowTint tint);
 
 // The whole picture mirrored left to right onto the target rectangle of the canvas (of the
 // picture's size), blended by alpha inside the clip rectangle: by SDL's rule for modulated pixels
 // in the tint, or by its rule for unmodulated ones when the tint is white.
-void blendMirroredOnScreen(const Pixmap& pixels, const AlphaRuns& runs, const SDL_Rect& target,
+void blendMirroredOnScreen(const SteppedPicture& picture, const SDL_Rect& target,
                            const SDL_Rect& clip, RowTint tint);
 
 // The rectangle of the canvas filled with one pixel (RGBA bytes), inside the clip rectangle.
