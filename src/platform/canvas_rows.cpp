@@ -74,10 +74,18 @@ struct SideBySide {
 struct Stepped {
     const std::uint8_t* row;
     const int* columns;
+    // One past the higher of the first and the last column: the columns between the two can be
+    // read whichever way the steps go, so the pixels from any column up to here can be loaded
+    // together.
+    int limit;
     const std::uint8_t* at(int x) const {
         return row + static_cast<std::ptrdiff_t>(columns[x]) * kChannels;
     }
 };
+
+Stepped steppedSource(const std::uint8_t* row, const int* columns, int pixels) {
+    return {row, columns, pixels > 0 ? std::max(columns[0], columns[pixels - 1]) + 1 : 0};
+}
 
 bool white(RowTint tint) {
     return tint.r == 255 && tint.g == 255 && tint.b == 255;
@@ -253,6 +261,16 @@ void blendTintedPixels(Source source, std::uint8_t* screen, int pixels, RowTint 
         blendTintedPixel(source.at(x), screen + x * kChannels, channels);
 }
 
+void copySteppedPixels(Stepped source, std::uint8_t* screen, int pixels, int first = 0) {
+    int x = first;
+#ifdef __SSE2__
+    for (; x + kVectorPixels <= pixels; x += kVectorPixels)
+        storePixels(screen + x * kChannels, fourPixels(source, x));
+#endif
+    for (; x < pixels; ++x)
+        std::memcpy(screen + x * kChannels, source.at(x), kChannels);
+}
+
 #ifdef TARVOSS_WIDE_ROWS
 
 // The four-pixel kernels above eight pixels at a time, step for step. AVX2 works on two halves of
@@ -271,8 +289,29 @@ WIDE_ROWS __m256i eightPixels(SideBySide source, int x) {
     return loadEightPixels(source.at(x));
 }
 
-// Eight loads of one pixel each: on the AMD processor measured they beat AVX2's gather.
-WIDE_ROWS __m256i eightPixels(Stepped source, int x) {
+// Eight stepped pixels lie within the eight or sixteen pixels from the lower of their first and
+// last columns whenever a draw is mirrored, scaled up, or scaled down to no less than half (a
+// zoomed-out camera): those are loaded together and the eight picked out across the register.
+// Other steps take eight loads of one pixel each, which on the AMD processor measured beat
+// AVX2's gather.
+[[gnu::always_inline]] inline WIDE_ROWS __m256i eightPixels(Stepped source, int x) {
+    const int base = std::min(source.columns[x], source.columns[x + kWidePixels - 1]);
+    const __m256i picks =
+        _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(source.columns + x)),
+                         _mm256_set1_epi32(base));
+    const std::uint8_t* from = source.row + static_cast<std::ptrdiff_t>(base) * kChannels;
+    if (base + kWidePixels <= source.limit &&
+        _mm256_testz_si256(picks, _mm256_set1_epi32(~(kWidePixels - 1)))) {
+        return _mm256_permutevar8x32_epi32(loadEightPixels(from), picks);
+    }
+    if (base + 2 * kWidePixels <= source.limit &&
+        _mm256_testz_si256(picks, _mm256_set1_epi32(~(2 * kWidePixels - 1)))) {
+        const __m256i low = _mm256_permutevar8x32_epi32(loadEightPixels(from), picks);
+        const __m256i high =
+            _mm256_permutevar8x32_epi32(loadEightPixels(from + kWidePixels * kChannels), picks);
+        return _mm256_blendv_epi8(low, high,
+                                  _mm256_cmpgt_epi32(picks, _mm256_set1_epi32(kWidePixels - 1)));
+    }
     return _mm256_setr_epi32(pixelBits(source.at(x)), pixelBits(source.at(x + 1)),
                              pixelBits(source.at(x + 2)), pixelBits(source.at(x + 3)),
                              pixelBits(source.at(x + 4)), pixelBits(source.at(x + 5)),
@@ -395,6 +434,14 @@ WIDE_ROWS void copySwappedWide(const std::uint8_t* source, std::uint8_t* screen,
     copySwappedPixels(source, screen, pixels, x);
 }
 
+WIDE_ROWS void copySteppedWide(Stepped source, std::uint8_t* screen, int pixels) {
+    int x = 0;
+    for (; x + kWidePixels <= pixels; x += kWidePixels)
+        storePixels(screen + x * kChannels, eightPixels(source, x));
+    leaveWideRegisters();
+    copySteppedPixels(source, screen, pixels, x);
+}
+
 WIDE_ROWS void fillWide(std::uint8_t* screen, int pixels, std::uint32_t value) {
     const __m256i eight = _mm256_set1_epi32(static_cast<int>(value));
     int x = 0;
@@ -439,11 +486,14 @@ constexpr RowKernels kNarrowKernels = {
         blendTintedPixels(SideBySide{source}, screen, pixels, tint);
     },
     [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels) {
-        blendUntintedPixels(Stepped{source, columns}, screen, pixels);
+        blendUntintedPixels(steppedSource(source, columns, pixels), screen, pixels);
     },
     [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels,
        RowTint tint) {
-        blendTintedPixels(Stepped{source, columns}, screen, pixels, tint);
+        blendTintedPixels(steppedSource(source, columns, pixels), screen, pixels, tint);
+    },
+    [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels) {
+        copySteppedPixels(steppedSource(source, columns, pixels), screen, pixels);
     },
     fillPixels,
 };
@@ -458,11 +508,14 @@ constexpr RowKernels kWideKernels = {
         blendTintedWide(SideBySide{source}, screen, pixels, tint);
     },
     [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels) {
-        blendUntintedWide(Stepped{source, columns}, screen, pixels);
+        blendUntintedWide(steppedSource(source, columns, pixels), screen, pixels);
     },
     [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels,
        RowTint tint) {
-        blendTintedWide(Stepped{source, columns}, screen, pixels, tint);
+        blendTintedWide(steppedSource(source, columns, pixels), screen, pixels, tint);
+    },
+    [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels) {
+        copySteppedWide(steppedSource(source, columns, pixels), screen, pixels);
     },
     fillWide,
 };
@@ -518,33 +571,13 @@ void blendTintedSteppedRow(const std::uint8_t* source, const int* columns, std::
     chosenKernels().blendTintedStepped(source, columns, screen, pixels, tint);
 }
 
-void fillRow(std::uint8_t* screen, int pixels, std::uint32_t value) {
-    chosenKernels().fill(screen, pixels, value);
-}
-
-namespace {
-
-#ifdef __SSE2__
-// The four source pixels at the column steps from x on, gathered in one register so that they
-// reach the screen in one store.
-__m128i steppedFour(const Stepped& stepped, int x) {
-    return _mm_set_epi32(pixelBits(stepped.at(x + 3)), pixelBits(stepped.at(x + 2)),
-                         pixelBits(stepped.at(x + 1)), pixelBits(stepped.at(x)));
-}
-#endif
-
-}  // namespace
-
 void copySteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                     int pixels) {
-    const Stepped stepped{source, columns};
-    int x = 0;
-#ifdef __SSE2__
-    for (; x + kVectorPixels <= pixels; x += kVectorPixels)
-        storePixels(screen + x * kChannels, steppedFour(stepped, x));
-#endif
-    for (; x < pixels; ++x)
-        std::memcpy(screen + x * kChannels, stepped.at(x), kChannels);
+    chosenKernels().copyStepped(source, columns, screen, pixels);
+}
+
+void fillRow(std::uint8_t* screen, int pixels, std::uint32_t value) {
+    chosenKernels().fill(screen, pixels, value);
 }
 
 }  // namespace platform_internal

@@ -50,6 +50,8 @@ struct RowKernels {
                                  std::uint8_t* screen, int pixels);
     void (*blendTintedStepped)(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                                int pixels, RowTint tint);
+    void (*copyStepped)(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                        int pixels);
     void (*fill)(std::uint8_t* screen, int pixels, std::uint32_t value);
 };
 

@@ -156,11 +156,11 @@ TEST_F(WideRowKernelsTest, BlendRowsAsTheNarrowKernelsDo) {
     }
 }
 
-// Column tables as scaled and mirrored draws make them: repeats, skips, backwards, and random
-// picks from a short row.
-enum class Columns { kStretched, kShrunk, kMirrored, kRandom };
-constexpr Columns kColumns[] = {Columns::kStretched, Columns::kShrunk, Columns::kMirrored,
-                                Columns::kRandom};
+// Column tables as scaled and mirrored draws make them: repeats, skips (a camera zoomed out to
+// 0.7 and a draw at half its size or less), backwards, and random picks from a short row.
+enum class Columns { kStretched, kZoomedOut, kShrunk, kMirrored, kRandom };
+constexpr Columns kColumns[] = {Columns::kStretched, Columns::kZoomedOut, Columns::kShrunk,
+                                Columns::kMirrored, Columns::kRandom};
 
 struct ColumnTable {
     int sourcePixels = 1;
@@ -169,13 +169,15 @@ struct ColumnTable {
 
 ColumnTable columnTable(Columns kind, int pixels, Pixels& random) {
     ColumnTable table;
-    table.sourcePixels = kind == Columns::kStretched ? pixels / 3 + 1
-                         : kind == Columns::kShrunk  ? pixels * 2 + 1
-                         : kind == Columns::kRandom  ? 7
-                                                     : pixels + 1;
+    table.sourcePixels = kind == Columns::kStretched   ? pixels / 3 + 1
+                         : kind == Columns::kZoomedOut ? pixels * 10 / 7 + 1
+                         : kind == Columns::kShrunk    ? pixels * 2 + 1
+                         : kind == Columns::kRandom    ? 7
+                                                       : pixels + 1;
     for (int n = 0; n < pixels; ++n) {
         switch (kind) {
             case Columns::kStretched:
+            case Columns::kZoomedOut:
             case Columns::kShrunk:
                 table.columns.push_back(n * table.sourcePixels / pixels);
                 break;
@@ -203,6 +205,11 @@ TEST_F(WideRowKernelsTest, BlendSteppedRowsAsTheNarrowKernelsDo) {
                                              std::to_string(start) + ", columns " +
                                              std::to_string(static_cast<int>(kind)) + ", " +
                                              alphasName(alphas);
+                    expectSameBytes(screen, start, what + " copied",
+                                    [&](const RowKernels& kernels, std::uint8_t* to) {
+                                        kernels.copyStepped(source.data(), table.columns.data(), to,
+                                                            length);
+                                    });
                     expectSameBytes(screen, start, what + " untinted",
                                     [&](const RowKernels& kernels, std::uint8_t* to) {
                                         kernels.blendUntintedStepped(
