@@ -94,6 +94,12 @@ void BM_RowsBlendUntintedStepped(benchmark::State& state) {
     });
 }
 
+void BM_RowsCopyStepped(benchmark::State& state) {
+    drawRows(state, [](const RowKernels& kernels, const std::uint8_t* source, const int* columns,
+                       std::uint8_t* screen,
+                       int pixels) { kernels.copyStepped(source, columns, screen, pixels); });
+}
+
 void BM_RowsCopySwapped(benchmark::State& state) {
     drawRows(state,
              [](const RowKernels& kernels, const std::uint8_t* source, const int*,
@@ -117,6 +123,7 @@ BENCHMARK(BM_RowsBlendTinted)->Apply(rowShapes);
 BENCHMARK(BM_RowsBlendUntinted)->Apply(rowShapes);
 BENCHMARK(BM_RowsBlendTintedStepped)->Apply(rowShapes);
 BENCHMARK(BM_RowsBlendUntintedStepped)->Apply(rowShapes);
+BENCHMARK(BM_RowsCopyStepped)->Apply(rowShapes);
 BENCHMARK(BM_RowsCopySwapped)->Apply(rowShapes);
 BENCHMARK(BM_RowsFill)->Apply(rowShapes);
 
