@@ -221,12 +221,10 @@ __m128i tintLanes(RowTint tint) {
 
 #endif
 
-// The kernels four pixels at a time, with the last few one by one. The row's pixels from
-// `first` on are done: the eight-pixel kernels leave their rows' ends to these.
+// The kernels four pixels at a time, with the last few one by one.
 
-void copySwappedPixels(const std::uint8_t* source, std::uint8_t* screen, int pixels,
-                       int first = 0) {
-    int x = first;
+void copySwappedPixels(const std::uint8_t* source, std::uint8_t* screen, int pixels) {
+    int x = 0;
 #ifdef __SSE2__
     for (; x + kVectorPixels <= pixels; x += kVectorPixels)
         storePixels(screen + x * kChannels, redBlueSwapped(loadPixels(source + x * kChannels)));
@@ -236,8 +234,8 @@ void copySwappedPixels(const std::uint8_t* source, std::uint8_t* screen, int pix
 }
 
 template <typename Source>
-void blendUntintedPixels(Source source, std::uint8_t* screen, int pixels, int first = 0) {
-    int x = first;
+void blendUntintedPixels(Source source, std::uint8_t* screen, int pixels) {
+    int x = 0;
 #ifdef __SSE2__
     for (; x + kVectorPixels <= pixels; x += kVectorPixels)
         blendUntinted4(fourPixels(source, x), screen + x * kChannels);
@@ -247,9 +245,8 @@ void blendUntintedPixels(Source source, std::uint8_t* screen, int pixels, int fi
 }
 
 template <typename Source>
-void blendTintedPixels(Source source, std::uint8_t* screen, int pixels, RowTint tint,
-                       int first = 0) {
-    int x = first;
+void blendTintedPixels(Source source, std::uint8_t* screen, int pixels, RowTint tint) {
+    int x = 0;
 #ifdef __SSE2__
     const __m128i lanes = tintLanes(tint);
     const bool whiteTint = white(tint);
@@ -261,8 +258,8 @@ void blendTintedPixels(Source source, std::uint8_t* screen, int pixels, RowTint 
         blendTintedPixel(source.at(x), screen + x * kChannels, channels);
 }
 
-void copySteppedPixels(Stepped source, std::uint8_t* screen, int pixels, int first = 0) {
-    int x = first;
+void copySteppedPixels(Stepped source, std::uint8_t* screen, int pixels) {
+    int x = 0;
 #ifdef __SSE2__
     for (; x + kVectorPixels <= pixels; x += kVectorPixels)
         storePixels(screen + x * kChannels, fourPixels(source, x));
@@ -273,7 +270,8 @@ void copySteppedPixels(Stepped source, std::uint8_t* screen, int pixels, int fir
 
 #ifdef TARVOSS_WIDE_ROWS
 
-// The four-pixel kernels above eight pixels at a time, step for step. AVX2 works on two halves of
+// The four-pixel kernels above eight pixels at a time, to the same bytes by fewer instructions
+// where a multiply's high half does a shift's or a division's work. AVX2 works on two halves of
 // 128 bits side by side: widening and packing pair within each half, so pixels come back where
 // they were without crossing between halves. The eight-pixel blends are built into their rows'
 // loops: a call for every eight pixels costs about as much as their arithmetic.
@@ -350,19 +348,34 @@ WIDE_ROWS __m256i widen(__m256i pixels, bool high) {
     return high ? _mm256_unpackhi_epi8(pixels, zero) : _mm256_unpacklo_epi8(pixels, zero);
 }
 
+// Each byte in the high byte of a 16-bit lane: multiplied by a weight, the high half of the
+// product is (byte * weight) >> 8 without a shift of its own.
+WIDE_ROWS __m256i widenHigh(__m256i pixels, bool high) {
+    const __m256i zero = _mm256_setzero_si256();
+    return high ? _mm256_unpackhi_epi8(zero, pixels) : _mm256_unpacklo_epi8(zero, pixels);
+}
+
+// x / 255 rounded down as (x * 0x8081) >> 23, which is exact for every x up to 255 * 255.
 WIDE_ROWS __m256i byFull16(__m256i x) {
-    const __m256i one = _mm256_set1_epi16(1);
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)),
-                             8);
+    constexpr short kByFullFactor = static_cast<short>(0x8081);
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(kByFullFactor)), 7);
 }
 
 WIDE_ROWS __m256i blendUntintedHalf(__m256i source, __m256i screen, __m256i alpha32, bool high) {
     const __m256i spread = spreadAlpha(alpha32, high);
     const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), spread);
-    const __m256i weighted =
-        _mm256_srli_epi16(_mm256_mullo_epi16(widen(source, high), colourWeights(spread)), 8);
-    const __m256i kept = _mm256_srli_epi16(_mm256_mullo_epi16(widen(screen, high), rest), 8);
+    const __m256i weighted = _mm256_mulhi_epu16(widenHigh(source, high), colourWeights(spread));
+    const __m256i kept = _mm256_mulhi_epu16(widenHigh(screen, high), rest);
     return _mm256_add_epi16(weighted, kept);
+}
+
+[[gnu::always_inline]] inline WIDE_ROWS __m256i untintedOver(__m256i source, __m256i screen,
+                                                             __m256i alpha32, __m256i opaque,
+                                                             __m256i clear) {
+    const __m256i mixed = _mm256_packus_epi16(blendUntintedHalf(source, screen, alpha32, false),
+                                              blendUntintedHalf(source, screen, alpha32, true));
+    const __m256i drawn = _mm256_blendv_epi8(mixed, source, opaque);
+    return _mm256_blendv_epi8(drawn, screen, clear);
 }
 
 [[gnu::always_inline]] inline WIDE_ROWS void blendUntinted8(__m256i source, std::uint8_t* to) {
@@ -374,11 +387,7 @@ WIDE_ROWS __m256i blendUntintedHalf(__m256i source, __m256i screen, __m256i alph
         storePixels(to, source);
         return;
     }
-    const __m256i screen = loadEightPixels(to);
-    const __m256i mixed = _mm256_packus_epi16(blendUntintedHalf(source, screen, alpha32, false),
-                                              blendUntintedHalf(source, screen, alpha32, true));
-    const __m256i drawn = _mm256_blendv_epi8(mixed, source, opaque);
-    storePixels(to, _mm256_blendv_epi8(drawn, screen, clear));
+    storePixels(to, untintedOver(source, loadEightPixels(to), alpha32, opaque, clear));
 }
 
 [[gnu::always_inline]] inline WIDE_ROWS __m256i blendTintedHalf(__m256i source, __m256i screen,
@@ -397,6 +406,12 @@ WIDE_ROWS __m256i tinted8(__m256i source, __m256i tint) {
                                byFull16(_mm256_mullo_epi16(widen(source, true), tint)));
 }
 
+[[gnu::always_inline]] inline WIDE_ROWS __m256i tintedOver(__m256i source, __m256i screen,
+                                                           __m256i alpha32, __m256i tint) {
+    return _mm256_packus_epi16(blendTintedHalf(source, screen, alpha32, tint, false),
+                               blendTintedHalf(source, screen, alpha32, tint, true));
+}
+
 [[gnu::always_inline]] inline WIDE_ROWS void blendTinted8(__m256i source, std::uint8_t* to,
                                                           __m256i tint, bool whiteTint) {
     const __m256i alpha32 = alphas(source);
@@ -409,16 +424,57 @@ WIDE_ROWS __m256i tinted8(__m256i source, __m256i tint) {
         storePixels(to, whiteTint ? source : tinted8(source, tint));
         return;
     }
-    const __m256i screen = loadEightPixels(to);
-    storePixels(to, _mm256_packus_epi16(blendTintedHalf(source, screen, alpha32, tint, false),
-                                        blendTintedHalf(source, screen, alpha32, tint, true)));
+    storePixels(to, tintedOver(source, loadEightPixels(to), alpha32, tint));
 }
 
-// The upper halves of the wide registers cleared before the four-pixel code takes a row's end:
-// left in use, they slow every older vector instruction after them, the caller's too, and the
-// compiler does not always clear them itself before handing on.
-WIDE_ROWS void leaveWideRegisters() {
-    _mm256_zeroupper();
+// A row's last one to seven pixels go through the eight-pixel arithmetic too, with the lanes past
+// the row's end masked off: their loads read nothing and give clear pixels, their stores write
+// nothing.
+WIDE_ROWS __m256i lanesBelow(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+WIDE_ROWS __m256i someEightPixels(const std::uint8_t* at, __m256i lanes) {
+    return _mm256_maskload_epi32(reinterpret_cast<const int*>(at), lanes);
+}
+
+WIDE_ROWS void storeSomePixels(std::uint8_t* at, __m256i lanes, __m256i pixels) {
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(at), lanes, pixels);
+}
+
+WIDE_ROWS __m256i somePixels(SideBySide source, int x, __m256i lanes) {
+    return someEightPixels(source.at(x), lanes);
+}
+
+WIDE_ROWS __m256i somePixels(Stepped source, int x, __m256i lanes) {
+    const __m256i columns = _mm256_maskload_epi32(source.columns + x, lanes);
+    return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(),
+                                       reinterpret_cast<const int*>(source.row), columns, lanes,
+                                       kChannels);
+}
+
+template <typename Source>
+WIDE_ROWS void blendUntintedEnd(Source source, std::uint8_t* screen, int x, int pixels) {
+    if (x == pixels) return;
+    const __m256i lanes = lanesBelow(pixels - x);
+    const __m256i pixels8 = somePixels(source, x, lanes);
+    std::uint8_t* to = screen + x * kChannels;
+    const __m256i alpha32 = alphas(pixels8);
+    storeSomePixels(to, lanes,
+                    untintedOver(pixels8, someEightPixels(to, lanes), alpha32,
+                                 _mm256_cmpeq_epi32(alpha32, _mm256_set1_epi32(255)),
+                                 _mm256_cmpeq_epi32(alpha32, _mm256_setzero_si256())));
+}
+
+template <typename Source>
+WIDE_ROWS void blendTintedEnd(Source source, std::uint8_t* screen, int x, int pixels,
+                              __m256i tint) {
+    if (x == pixels) return;
+    const __m256i lanes = lanesBelow(pixels - x);
+    const __m256i pixels8 = somePixels(source, x, lanes);
+    std::uint8_t* to = screen + x * kChannels;
+    storeSomePixels(to, lanes,
+                    tintedOver(pixels8, someEightPixels(to, lanes), alphas(pixels8), tint));
 }
 
 WIDE_ROWS __m256i wideTintLanes(RowTint tint) {
@@ -430,16 +486,19 @@ WIDE_ROWS void copySwappedWide(const std::uint8_t* source, std::uint8_t* screen,
     for (; x + kWidePixels <= pixels; x += kWidePixels)
         storePixels(screen + x * kChannels,
                     redBlueSwapped(loadEightPixels(source + x * kChannels)));
-    leaveWideRegisters();
-    copySwappedPixels(source, screen, pixels, x);
+    if (x == pixels) return;
+    const __m256i lanes = lanesBelow(pixels - x);
+    storeSomePixels(screen + x * kChannels, lanes,
+                    redBlueSwapped(someEightPixels(source + x * kChannels, lanes)));
 }
 
 WIDE_ROWS void copySteppedWide(Stepped source, std::uint8_t* screen, int pixels) {
     int x = 0;
     for (; x + kWidePixels <= pixels; x += kWidePixels)
         storePixels(screen + x * kChannels, eightPixels(source, x));
-    leaveWideRegisters();
-    copySteppedPixels(source, screen, pixels, x);
+    if (x == pixels) return;
+    const __m256i lanes = lanesBelow(pixels - x);
+    storeSomePixels(screen + x * kChannels, lanes, somePixels(source, x, lanes));
 }
 
 WIDE_ROWS void fillWide(std::uint8_t* screen, int pixels, std::uint32_t value) {
@@ -447,8 +506,7 @@ WIDE_ROWS void fillWide(std::uint8_t* screen, int pixels, std::uint32_t value) {
     int x = 0;
     for (; x + kWidePixels <= pixels; x += kWidePixels)
         storePixels(screen + x * kChannels, eight);
-    leaveWideRegisters();
-    fillPixels(screen + x * kChannels, pixels - x, value);
+    if (x < pixels) storeSomePixels(screen + x * kChannels, lanesBelow(pixels - x), eight);
 }
 
 template <typename Source>
@@ -456,8 +514,7 @@ WIDE_ROWS void blendUntintedWide(Source source, std::uint8_t* screen, int pixels
     int x = 0;
     for (; x + kWidePixels <= pixels; x += kWidePixels)
         blendUntinted8(eightPixels(source, x), screen + x * kChannels);
-    leaveWideRegisters();
-    blendUntintedPixels(source, screen, pixels, x);
+    blendUntintedEnd(source, screen, x, pixels);
 }
 
 template <typename Source>
@@ -467,8 +524,7 @@ WIDE_ROWS void blendTintedWide(Source source, std::uint8_t* screen, int pixels, 
     const bool whiteTint = white(tint);
     for (; x + kWidePixels <= pixels; x += kWidePixels)
         blendTinted8(eightPixels(source, x), screen + x * kChannels, lanes, whiteTint);
-    leaveWideRegisters();
-    blendTintedPixels(source, screen, pixels, tint, x);
+    blendTintedEnd(source, screen, x, pixels, lanes);
 }
 
 #endif
