@@ -129,7 +129,15 @@ __m128i blendFadedHalf(__m128i faded, __m128i screen, __m128i tint, bool high) {
     return _mm_add_epi16(weighed2(faded, spread, tint, high), kept);
 }
 
+// A clear pixel leaves the screen as it is under both rules, so four clear ones need no work.
+bool allClear(__m128i source) {
+    constexpr int kAllLanes = 0xFFFF;
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(source, 24), _mm_setzero_si128())) ==
+           kAllLanes;
+}
+
 void blendFaded4(__m128i source, std::uint8_t* to, __m128i tint, __m128i strength32) {
+    if (allClear(source)) return;
     const __m128i faded = faded4(source, strength32);
     const __m128i screen = loadPixels(to);
     storePixels(to, _mm_packus_epi16(blendFadedHalf(faded, screen, tint, false),
@@ -138,6 +146,7 @@ void blendFaded4(__m128i source, std::uint8_t* to, __m128i tint, __m128i strengt
 
 // The sums are at most 255 + 255; packing them cuts them at 255, as SDL does.
 void addLight4(__m128i source, std::uint8_t* to, __m128i tint, __m128i strength32) {
+    if (allClear(source)) return;
     const __m128i faded = faded4(source, strength32);
     const __m128i screen = loadPixels(to);
     const __m128i low = _mm_add_epi16(weighed2(faded, spreadAlpha(faded, false), tint, false),
