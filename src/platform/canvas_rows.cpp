@@ -53,6 +53,39 @@ void blendTintedPixel(const std::uint8_t* source, std::uint8_t* screen,
     screen[kAlpha] = static_cast<std::uint8_t>(alpha + byFull(rest * screen[kAlpha]));
 }
 
+// The source pixel as SDL's generic path weighs it for a faded or lit draw: the channels tinted,
+// the alpha weighted by the draw's strength, and the channels weighted by that alpha (which leaves
+// them as they are at full alpha, where SDL skips the step).
+struct Weighed {
+    std::array<unsigned, kAlpha> channels;
+    unsigned alpha;
+};
+
+Weighed weighed(const std::uint8_t* source, const std::array<unsigned, kAlpha>& tint,
+                unsigned strength) {
+    Weighed pixel{};
+    pixel.alpha = byFull(source[kAlpha] * strength);
+    for (std::size_t c = 0; c < kAlpha; ++c)
+        pixel.channels[c] = byFull(byFull(source[c] * tint[c]) * pixel.alpha);
+    return pixel;
+}
+
+void blendFadedPixel(const std::uint8_t* source, std::uint8_t* screen,
+                     const std::array<unsigned, kAlpha>& tint, unsigned strength) {
+    const Weighed pixel = weighed(source, tint, strength);
+    const unsigned rest = 255 - pixel.alpha;
+    for (std::size_t c = 0; c < kAlpha; ++c)
+        screen[c] = static_cast<std::uint8_t>(pixel.channels[c] + byFull(rest * screen[c]));
+    screen[kAlpha] = static_cast<std::uint8_t>(pixel.alpha + byFull(rest * screen[kAlpha]));
+}
+
+void addLightPixel(const std::uint8_t* source, std::uint8_t* screen,
+                   const std::array<unsigned, kAlpha>& tint, unsigned strength) {
+    const Weighed pixel = weighed(source, tint, strength);
+    for (std::size_t c = 0; c < kAlpha; ++c)
+        screen[c] = static_cast<std::uint8_t>(std::min(pixel.channels[c] + screen[c], 255u));
+}
+
 void swapPixel(const std::uint8_t* source, std::uint8_t* screen) {
     screen[0] = source[2];
     screen[1] = source[1];
@@ -219,6 +252,60 @@ __m128i tintLanes(RowTint tint) {
     return _mm_set_epi16(255, tint.b, tint.g, tint.r, 255, tint.b, tint.g, tint.r);
 }
 
+__m128i alphaBytes() {
+    return _mm_set1_epi32(static_cast<int>(0xFF000000u));
+}
+
+// A clear pixel leaves the screen as it is under the faded and the lit rule alike, so four clear
+// ones need no work.
+bool allClear(__m128i source) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(alphas(source), _mm_setzero_si128())) == kAllLanes;
+}
+
+// The four pixels with each alpha weighted by the draw's strength.
+__m128i faded4(__m128i source, __m128i strength32) {
+    const __m128i weighted = byFull16(_mm_mullo_epi16(alphas(source), strength32));
+    return _mm_or_si128(_mm_andnot_si128(alphaBytes(), source), _mm_slli_epi32(weighted, 24));
+}
+
+// Two faded pixels weighed as SDL weighs them, in 16-bit lanes: the channels tinted and weighted
+// by alpha, the alpha lane (tinted and weighted by 255) the weighted alpha itself.
+__m128i weighed2(__m128i faded, __m128i spread, __m128i tint, bool high) {
+    const __m128i tinted = byFull16(_mm_mullo_epi16(widen(faded, high), tint));
+    return byFull16(_mm_mullo_epi16(tinted, colourWeights(spread)));
+}
+
+__m128i blendFadedHalf(__m128i faded, __m128i screen, __m128i tint, bool high) {
+    const __m128i spread = spreadAlpha(alphas(faded), high);
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), spread);
+    const __m128i kept = byFull16(_mm_mullo_epi16(widen(screen, high), rest));
+    return _mm_add_epi16(weighed2(faded, spread, tint, high), kept);
+}
+
+void blendFaded4(__m128i source, std::uint8_t* to, __m128i tint, __m128i strength32) {
+    if (allClear(source)) return;
+    const __m128i faded = faded4(source, strength32);
+    const __m128i screen = loadPixels(to);
+    storePixels(to, _mm_packus_epi16(blendFadedHalf(faded, screen, tint, false),
+                                     blendFadedHalf(faded, screen, tint, true)));
+}
+
+// The sums are at most 255 + 255; packing them cuts them at 255, as SDL does.
+__m128i lit2(__m128i faded, __m128i screen, __m128i tint, bool high) {
+    return _mm_add_epi16(weighed2(faded, spreadAlpha(alphas(faded), high), tint, high),
+                         widen(screen, high));
+}
+
+void addLight4(__m128i source, std::uint8_t* to, __m128i tint, __m128i strength32) {
+    if (allClear(source)) return;
+    const __m128i faded = faded4(source, strength32);
+    const __m128i screen = loadPixels(to);
+    const __m128i added =
+        _mm_packus_epi16(lit2(faded, screen, tint, false), lit2(faded, screen, tint, true));
+    storePixels(to, _mm_or_si128(_mm_andnot_si128(alphaBytes(), added),
+                                 _mm_and_si128(alphaBytes(), screen)));
+}
+
 #endif
 
 // The kernels four pixels at a time, with the last few one by one.
@@ -267,6 +354,33 @@ void copySteppedPixels(Stepped source, std::uint8_t* screen, int pixels) {
     for (; x < pixels; ++x)
         std::memcpy(screen + x * kChannels, source.at(x), kChannels);
 }
+
+// The faded and the lit rule, four pixels and then one at a time.
+template <typename Pixel, typename Four>
+void fadedPixels(Stepped source, std::uint8_t* screen, int pixels, RowTint tint,
+                 std::uint8_t strength, Pixel pixel, Four four) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i lanes = tintLanes(tint);
+    const __m128i strength32 = _mm_set1_epi32(strength);
+    for (; x + kVectorPixels <= pixels; x += kVectorPixels)
+        four(fourPixels(source, x), screen + x * kChannels, lanes, strength32);
+#else
+    (void)four;
+#endif
+    const std::array<unsigned, kAlpha> channels = {tint.r, tint.g, tint.b};
+    for (; x < pixels; ++x)
+        pixel(source.at(x), screen + x * kChannels, channels, strength);
+}
+
+// Without vector instructions every pixel goes one by one.
+#ifdef __SSE2__
+constexpr auto kBlendFaded4 = blendFaded4;
+constexpr auto kAddLight4 = addLight4;
+#else
+constexpr std::nullptr_t kBlendFaded4 = nullptr;
+constexpr std::nullptr_t kAddLight4 = nullptr;
+#endif
 
 #ifdef TARVOSS_WIDE_ROWS
 
@@ -527,6 +641,69 @@ WIDE_ROWS void blendTintedWide(Source source, std::uint8_t* screen, int pixels, 
     blendTintedEnd(source, screen, x, pixels, lanes);
 }
 
+WIDE_ROWS __m256i alphaBytes8() {
+    return _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+}
+
+WIDE_ROWS __m256i faded8(__m256i source, __m256i strength32) {
+    const __m256i weighted = byFull16(_mm256_mullo_epi16(alphas(source), strength32));
+    return _mm256_or_si256(_mm256_andnot_si256(alphaBytes8(), source),
+                           _mm256_slli_epi32(weighted, 24));
+}
+
+WIDE_ROWS __m256i weighed4(__m256i faded, __m256i spread, __m256i tint, bool high) {
+    const __m256i tinted = byFull16(_mm256_mullo_epi16(widen(faded, high), tint));
+    return byFull16(_mm256_mullo_epi16(tinted, colourWeights(spread)));
+}
+
+WIDE_ROWS __m256i fadedHalf(__m256i faded, __m256i screen, __m256i tint, bool high) {
+    const __m256i spread = spreadAlpha(alphas(faded), high);
+    const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), spread);
+    const __m256i kept = byFull16(_mm256_mullo_epi16(widen(screen, high), rest));
+    return _mm256_add_epi16(weighed4(faded, spread, tint, high), kept);
+}
+
+WIDE_ROWS __m256i litHalf(__m256i faded, __m256i screen, __m256i tint, bool high) {
+    return _mm256_add_epi16(weighed4(faded, spreadAlpha(alphas(faded), high), tint, high),
+                            widen(screen, high));
+}
+
+enum class Faded { Blended, Lit };
+
+template <Faded rule>
+[[gnu::always_inline]] inline WIDE_ROWS __m256i fadedOver(__m256i faded, __m256i screen,
+                                                          __m256i tint) {
+    if constexpr (rule == Faded::Blended) {
+        return _mm256_packus_epi16(fadedHalf(faded, screen, tint, false),
+                                   fadedHalf(faded, screen, tint, true));
+    }
+    const __m256i added = _mm256_packus_epi16(litHalf(faded, screen, tint, false),
+                                              litHalf(faded, screen, tint, true));
+    return _mm256_blendv_epi8(added, screen, alphaBytes8());
+}
+
+// The faded or the lit rule eight pixels at a time, eight clear ones skipped, and the row's last
+// few masked.
+template <Faded rule>
+WIDE_ROWS void fadedWide(Stepped source, std::uint8_t* screen, int pixels, RowTint tint,
+                         std::uint8_t strength) {
+    const __m256i lanes = wideTintLanes(tint);
+    const __m256i strength32 = _mm256_set1_epi32(strength);
+    int x = 0;
+    for (; x + kWidePixels <= pixels; x += kWidePixels) {
+        const __m256i pixels8 = eightPixels(source, x);
+        if (_mm256_testz_si256(pixels8, alphaBytes8())) continue;
+        std::uint8_t* to = screen + x * kChannels;
+        storePixels(to, fadedOver<rule>(faded8(pixels8, strength32), loadEightPixels(to), lanes));
+    }
+    if (x == pixels) return;
+    const __m256i some = lanesBelow(pixels - x);
+    std::uint8_t* to = screen + x * kChannels;
+    storeSomePixels(to, some,
+                    fadedOver<rule>(faded8(somePixels(source, x, some), strength32),
+                                    someEightPixels(to, some), lanes));
+}
+
 #endif
 
 // The two sets side by side, as the rows' callers take them.
@@ -551,6 +728,16 @@ constexpr RowKernels kNarrowKernels = {
     [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels) {
         copySteppedPixels(steppedSource(source, columns, pixels), screen, pixels);
     },
+    [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels,
+       RowTint tint, std::uint8_t strength) {
+        fadedPixels(steppedSource(source, columns, pixels), screen, pixels, tint, strength,
+                    blendFadedPixel, kBlendFaded4);
+    },
+    [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels,
+       RowTint tint, std::uint8_t strength) {
+        fadedPixels(steppedSource(source, columns, pixels), screen, pixels, tint, strength,
+                    addLightPixel, kAddLight4);
+    },
     fillPixels,
 };
 
@@ -572,6 +759,16 @@ constexpr RowKernels kWideKernels = {
     },
     [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels) {
         copySteppedWide(steppedSource(source, columns, pixels), screen, pixels);
+    },
+    [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels,
+       RowTint tint, std::uint8_t strength) {
+        fadedWide<Faded::Blended>(steppedSource(source, columns, pixels), screen, pixels, tint,
+                                  strength);
+    },
+    [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels,
+       RowTint tint, std::uint8_t strength) {
+        fadedWide<Faded::Lit>(steppedSource(source, columns, pixels), screen, pixels, tint,
+                              strength);
     },
     fillWide,
 };
@@ -630,6 +827,16 @@ void blendTintedSteppedRow(const std::uint8_t* source, const int* columns, std::
 void copySteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                     int pixels) {
     chosenKernels().copyStepped(source, columns, screen, pixels);
+}
+
+void blendFadedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                          int pixels, RowTint tint, std::uint8_t strength) {
+    chosenKernels().blendFadedStepped(source, columns, screen, pixels, tint, strength);
+}
+
+void addLightSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                        int pixels, RowTint tint, std::uint8_t strength) {
+    chosenKernels().addLightStepped(source, columns, screen, pixels, tint, strength);
 }
 
 void fillRow(std::uint8_t* screen, int pixels, std::uint32_t value) {

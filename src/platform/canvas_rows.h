@@ -37,6 +37,18 @@ void blendTintedSteppedRow(const std::uint8_t* source, const int* columns, std::
 void copySteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                     int pixels);
 
+// A row of a picture laid on the screen at a strength below full or added to it as light, by the
+// rules of SDL's generic per-pixel path, which works every pixel out channel by channel, every
+// step rounded down. Blended: each pixel's alpha weighted by the strength (the draw's alpha, 0 to
+// 255: alpha * strength / 255), its channels tinted (channel * tint / 255) and weighted by that
+// alpha, then laid over the screen's channel weighted by what the alpha leaves; the screen's
+// alpha becomes alpha + (255 - alpha) * its alpha / 255. Added as light: the channels tinted and
+// weighted as above, then added to the screen's, at most 255; the screen's alpha stays as it is.
+void blendFadedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                          int pixels, RowTint tint, std::uint8_t strength);
+void addLightSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                        int pixels, RowTint tint, std::uint8_t strength);
+
 // The row filled with one pixel.
 void fillRow(std::uint8_t* screen, int pixels, std::uint32_t value);
 
@@ -52,6 +64,10 @@ struct RowKernels {
                                int pixels, RowTint tint);
     void (*copyStepped)(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                         int pixels);
+    void (*blendFadedStepped)(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                              int pixels, RowTint tint, std::uint8_t strength);
+    void (*addLightStepped)(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
+                            int pixels, RowTint tint, std::uint8_t strength);
     void (*fill)(std::uint8_t* screen, int pixels, std::uint32_t value);
 };
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/faded_rows.h"
+#include "platform/canvas_rows.h"
 #include "platform/held_clear.h"
 #include "platform/platform_internal.h"
 #include "platform/scaled_sides.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures laid on the game's own canvas at a strength below full, or added to it as light, by
 // the game itself, with the pixels SDL's software renderer puts there: SDL draws both on its
-// generic per-pixel path (see faded_rows.h), and first scales and mirrors the picture into one of
+// generic per-pixel path (see canvas_rows.h), and first scales and mirrors the picture into one of
 // its own where the draw asks for that.
 #include <SDL.h>
 

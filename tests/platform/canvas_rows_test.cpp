@@ -56,6 +56,9 @@ std::string alphasName(Alphas alphas) {
 constexpr RowTint kTints[] = {
     {255, 255, 255}, {200, 120, 40}, {0, 0, 0}, {255, 0, 128}, {1, 254, 255}};
 
+// The strengths of faded and lit draws: none, the least, half, the most below full, and full.
+constexpr std::uint8_t kStrengths[] = {0, 1, 128, 254, 255};
+
 std::string tintName(RowTint tint) {
     return std::to_string(tint.r) + "," + std::to_string(tint.g) + "," + std::to_string(tint.b);
 }
@@ -196,7 +199,8 @@ TEST_F(WideRowKernelsTest, BlendSteppedRowsAsTheNarrowKernelsDo) {
     for (const int length : rowLengths()) {
         for (const int start : kStarts) {
             for (const Columns kind : kColumns) {
-                for (const Alphas alphas : {Alphas::kMixed, Alphas::kRuns, Alphas::kPartial}) {
+                for (const Alphas alphas :
+                     {Alphas::kMixed, Alphas::kRuns, Alphas::kPartial, Alphas::kClear}) {
                     const ColumnTable table = columnTable(kind, length, pixels_);
                     const Bytes source = pixels_.row(table.sourcePixels, alphas);
                     const Bytes screen =
@@ -222,6 +226,22 @@ TEST_F(WideRowKernelsTest, BlendSteppedRowsAsTheNarrowKernelsDo) {
                                                                        table.columns.data(), to,
                                                                        length, tint);
                                         });
+                        for (const std::uint8_t strength : kStrengths) {
+                            const std::string look =
+                                tintName(tint) + " at " + std::to_string(strength);
+                            expectSameBytes(screen, start, what + " faded " + look,
+                                            [&](const RowKernels& kernels, std::uint8_t* to) {
+                                                kernels.blendFadedStepped(source.data(),
+                                                                          table.columns.data(), to,
+                                                                          length, tint, strength);
+                                            });
+                            expectSameBytes(screen, start, what + " lit " + look,
+                                            [&](const RowKernels& kernels, std::uint8_t* to) {
+                                                kernels.addLightStepped(source.data(),
+                                                                        table.columns.data(), to,
+                                                                        length, tint, strength);
+                                            });
+                        }
                     }
                 }
             }
