@@ -19,6 +19,7 @@ using platform_internal::RowTint;
 constexpr int kChannels = 4;
 constexpr int kRows = 64;
 constexpr RowTint kTint{200, 120, 40};
+constexpr std::uint8_t kHalfStrength = 128;
 
 // Rows of sprite-like pixels: runs of a few to a few dozen of one kind of alpha.
 std::vector<std::uint8_t> spriteRows(int pixels) {
@@ -100,6 +101,21 @@ void BM_RowsCopyStepped(benchmark::State& state) {
                        int pixels) { kernels.copyStepped(source, columns, screen, pixels); });
 }
 
+// Faded to half strength and added as light at half strength, as sparks and glows are drawn.
+void BM_RowsBlendFadedStepped(benchmark::State& state) {
+    drawRows(state, [](const RowKernels& kernels, const std::uint8_t* source, const int* columns,
+                       std::uint8_t* screen, int pixels) {
+        kernels.blendFadedStepped(source, columns, screen, pixels, kTint, kHalfStrength);
+    });
+}
+
+void BM_RowsAddLightStepped(benchmark::State& state) {
+    drawRows(state, [](const RowKernels& kernels, const std::uint8_t* source, const int* columns,
+                       std::uint8_t* screen, int pixels) {
+        kernels.addLightStepped(source, columns, screen, pixels, kTint, kHalfStrength);
+    });
+}
+
 void BM_RowsCopySwapped(benchmark::State& state) {
     drawRows(state,
              [](const RowKernels& kernels, const std::uint8_t* source, const int*,
@@ -124,6 +140,8 @@ BENCHMARK(BM_RowsBlendUntinted)->Apply(rowShapes);
 BENCHMARK(BM_RowsBlendTintedStepped)->Apply(rowShapes);
 BENCHMARK(BM_RowsBlendUntintedStepped)->Apply(rowShapes);
 BENCHMARK(BM_RowsCopyStepped)->Apply(rowShapes);
+BENCHMARK(BM_RowsBlendFadedStepped)->Apply(rowShapes);
+BENCHMARK(BM_RowsAddLightStepped)->Apply(rowShapes);
 BENCHMARK(BM_RowsCopySwapped)->Apply(rowShapes);
 BENCHMARK(BM_RowsFill)->Apply(rowShapes);
 
