@@ -357,6 +357,10 @@ bool reachesClip(const Placement& placed) {
 
 }  // namespace
 
+bool placedReachesClip(float lx, float ly, float lw, float lh, float x, float y) {
+    return reachesClip(placementOf(lx, ly, lw, lh, x, y));
+}
+
 void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float ly, float lw,
                  float lh, float x, float y, bool tintInPixels) {
     if (texture == nullptr || theWindow.renderer == nullptr || paintingOff()) return;

@@ -140,6 +140,11 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         record.pixels().width <= 0 || record.pixels().height <= 0) {
         return;
     }
+    // Most of a level's scenery lies off the screen; working out how to draw it would be wasted.
+    if (platform_internal::fastDrawingOn() &&
+        !platform_internal::placedReachesClip(lx, ly, lw, lh, x, y)) {
+        return;
+    }
     const auto& state = platform_internal::drawState();
     using platform_internal::TintedDraw;
     const TintedDraw how = platform_internal::tintedDrawFor(

@@ -71,6 +71,9 @@ const DrawState& drawState();
 // A record of the call with the drawing state filled in.
 DrawRecord stateRecord(const char* call);
 
+// Whether the local box (lx, ly, lw, lh) around the anchor (x, y), placed by the drawing state,
+// can reach the clip rectangle: a draw that cannot leaves every pixel as it is.
+bool placedReachesClip(float lx, float ly, float lw, float lh, float x, float y);
 // Draws the source part of a texture as the local box (lx, ly, lw, lh) around the anchor
 // (x, y), scaled, mirrored and turned about the anchor by the drawing state.
 // A texture with the tint already in its pixels is drawn without colour modulation.

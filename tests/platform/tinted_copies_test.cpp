@@ -453,4 +453,60 @@ TEST(TintedCopiesTest, PicturesOfAlphaRunsScaledAndMirroredShowSdlsOwnPixels) {
     expectSdlsPixels(runsDraws, {21u, 22u, 23u, 24u, 25u});
 }
 
+// A random picture drawn so that a line of its pixels or none reaches over each edge of the screen
+// and of a viewport, in every way the game draws pictures itself and in those SDL draws: at its
+// own size, tinted, mirrored, scaled, turned, at a strength below full and as light. A draw left
+// out for lying off the screen must be one that puts no pixel on it.
+Pixmap picturesAtTheEdges(unsigned seed, bool fastDrawing) {
+    useFastDrawing(fastDrawing);
+    std::mt19937 random(seed);
+    const int under = layRandomScreen(random, 64, 16, 12);
+    const int picture = randomPicture(random, kSide);
+    const float side = static_cast<float>(kSide);
+    // Past the low edges the picture's last line lands on the edge at -39.5 and -39, and none at
+    // -40 and beyond; past the high edges its first line lands on the last at 1023.9 and none
+    // at 1024.
+    const float justOut[] = {-40.5f, -40.0f, -39.5f, -39.0f};
+    const float pastRight[] = {1023.0f, 1023.9f, 1024.0f, 1024.5f};
+    const float pastBottom[] = {767.0f, 767.9f, 768.0f, 768.5f};
+    SetViewport(300, 200, 200, 150);
+    for (int way = 0; way < 7; ++way) {
+        SetColor(way == 1 ? 180 : 255, way == 1 ? 90 : 255, 255);
+        SetScale(way == 2 ? -1.0f : way == 3 ? 1.5f : 1.0f, way == 3 ? 0.75f : 1.0f);
+        SetRotation(way == 4 ? 30.0f : 0.0f);
+        SetAlpha(way == 5 ? 0.5f : 1.0f);
+        SetBlend(way == 6 ? kBlendLight : kBlendAlpha);
+        const float along = 60.0f + 100.0f * static_cast<float>(way);
+        const float width = side * (way == 3 ? 1.5f : 1.0f);
+        const float height = side * (way == 3 ? 0.75f : 1.0f);
+        for (int n = 0; n < 4; ++n) {
+            const float out = justOut[n];
+            SetViewport(0, 0, 1024, 768);
+            DrawImage(picture, out * width / side, along);
+            DrawImage(picture, along, out * height / side);
+            DrawImage(picture, pastRight[n], along);
+            DrawImage(picture, along, pastBottom[n]);
+            SetViewport(300, 200, 200, 150);
+            DrawImage(picture, 300.0f + out * width / side, 210.0f + 30.0f * n);
+            DrawImage(picture, 500.0f + pastRight[n] - 1024.0f, 210.0f + 30.0f * n);
+            DrawImage(picture, 310.0f + 40.0f * n, 200.0f + out * height / side);
+            DrawImage(picture, 310.0f + 40.0f * n, 350.0f + pastBottom[n] - 768.0f);
+        }
+    }
+    SetViewport(0, 0, 1024, 768);
+    SetRotation(0.0f);
+    SetScale(1, 1);
+    SetAlpha(1.0f);
+    SetBlend(kBlendAlpha);
+    SetColor(255, 255, 255);
+    FreeImage(picture);
+    FreeImage(under);
+    useFastDrawing(true);
+    return captureFrame();
+}
+
+TEST(TintedCopiesTest, PicturesAtTheEdgesOfTheScreenAndOfAViewportShowSdlsOwnPixels) {
+    expectSdlsPixels(picturesAtTheEdges, {31u});
+}
+
 }  // namespace
