@@ -14,35 +14,12 @@ namespace {
 
 constexpr int kChannels = 4;
 
-// Which source column (or row) of the picture every target pixel of one side shows, from the
-// first target pixel drawn.
-struct Side {
-    int first = 0;   // the first target pixel drawn
-    int length = 0;  // how many are drawn
-    std::vector<int> sources;
-};
-
 // The source pixels of a side's target pixels, from sourceStart on.
 std::vector<int> steps(int sourceStart, int sourceLength, int targetLength) {
     std::vector<int> sources = sourceSteps(sourceLength, targetLength);
     for (int& source : sources)
         source += sourceStart;
     return sources;
-}
-
-// A side of a picture SDL scales (and mirrors) whole into one of its own and then lays unscaled
-// on the canvas, cut to the clip in whole pixels.
-Side wholeSide(int sourceStart, int sourceLength, int targetStart, int targetLength, int clipStart,
-               int clipLength, bool mirrored) {
-    const int first = std::max(targetStart, clipStart);
-    const int end = std::min(targetStart + targetLength, clipStart + clipLength);
-    Side side{first, end - first, {}};
-    if (side.length <= 0) return side;
-    std::vector<int> whole = steps(sourceStart, sourceLength, targetLength);
-    if (mirrored) std::reverse(whole.begin(), whole.end());
-    const auto from = whole.begin() + (first - targetStart);
-    side.sources.assign(from, from + side.length);
-    return side;
 }
 
 // A side of a picture SDL scales straight onto the canvas: cut to the clip's span in fractions of

@@ -119,6 +119,14 @@ bool insidePicture(const ImageRecord& record, const SDL_Rect* source) {
     return SDL_IntersectRect(source, &picture, &inside) && SDL_RectEquals(&inside, source);
 }
 
+// Whether SDL cuts the part's target to whole pixels of the part's own size, whatever the scale.
+bool atPartSize(const ImageRecord& record, const SDL_Rect* source, float lx, float ly, float lw,
+                float lh, float x, float y) {
+    const SDL_Rect part =
+        source == nullptr ? SDL_Rect{0, 0, record.pixels().width, record.pixels().height} : *source;
+    return !platform_internal::scaledCopy(part.w, part.h, lx, ly, lw, lh, x, y);
+}
+
 // Whether SDL scales the part, inside its picture, of nearest pixels, on the screen or past it.
 bool scaledNearestPixels(const ImageRecord& record, const SDL_Rect* source, float lx, float ly,
                          float lw, float lh, float x, float y) {
@@ -149,8 +157,8 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
     using platform_internal::TintedDraw;
     const TintedDraw how = platform_internal::tintedDrawFor(
         state, platform_internal::textureBlendMode(), platform_internal::textureAlpha(), ownSize,
-        source == nullptr, allOrNothingAlpha(record),
-        scaledOntoScreen(record, source, lx, ly, lw, lh, x, y),
+        atPartSize(record, source, lx, ly, lw, lh, x, y), source == nullptr,
+        allOrNothingAlpha(record), scaledOntoScreen(record, source, lx, ly, lw, lh, x, y),
         scaledNearestPixels(record, source, lx, ly, lw, lh, x, y), insidePicture(record, source),
         scaleModeOf(record) == SDL_ScaleModeNearest);
     const SDL_Rect picture{0, 0, record.pixels().width, record.pixels().height};

@@ -1,5 +1,6 @@
 #include "platform/scaled_sides.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -27,15 +28,35 @@ ScaledSpan cutSpan(int sourceStart, int sourceLength, int targetStart, int targe
 }
 
 std::vector<int> sourceSteps(int sourceLength, int targetLength) {
-    std::vector<int> steps(static_cast<std::size_t>(targetLength));
+    return sourceSteps(sourceLength, targetLength, 0, targetLength);
+}
+
+std::vector<int> sourceSteps(int sourceLength, int targetLength, int first, int count) {
+    std::vector<int> steps(static_cast<std::size_t>(std::max(count, 0)));
     const std::uint32_t step =
         (static_cast<std::uint32_t>(sourceLength) << 16) / static_cast<std::uint32_t>(targetLength);
-    std::uint32_t position = step / 2;
+    std::uint32_t position = step / 2 + static_cast<std::uint32_t>(first) * step;
     for (int& source : steps) {
         source = static_cast<int>(position >> 16);
         position += step;
     }
     return steps;
+}
+
+Side wholeSide(int sourceStart, int sourceLength, int targetStart, int targetLength, int clipStart,
+               int clipLength, bool mirrored) {
+    const int first = std::max(targetStart, clipStart);
+    const int end = std::min(targetStart + targetLength, clipStart + clipLength);
+    Side side{first, end - first, {}};
+    if (side.length <= 0) return side;
+    // Mirrored, the target's pixel n shows the scaled picture's pixel targetLength - 1 - n.
+    const int offset = first - targetStart;
+    const int from = mirrored ? targetLength - offset - side.length : offset;
+    side.sources = sourceSteps(sourceLength, targetLength, from, side.length);
+    if (mirrored) std::reverse(side.sources.begin(), side.sources.end());
+    for (int& source : side.sources)
+        source += sourceStart;
+    return side;
 }
 
 }  // namespace platform_internal

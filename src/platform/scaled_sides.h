@@ -21,5 +21,19 @@ ScaledSpan cutSpan(int sourceStart, int sourceLength, int targetStart, int targe
 // The source pixel, from the first, of every target pixel along one side: SDL's scaled blitters
 // step through the source in 16.16 fixed point, from the middle of the first step.
 std::vector<int> sourceSteps(int sourceLength, int targetLength);
+// The same for the `count` target pixels from `first` on.
+std::vector<int> sourceSteps(int sourceLength, int targetLength, int first, int count);
+
+// Which source pixel every target pixel drawn along one side shows, from the first drawn.
+struct Side {
+    int first = 0;   // the first target pixel drawn
+    int length = 0;  // how many are drawn
+    std::vector<int> sources;
+};
+
+// A side of a picture SDL scales (and mirrors) whole into one of its own and then lays unscaled
+// on the canvas, cut to the clip in whole pixels; the sources count from sourceStart.
+Side wholeSide(int sourceStart, int sourceLength, int targetStart, int targetLength, int clipStart,
+               int clipLength, bool mirrored);
 
 }  // namespace platform_internal

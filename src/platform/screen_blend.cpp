@@ -128,21 +128,18 @@ bool blendStretchedPastEdges(const SteppedPicture& picture, const SDL_Rect& part
     }
     const CanvasRows canvas = canvasRows();
     // The steps span the whole target, of which the canvas shows a part.
-    const std::vector<int> columns = sourceSteps(part.w, target.w);
-    const std::vector<int> rows = sourceSteps(part.h, target.h);
-    const int firstColumn = drawn.x - target.x;
-    const int firstRow = drawn.y - target.y;
-    const int* steps = columns.data() + firstColumn;
-    const float slope = pixelsPerColumn(steps, drawn.w);
-    for (int y = 0; y < drawn.h; ++y) {
-        const int row = part.y + rows[static_cast<std::size_t>(firstRow + y)];
+    const Side across = wholeSide(0, part.w, target.x, target.w, inside.x, inside.w, false);
+    const Side down = wholeSide(0, part.h, target.y, target.h, inside.y, inside.h, false);
+    const float slope = pixelsPerColumn(across.sources.data(), across.length);
+    for (int y = 0; y < down.length; ++y) {
+        const int row = part.y + down.sources[static_cast<std::size_t>(y)];
         const SteppedRow stepped{.source = pixelAt(picture.pixels, part.x, row),
                                  .inTint = pixelAt(picture.inTint, part.x, row),
                                  .row = row,
                                  .firstColumn = part.x,
-                                 .columns = steps,
-                                 .screen = canvas.at(drawn.x, drawn.y + y),
-                                 .pixels = drawn.w,
+                                 .columns = across.sources.data(),
+                                 .screen = canvas.at(across.first, down.first + y),
+                                 .pixels = across.length,
                                  .pixelsPerColumn = slope};
         blendSteppedRowByRuns(picture.runs, stepped, tint, untinted(tint));
     }
@@ -157,22 +154,19 @@ void blendMirroredOnScreen(const SteppedPicture& picture, const SDL_Rect& target
     SDL_Rect drawn{};
     if (!insideScreen(shown, clip, inside) || !SDL_IntersectRect(&target, &inside, &drawn)) return;
     const CanvasRows canvas = canvasRows();
-    // The target's column n shows the picture's column width - 1 - n.
-    static std::vector<int> columns;
-    columns.resize(static_cast<std::size_t>(drawn.w));
-    for (int n = 0; n < drawn.w; ++n)
-        columns[static_cast<std::size_t>(n)] = pixels.width - 1 - (drawn.x - target.x + n);
-    for (int y = 0; y < drawn.h; ++y) {
-        const int row = drawn.y - target.y + y;
-        // A column to a pixel.
+    const Side across = wholeSide(0, pixels.width, target.x, target.w, inside.x, inside.w, true);
+    const Side down = wholeSide(0, pixels.height, target.y, target.h, inside.y, inside.h, false);
+    const float slope = pixelsPerColumn(across.sources.data(), across.length);
+    for (int y = 0; y < down.length; ++y) {
+        const int row = down.sources[static_cast<std::size_t>(y)];
         const SteppedRow stepped{.source = pixelAt(pixels, 0, row),
                                  .inTint = pixelAt(picture.inTint, 0, row),
                                  .row = row,
                                  .firstColumn = 0,
-                                 .columns = columns.data(),
-                                 .screen = canvas.at(drawn.x, drawn.y + y),
-                                 .pixels = drawn.w,
-                                 .pixelsPerColumn = 1.0f};
+                                 .columns = across.sources.data(),
+                                 .screen = canvas.at(across.first, down.first + y),
+                                 .pixels = across.length,
+                                 .pixelsPerColumn = slope};
         blendSteppedRowByRuns(picture.runs, stepped, tint, untinted(tint));
     }
 }

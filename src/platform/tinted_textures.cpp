@@ -131,8 +131,9 @@ AlphaTiles alphaTilesOf(const Pixmap& pixels) {
 }
 
 TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, bool ownSize,
-                         bool wholePicture, bool allOrNothingAlpha, bool scaledOntoScreen,
-                         bool scaledNearestPixels, bool partInsidePicture, bool nearestPixels) {
+                         bool atPartSize, bool wholePicture, bool allOrNothingAlpha,
+                         bool scaledOntoScreen, bool scaledNearestPixels, bool partInsidePicture,
+                         bool nearestPixels) {
     if (!copiesOn || state.rotation != 0.0f || !canvasOn()) return TintedDraw::Modulated;
     const bool faded = sdlBlendMode == SDL_BLENDMODE_BLEND && alpha != 255;
     if (faded || sdlBlendMode == SDL_BLENDMODE_ADD) {
@@ -141,13 +142,19 @@ TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, 
                                                                  : TintedDraw::Modulated;
     }
     if (alpha != 255) return TintedDraw::Modulated;
-    // SDL mirrors a whole picture at its own size into a picture of the same layout and blends
-    // that as it blends any other.
-    const bool mirroredOwnSize = state.scaleX == -1.0f && state.scaleY == 1.0f && ownSize;
-    if (mirroredOwnSize && sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture)
+    // SDL mirrors a whole picture unscaled into a picture of the same layout and blends that as
+    // it blends any other. One it scales first it scales into a picture of another layout than
+    // the canvas's, which it blends by its rule for modulated pixels where tinted, and by a rule
+    // of its own where white (left to SDL).
+    const bool mirroredAcross = state.scaleX < 0.0f && state.scaleY > 0.0f;
+    const bool tinted = state.r < 255 || state.g < 255 || state.b < 255;
+    if (mirroredAcross && sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture &&
+        (atPartSize || (nearestPixels && tinted))) {
         return TintedDraw::MirroredByGame;
+    }
     if (state.scaleX <= 0.0f || state.scaleY <= 0.0f) return TintedDraw::Modulated;
-    const bool unscaled = state.scaleX == 1.0f && state.scaleY == 1.0f && ownSize;
+    // SDL copies a part whose target it cuts to the part's own size unscaled, whatever the scale.
+    const bool unscaled = atPartSize;
     if (unscaled && sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture) return TintedDraw::ByTiles;
     if (scaledNearestPixels && sdlBlendMode == SDL_BLENDMODE_BLEND) return TintedDraw::ScaledByGame;
     if (state.r >= 255 && state.g >= 255 && state.b >= 255) return TintedDraw::Modulated;

@@ -509,4 +509,63 @@ TEST(TintedCopiesTest, PicturesAtTheEdgesOfTheScreenAndOfAViewportShowSdlsOwnPix
     expectSdlsPixels(picturesAtTheEdges, {31u});
 }
 
+// Random pictures, nearest and filtered, mirrored left to right at scales that land at their own
+// size after SDL cuts them to whole pixels and at scales that do not, whole and stretched to a
+// box, with their handles at random (so that SDL turns them about points between pixels), tinted
+// and white, on the screen and past each of its edges, some cut by a viewport, over a screen of
+// varying alpha.
+Pixmap mirroredDraws(unsigned seed, bool fastDrawing) {
+    useFastDrawing(fastDrawing);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> side(3, 90);
+    std::uniform_real_distribution<float> factor(0.5f, 1.8f);
+    std::uniform_real_distribution<float> nearOne(0.985f, 1.015f);
+    std::uniform_real_distribution<float> across(-100.0f, 1064.0f);
+    std::uniform_real_distribution<float> down(-100.0f, 808.0f);
+    std::uniform_int_distribution<int> kind(0, 9);
+    const int under = layRandomScreen(random, 64, 16, 12);
+    SetBlend(kBlendAlpha);
+    for (int n = 0; n < 120; ++n) {
+        const int width = side(random);
+        const int height = side(random);
+        int over = randomPicture(random, std::max(width, height));
+        if (n % 5 == 2) {
+            const int filtered =
+                CreateImage(std::max(width, height), std::max(width, height), kImageFiltered);
+            WriteImagePixels(filtered, ImagePixels(over));
+            FreeImage(over);
+            over = filtered;
+        }
+        const float size = static_cast<float>(std::max(width, height));
+        SetImageHandle(over, size * static_cast<float>(kind(random)) / 9.0f,
+                       size * static_cast<float>(kind(random)) / 9.0f);
+        tintSome(random, n);
+        const int choice = kind(random);
+        const float sx = choice < 2 ? 1.0f : choice < 6 ? nearOne(random) : factor(random);
+        const float sy = choice % 3 == 0   ? 1.0f
+                         : choice % 3 == 1 ? nearOne(random)
+                                           : factor(random);
+        SetScale(-sx, sy);
+        float x = across(random);
+        float y = down(random);
+        if (choice == 4 || choice == 8) cutBySomeViewport(random, x, y, size);
+        if (choice == 7) {
+            DrawImageRect(over, x, y, size * 0.7f + 1.3f, size * 1.1f);
+        } else {
+            DrawImage(over, x, y);
+        }
+        SetScale(1, 1);
+        SetViewport(0, 0, 1024, 768);
+        FreeImage(over);
+    }
+    SetColor(255, 255, 255);
+    FreeImage(under);
+    useFastDrawing(true);
+    return captureFrame();
+}
+
+TEST(TintedCopiesTest, PicturesMirroredAtAnyScaleShowSdlsOwnPixels) {
+    expectSdlsPixels(mirroredDraws, {41u, 42u, 43u, 44u, 45u});
+}
+
 }  // namespace
