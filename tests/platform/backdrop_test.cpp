@@ -45,7 +45,8 @@ struct Scene {
 };
 
 // One frame: the clear, whatever comes before the backdrop, the backdrop, a picture copied over
-// it and a sprite blended over that.
+// it and a sprite blended over that, the sprite again over the backdrop's foot and the clear below
+// it, and the picture copied again where nothing blended.
 Pixmap frame(const Scene& scene, int number, bool asBackdrop,
              const std::function<void()>& beforeBackdrop) {
     Cls();
@@ -61,6 +62,8 @@ Pixmap frame(const Scene& scene, int number, bool asBackdrop,
     SetColor(255, 255, 255);
     DrawImage(scene.cover, 50.0f + 23.0f * number, 300.0f);
     DrawImage(scene.sprite, 100.0f + 37.0f * number, 200.0f);
+    DrawImage(scene.sprite, 600.0f, 670.0f + static_cast<float>(number % 7));
+    DrawImage(scene.cover, 900.0f - 11.0f * number, 20.0f);
     return captureFrame();
 }
 
