@@ -42,7 +42,7 @@ void addRowRuns(const std::uint8_t* row, int width, std::vector<AlphaRun>& runs)
 }
 
 void drawRun(RunKind kind, const SteppedRow& stepped, int first, int count, RowTint tint,
-             bool unmodulated) {
+             SteppedRule rule) {
     const int* columns = stepped.columns + first;
     std::uint8_t* screen = stepped.screen + static_cast<std::ptrdiff_t>(first) * kChannels;
     switch (kind) {
@@ -52,10 +52,16 @@ void drawRun(RunKind kind, const SteppedRow& stepped, int first, int count, RowT
             copySteppedRow(stepped.inTint, columns, screen, count);
             break;
         case RunKind::Blended:
-            if (unmodulated) {
-                blendUntintedSteppedRow(stepped.source, columns, screen, count);
-            } else {
-                blendTintedSteppedRow(stepped.source, columns, screen, count, tint);
+            switch (rule) {
+                case SteppedRule::Modulated:
+                    blendTintedSteppedRow(stepped.source, columns, screen, count, tint);
+                    break;
+                case SteppedRule::Unmodulated:
+                    blendUntintedSteppedRow(stepped.source, columns, screen, count);
+                    break;
+                case SteppedRule::AcrossLayouts:
+                    blendAcrossLayoutsSteppedRow(stepped.source, columns, screen, count);
+                    break;
             }
             break;
     }
@@ -108,14 +114,14 @@ float pixelsPerColumn(const int* columns, int pixels) {
 }
 
 void blendSteppedRowByRuns(const AlphaRuns& runs, const SteppedRow& stepped, RowTint tint,
-                           bool unmodulated) {
+                           SteppedRule rule) {
     if (stepped.pixels <= 0) return;
     const auto row = static_cast<std::size_t>(stepped.row);
     const AlphaRun* first = runs.runs.data() + runs.rowStarts[row];
     const AlphaRun* last = runs.runs.data() + runs.rowStarts[row + 1];
     // A row of one run (a wholly opaque tile, a clear band of sky) needs no search.
     if (last - first == 1) {
-        drawRun(first->kind, stepped, 0, stepped.pixels, tint, unmodulated);
+        drawRun(first->kind, stepped, 0, stepped.pixels, tint, rule);
         return;
     }
     const auto endOf = [&](const AlphaRun* run) {
@@ -132,7 +138,7 @@ void blendSteppedRowByRuns(const AlphaRuns& runs, const SteppedRow& stepped, Row
     int n = 0;
     for (;;) {
         const int past = pastRun(stepped, rising, n, run->start, endOf(run));
-        drawRun(run->kind, stepped, n, past - n, tint, unmodulated);
+        drawRun(run->kind, stepped, n, past - n, tint, rule);
         if (past == stepped.pixels) return;
         n = past;
         column = stepped.firstColumn + stepped.columns[n];

@@ -43,9 +43,8 @@ struct SteppedPicture {
 // One row of a picture stepped onto a row of the screen: the screen's pixel n takes the picture's
 // pixel at column `firstColumn` + columns[n] of row `row`, the columns rising or falling all the
 // way, about `pixelsPerColumn` of the screen's pixels to a column (see pixelsPerColumn). Blended
-// pixels go by SDL's rule for modulated pixels in the tint, or by its rule for unmodulated ones
-// where `unmodulated`; either rule puts an opaque pixel as it is in the tint, which is how
-// `inTint` holds it.
+// pixels go by one of SDL's rules (see SteppedRule); every rule puts an opaque pixel as it is in
+// the tint, which is how `inTint` holds it.
 struct SteppedRow {
     const std::uint8_t* source = nullptr;  // the picture's pixel at (firstColumn, row)
     const std::uint8_t* inTint = nullptr;  // the same pixel in the tint
@@ -58,7 +57,10 @@ struct SteppedRow {
 };
 // The screen's pixels to a column over the whole table: a guide only, the table decides.
 float pixelsPerColumn(const int* columns, int pixels);
+// SDL's rule for modulated pixels in the tint, its rule for unmodulated ones, or its rule for
+// unmodulated ones from a picture of another layout than the screen's (see canvas_rows.h).
+enum class SteppedRule : std::uint8_t { Modulated, Unmodulated, AcrossLayouts };
 void blendSteppedRowByRuns(const AlphaRuns& runs, const SteppedRow& stepped, RowTint tint,
-                           bool unmodulated);
+                           SteppedRule rule);
 
 }  // namespace platform_internal

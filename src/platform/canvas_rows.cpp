@@ -42,6 +42,18 @@ void blendUntintedPixel(const std::uint8_t* source, std::uint8_t* screen) {
         static_cast<std::uint8_t>(((alpha * 255) >> 8) + ((screen[kAlpha] * rest) >> 8));
 }
 
+void blendAcrossLayoutsPixel(const std::uint8_t* source, std::uint8_t* screen) {
+    const unsigned alpha = source[kAlpha];
+    if (alpha == 0) return;
+    if (alpha == 255) {
+        std::copy_n(source, kChannels, screen);
+        return;
+    }
+    for (int c = 0; c < kAlpha; ++c)
+        screen[c] = static_cast<std::uint8_t>((source[c] * alpha + screen[c] * (256 - alpha)) >> 8);
+    screen[kAlpha] = static_cast<std::uint8_t>(alpha + ((screen[kAlpha] * (255 - alpha)) >> 8));
+}
+
 void blendTintedPixel(const std::uint8_t* source, std::uint8_t* screen,
                       const std::array<unsigned, kAlpha>& tint) {
     const unsigned alpha = source[kAlpha];
@@ -219,6 +231,39 @@ void blendUntinted4(__m128i source, std::uint8_t* to) {
     storePixels(to, _mm_or_si128(_mm_and_si128(clear, screen), _mm_andnot_si128(clear, drawn)));
 }
 
+// Two pixels blended across layouts in 16-bit lanes: the source's colours weighted by alpha and
+// its alpha by 256, the screen's colours by 256 - alpha and its alpha by 255 - alpha. Each sum is
+// at most 255 * 256, and a byte less of it is the rule's channel.
+__m128i acrossLayoutsHalf(__m128i source, __m128i screen, __m128i alpha32, bool high) {
+    const __m128i spread = spreadAlpha(alpha32, high);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i sourceWeights = _mm_or_si128(_mm_andnot_si128(alphaLanes, spread),
+                                               _mm_and_si128(alphaLanes, _mm_set1_epi16(256)));
+    const __m128i screenWeights = _mm_sub_epi16(_mm_sub_epi16(_mm_set1_epi16(256), spread),
+                                                _mm_and_si128(alphaLanes, _mm_set1_epi16(1)));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(widen(source, high), sourceWeights),
+                                        _mm_mullo_epi16(widen(screen, high), screenWeights)),
+                          8);
+}
+
+// As blendUntinted4, by the rule across layouts.
+void blendAcrossLayouts4(__m128i source, std::uint8_t* to) {
+    const __m128i alpha32 = alphas(source);
+    const __m128i opaque = _mm_cmpeq_epi32(alpha32, _mm_set1_epi32(255));
+    const __m128i clear = _mm_cmpeq_epi32(alpha32, _mm_setzero_si128());
+    if (_mm_movemask_epi8(clear) == kAllLanes) return;
+    if (_mm_movemask_epi8(opaque) == kAllLanes) {
+        storePixels(to, source);
+        return;
+    }
+    const __m128i screen = loadPixels(to);
+    const __m128i mixed = _mm_packus_epi16(acrossLayoutsHalf(source, screen, alpha32, false),
+                                           acrossLayoutsHalf(source, screen, alpha32, true));
+    const __m128i drawn =
+        _mm_or_si128(_mm_and_si128(opaque, source), _mm_andnot_si128(opaque, mixed));
+    storePixels(to, _mm_or_si128(_mm_and_si128(clear, screen), _mm_andnot_si128(clear, drawn)));
+}
+
 __m128i blendTintedHalf(__m128i source, __m128i screen, __m128i alpha32, __m128i tint, bool high) {
     const __m128i spread = spreadAlpha(alpha32, high);
     const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), spread);
@@ -343,6 +388,16 @@ void blendTintedPixels(Source source, std::uint8_t* screen, int pixels, RowTint 
     const std::array<unsigned, kAlpha> channels = {tint.r, tint.g, tint.b};
     for (; x < pixels; ++x)
         blendTintedPixel(source.at(x), screen + x * kChannels, channels);
+}
+
+void blendAcrossLayoutsPixels(Stepped source, std::uint8_t* screen, int pixels) {
+    int x = 0;
+#ifdef __SSE2__
+    for (; x + kVectorPixels <= pixels; x += kVectorPixels)
+        blendAcrossLayouts4(fourPixels(source, x), screen + x * kChannels);
+#endif
+    for (; x < pixels; ++x)
+        blendAcrossLayoutsPixel(source.at(x), screen + x * kChannels);
 }
 
 void copySteppedPixels(Stepped source, std::uint8_t* screen, int pixels) {
@@ -504,6 +559,30 @@ WIDE_ROWS __m256i blendUntintedHalf(__m256i source, __m256i screen, __m256i alph
     storePixels(to, untintedOver(source, loadEightPixels(to), alpha32, opaque, clear));
 }
 
+WIDE_ROWS __m256i acrossLayoutsHalf(__m256i source, __m256i screen, __m256i alpha32, bool high) {
+    const __m256i spread = spreadAlpha(alpha32, high);
+    const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+    const __m256i sourceWeights =
+        _mm256_or_si256(_mm256_andnot_si256(alphaLanes, spread),
+                        _mm256_and_si256(alphaLanes, _mm256_set1_epi16(256)));
+    const __m256i screenWeights =
+        _mm256_sub_epi16(_mm256_sub_epi16(_mm256_set1_epi16(256), spread),
+                         _mm256_and_si256(alphaLanes, _mm256_set1_epi16(1)));
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(widen(source, high), sourceWeights),
+                         _mm256_mullo_epi16(widen(screen, high), screenWeights)),
+        8);
+}
+
+[[gnu::always_inline]] inline WIDE_ROWS __m256i acrossLayoutsOver(__m256i source, __m256i screen,
+                                                                  __m256i alpha32) {
+    const __m256i mixed = _mm256_packus_epi16(acrossLayoutsHalf(source, screen, alpha32, false),
+                                              acrossLayoutsHalf(source, screen, alpha32, true));
+    const __m256i drawn =
+        _mm256_blendv_epi8(mixed, source, _mm256_cmpeq_epi32(alpha32, _mm256_set1_epi32(255)));
+    return _mm256_blendv_epi8(drawn, screen, _mm256_cmpeq_epi32(alpha32, _mm256_setzero_si256()));
+}
+
 [[gnu::always_inline]] inline WIDE_ROWS __m256i blendTintedHalf(__m256i source, __m256i screen,
                                                                 __m256i alpha32, __m256i tint,
                                                                 bool high) {
@@ -641,6 +720,29 @@ WIDE_ROWS void blendTintedWide(Source source, std::uint8_t* screen, int pixels, 
     blendTintedEnd(source, screen, x, pixels, lanes);
 }
 
+// Eight clear pixels are skipped, eight opaque ones copied, and the row's last few masked.
+WIDE_ROWS void acrossLayoutsWide(Stepped source, std::uint8_t* screen, int pixels) {
+    int x = 0;
+    for (; x + kWidePixels <= pixels; x += kWidePixels) {
+        const __m256i pixels8 = eightPixels(source, x);
+        const __m256i alpha32 = alphas(pixels8);
+        std::uint8_t* to = screen + x * kChannels;
+        if (_mm256_testz_si256(alpha32, alpha32)) continue;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha32, _mm256_set1_epi32(255))) ==
+            kAllWideLanes) {
+            storePixels(to, pixels8);
+            continue;
+        }
+        storePixels(to, acrossLayoutsOver(pixels8, loadEightPixels(to), alpha32));
+    }
+    if (x == pixels) return;
+    const __m256i lanes = lanesBelow(pixels - x);
+    const __m256i pixels8 = somePixels(source, x, lanes);
+    std::uint8_t* to = screen + x * kChannels;
+    storeSomePixels(to, lanes,
+                    acrossLayoutsOver(pixels8, someEightPixels(to, lanes), alphas(pixels8)));
+}
+
 WIDE_ROWS __m256i alphaBytes8() {
     return _mm256_set1_epi32(static_cast<int>(0xFF000000u));
 }
@@ -726,6 +828,9 @@ constexpr RowKernels kNarrowKernels = {
         blendTintedPixels(steppedSource(source, columns, pixels), screen, pixels, tint);
     },
     [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels) {
+        blendAcrossLayoutsPixels(steppedSource(source, columns, pixels), screen, pixels);
+    },
+    [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels) {
         copySteppedPixels(steppedSource(source, columns, pixels), screen, pixels);
     },
     [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels,
@@ -756,6 +861,9 @@ constexpr RowKernels kWideKernels = {
     [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels,
        RowTint tint) {
         blendTintedWide(steppedSource(source, columns, pixels), screen, pixels, tint);
+    },
+    [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels) {
+        acrossLayoutsWide(steppedSource(source, columns, pixels), screen, pixels);
     },
     [](const std::uint8_t* source, const int* columns, std::uint8_t* screen, int pixels) {
         copySteppedWide(steppedSource(source, columns, pixels), screen, pixels);
@@ -822,6 +930,11 @@ void blendUntintedSteppedRow(const std::uint8_t* source, const int* columns, std
 void blendTintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                            int pixels, RowTint tint) {
     chosenKernels().blendTintedStepped(source, columns, screen, pixels, tint);
+}
+
+void blendAcrossLayoutsSteppedRow(const std::uint8_t* source, const int* columns,
+                                  std::uint8_t* screen, int pixels) {
+    chosenKernels().blendAcrossLayoutsStepped(source, columns, screen, pixels);
 }
 
 void copySteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,

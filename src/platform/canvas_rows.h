@@ -33,6 +33,14 @@ void blendUntintedSteppedRow(const std::uint8_t* source, const int* columns, std
 void blendTintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                            int pixels, RowTint tint);
 
+// SDL's blend of unmodulated pixels from a picture of another layout than the screen's (which it
+// makes where it scales a picture before mirroring it), of a row stepped as above: a clear pixel
+// leaves the screen, an opaque one replaces it, and the others move each colour channel toward
+// the source's by alpha in eighths of a byte (screen + ((source - screen) * alpha >> 8), rounded
+// down); the screen's alpha becomes alpha + ((its alpha * (255 - alpha)) >> 8).
+void blendAcrossLayoutsSteppedRow(const std::uint8_t* source, const int* columns,
+                                  std::uint8_t* screen, int pixels);
+
 // The source pixels at the column steps put on the screen as they are.
 void copySteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                     int pixels);
@@ -62,6 +70,8 @@ struct RowKernels {
                                  std::uint8_t* screen, int pixels);
     void (*blendTintedStepped)(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                                int pixels, RowTint tint);
+    void (*blendAcrossLayoutsStepped)(const std::uint8_t* source, const int* columns,
+                                      std::uint8_t* screen, int pixels);
     void (*copyStepped)(const std::uint8_t* source, const int* columns, std::uint8_t* screen,
                         int pixels);
     void (*blendFadedStepped)(const std::uint8_t* source, const int* columns, std::uint8_t* screen,

@@ -111,7 +111,7 @@ bool blendScaledOnScreen(const SteppedPicture& picture, const SDL_Rect& part,
                                  .pixels = drawn.w,
                                  .pixelsPerColumn = slope};
         // SDL blends every scaled pixel by its rule for modulated ones, white or not.
-        blendSteppedRowByRuns(picture.runs, stepped, tint, false);
+        blendSteppedRowByRuns(picture.runs, stepped, tint, SteppedRule::Modulated);
     }
     return true;
 }
@@ -141,7 +141,8 @@ bool blendStretchedPastEdges(const SteppedPicture& picture, const SDL_Rect& part
                                  .screen = canvas.at(across.first, down.first + y),
                                  .pixels = across.length,
                                  .pixelsPerColumn = slope};
-        blendSteppedRowByRuns(picture.runs, stepped, tint, untinted(tint));
+        blendSteppedRowByRuns(picture.runs, stepped, tint,
+                              untinted(tint) ? SteppedRule::Unmodulated : SteppedRule::Modulated);
     }
     return true;
 }
@@ -157,6 +158,11 @@ void blendMirroredOnScreen(const SteppedPicture& picture, const SDL_Rect& target
     const Side across = wholeSide(0, pixels.width, target.x, target.w, inside.x, inside.w, true);
     const Side down = wholeSide(0, pixels.height, target.y, target.h, inside.y, inside.h, false);
     const float slope = pixelsPerColumn(across.sources.data(), across.length);
+    // SDL scales a picture into one of another layout than the canvas's before mirroring it;
+    // unscaled, the mirrored picture keeps the canvas's layout.
+    const bool scaled = target.w != pixels.width || target.h != pixels.height;
+    SteppedRule rule = SteppedRule::Modulated;
+    if (untinted(tint)) rule = scaled ? SteppedRule::AcrossLayouts : SteppedRule::Unmodulated;
     for (int y = 0; y < down.length; ++y) {
         const int row = down.sources[static_cast<std::size_t>(y)];
         const SteppedRow stepped{.source = pixelAt(pixels, 0, row),
@@ -167,7 +173,7 @@ void blendMirroredOnScreen(const SteppedPicture& picture, const SDL_Rect& target
                                  .screen = canvas.at(across.first, down.first + y),
                                  .pixels = across.length,
                                  .pixelsPerColumn = slope};
-        blendSteppedRowByRuns(picture.runs, stepped, tint, untinted(tint));
+        blendSteppedRowByRuns(picture.runs, stepped, tint, rule);
     }
 }
 

@@ -39,9 +39,10 @@ bool blendStretchedPastEdges(const SteppedPicture& picture, const SDL_Rect& part
 
 // The whole picture mirrored left to right onto the target rectangle of the canvas, blended by
 // alpha inside the clip rectangle: by SDL's rule for modulated pixels in the tint, or by its rule
-// for unmodulated ones when the tint is white (which SDL keeps to pictures it mirrors unscaled).
-// A target of another size than the picture's is stepped through by nearest pixels over the whole
-// of it, as SDL scales the picture into one of the target's size first and mirrors that.
+// for unmodulated ones when the tint is white. A target of another size than the picture's is
+// stepped through by nearest pixels over the whole of it, as SDL scales the picture into one of
+// the target's size (and of another layout) first and mirrors that, which it blends by its rule
+// across layouts when the tint is white.
 void blendMirroredOnScreen(const SteppedPicture& picture, const SDL_Rect& target,
                            const SDL_Rect& clip, RowTint tint);
 

@@ -142,14 +142,11 @@ TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, 
                                                                  : TintedDraw::Modulated;
     }
     if (alpha != 255) return TintedDraw::Modulated;
-    // SDL mirrors a whole picture unscaled into a picture of the same layout and blends that as
-    // it blends any other. One it scales first it scales into a picture of another layout than
-    // the canvas's, which it blends by its rule for modulated pixels where tinted, and by a rule
-    // of its own where white (left to SDL).
+    // SDL mirrors a whole picture into a picture of the same layout, scaled to the target first
+    // where that is of another size, and blends that as it blends any other.
     const bool mirroredAcross = state.scaleX < 0.0f && state.scaleY > 0.0f;
-    const bool tinted = state.r < 255 || state.g < 255 || state.b < 255;
     if (mirroredAcross && sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture &&
-        (atPartSize || (nearestPixels && tinted))) {
+        (atPartSize || nearestPixels)) {
         return TintedDraw::MirroredByGame;
     }
     if (state.scaleX <= 0.0f || state.scaleY <= 0.0f) return TintedDraw::Modulated;

@@ -50,9 +50,9 @@ enum class TintedDraw {
 // first and then blends unscaled, so only a picture without partly transparent pixels may be drawn
 // from the copy then. A picture of nearest pixels drawn scaled (scaledNearestPixels) and blended by
 // alpha, tinted or not, the game scales and blends itself: SDL's generic path converts every pixel
-// it steps over. A whole picture mirrored left to right, unscaled and tinted or not, or of
-// nearest pixels scaled in a tint, the game mirrors (and scales) and blends itself too: SDL makes
-// a mirrored picture of the target's size for every such draw first. A picture blended by alpha
+// it steps over. A whole picture mirrored left to right, tinted or not, unscaled or of nearest
+// pixels, the game mirrors (and scales) and blends itself too: SDL makes a mirrored picture of the
+// target's size for every such draw first. A picture blended by alpha
 // below full strength or added as light SDL draws on its generic path whatever else the draw asks,
 // tinted or not, and scales and mirrors it by nearest pixels: the game draws it itself where the
 // part lies inside the picture and is of nearest pixels or lands at its own size unmirrored (SDL

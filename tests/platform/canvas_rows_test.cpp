@@ -219,6 +219,11 @@ TEST_F(WideRowKernelsTest, BlendSteppedRowsAsTheNarrowKernelsDo) {
                                         kernels.blendUntintedStepped(
                                             source.data(), table.columns.data(), to, length);
                                     });
+                    expectSameBytes(screen, start, what + " across layouts",
+                                    [&](const RowKernels& kernels, std::uint8_t* to) {
+                                        kernels.blendAcrossLayoutsStepped(
+                                            source.data(), table.columns.data(), to, length);
+                                    });
                     for (const RowTint tint : kTints) {
                         expectSameBytes(screen, start, what + " tinted " + tintName(tint),
                                         [&](const RowKernels& kernels, std::uint8_t* to) {
@@ -264,6 +269,51 @@ TEST_F(WideRowKernelsTest, SwapAndFillRowsAsTheNarrowKernelsDo) {
                             [&](const RowKernels& kernels, std::uint8_t* to) {
                                 kernels.fill(to, length, 0x80FF0102u);
                             });
+        }
+    }
+}
+
+// Pixels blended across layouts as SDL blends them, worked out by hand from its rule: a clear
+// pixel, an opaque one, and partly clear ones over opaque and over partly clear screens. Five of
+// each go through a row, so that every set's vector and one-by-one steps meet each of them.
+TEST(AcrossLayoutsTest, BlendsEachPixelAsSdlsRuleGives) {
+    struct Case {
+        std::uint32_t source;
+        std::uint32_t screen;
+        std::uint32_t blended;
+    };
+    // Bytes red, green, blue, alpha from the top.
+    const Case cases[] = {
+        {0x6ADF2618u, 0xE6FD86FFu, 0xDAFA7DFEu},  // alpha 24 over an opaque screen
+        {0x10203000u, 0x40506070u, 0x40506070u},  // clear: the screen as it was
+        {0x102030FFu, 0x40506070u, 0x102030FFu},  // opaque: the source
+        {0xFF0080C0u, 0x00FF8040u, 0xBF3F80CFu},  // 192 over a screen of alpha 64
+        {0x00000001u, 0xFFFFFF00u, 0xFEFEFE01u},  // the least alpha over a clear screen
+    };
+    const std::vector<const RowKernels*> sets = {&narrowRowKernels(), wideRowKernels()};
+    for (const RowKernels* kernels : sets) {
+        if (kernels == nullptr) continue;
+        for (const Case& one : cases) {
+            constexpr int kPixels = 5;
+            Bytes source(kPixels * kChannels);
+            Bytes screen(kPixels * kChannels);
+            for (int n = 0; n < kPixels; ++n) {
+                for (int c = 0; c < kChannels; ++c) {
+                    const int shift = 24 - 8 * c;
+                    source[n * kChannels + c] = static_cast<std::uint8_t>(one.source >> shift);
+                    screen[n * kChannels + c] = static_cast<std::uint8_t>(one.screen >> shift);
+                }
+            }
+            const std::vector<int> columns = {0, 1, 2, 3, 4};
+            kernels->blendAcrossLayoutsStepped(source.data(), columns.data(), screen.data(),
+                                               kPixels);
+            for (int n = 0; n < kPixels; ++n) {
+                std::uint32_t got = 0;
+                for (int c = 0; c < kChannels; ++c)
+                    got = (got << 8) | screen[n * kChannels + c];
+                EXPECT_EQ(got, one.blended) << std::hex << "source " << one.source << " over "
+                                            << one.screen << ", pixel " << n;
+            }
         }
     }
 }
