@@ -95,6 +95,14 @@ void BM_RowsBlendUntintedStepped(benchmark::State& state) {
     });
 }
 
+// White and scaled before it is mirrored, as a growing puff of dust facing left is drawn.
+void BM_RowsBlendAcrossLayoutsStepped(benchmark::State& state) {
+    drawRows(state, [](const RowKernels& kernels, const std::uint8_t* source, const int* columns,
+                       std::uint8_t* screen, int pixels) {
+        kernels.blendAcrossLayoutsStepped(source, columns, screen, pixels);
+    });
+}
+
 void BM_RowsCopyStepped(benchmark::State& state) {
     drawRows(state, [](const RowKernels& kernels, const std::uint8_t* source, const int* columns,
                        std::uint8_t* screen,
@@ -139,6 +147,7 @@ BENCHMARK(BM_RowsBlendTinted)->Apply(rowShapes);
 BENCHMARK(BM_RowsBlendUntinted)->Apply(rowShapes);
 BENCHMARK(BM_RowsBlendTintedStepped)->Apply(rowShapes);
 BENCHMARK(BM_RowsBlendUntintedStepped)->Apply(rowShapes);
+BENCHMARK(BM_RowsBlendAcrossLayoutsStepped)->Apply(rowShapes);
 BENCHMARK(BM_RowsCopyStepped)->Apply(rowShapes);
 BENCHMARK(BM_RowsBlendFadedStepped)->Apply(rowShapes);
 BENCHMARK(BM_RowsAddLightStepped)->Apply(rowShapes);

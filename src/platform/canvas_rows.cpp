@@ -211,25 +211,9 @@ __m128i blendUntintedHalf(__m128i source, __m128i screen, __m128i alpha32, bool 
     return _mm_add_epi16(weighted, kept);
 }
 
-// The rule's own results for a clear pixel (the screen as it was) and an opaque one (the
-// source), which its arithmetic in eighths of a byte does not give. Four clear pixels leave the
-// screen untouched, four opaque ones are copied.
-void blendUntinted4(__m128i source, std::uint8_t* to) {
-    const __m128i alpha32 = alphas(source);
-    const __m128i opaque = _mm_cmpeq_epi32(alpha32, _mm_set1_epi32(255));
-    const __m128i clear = _mm_cmpeq_epi32(alpha32, _mm_setzero_si128());
-    if (_mm_movemask_epi8(clear) == kAllLanes) return;
-    if (_mm_movemask_epi8(opaque) == kAllLanes) {
-        storePixels(to, source);
-        return;
-    }
-    const __m128i screen = loadPixels(to);
-    const __m128i mixed = _mm_packus_epi16(blendUntintedHalf(source, screen, alpha32, false),
-                                           blendUntintedHalf(source, screen, alpha32, true));
-    const __m128i drawn =
-        _mm_or_si128(_mm_and_si128(opaque, source), _mm_andnot_si128(opaque, mixed));
-    storePixels(to, _mm_or_si128(_mm_and_si128(clear, screen), _mm_andnot_si128(clear, drawn)));
-}
+// Two pixels of four blended in 16-bit lanes, by a rule that takes a clear pixel and an opaque one
+// as they come.
+using HalfRule = __m128i (*)(__m128i source, __m128i screen, __m128i alpha32, bool high);
 
 // Two pixels blended across layouts in 16-bit lanes: the source's colours weighted by alpha and
 // its alpha by 256, the screen's colours by 256 - alpha and its alpha by 255 - alpha. Each sum is
@@ -246,8 +230,11 @@ __m128i acrossLayoutsHalf(__m128i source, __m128i screen, __m128i alpha32, bool 
                           8);
 }
 
-// As blendUntinted4, by the rule across layouts.
-void blendAcrossLayouts4(__m128i source, std::uint8_t* to) {
+// The rule's own results for a clear pixel (the screen as it was) and an opaque one (the
+// source), which its arithmetic in eighths of a byte does not give. Four clear pixels leave the
+// screen untouched, four opaque ones are copied.
+template <HalfRule half>
+void blendOver4(__m128i source, std::uint8_t* to) {
     const __m128i alpha32 = alphas(source);
     const __m128i opaque = _mm_cmpeq_epi32(alpha32, _mm_set1_epi32(255));
     const __m128i clear = _mm_cmpeq_epi32(alpha32, _mm_setzero_si128());
@@ -257,8 +244,8 @@ void blendAcrossLayouts4(__m128i source, std::uint8_t* to) {
         return;
     }
     const __m128i screen = loadPixels(to);
-    const __m128i mixed = _mm_packus_epi16(acrossLayoutsHalf(source, screen, alpha32, false),
-                                           acrossLayoutsHalf(source, screen, alpha32, true));
+    const __m128i mixed =
+        _mm_packus_epi16(half(source, screen, alpha32, false), half(source, screen, alpha32, true));
     const __m128i drawn =
         _mm_or_si128(_mm_and_si128(opaque, source), _mm_andnot_si128(opaque, mixed));
     storePixels(to, _mm_or_si128(_mm_and_si128(clear, screen), _mm_andnot_si128(clear, drawn)));
@@ -370,7 +357,7 @@ void blendUntintedPixels(Source source, std::uint8_t* screen, int pixels) {
     int x = 0;
 #ifdef __SSE2__
     for (; x + kVectorPixels <= pixels; x += kVectorPixels)
-        blendUntinted4(fourPixels(source, x), screen + x * kChannels);
+        blendOver4<blendUntintedHalf>(fourPixels(source, x), screen + x * kChannels);
 #endif
     for (; x < pixels; ++x)
         blendUntintedPixel(source.at(x), screen + x * kChannels);
@@ -394,7 +381,7 @@ void blendAcrossLayoutsPixels(Stepped source, std::uint8_t* screen, int pixels) 
     int x = 0;
 #ifdef __SSE2__
     for (; x + kVectorPixels <= pixels; x += kVectorPixels)
-        blendAcrossLayouts4(fourPixels(source, x), screen + x * kChannels);
+        blendOver4<acrossLayoutsHalf>(fourPixels(source, x), screen + x * kChannels);
 #endif
     for (; x < pixels; ++x)
         blendAcrossLayoutsPixel(source.at(x), screen + x * kChannels);
@@ -538,13 +525,22 @@ WIDE_ROWS __m256i blendUntintedHalf(__m256i source, __m256i screen, __m256i alph
     return _mm256_add_epi16(weighted, kept);
 }
 
+using WideHalfRule = __m256i (*)(__m256i source, __m256i screen, __m256i alpha32, bool high);
+
+template <WideHalfRule half>
+[[gnu::always_inline]] inline WIDE_ROWS __m256i blendOver(__m256i source, __m256i screen,
+                                                          __m256i alpha32, __m256i opaque,
+                                                          __m256i clear) {
+    const __m256i mixed = _mm256_packus_epi16(half(source, screen, alpha32, false),
+                                              half(source, screen, alpha32, true));
+    const __m256i drawn = _mm256_blendv_epi8(mixed, source, opaque);
+    return _mm256_blendv_epi8(drawn, screen, clear);
+}
+
 [[gnu::always_inline]] inline WIDE_ROWS __m256i untintedOver(__m256i source, __m256i screen,
                                                              __m256i alpha32, __m256i opaque,
                                                              __m256i clear) {
-    const __m256i mixed = _mm256_packus_epi16(blendUntintedHalf(source, screen, alpha32, false),
-                                              blendUntintedHalf(source, screen, alpha32, true));
-    const __m256i drawn = _mm256_blendv_epi8(mixed, source, opaque);
-    return _mm256_blendv_epi8(drawn, screen, clear);
+    return blendOver<blendUntintedHalf>(source, screen, alpha32, opaque, clear);
 }
 
 [[gnu::always_inline]] inline WIDE_ROWS void blendUntinted8(__m256i source, std::uint8_t* to) {
@@ -576,11 +572,9 @@ WIDE_ROWS __m256i acrossLayoutsHalf(__m256i source, __m256i screen, __m256i alph
 
 [[gnu::always_inline]] inline WIDE_ROWS __m256i acrossLayoutsOver(__m256i source, __m256i screen,
                                                                   __m256i alpha32) {
-    const __m256i mixed = _mm256_packus_epi16(acrossLayoutsHalf(source, screen, alpha32, false),
-                                              acrossLayoutsHalf(source, screen, alpha32, true));
-    const __m256i drawn =
-        _mm256_blendv_epi8(mixed, source, _mm256_cmpeq_epi32(alpha32, _mm256_set1_epi32(255)));
-    return _mm256_blendv_epi8(drawn, screen, _mm256_cmpeq_epi32(alpha32, _mm256_setzero_si256()));
+    return blendOver<acrossLayoutsHalf>(source, screen, alpha32,
+                                        _mm256_cmpeq_epi32(alpha32, _mm256_set1_epi32(255)),
+                                        _mm256_cmpeq_epi32(alpha32, _mm256_setzero_si256()));
 }
 
 [[gnu::always_inline]] inline WIDE_ROWS __m256i blendTintedHalf(__m256i source, __m256i screen,

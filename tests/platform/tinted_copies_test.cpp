@@ -180,6 +180,21 @@ void cutBySomeViewport(std::mt19937& random, float& x, float& y, float size) {
     y = std::clamp(y, 0.0f, 700.0f);
 }
 
+// The drawing state a random draw set put back, and its picture freed.
+void endRandomDraw(int picture) {
+    SetScale(1, 1);
+    SetViewport(0, 0, 1024, 768);
+    FreeImage(picture);
+}
+
+// The screen random draws left, the picture laid under them freed and the drawing put back.
+Pixmap screenAfterRandomDraws(int under) {
+    SetColor(255, 255, 255);
+    FreeImage(under);
+    useFastDrawing(true);
+    return captureFrame();
+}
+
 // Draws the same random pictures with the faster drawing off (SDL's own pixels) and on, and
 // expects the same screen for every seed.
 using RandomDraws = Pixmap (*)(unsigned seed, bool fastDrawing);
@@ -290,14 +305,9 @@ Pixmap randomScaledDraws(unsigned seed, bool fastDrawing) {
         } else {
             DrawImage(over, x, y);
         }
-        SetScale(1, 1);
-        SetViewport(0, 0, 1024, 768);
-        FreeImage(over);
+        endRandomDraw(over);
     }
-    SetColor(255, 255, 255);
-    FreeImage(under);
-    useFastDrawing(true);
-    return captureFrame();
+    return screenAfterRandomDraws(under);
 }
 
 TEST(TintedCopiesTest, PicturesScaledByTheGameShowSdlsOwnPixels) {
@@ -355,16 +365,11 @@ Pixmap randomFadedDraws(unsigned seed, bool fastDrawing) {
         } else {
             DrawImage(over, x, y);
         }
-        SetScale(1, 1);
-        SetViewport(0, 0, 1024, 768);
-        FreeImage(over);
+        endRandomDraw(over);
     }
     SetBlend(kBlendAlpha);
     SetAlpha(1.0f);
-    SetColor(255, 255, 255);
-    FreeImage(under);
-    useFastDrawing(true);
-    return captureFrame();
+    return screenAfterRandomDraws(under);
 }
 
 TEST(TintedCopiesTest, FadedAndLitPicturesShowSdlsOwnPixels) {
@@ -439,14 +444,9 @@ Pixmap runsDraws(unsigned seed, bool fastDrawing) {
                 DrawImage(over, x, y + 30.0f * again);
             }
         }
-        SetScale(1, 1);
-        SetViewport(0, 0, 1024, 768);
-        FreeImage(over);
+        endRandomDraw(over);
     }
-    SetColor(255, 255, 255);
-    FreeImage(under);
-    useFastDrawing(true);
-    return captureFrame();
+    return screenAfterRandomDraws(under);
 }
 
 TEST(TintedCopiesTest, PicturesOfAlphaRunsScaledAndMirroredShowSdlsOwnPixels) {
@@ -554,14 +554,9 @@ Pixmap mirroredDraws(unsigned seed, bool fastDrawing) {
         } else {
             DrawImage(over, x, y);
         }
-        SetScale(1, 1);
-        SetViewport(0, 0, 1024, 768);
-        FreeImage(over);
+        endRandomDraw(over);
     }
-    SetColor(255, 255, 255);
-    FreeImage(under);
-    useFastDrawing(true);
-    return captureFrame();
+    return screenAfterRandomDraws(under);
 }
 
 TEST(TintedCopiesTest, PicturesMirroredAtAnyScaleShowSdlsOwnPixels) {
