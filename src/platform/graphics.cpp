@@ -411,26 +411,26 @@ SDL_Point partsCorner(float lx, float ly, float lw, float lh, float x, float y) 
 }  // namespace
 
 void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                    float lw, float lh, float x, float y) {
+                    float lw, float lh, float x, float y, Mirroring mirroring) {
     if (theWindow.renderer == nullptr || paintingOff() || parts.empty()) return;
     const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
-    copyPartsOnScreen(pixels, parts, left, top, clipRect());
+    copyPartsOnScreen(pixels, parts, left, top, clipRect(), mirroring);
 }
 
 void blendPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                     float lw, float lh, float x, float y, bool inTint) {
+                     float lw, float lh, float x, float y, bool inTint, Mirroring mirroring) {
     if (theWindow.renderer == nullptr || paintingOff() || parts.empty()) return;
     const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
     const RowTint tint =
         inTint ? RowTint{channel(state.r), channel(state.g), channel(state.b)} : RowTint{};
-    blendPartsOnScreen(pixels, parts, left, top, clipRect(), tint);
+    blendPartsOnScreen(pixels, parts, left, top, clipRect(), tint, mirroring);
 }
 
-void blendMirroredPicture(const SteppedPicture& picture, float lx, float ly, float lw, float lh,
-                          float x, float y) {
+void blendMirroredScaledPicture(const SteppedPicture& picture, float lx, float ly, float lw,
+                                float lh, float x, float y) {
     if (theWindow.renderer == nullptr || paintingOff()) return;
     const RowTint tint{channel(state.r), channel(state.g), channel(state.b)};
-    blendMirroredOnScreen(picture, cutTarget(lx, ly, lw, lh, x, y), clipRect(), tint);
+    blendMirroredScaledOnScreen(picture, cutTarget(lx, ly, lw, lh, x, y), clipRect(), tint);
 }
 
 bool blendScaledPart(const SteppedPicture& picture, const SDL_Rect& part, float lx, float ly,

@@ -15,6 +15,7 @@
 #include "platform/held_clear.h"
 #include "platform/platform_internal.h"
 #include "platform/runtime.h"
+#include "platform/screen_blend.h"
 #include "platform/tinted_textures.h"
 
 namespace {
@@ -140,6 +141,26 @@ bool scaledNearestPixels(const ImageRecord& record, const SDL_Rect* source, floa
     return platform_internal::scaledCopy(part.w, part.h, lx, ly, lw, lh, x, y);
 }
 
+// The whole picture by its tiles in the drawing state's tint: an opaque tile is the same copied as
+// blended, and a tile of opaque and clear pixels blended without modulation is the tinted copy's
+// where opaque and the screen where clear.
+void drawByTiles(int image, const ImageRecord& record, float lx, float ly, float lw, float lh,
+                 float x, float y, platform_internal::Mirroring mirroring) {
+    const auto& state = platform_internal::drawState();
+    const platform_internal::TintedCopy* tinted = nullptr;
+    if (!untinted(state)) {
+        tinted = &platform_internal::tintedCopy(image, record.pixels(), tintChannel(state.r),
+                                                tintChannel(state.g), tintChannel(state.b));
+    }
+    const Pixmap& copyPixels = tinted != nullptr ? tinted->pixels : record.pixels();
+    const platform_internal::AlphaTiles& tiles = record.alphaTiles;
+    platform_internal::copyPixelParts(copyPixels, tiles.opaque, lx, ly, lw, lh, x, y, mirroring);
+    platform_internal::blendPixelParts(copyPixels, tiles.mixed, lx, ly, lw, lh, x, y, false,
+                                       mirroring);
+    platform_internal::blendPixelParts(record.pixels(), tiles.partlyClear, lx, ly, lw, lh, x, y,
+                                       tinted != nullptr, mirroring);
+}
+
 // Draws the image's texture, or its tinted copy or its tiles where those show the same pixels.
 // ownSize: the part drawn lands at the size it has in the picture.
 void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, float lx, float ly,
@@ -188,35 +209,30 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         drawByRenderer(record, source, lx, ly, lw, lh, x, y);
         return;
     }
-    if (how == TintedDraw::MirroredByGame) {
-        platform_internal::blendMirroredPicture({record.pixels(), alphaRunsOf(record), inTint()},
-                                                lx, ly, lw, lh, x, y);
+    if (how == TintedDraw::MirroredScaledByGame) {
+        platform_internal::blendMirroredScaledPicture(
+            {record.pixels(), alphaRunsOf(record), inTint()}, lx, ly, lw, lh, x, y);
         return;
     }
-    platform_internal::TintedCopy* tinted = nullptr;
-    if (!untinted(state)) {
-        tinted = &platform_internal::tintedCopy(image, record.pixels(), tintChannel(state.r),
-                                                tintChannel(state.g), tintChannel(state.b));
-    }
-    if (how == TintedDraw::Copy) {
-        SDL_Texture* copy = tinted != nullptr
-                                ? platform_internal::tintedCopyTexture(*tinted, scaleModeOf(record))
-                                : textureOf(record);
-        if (copy == nullptr) {
-            drawByRenderer(record, source, lx, ly, lw, lh, x, y);
-        } else {
-            platform_internal::drawTexture(copy, source, lx, ly, lw, lh, x, y, true);
-        }
+    if (how == TintedDraw::ByTiles || how == TintedDraw::MirroredByTiles) {
+        drawByTiles(image, record, lx, ly, lw, lh, x, y,
+                    how == TintedDraw::MirroredByTiles ? platform_internal::Mirroring::LeftToRight
+                                                       : platform_internal::Mirroring::None);
         return;
     }
-    // An opaque tile is the same copied as blended, and a tile of opaque and clear pixels blended
-    // without modulation is the tinted copy's where opaque and the screen where clear.
-    const Pixmap& copyPixels = tinted != nullptr ? tinted->pixels : record.pixels();
-    const platform_internal::AlphaTiles& tiles = record.alphaTiles;
-    platform_internal::copyPixelParts(copyPixels, tiles.opaque, lx, ly, lw, lh, x, y);
-    platform_internal::blendPixelParts(copyPixels, tiles.mixed, lx, ly, lw, lh, x, y, false);
-    platform_internal::blendPixelParts(record.pixels(), tiles.partlyClear, lx, ly, lw, lh, x, y,
-                                       tinted != nullptr);
+    // What is left is a copy of the picture in the tint, drawn by SDL.
+    SDL_Texture* copy =
+        untinted(state)
+            ? textureOf(record)
+            : platform_internal::tintedCopyTexture(
+                  platform_internal::tintedCopy(image, record.pixels(), tintChannel(state.r),
+                                                tintChannel(state.g), tintChannel(state.b)),
+                  scaleModeOf(record));
+    if (copy == nullptr) {
+        drawByRenderer(record, source, lx, ly, lw, lh, x, y);
+    } else {
+        platform_internal::drawTexture(copy, source, lx, ly, lw, lh, x, y, true);
+    }
 }
 
 void makeBlackTransparent(Pixmap& pixmap) {

@@ -11,6 +11,7 @@
 namespace platform_internal {
 
 struct SteppedPicture;
+enum class Mirroring : std::uint8_t;
 
 // With a GPU every draw call lands on `screen`, a texture of the window's renderer. Without one
 // the virtual screen is an RGBA picture the game owns (`canvas`): SDL's software renderer for it
@@ -85,21 +86,21 @@ void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float l
 // screen.
 bool scaledOntoScreen(int partWidth, int partHeight, float lx, float ly, float lw, float lh,
                       float x, float y);
-// Parts of a picture drawn by the game on the canvas, unscaled and unturned, on the pixels the
-// whole picture drawn as the local box (lx, ly, lw, lh) around (x, y) puts them on the software
-// renderer. Copied parts replace the pixels under them.
+// Parts of a picture drawn by the game on the canvas, unscaled and unturned, mirrored left to
+// right or not, on the pixels the whole picture drawn as the local box (lx, ly, lw, lh) around
+// (x, y) puts them on the software renderer. Copied parts replace the pixels under them.
 void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                    float lw, float lh, float x, float y);
+                    float lw, float lh, float x, float y, Mirroring mirroring);
 // Blended parts mix by alpha with the rules of SDL's software renderer: in the drawing state's
 // tint by its rule for modulated pixels, or untinted by its rule for unmodulated ones.
 void blendPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                     float lw, float lh, float x, float y, bool inTint);
-// The whole picture mirrored left to right at its own size, where SDL's software renderer puts
-// it, blended by alpha by the game itself (stepping over its clear runs, copying its opaque ones,
-// see alpha_runs.h) with SDL's rules: in the drawing state's tint by its
-// rule for modulated pixels, untinted by its rule for unmodulated ones.
-void blendMirroredPicture(const SteppedPicture& picture, float lx, float ly, float lw, float lh,
-                          float x, float y);
+                     float lw, float lh, float x, float y, bool inTint, Mirroring mirroring);
+// The whole picture of nearest pixels mirrored left to right and scaled to another size, where
+// SDL's software renderer puts it, blended by alpha by the game itself (stepping over its clear
+// runs, copying its opaque ones, see alpha_runs.h) with SDL's rules: in the drawing state's tint
+// by its rule for modulated pixels, untinted by its rule across layouts.
+void blendMirroredScaledPicture(const SteppedPicture& picture, float lx, float ly, float lw,
+                                float lh, float x, float y);
 // Whether the part of that size lands at another size, on the screen or past its edges.
 bool scaledCopy(int partWidth, int partHeight, float lx, float ly, float lw, float lh, float x,
                 float y);

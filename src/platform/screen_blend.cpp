@@ -42,9 +42,8 @@ CanvasRows canvasRows() {
     return rowsToCopyOver();
 }
 
-// The part's pixels on the screen, clipped; empty when none are visible.
-SDL_Rect onScreen(const SDL_Rect& part, int left, int top, const SDL_Rect& clip) {
-    const SDL_Rect placed{left + part.x, top + part.y, part.w, part.h};
+// The box's pixels on the screen, clipped; empty when none are visible.
+SDL_Rect onScreen(const SDL_Rect& placed, const SDL_Rect& clip) {
     SDL_Rect visible{};
     if (!SDL_IntersectRect(&placed, &clip, &visible)) return {};
     return visible;
@@ -67,13 +66,66 @@ void keepWithin(int& spanStart, int& spanLength, int start, int length) {
     spanLength = end - spanStart;
 }
 
-void blendRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint) {
-    if (untinted(tint)) {
-        blendUntintedRow(source, screen, pixels);
-    } else {
-        blendTintedRow(source, screen, pixels, tint);
+// Where the parts of a picture with its corner at (left, top) take their pixels from: a canvas
+// row shows the picture's row as it is, or, mirrored, its columns from right to left, stepped
+// through a table of the picture's column under each of the canvas's columns the picture covers
+// (from `firstColumn` on).
+class PartSource {
+  public:
+    PartSource(const Pixmap& pixels, int left, int top, const SDL_Rect& inside, Mirroring mirroring)
+        : pixels_(pixels), left_(left), top_(top), mirrored_(mirroring == Mirroring::LeftToRight) {
+        if (!mirrored_) return;
+        const SDL_Rect covered = onScreen({left, top, pixels.width, pixels.height}, inside);
+        firstColumn_ = covered.x;
+        columns_.resize(static_cast<std::size_t>(covered.w));
+        for (int n = 0; n < covered.w; ++n)
+            columns_[static_cast<std::size_t>(n)] = pixels.width - 1 - (covered.x + n - left);
     }
-}
+
+    SDL_Rect placed(const SDL_Rect& part) const {
+        const int x = mirrored_ ? pixels_.width - part.x - part.w : part.x;
+        return {left_ + x, top_ + part.y, part.w, part.h};
+    }
+
+    // The canvas row y of the visible box put as it is, or blended in the tint.
+    void copy(const SDL_Rect& visible, int y, std::uint8_t* screen) const {
+        if (!mirrored_) {
+            copyRow(pixelAt(pixels_, visible.x - left_, y - top_), screen, visible.w, false);
+        } else {
+            copySteppedRow(rowStart(y), columnsFrom(visible.x), screen, visible.w);
+        }
+    }
+    void blend(const SDL_Rect& visible, int y, std::uint8_t* screen, RowTint tint) const {
+        if (mirrored_) {
+            blendSteppedRow(rowStart(y), columnsFrom(visible.x), screen, visible.w, tint);
+        } else if (untinted(tint)) {
+            blendUntintedRow(pixelAt(pixels_, visible.x - left_, y - top_), screen, visible.w);
+        } else {
+            blendTintedRow(pixelAt(pixels_, visible.x - left_, y - top_), screen, visible.w, tint);
+        }
+    }
+
+  private:
+    const std::uint8_t* rowStart(int y) const { return pixelAt(pixels_, 0, y - top_); }
+    const int* columnsFrom(int x) const {
+        return columns_.data() + static_cast<std::ptrdiff_t>(x - firstColumn_);
+    }
+    static void blendSteppedRow(const std::uint8_t* source, const int* columns,
+                                std::uint8_t* screen, int pixels, RowTint tint) {
+        if (untinted(tint)) {
+            blendUntintedSteppedRow(source, columns, screen, pixels);
+        } else {
+            blendTintedSteppedRow(source, columns, screen, pixels, tint);
+        }
+    }
+
+    const Pixmap& pixels_;
+    int left_ = 0;
+    int top_ = 0;
+    bool mirrored_ = false;
+    int firstColumn_ = 0;
+    std::vector<int> columns_;
+};
 
 }  // namespace
 
@@ -147,8 +199,8 @@ bool blendStretchedPastEdges(const SteppedPicture& picture, const SDL_Rect& part
     return true;
 }
 
-void blendMirroredOnScreen(const SteppedPicture& picture, const SDL_Rect& target,
-                           const SDL_Rect& clip, RowTint tint) {
+void blendMirroredScaledOnScreen(const SteppedPicture& picture, const SDL_Rect& target,
+                                 const SDL_Rect& clip, RowTint tint) {
     const Pixmap& pixels = picture.pixels;
     const Window& shown = window();
     SDL_Rect inside{};
@@ -158,11 +210,7 @@ void blendMirroredOnScreen(const SteppedPicture& picture, const SDL_Rect& target
     const Side across = wholeSide(0, pixels.width, target.x, target.w, inside.x, inside.w, true);
     const Side down = wholeSide(0, pixels.height, target.y, target.h, inside.y, inside.h, false);
     const float slope = pixelsPerColumn(across.sources.data(), across.length);
-    // SDL scales a picture into one of another layout than the canvas's before mirroring it;
-    // unscaled, the mirrored picture keeps the canvas's layout.
-    const bool scaled = target.w != pixels.width || target.h != pixels.height;
-    SteppedRule rule = SteppedRule::Modulated;
-    if (untinted(tint)) rule = scaled ? SteppedRule::AcrossLayouts : SteppedRule::Unmodulated;
+    const SteppedRule rule = untinted(tint) ? SteppedRule::AcrossLayouts : SteppedRule::Modulated;
     for (int y = 0; y < down.length; ++y) {
         const int row = down.sources[static_cast<std::size_t>(y)];
         const SteppedRow stepped{.source = pixelAt(pixels, 0, row),
@@ -178,18 +226,18 @@ void blendMirroredOnScreen(const SteppedPicture& picture, const SDL_Rect& target
 }
 
 void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
-                       const SDL_Rect& clip) {
+                       const SDL_Rect& clip, Mirroring mirroring) {
     const Window& shown = window();
     SDL_Rect inside{};
     if (!insideScreen(shown, clip, inside)) return;
     const CanvasRows canvas = rowsToCopyOver();
     const bool noting = clearHeldBack();
+    const PartSource source(pixels, left, top, inside, mirroring);
     for (const SDL_Rect& part : parts) {
-        const SDL_Rect visible = onScreen(part, left, top, inside);
-        for (int y = 0; y < visible.h; ++y) {
-            copyRow(pixelAt(pixels, visible.x - left, visible.y + y - top),
-                    canvas.at(visible.x, visible.y + y), visible.w, false);
-            if (noting) noteCopied(visible.x, visible.y + y, visible.w);
+        const SDL_Rect visible = onScreen(source.placed(part), inside);
+        for (int y = visible.y; y < visible.y + visible.h; ++y) {
+            source.copy(visible, y, canvas.at(visible.x, y));
+            if (noting) noteCopied(visible.x, y, visible.w);
         }
     }
 }
@@ -208,17 +256,16 @@ void fillOnScreen(const SDL_Rect& filled, const SDL_Rect& clip, std::uint32_t pi
 }
 
 void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
-                        const SDL_Rect& clip, RowTint tint) {
+                        const SDL_Rect& clip, RowTint tint, Mirroring mirroring) {
     const Window& shown = window();
     SDL_Rect inside{};
     if (!insideScreen(shown, clip, inside)) return;
     const CanvasRows canvas = canvasRows();
+    const PartSource source(pixels, left, top, inside, mirroring);
     for (const SDL_Rect& part : parts) {
-        const SDL_Rect visible = onScreen(part, left, top, inside);
-        for (int y = 0; y < visible.h; ++y) {
-            blendRow(pixelAt(pixels, visible.x - left, visible.y + y - top),
-                     canvas.at(visible.x, visible.y + y), visible.w, tint);
-        }
+        const SDL_Rect visible = onScreen(source.placed(part), inside);
+        for (int y = visible.y; y < visible.y + visible.h; ++y)
+            source.blend(visible, y, canvas.at(visible.x, y), tint);
     }
 }
 

@@ -17,12 +17,17 @@
 
 namespace platform_internal {
 
+// How the parts of a picture lie on the canvas: as in the picture, or with the whole picture
+// mirrored left to right, each part then as far from its right edge as it lies from its left.
+enum class Mirroring : std::uint8_t { None, LeftToRight };
+
 // The parts of the picture blended by alpha onto the canvas with the picture's corner at
 // (left, top), inside the clip rectangle: by SDL's rule for modulated pixels in the tint, or by
 // its rule for unmodulated ones when the tint is white. A part's pixels land where SDL's
-// software renderer puts them when the part is copied on its own.
+// software renderer puts them when the part is copied on its own, or the picture mirrored whole
+// into one of the same layout, which SDL blends as it blends any other.
 void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
-                        const SDL_Rect& clip, RowTint tint);
+                        const SDL_Rect& clip, RowTint tint, Mirroring mirroring);
 
 // The part of the picture scaled onto the target rectangle of the canvas (which it must lie
 // inside), blended by alpha in the tint, inside the clip rectangle: the pixels SDL's software
@@ -37,21 +42,20 @@ bool blendScaledOnScreen(const SteppedPicture& picture, const SDL_Rect& part,
 bool blendStretchedPastEdges(const SteppedPicture& picture, const SDL_Rect& part,
                              const SDL_Rect& target, const SDL_Rect& clip, RowTint tint);
 
-// The whole picture mirrored left to right onto the target rectangle of the canvas, blended by
-// alpha inside the clip rectangle: by SDL's rule for modulated pixels in the tint, or by its rule
-// for unmodulated ones when the tint is white. A target of another size than the picture's is
-// stepped through by nearest pixels over the whole of it, as SDL scales the picture into one of
-// the target's size (and of another layout) first and mirrors that, which it blends by its rule
-// across layouts when the tint is white.
-void blendMirroredOnScreen(const SteppedPicture& picture, const SDL_Rect& target,
-                           const SDL_Rect& clip, RowTint tint);
+// The whole picture mirrored left to right onto a target rectangle of the canvas of another size
+// than the picture's, blended by alpha inside the clip rectangle: stepped through by nearest
+// pixels over the whole target, as SDL scales the picture into one of the target's size (and of
+// another layout) first and mirrors that, which it blends by its rule for modulated pixels in the
+// tint, or by its rule across layouts when the tint is white.
+void blendMirroredScaledOnScreen(const SteppedPicture& picture, const SDL_Rect& target,
+                                 const SDL_Rect& clip, RowTint tint);
 
 // The rectangle of the canvas filled with one pixel (RGBA bytes), inside the clip rectangle.
 void fillOnScreen(const SDL_Rect& filled, const SDL_Rect& clip, std::uint32_t pixel);
 
 // The parts of the picture put on the canvas as they are, where SDL's software renderer copies
-// them.
+// them, mirrored or not.
 void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
-                       const SDL_Rect& clip);
+                       const SDL_Rect& clip, Mirroring mirroring);
 
 }  // namespace platform_internal

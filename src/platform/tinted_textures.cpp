@@ -145,9 +145,9 @@ TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, 
     // SDL mirrors a whole picture into a picture of the same layout, scaled to the target first
     // where that is of another size, and blends that as it blends any other.
     const bool mirroredAcross = state.scaleX < 0.0f && state.scaleY > 0.0f;
-    if (mirroredAcross && sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture &&
-        (atPartSize || nearestPixels)) {
-        return TintedDraw::MirroredByGame;
+    if (mirroredAcross && sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture) {
+        if (atPartSize) return TintedDraw::MirroredByTiles;
+        if (nearestPixels) return TintedDraw::MirroredScaledByGame;
     }
     if (state.scaleX <= 0.0f || state.scaleY <= 0.0f) return TintedDraw::Modulated;
     // SDL copies a part whose target it cuts to the part's own size unscaled, whatever the scale.

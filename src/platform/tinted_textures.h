@@ -27,14 +27,15 @@ struct AlphaTiles {
 AlphaTiles alphaTilesOf(const Pixmap& pixels);
 
 enum class TintedDraw {
-    Modulated,       // as it is, with SDL's colour modulation
-    Copy,            // the tinted copy, by SDL
-    ByTiles,         // by the game on its canvas: the tinted copy's opaque tiles copied and its
-                     // mixed ones blended, then the partly clear tiles of the picture blended
-    ScaledByGame,    // scaled and blended by the game itself (blendScaledPart)
-    MirroredByGame,  // mirrored left to right at its own size by the game itself
-    FadedByGame,     // blended at a strength below full or added as light by the game itself
-                     // (drawFadedPart), scaled and mirrored as SDL scales and mirrors it
+    Modulated,        // as it is, with SDL's colour modulation
+    Copy,             // the tinted copy, by SDL
+    ByTiles,          // by the game on its canvas: the tinted copy's opaque tiles copied and its
+                      // mixed ones blended, then the partly clear tiles of the picture blended
+    MirroredByTiles,  // the same mirrored left to right, at its own size
+    ScaledByGame,     // scaled and blended by the game itself (blendScaledPart)
+    MirroredScaledByGame,  // mirrored left to right and scaled by the game itself
+    FadedByGame,           // blended at a strength below full or added as light by the game itself
+                           // (drawFadedPart), scaled and mirrored as SDL scales and mirrors it
 };
 
 // How a picture, tinted or not, draws the same pixels as by modulation alone, but faster. A
@@ -52,7 +53,8 @@ enum class TintedDraw {
 // alpha, tinted or not, the game scales and blends itself: SDL's generic path converts every pixel
 // it steps over. A whole picture mirrored left to right, tinted or not, unscaled or of nearest
 // pixels, the game mirrors (and scales) and blends itself too: SDL makes a mirrored picture of the
-// target's size for every such draw first. A picture blended by alpha
+// target's size for every such draw first, and blends one at the picture's own size as it blends
+// the picture unmirrored, so that one goes by its tiles too. A picture blended by alpha
 // below full strength or added as light SDL draws on its generic path whatever else the draw asks,
 // tinted or not, and scales and mirrors it by nearest pixels: the game draws it itself where the
 // part lies inside the picture and is of nearest pixels or lands at its own size unmirrored (SDL
