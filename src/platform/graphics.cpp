@@ -126,7 +126,7 @@ std::uint32_t opaquePixel(Uint8 r, Uint8 g, Uint8 b) {
 bool createCanvas(int width, int height) {
     const bool hadFont = fontTexture != nullptr;
     releaseCanvas();
-    theWindow.canvasPixels.assign(static_cast<std::size_t>(width) * height, 0);
+    if (!theWindow.canvasPixels.assign(static_cast<std::size_t>(width) * height)) return false;
     theWindow.canvas = SDL_CreateRGBSurfaceWithFormatFrom(
         theWindow.canvasPixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (theWindow.canvas == nullptr) return false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/huge_pages.h"
 #include "platform/test_seams.h"
 
 namespace platform_internal {
@@ -27,7 +28,7 @@ struct Window {
     SDL_Texture* screen = nullptr;
     bool ownCanvas = false;  // drawn on the canvas and shown in the window's surface
     SDL_Surface* canvas = nullptr;
-    std::vector<std::uint32_t> canvasPixels;
+    HugePagePixels canvasPixels;
     int virtualWidth = 0;
     int virtualHeight = 0;
     bool fullScreen = false;
