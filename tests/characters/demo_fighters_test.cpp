@@ -211,7 +211,7 @@ TEST_F(DemoFightersTest, TheThrowerReachesForTheNextKnifeAfterEveryThrow) {
         const int last = groupamount[set][ani];
         SCOPED_TRACE(where(kThrower, ani, last));
         EXPECT_GE(aniGroupLength[set][ani][last], kLeastPause);
-        EXPECT_NE(aniState[set][ani][last], kStateAttack);
+        EXPECT_NE(aniState[set][ani][last], kStateNothing) << "still the throw, as it shows";
         EXPECT_EQ(aniDoingState[set][ani][last], 1) << "busy";
         EXPECT_EQ(aniNoTurn[set][ani][last], 1);
     }

@@ -7,6 +7,7 @@
 
 #include "characters/animation_states.h"
 #include "characters/character_slots.h"
+#include "demo/fighter_poses.h"
 #include "demo/fighters.h"
 #include "frontend/settings_files.h"
 #include "gameobjects/object_pool.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-// A person answers what he sees about 200 ms later: 12 frames of 16 ms.
-constexpr int kReactionFrames = 12;
 constexpr int kLeastHold = 3;  // frames a key stays down once pressed
 constexpr int kFramesPerStage = 36000;
 constexpr int kCapsLockKey = 20;
@@ -44,14 +43,15 @@ constexpr float kMissileHigh =
 constexpr int kBlowEvery = 8;   // frames between two presses of attack, a quick hand
 constexpr int kTalkEvery = 30;  // frames between two presses while words are shown
 constexpr int kJumpHold = 8;
-// The second jump of a long jump comes at the top of the first: a rhythm the hands learn.
-constexpr int kSecondJumpAfter = 14;
+// A jump pressed leaves the ground within this many frames of his seeing it pressed; until then
+// the screen he sees still shows him standing, and he knows better than to press again.
+constexpr int kTakeOffSeenWithin = 6;
 constexpr int kNoJumpYet = 1000;
 constexpr float kLook = 24.0f;    // the ground is looked for this far past the body's edge
 constexpr float kStepUp = 10.0f;  // ground higher than this ahead is a wall to jump
 constexpr float kHighestStep = 260.0f;
 constexpr float kSingleJumpWall = 110.0f;  // a wall higher than this takes the second jump
-constexpr float kDeepest = 300.0f;        // ground lower than this ahead is a pit, not a step down
+constexpr float kDeepest = 300.0f;         // ground lower than this ahead is a pit, not a step down
 constexpr float kSingleJump = 140.0f;      // a running jump's reach
 constexpr float kLongJump = 260.0f;        // a double jump's reach
 constexpr float kLowestLanding = 130.0f;
@@ -78,6 +78,17 @@ bool enemyMissile(int obj) {
            objOnGround[obj] == 0 && objHeld[obj] == 0;
 }
 
+// The pictures of a blow that is over: the fist or foot coming back, the arm hanging after a
+// throw. Whoever shows one is seen to be done, whatever his animation says of itself.
+bool blowOverShown(int guy) {
+    using namespace demo::frames;
+    const demo::FrameRef shown{zImgAni[guy], zImgFrame[guy]};
+    for (const demo::FrameRef over :
+         {kJabBack, kKickBack, kSweepBack, kFlipBack, kComboBack, kPalmBack, kThrowFollow})
+        if (shown == over) return true;
+    return false;
+}
+
 SeenFighter fighterSeen(int guy) {
     SeenFighter seen;
     seen.slot = guy;
@@ -87,8 +98,10 @@ SeenFighter fighterSeen(int guy) {
     seen.face = zface[guy];
     seen.halfWidth = zHalfWidth[guy];
     seen.topSpeed = zWalkMaxSpeed[guy];
+    seen.rising = zGravity[guy] * zGravityFactor[guy];
     seen.standing = zonPlat[guy] == 1;
-    seen.striking = zAniState[guy] == kStateAttack && zDoingState[guy] == kDoingMove;
+    seen.striking =
+        zAniState[guy] == kStateAttack && zDoingState[guy] == kDoingMove && !blowOverShown(guy);
     seen.down = zAniState[guy] == kStateHit;
     seen.guarding = zAniState[guy] == kStateBlockHigh || zAniState[guy] == kStateBlockLow;
     seen.jumpUsedTwice = zJump2[guy] != 0;
@@ -98,6 +111,7 @@ SeenFighter fighterSeen(int guy) {
 
 SeenPlatform platformSeen(int p) {
     SeenPlatform seen;
+    seen.slot = p;
     seen.x = platX[p];
     seen.y = platY[p];
     seen.w = platW[p];
@@ -151,6 +165,14 @@ bool pitBetween(const WorldView& view, float from, float to, float feet) {
     return false;
 }
 
+// Ground lower than his feet somewhere between: a foe on his level beyond it hovers out of reach.
+bool dropBetween(const WorldView& view, float from, float to, float feet) {
+    const float dir = to > from ? 1.0f : -1.0f;
+    for (float at = from; (to - at) * dir > 0.0f; at += dir * 16.0f)
+        if (groundBelow(view, at, feet - kStepUp) > feet + kStepUp) return true;
+    return false;
+}
+
 // A hazard on his level whose near edge lies just ahead: jumped from here, he comes down past it.
 bool hazardAhead(const WorldView& view, float x, float feet, float dir) {
     for (const SeenPlatform& p : view.platforms) {
@@ -162,34 +184,46 @@ bool hazardAhead(const WorldView& view, float x, float feet, float dir) {
     return false;
 }
 
-// A moving hazard (a rolling log) about to run into him: its way is read from two frames.
-bool hazardComing(const WorldView& seen, const WorldView& before, float x, float feet) {
-    const size_t count = std::min(seen.platforms.size(), before.platforms.size());
-    for (size_t i = 0; i < count; ++i) {
-        const SeenPlatform& p = seen.platforms[i];
+// The same platform on another frame; none when it was not in play then.
+const SeenPlatform* platformIn(const WorldView& view, int slot) {
+    for (const SeenPlatform& p : view.platforms)
+        if (p.slot == slot) return &p;
+    return nullptr;
+}
+
+bool stillSince(const SeenPlatform& now, const WorldView& before) {
+    const SeenPlatform* was = platformIn(before, now.slot);
+    return was != nullptr && now.x == was->x && now.y == was->y;
+}
+
+// A moving hazard (a rolling log) about to run into him: its way is read from two frames, and
+// it must not reach him before his answer takes effect.
+bool hazardComing(const WorldView& seen, const WorldView& before, float x, float feet,
+                  int reaction) {
+    for (const SeenPlatform& p : seen.platforms) {
         if (!p.hazard || !p.moves) continue;
-        const float speed = p.x - before.platforms[i].x;
+        const SeenPlatform* was = platformIn(before, p.slot);
+        if (was == nullptr) continue;
+        const float speed = p.x - was->x;
         if (speed == 0.0f) continue;
         const float gap = speed > 0.0f ? x - (p.x + float(p.w)) : p.x - x;
         const bool level = p.y < feet + 10.0f && p.y + float(p.h) > feet - 60.0f;
         // Coming toward him, and about to reach him once his answer takes effect.
-        if (level && gap > -20.0f && gap < std::fabs(speed) * float(kReactionFrames) + 40.0f)
-            return true;
+        if (level && gap > -20.0f && gap < std::fabs(speed) * float(reaction) + 40.0f) return true;
     }
     return false;
 }
 
 // A lift whose way crosses the pit ahead.
-int liftAcross(const WorldView& view, float x, float feet, float dir) {
-    for (size_t i = 0; i < view.platforms.size(); ++i) {
-        const SeenPlatform& p = view.platforms[i];
+const SeenPlatform* liftAcross(const WorldView& view, float x, float feet, float dir) {
+    for (const SeenPlatform& p : view.platforms) {
         if (!p.moves || p.hazard) continue;
         const float ahead = x + dir * 60.0f;
         if (ahead >= float(p.wayLeft) && ahead <= float(p.wayRight) &&
             std::fabs(p.y - feet) < 320.0f)
-            return static_cast<int>(i);
+            return &p;
     }
-    return -1;
+    return nullptr;
 }
 
 // Ground ahead that a running jump comes down on, no higher than a jump lifts his feet.
@@ -201,16 +235,15 @@ bool withinOneJump(const WorldView& view, float x, float feet, float dir) {
     return false;
 }
 
-// The platform he stands on; -1 when none is seen under him.
-int platformUnder(const WorldView& view) {
+// The platform he stands on; none when none is seen under him.
+const SeenPlatform* platformUnder(const WorldView& view) {
     const SeenFighter& hero = view.hero;
-    if (!hero.standing) return -1;
-    int best = -1;
-    for (size_t i = 0; i < view.platforms.size(); ++i) {
-        const SeenPlatform& p = view.platforms[i];
+    if (!hero.standing) return nullptr;
+    const SeenPlatform* best = nullptr;
+    for (const SeenPlatform& p : view.platforms) {
         if (p.w <= 0 || hero.x < p.x || hero.x > p.x + float(p.w)) continue;
         if (std::fabs(p.y - hero.y) > 6.0f) continue;
-        best = static_cast<int>(i);
+        best = &p;
     }
     return best;
 }
@@ -223,7 +256,7 @@ const SeenFighter* foeToFight(const WorldView& view) {
     for (const SeenFighter& foe : view.foes) {
         const float dx = std::fabs(foe.x - view.hero.x);
         if (dx >= best || std::fabs(foe.y - view.hero.y) >= kLevelReach) continue;
-        if (pitBetween(view, view.hero.x, foe.x, view.hero.y)) continue;
+        if (dropBetween(view, view.hero.x, foe.x, view.hero.y)) continue;
         best = dx;
         nearest = &foe;
     }
@@ -299,7 +332,43 @@ WorldView lookAtScreen() {
     return view;
 }
 
-HeldKeys Hands::press(const HeldKeys& wanted) {
+Person::Person(unsigned number) {
+    std::seed_seq seed{number, 0x7a75u};
+    dice_.seed(seed);
+    reaction_ = kQuickest + roll(kSlowest - kQuickest + 1);
+}
+
+Person::Person(unsigned number, int reaction) : Person(number) {
+    reaction_ = reaction;
+}
+
+Person Person::steady(int reaction) {
+    Person person(1, reaction);
+    person.steady_ = true;
+    return person;
+}
+
+int Person::roll(int sides) {
+    if (steady_) return 0;
+    return static_cast<int>(dice_() % static_cast<unsigned>(sides));
+}
+
+int Person::pressLate() {
+    return roll(5);
+}
+
+int Person::secondJumpLate() {
+    return roll(9);
+}
+
+int Person::guardLate() {
+    if (roll(5) != 4) return 0;
+    return roll(2) == 0 ? kNever : 4 + roll(7);
+}
+
+// A press he means lands once its lateness has passed, whatever he means by then: the finger is
+// on its way. A key let go comes up at once, once it has been down long enough.
+HeldKeys Hands::press(const HeldKeys& wanted, Person& person) {
     HeldKeys want = wanted;
     for (int i = 0; i < kHandKeys; ++i) {
         bool& now = *keyOf(held_, i);
@@ -307,9 +376,14 @@ HeldKeys Hands::press(const HeldKeys& wanted) {
             ++heldFor_[i];
             continue;
         }
-        if (*keyOf(want, i) && !now) heldFor_[i] = 1;
-        if (*keyOf(want, i) && now) ++heldFor_[i];
-        now = *keyOf(want, i);
+        if (!now && *keyOf(want, i) && pressIn_[i] == 0) pressIn_[i] = 1 + person.pressLate();
+        if (!now && pressIn_[i] > 0 && --pressIn_[i] == 0) {
+            now = true;
+            heldFor_[i] = 1;
+            continue;
+        }
+        if (now && *keyOf(want, i)) ++heldFor_[i];
+        if (now && !*keyOf(want, i)) now = false;
     }
     return held_;
 }
@@ -317,6 +391,7 @@ HeldKeys Hands::press(const HeldKeys& wanted) {
 void Hands::letGo() {
     held_ = {};
     std::fill(std::begin(heldFor_), std::end(heldFor_), 0);
+    std::fill(std::begin(pressIn_), std::end(pressIn_), 0);
 }
 
 bool PlainPlayer::tap(int& wait, int every) {
@@ -331,35 +406,67 @@ HeldKeys PlainPlayer::next(const WorldView& seen, const WorldView& before) {
     ++sinceJump_;
     if (seen.talking) return talk();
     const SeenFighter& hero = seen.hero;
+    const int reaction = person_->reaction();
     // Where his feet are by now: he knows how he has been moving.
-    const float ahead = hero.x + (hero.x - before.hero.x) * float(kReactionFrames);
+    const float ahead = hero.x + (hero.x - before.hero.x) * float(reaction);
     HeldKeys keys;
+    if (!hero.standing) airborneSeen_ = true;
     if (jumpKeyFor_ > 0) {
         // The jump key is held for the whole rise, the way he steers kept.
         keys = steer(hero);
         keys.jump = true;
         return keys;
     }
-    if (secondDue_ && sinceJump_ >= kSecondJumpAfter) {
-        secondDue_ = false;
-        return secondJump(hero);
-    }
+    if (secondJumpNow(seen, before)) return secondJump(hero);
     // Hanging from a ledge, he pulls himself up.
-    if (hero.hanging && sinceJump_ >= kReactionFrames) return startJump(hero, false);
-    if (!hero.standing || sinceJump_ < kReactionFrames) return fly(seen, before);
+    if (hero.hanging && sinceJump_ >= reaction) return startJump(hero, false);
+    // He knows he has pressed jump: until he sees himself leave the ground, he is on his way up.
+    const bool takingOff = sinceJump_ < reaction + kTakeOffSeenWithin && !airborneSeen_;
+    if (!hero.standing || takingOff) return fly(seen, before);
     secondDone_ = false;  // seen landed: the next fall may take the second jump
     if (hero.down) return keys;
-    if (dangerSeen(seen)) {
+    if (guardNow(seen)) {
         keys.capsLock = true;
         return keys;
     }
-    if (hazardComing(seen, before, hero.x, hero.y)) return startJump(hero, false);
+    if (hazardComing(seen, before, hero.x, hero.y, reaction)) return startJump(hero, false);
     if (const SeenFighter* foe = foeToFight(seen)) return fight(seen, *foe);
-    const int under = platformUnder(seen);
-    if (under >= 0 && seen.platforms[static_cast<size_t>(under)].moves)
-        return ride(seen, before, under);
+    const SeenPlatform* under = platformUnder(seen);
+    if (under != nullptr && under->moves) return ride(seen, before, *under);
     riding_ = false;
     return walk(seen, before, ahead);
+}
+
+// The top of the jump as he judges it from the screen he sees: he sees himself rising still, but
+// knows how his rise slows and that the screen is his reaction's frames behind.
+bool PlainPlayer::topOfJumpSeen(const SeenFighter& seen, const SeenFighter& before) const {
+    if (seen.standing) return false;
+    const float rise = before.y - seen.y;
+    if (rise <= 0.0f || seen.rising <= 0.0f) return true;
+    return rise / seen.rising <= float(person_->reaction());
+}
+
+// The second jump of a long jump: once he sees the top of the first, a moment later.
+bool PlainPlayer::secondJumpNow(const WorldView& seen, const WorldView& before) {
+    if (!secondDue_ || !airborneSeen_) return false;
+    if (secondIn_ < 0 && topOfJumpSeen(seen.hero, before.hero))
+        secondIn_ = person_->secondJumpLate();
+    if (secondIn_ < 0 || secondIn_-- > 0) return false;
+    secondDue_ = false;
+    return true;
+}
+
+// A blow or a knife seen coming is guarded against, now and then late or not at all.
+bool PlainPlayer::guardNow(const WorldView& seen) {
+    const bool danger = dangerSeen(seen);
+    if (danger && !dangerWas_) guardIn_ = person_->guardLate();
+    dangerWas_ = danger;
+    if (!danger || guardIn_ == Person::kNever) return false;
+    if (guardIn_ > 0) {
+        --guardIn_;
+        return false;
+    }
+    return true;
 }
 
 HeldKeys PlainPlayer::talk() {
@@ -381,8 +488,10 @@ HeldKeys PlainPlayer::startJump(const SeenFighter& hero, bool twice) {
     keys.jump = true;
     jumpKeyFor_ = kJumpHold;
     sinceJump_ = 0;
+    airborneSeen_ = false;
     secondDue_ = twice;
     secondDone_ = false;
+    secondIn_ = -1;
     return keys;
 }
 
@@ -399,12 +508,15 @@ HeldKeys PlainPlayer::secondJump(const SeenFighter& hero) {
 HeldKeys PlainPlayer::fly(const WorldView& seen, const WorldView& before) {
     const SeenFighter& hero = seen.hero;
     const bool overPit = groundBelow(seen, hero.x, hero.y - 5.0f, false) > hero.y + kDeepest;
-    const bool late = sinceJump_ >= kSecondJumpAfter;
-    if (!secondDone_ && late && !hero.jumpUsedTwice && !hero.down && overPit)
-        return secondJump(hero);
+    if (!secondDone_ && !secondDue_ && !hero.jumpUsedTwice && !hero.down && overPit &&
+        topOfJumpSeen(hero, before.hero)) {
+        // Falling short: the second jump he had not planned, as soon as he sees the need.
+        secondDue_ = true;
+        secondIn_ = -1;
+    }
     HeldKeys keys = steer(hero);
     const bool falling = hero.y > before.hero.y;
-    const float ahead = hero.x + (hero.x - before.hero.x) * float(kReactionFrames);
+    const float ahead = hero.x + (hero.x - before.hero.x) * float(person_->reaction());
     const float dir = keys.right ? 1.0f : -1.0f;
     const int under = groundBelow(seen, hero.x, hero.y - 5.0f, false);
     const bool landing = falling && under != kNoGround && float(under) < hero.y + kLandingSoon;
@@ -432,17 +544,16 @@ HeldKeys PlainPlayer::fight(const WorldView& seen, const SeenFighter& foe) {
 }
 
 // On a lift he stands still until it has carried him across and stopped, then walks off.
-HeldKeys PlainPlayer::ride(const WorldView& seen, const WorldView& before, int plat) {
+HeldKeys PlainPlayer::ride(const WorldView& seen, const WorldView& before,
+                           const SeenPlatform& lift) {
     HeldKeys keys;
-    const SeenPlatform& lift = seen.platforms[static_cast<size_t>(plat)];
-    const SeenPlatform& was = before.platforms[static_cast<size_t>(plat)];
     if (!riding_) {
         riding_ = true;
         boardedX_ = lift.x;
         boardedY_ = lift.y;
         liftStill_ = 0;
     }
-    const bool still = lift.x == was.x && lift.y == was.y;
+    const bool still = stillSince(lift, before);
     liftStill_ = still ? liftStill_ + 1 : 0;
     const bool upright = lift.wayLeft + lift.w == lift.wayRight;
     keys.up = upright;
@@ -452,8 +563,7 @@ HeldKeys PlainPlayer::ride(const WorldView& seen, const WorldView& before, int p
     keys.right = dir > 0;
     keys.left = dir < 0;
     const float edge = seen.hero.x + dir * (float(seen.hero.halfWidth) + kLook + 40.0f);
-    if (wallAt(seen, edge, seen.hero.y) != kNoGround)
-        return startJump(seen.hero, false);
+    if (wallAt(seen, edge, seen.hero.y) != kNoGround) return startJump(seen.hero, false);
     if (pitAt(seen, edge, seen.hero.y))
         return startJump(seen.hero, !withinOneJump(seen, seen.hero.x, seen.hero.y, dir));
     return keys;
@@ -462,12 +572,10 @@ HeldKeys PlainPlayer::ride(const WorldView& seen, const WorldView& before, int p
 // At a pit a lift crosses he waits at the edge until he sees the lift come alongside and stop
 // there, then steps on as far as its middle while it waits; one that has waited long already
 // may leave under his feet, and he lets it go.
-HeldKeys PlainPlayer::waitForLift(const WorldView& seen, const WorldView& before, int lift,
-                                  float ahead) {
+HeldKeys PlainPlayer::waitForLift(const WorldView& seen, const WorldView& before,
+                                  const SeenPlatform& plate, float ahead) {
     HeldKeys keys;
-    const SeenPlatform& plate = seen.platforms[static_cast<size_t>(lift)];
-    const SeenPlatform& was = before.platforms[static_cast<size_t>(lift)];
-    const bool still = plate.x == was.x && plate.y == was.y;
+    const bool still = stillSince(plate, before);
     liftWaited_ = still ? liftWaited_ + 1 : 0;
     const SeenFighter& hero = seen.hero;
     const float dir = float(exitX_) > hero.x ? 1.0f : -1.0f;
@@ -503,9 +611,9 @@ HeldKeys PlainPlayer::walk(const WorldView& seen, const WorldView& before, float
     bool twice = wall != kNoGround && hero.y - float(wall) > kSingleJumpWall;
     if (pit) {
         const bool nearSide = withinOneJump(seen, ahead, hero.y, dir);
-        const int lift = liftAcross(seen, ahead, hero.y, dir);
-        if (lift >= 0 && !nearSide) return waitForLift(seen, before, lift, ahead);
-        const float seenSpeed = std::fabs(ahead - hero.x) / float(kReactionFrames);
+        const SeenPlatform* lift = liftAcross(seen, ahead, hero.y, dir);
+        if (lift != nullptr && !nearSide) return waitForLift(seen, before, *lift, ahead);
+        const float seenSpeed = std::fabs(ahead - hero.x) / float(person_->reaction());
         const bool slow = seenSpeed < kRunUpSpeed * hero.topSpeed;
         if (slow && !pitBetween(seen, hero.x, hero.x - dir * kRunUpRoom, hero.y)) {
             runUp_ = kRunUpFrames;
@@ -553,7 +661,7 @@ int exitX() {
 }
 
 // One play from the stage's start; the game's log is the caller's to catch.
-PlainPlay play(int map, int difficulty, unsigned seed, int giveUpAfter) {
+PlainPlay play(int map, int difficulty, const Person& person, unsigned seed, int giveUpAfter) {
     runLevel(map, difficulty, 0);
     // As the menus leave player 1's keys when a game starts: Caps Lock is his special, his block
     // and his pick-up and throw.
@@ -562,7 +670,7 @@ PlainPlay play(int map, int difficulty, unsigned seed, int giveUpAfter) {
     keyBindChange[1] = kCapsLockKey;
     SeedRnd(static_cast<int>(seed));
     const int clearing = clearingArea();
-    PlainHands hands;
+    PlainHands hands(person);
     hands.newStage(exitX());
     PlainPlay result;
     int lifeBefore = zLife[1];
@@ -603,17 +711,18 @@ PlainPlay play(int map, int difficulty, unsigned seed, int giveUpAfter) {
 }  // namespace
 
 void PlainHands::newStage(int exitX) {
-    player_ = PlainPlayer(exitX);
+    player_ = PlainPlayer(exitX, person_);
     letGo();
     screen_.clear();
 }
 
 HeldKeys PlainHands::answer(const WorldView& shown) {
+    const size_t behind = static_cast<size_t>(person_.reaction());
     screen_.push_back(shown);
-    if (screen_.size() > kReactionFrames + 2) screen_.pop_front();
+    if (screen_.size() > behind + 2) screen_.pop_front();
     HeldKeys wanted;
-    if (screen_.size() > kReactionFrames + 1) wanted = player_.next(screen_[1], screen_[0]);
-    return hands_.press(wanted);
+    if (screen_.size() > behind + 1) wanted = player_.next(screen_[1], screen_[0]);
+    return hands_.press(wanted, person_);
 }
 
 void PlainHands::playFrame() {
@@ -629,11 +738,11 @@ void PlainHands::letGo() {
     hands_.letGo();
 }
 
-PlainPlay playStage(int map, int difficulty, unsigned seed, int giveUpAfter) {
+PlainPlay playStage(int map, int difficulty, const Person& person, unsigned seed, int giveUpAfter) {
     const DemoFolder folder;
     skipPainting(true);
     PlainPlay result;
-    printed([&] { result = play(map, difficulty, seed, giveUpAfter); });
+    printed([&] { result = play(map, difficulty, person, seed, giveUpAfter); });
     skipPainting(false);
     return result;
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The plain player: a scripted player 1 who plays like a person. He sees the screen as it was
-// 12 frames ago (a person's 200 ms of reaction), holds every key for at least 3 frames, follows
-// one simple way of playing on every stage and never knows the dice. He never replays or
-// searches: when he is lost he starts again from the last check point, as a person does, and
-// plays on. What the stages must allow is measured by him: how many plays reach the exit, with
-// how many deaths and how much life left.
+// The plain player: a scripted player 1 who plays like a person, drawn from a crowd of people.
+// Each person sees the screen as it was 10 to 20 frames ago (167 to 333 ms of reaction, drawn
+// once for him), presses every key a further 0 to 4 frames late, holds it at least 3 frames,
+// follows one simple way of playing on every stage and never knows the game's dice: his own dice
+// are his alone. He never replays or searches: when he is lost he starts again from the last
+// check point, as a person does, and plays on. What the stages must allow is measured by the
+// crowd: how many persons reach the exit, with how many deaths and how much life left.
 #include <deque>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ struct SeenFighter {
     int face = 0;
     int halfWidth = 0;
     float topSpeed = 0.0f;  // his walking speed, which he knows
+    float rising = 0.0f;    // how fast his rise slows, frame by frame, which he knows too
     bool standing = false;  // on a platform
     bool striking = false;  // a blow of his is on its way
     bool down = false;      // knocked down or reeling from a hit
@@ -38,6 +41,7 @@ struct SeenMissile {
 };
 
 struct SeenPlatform {
+    int slot = 0;  // which platform it is, whatever else appears or breaks
     float x = 0.0f;
     float y = 0.0f;
     int w = 0;
@@ -63,20 +67,50 @@ struct WorldView {
 // What the screen shows now.
 WorldView lookAtScreen();
 
-// The keys as a person's hands press them: a key pressed stays down at least three frames.
+// One person of the crowd: how quickly he answers, and the dice of his own hands.
+class Person {
+  public:
+    static constexpr int kQuickest = 10;
+    static constexpr int kSlowest = 20;
+    // Person `number` of the crowd; the same number is always the same person.
+    explicit Person(unsigned number);
+    // The same person with another reaction.
+    Person(unsigned number, int reaction);
+    // A person whose hands are never late and who never misses a guard: his way of playing alone.
+    static Person steady(int reaction);
+    int reaction() const { return reaction_; }
+    // Frames a press comes after he means it: 0 to 4.
+    int pressLate();
+    // Frames after he sees the top of a jump before he presses jump again: 0 to 8.
+    int secondJumpLate();
+    // A blow or a knife seen coming: one in five he guards late or not at all; the frames late
+    // (kNever for not at all).
+    static constexpr int kNever = -1;
+    int guardLate();
+
+  private:
+    int roll(int sides);
+    std::mt19937 dice_;
+    int reaction_ = kQuickest;
+    bool steady_ = false;
+};
+
+// The keys as a person's hands press them: a key he means to press goes down a moment later and
+// stays down at least three frames.
 class Hands {
   public:
-    HeldKeys press(const HeldKeys& wanted);
+    HeldKeys press(const HeldKeys& wanted, Person& person);
     void letGo();
 
   private:
     HeldKeys held_;
     int heldFor_[6] = {};
+    int pressIn_[6] = {};  // frames until a press he has meant lands; 0 when none is coming
 };
 
 class PlainPlayer {
   public:
-    explicit PlainPlayer(int exitX) : exitX_(exitX) {}
+    PlainPlayer(int exitX, Person& person) : exitX_(exitX), person_(&person) {}
     // The keys wanted on this frame from the screen he saw (the latest frame he has taken in, and
     // the one before it, from which he judges how things move).
     HeldKeys next(const WorldView& seen, const WorldView& before);
@@ -86,32 +120,45 @@ class PlainPlayer {
     HeldKeys steer(const SeenFighter& hero) const;
     HeldKeys startJump(const SeenFighter& hero, bool twice);
     HeldKeys secondJump(const SeenFighter& hero);
+    bool topOfJumpSeen(const SeenFighter& seen, const SeenFighter& before) const;
+    bool secondJumpNow(const WorldView& seen, const WorldView& before);
+    bool guardNow(const WorldView& seen);
     HeldKeys fly(const WorldView& seen, const WorldView& before);
     HeldKeys fight(const WorldView& seen, const SeenFighter& foe);
-    HeldKeys ride(const WorldView& seen, const WorldView& before, int plat);
+    HeldKeys ride(const WorldView& seen, const WorldView& before, const SeenPlatform& lift);
     HeldKeys walk(const WorldView& seen, const WorldView& before, float ahead);
-    HeldKeys waitForLift(const WorldView& seen, const WorldView& before, int lift, float ahead);
+    HeldKeys waitForLift(const WorldView& seen, const WorldView& before, const SeenPlatform& plate,
+                         float ahead);
     bool tap(int& wait, int every);
 
     int exitX_;
+    Person* person_;
     int attackWait_ = 0;
     int talkWait_ = 0;
-    int jumpKeyFor_ = 0;      // frames the jump key stays down
-    int sinceJump_ = 1000;    // frames since the last jump from the ground
-    bool secondDue_ = false;  // a long jump: the second jump comes at the top of the first
+    int jumpKeyFor_ = 0;         // frames the jump key stays down
+    int sinceJump_ = 1000;       // frames since the last jump from the ground
+    bool airborneSeen_ = false;  // since that jump, he has seen himself leave the ground
+    bool secondDue_ = false;     // a long jump: the second jump comes at the top of the first
     bool secondDone_ = false;
-    int runUp_ = 0;          // frames still to back off for a run at a pit
-    int liftStill_ = 0;      // frames the lift under him has been seen standing still
-    int liftWaited_ = 0;     // frames the lift he waits for has been seen waiting at his edge
-    float boardedX_ = 0.0f;  // where the lift stood when he boarded it
+    int secondIn_ = -1;       // frames until the second jump, once he has seen the top
+    bool dangerWas_ = false;  // a blow or a knife was coming in the last frame he saw
+    int guardIn_ = 0;         // frames until he guards against what he sees coming
+    int runUp_ = 0;           // frames still to back off for a run at a pit
+    int liftStill_ = 0;       // frames the lift under him has been seen standing still
+    int liftWaited_ = 0;      // frames the lift he waits for has been seen waiting at his edge
+    float boardedX_ = 0.0f;   // where the lift stood when he boarded it
     float boardedY_ = 0.0f;
     bool riding_ = false;
 };
 
-// The plain player at the keys of player 1: before each frame of play he takes in the screen,
-// answers what he saw 12 frames ago, and his hands press the keys.
+// A person of the crowd at the keys of player 1: before each frame of play he takes in the
+// screen, answers what he saw his reaction's frames ago, and his hands press the keys.
 class PlainHands {
   public:
+    explicit PlainHands(Person person) : person_(person) {}
+    // His player holds on to him: he is not to be copied from under it.
+    PlainHands(const PlainHands&) = delete;
+    PlainHands& operator=(const PlainHands&) = delete;
     // A stage begins, or begins again from its check point: he looks afresh.
     void newStage(int exitX);
     // The keys his hands hold on this frame, for the screen shown now.
@@ -121,7 +168,8 @@ class PlainHands {
     void letGo();
 
   private:
-    PlainPlayer player_{0};
+    Person person_;
+    PlainPlayer player_{0, person_};
     Hands hands_;
     std::deque<WorldView> screen_;
     HeldKeys down_;
@@ -139,6 +187,8 @@ struct PlainPlay {
     std::map<int, int> lifeLostTo;  // by the character type of whoever hit him last
 };
 
-// Plays the stage as a person from its start, restarting from its check points when he is lost,
-// until its exit is reached, `giveUpAfter` deaths have come, or the frames run out.
-PlainPlay playStage(int map, int difficulty, unsigned seed, int giveUpAfter = 8);
+// Plays the stage as the person from its start, restarting from its check points when he is
+// lost, until its exit is reached, `giveUpAfter` deaths have come, or the frames run out. The
+// game's own dice are seeded with `seed`.
+PlainPlay playStage(int map, int difficulty, const Person& person, unsigned seed,
+                    int giveUpAfter = 8);

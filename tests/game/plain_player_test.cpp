@@ -1,6 +1,7 @@
 // The plain player, who plays like a person, on every stage: what a person can finish.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -41,30 +42,63 @@ SeenFighter kickerAt(float x, bool striking) {
             .striking = striking};
 }
 
-// He answers what the screen showed 12 frames before: a blow that starts on screen at frame 30
-// raises his guard at frame 42, not before.
-TEST(PlainPlayerTest, AnswersWhatHeSawTwelveFramesBefore) {
-    PlainHands hands;
+// The frame on which his guard first goes up, for a blow that starts on screen at frame 30; 0
+// when it never does.
+int guardedAfterBlowAt30(Person person) {
+    PlainHands hands(person);
     hands.newStage(5000);
-    int guardedAt = 0;
-    for (int frame = 0; frame < 60 && guardedAt == 0; ++frame) {
+    for (int frame = 0; frame < 80; ++frame) {
         WorldView shown = openGround();
         shown.foes.push_back(kickerAt(1050.0f, frame >= 30));
-        if (hands.answer(shown).capsLock) guardedAt = frame;
+        if (hands.answer(shown).capsLock) return frame;
     }
-    EXPECT_EQ(guardedAt, 30 + kReaction);
+    return 0;
 }
 
-// A key wanted for one frame is held three; one wanted on and on stays down.
-TEST(PlainPlayerTest, HoldsEveryKeyAtLeastThreeFrames) {
-    Hands hands;
+// He answers what the screen showed his reaction's frames before, never sooner: a steady person
+// at once, a person of the crowd up to 4 frames later still, and now and then late or not at all.
+TEST(PlainPlayerTest, AnswersWhatHeSawHisReactionsFramesBefore) {
+    EXPECT_EQ(guardedAfterBlowAt30(Person::steady(kReaction)), 30 + kReaction);
+    EXPECT_EQ(guardedAfterBlowAt30(Person::steady(Person::kSlowest)), 30 + Person::kSlowest);
+    int prompt = 0;
+    int lateOrNever = 0;
+    for (unsigned number = 1; number <= 40; ++number) {
+        const Person person(number);
+        ASSERT_GE(person.reaction(), Person::kQuickest);
+        ASSERT_LE(person.reaction(), Person::kSlowest);
+        const int at = guardedAfterBlowAt30(person);
+        EXPECT_TRUE(at == 0 || at >= 30 + person.reaction()) << "person " << number;
+        if (at != 0 && at <= 30 + person.reaction() + 4)
+            ++prompt;
+        else
+            ++lateOrNever;
+    }
+    EXPECT_GT(prompt, 24);
+    EXPECT_GT(lateOrNever, 2);
+}
+
+// A key wanted for one frame goes down at once for a steady hand, up to 4 frames later for a
+// person's, and stays down three frames either way.
+TEST(PlainPlayerTest, PressesAMomentLateAndHoldsEveryKeyAtLeastThreeFrames) {
     HeldKeys tap;
     tap.attack = true;
-    std::vector<bool> held;
-    held.push_back(hands.press(tap).attack);
-    for (int frame = 1; frame < 6; ++frame)
-        held.push_back(hands.press({}).attack);
-    EXPECT_EQ(held, (std::vector<bool>{true, true, true, false, false, false}));
+    std::vector<std::vector<bool>> seen;
+    for (Person person : {Person::steady(kReaction), Person(3), Person(4), Person(5)}) {
+        Hands hands;
+        std::vector<bool> held{hands.press(tap, person).attack};
+        for (int frame = 1; frame < 9; ++frame)
+            held.push_back(hands.press({}, person).attack);
+        seen.push_back(held);
+    }
+    EXPECT_EQ(seen[0],
+              (std::vector<bool>{true, true, true, false, false, false, false, false, false}));
+    for (const std::vector<bool>& held : seen) {
+        const auto down = std::find(held.begin(), held.end(), true);
+        ASSERT_NE(down, held.end());
+        EXPECT_LE(down - held.begin(), 4);
+        EXPECT_EQ(std::count(held.begin(), held.end(), true), 3);
+        EXPECT_TRUE(std::all_of(down, down + 3, [](bool b) { return b; }));
+    }
 }
 
 // His way of playing, one screen at a time: what he does where.
@@ -115,7 +149,8 @@ TEST(PlainPlayerTest, StrikesGuardsJumpsAndWaitsAsHeSees) {
          [](const HeldKeys& k) { return !k.right && !k.left && !k.jump; }},
     };
     for (const Case& c : cases) {
-        PlainPlayer player(5000);
+        Person person = Person::steady(kReaction);
+        PlainPlayer player(5000, person);
         WorldView seen = openGround();
         c.scene(seen);
         // He has been running right at his top speed.

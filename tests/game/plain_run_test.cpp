@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 
 // What the run's hook keeps between polls: whose stage it is, and where the plain player is.
 struct RunWatch {
-    PlainHands hands;
+    // A slow person of the crowd: what the whole run asks of him, it asks of most people.
+    PlainHands hands{Person(1, 18)};
     int stage = 0;
     int lastFrame = -1;
     int levelFrame = 0;

@@ -194,7 +194,7 @@ constexpr int kNextKnifeFrames = 28;
 std::vector<AniGroup> knifeGroups(const Fighter& f, AniSpawn knife, int windUp) {
     std::vector<AniGroup> groups =
         throwGroups(f, knife, scaled(windUp, f.tempo), scaled(3, f.tempo), scaled(8, f.tempo));
-    AniGroup reach = shown(f, kThrowFollow, kNextKnifeFrames, kStateNothing, kDoingMove);
+    AniGroup reach = shown(f, kThrowFollow, kNextKnifeFrames, kStateAttack, kDoingMove);
     reach.noTurn = 1;
     groups.push_back(reach);
     return groups;

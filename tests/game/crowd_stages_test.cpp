@@ -1,0 +1,155 @@
+// The crowd on every stage: 30 persons of the plain player's crowd, each with his own reaction
+// and his own hands, play every stage on EASY and NORMAL. That is what proves a person can finish:
+// on EASY every person reaches the exit with two deaths at most; on NORMAL 27 of 30 with three at
+// most and every one of them with six at most, the slowest (a reaction of 18 to 20 frames) eight
+// times in ten with three at most; on the summit the warlord falls to player 1.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "game/plain_player.h"
+#include "shared/game_state.h"
+
+namespace {
+
+constexpr unsigned kCrowd = 30;
+constexpr int kFinalStage = 50;
+constexpr int kMostDeaths = 6;  // a play that has not cleared by then is given up
+
+struct StageRule {
+    int map;
+    int difficulty;
+};
+
+std::string playName(const StageRule& rule) {
+    const std::string stage =
+        rule.map == kFinalStage ? "the summit" : "1-" + std::to_string(rule.map);
+    return stage + (rule.difficulty == kEasy ? " EASY" : " NORMAL");
+}
+
+struct PersonRange {
+    unsigned first = 1;
+    unsigned last = kCrowd;
+};
+
+// TARVOSS_PLAIN_SEEDS: one person ("7") or a range of them ("31-60"); none set, the crowd of 30.
+std::optional<PersonRange> personsAsked() {
+    const char* asked = std::getenv("TARVOSS_PLAIN_SEEDS");
+    if (asked == nullptr) return PersonRange{};
+    unsigned first = 0;
+    unsigned last = 0;
+    char end = 0;
+    const int single = std::sscanf(asked, "%u%c", &first, &end);
+    if (single == 1)
+        last = first;
+    else if (std::sscanf(asked, "%u-%u%c", &first, &last, &end) != 2)
+        return std::nullopt;
+    if (first < 1 || last < first) return std::nullopt;
+    return PersonRange{first, last};
+}
+
+// What the crowd, or one band of it, did.
+struct Tally {
+    unsigned played = 0;
+    unsigned cleared = 0;     // reached the exit standing
+    unsigned deaths[5] = {};  // 0, 1, 2, 3, 4 or more, of the plays that cleared
+    int lifeLeft = 0;         // summed over the plays that cleared
+    unsigned withinDeaths(int most) const {
+        unsigned within = 0;
+        for (int d = 0; d <= std::min(most, 4); ++d)
+            within += deaths[d];
+        return within;
+    }
+    void add(bool clear, int died, int life) {
+        ++played;
+        if (!clear) return;
+        ++cleared;
+        ++deaths[std::min(died, 4)];
+        lifeLeft += life;
+    }
+    std::string line() const {
+        char text[160];
+        std::snprintf(
+            text, sizeof text,
+            "%u of %u cleared; deaths 0/1/2/3/4+: %u/%u/%u/%u/%u; life left %d on average", cleared,
+            played, deaths[0], deaths[1], deaths[2], deaths[3], deaths[4],
+            cleared == 0 ? 0 : lifeLeft / static_cast<int>(cleared));
+        return text;
+    }
+};
+
+const char* bandOf(int reaction) {
+    if (reaction <= 13) return "10-13";
+    return reaction <= 17 ? "14-17" : "18-20";
+}
+
+class CrowdStageTest : public testing::TestWithParam<StageRule> {};
+
+// Each person's play is printed, with where he died and what took his life by the foe's type,
+// for whoever tunes a stage; then the crowd's tally and each band's.
+TEST_P(CrowdStageTest, ThePersonsOfTheCrowdClearTheStage) {
+    const StageRule rule = GetParam();
+    const std::optional<PersonRange> persons = personsAsked();
+    ASSERT_TRUE(persons.has_value())
+        << "TARVOSS_PLAIN_SEEDS names no person: give one (7) or a range (31-60)";
+    const bool easy = rule.difficulty == kEasy;
+    Tally crowd;
+    std::map<std::string, Tally> bands;
+    unsigned overThree = 0;  // persons who cleared only with four to six deaths, or not at all
+    std::map<int, int> lifeLostTo;
+    for (unsigned number = persons->first; number <= persons->last; ++number) {
+        const Person person(number);
+        const PlainPlay play = playStage(rule.map, rule.difficulty, person, number, kMostDeaths);
+        const bool clear =
+            play.cleared && play.lifeLeft > 0 && (rule.map != kFinalStage || play.bossBeaten);
+        crowd.add(clear, play.deaths, play.lifeLeft);
+        bands[bandOf(person.reaction())].add(clear, play.deaths, play.lifeLeft);
+        std::printf(
+            "%s person %u (reaction %d): %s, %d deaths, life %d, %d frames, furthest x "
+            "%d%s%s\n",
+            playName(rule).c_str(), number, person.reaction(), clear ? "cleared" : "not cleared",
+            play.deaths, play.lifeLeft, play.frames, play.furthestX,
+            rule.map == kFinalStage ? (play.bossBeaten ? ", warlord beaten" : ", warlord standing")
+                                    : "",
+            play.deathsSeen.c_str());
+        for (const auto& [type, life] : play.lifeLostTo)
+            lifeLostTo[type] += life;
+        EXPECT_TRUE(clear && play.deaths <= (easy ? 2 : kMostDeaths))
+            << playName(rule) << ": person " << number << " (reaction " << person.reaction()
+            << ") did not clear with " << (easy ? 2 : kMostDeaths) << " deaths at most";
+        if (!clear || play.deaths > 3) ++overThree;
+    }
+    for (const auto& [type, life] : lifeLostTo)
+        std::printf("%s: life lost to type %d: %d\n", playName(rule).c_str(), type, life);
+    std::printf("%s: %s\n", playName(rule).c_str(), crowd.line().c_str());
+    for (const auto& [band, tally] : bands)
+        std::printf("%s, reaction %s: %s\n", playName(rule).c_str(), band.c_str(),
+                    tally.line().c_str());
+    if (easy) return;
+    // Three in thirty may need more than three deaths.
+    EXPECT_LE(overThree * 10, crowd.played)
+        << playName(rule) << ": persons who needed more than three deaths, of " << crowd.played;
+    const Tally& slowest = bands["18-20"];
+    EXPECT_GE(slowest.withinDeaths(3) * 10, slowest.played * 8)
+        << playName(rule) << ": the slowest persons who cleared with three deaths at most, of "
+        << slowest.played;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, CrowdStageTest,
+                         testing::Values(StageRule{1, kNormal}, StageRule{1, kEasy},
+                                         StageRule{2, kNormal}, StageRule{2, kEasy},
+                                         StageRule{3, kNormal}, StageRule{3, kEasy},
+                                         StageRule{4, kNormal}, StageRule{4, kEasy},
+                                         StageRule{5, kNormal}, StageRule{5, kEasy},
+                                         StageRule{50, kNormal}, StageRule{50, kEasy}),
+                         [](const testing::TestParamInfo<StageRule>& info) {
+                             return "Map" + std::to_string(info.param.map) +
+                                    (info.param.difficulty == kEasy ? "Easy" : "Normal");
+                         });
+
+}  // namespace
