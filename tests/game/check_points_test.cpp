@@ -33,6 +33,8 @@ namespace {
 constexpr int kThrowCover = 600;
 // Past a gap, how much ground a player has to land on before a wave comes in.
 constexpr int kLanding = 60;
+// From a check point to the next pit's edge.
+constexpr int kWalkBeforeAPit = 250;
 
 bool throws(int type) {
     return type == demo::kThrowerType || type == demo::kBruteType || type == demo::kSlingerType ||
@@ -119,6 +121,19 @@ TEST_P(CheckPointsTest, EveryFightHasACheckPointPastItAndEveryGapOneBeforeIt) {
             EXPECT_TRUE(checkPointBetween(way[i - 1].stretch.right, here.stretch.left))
                 << "before the gap from " << here.stretch.left;
         }
+    }
+}
+
+// A restart puts the player down where he takes in the screen before he answers it, and a person
+// who died at a pit is soon on his way again: the next pit's edge is far enough off for that.
+TEST_P(CheckPointsTest, EveryCheckPointLeavesGroundToWalkBeforeTheNextPit) {
+    const std::vector<Stretch> gaps = gapsInTheGround();
+    for (const StageCheckPoint& point : stageCheckPoints()) {
+        const auto next = std::find_if(gaps.begin(), gaps.end(),
+                                       [&](const Stretch& gap) { return gap.left > point.x; });
+        if (next == gaps.end()) continue;
+        EXPECT_GE(next->left - point.x, kWalkBeforeAPit)
+            << "the check point at " << point.x << " before the pit at " << next->left;
     }
 }
 
