@@ -96,11 +96,36 @@ bool groupStillInTables(int guy) {
     return false;
 }
 
+bool playsDeath(int guy) {
+    return zAniType[guy] == kAniTumble && zCurGroup[guy] >= kDeathGroup;
+}
+
+// A beaten character's holder lets go of him, so that he drops where he is held.
+void freeFromHolder(int guy) {
+    const int holder = zGrabbedBy[guy];
+    if (isCharacter(holder) && zHoldVictim[holder] == guy) releaseHolds(holder);
+}
+
+// A beaten character goes down where he is: no flight, walk or push-back carries him on, and
+// he only drops to the ground below.
+void stopWhereBeaten(int guy) {
+    zHit[guy] = 0;
+    zLeapSeq[guy] = 0;
+    zFallTime[guy] = 0.0f;
+    zFallXspeed[guy] = 0.0f;
+    zSpeedX[guy] = 0.0f;
+    zBlocked[guy] = 0;
+}
+
+// Out of life, the character goes down at once, whatever he was doing (a tumble too), and lies
+// there through the death groups.
 void startDeath(int guy) {
     if (zLife[guy] >= 1 || (knockRule != kKnockRuleInPlay && zIsHelper[guy] != 1)) return;
     zIntangible[guy] = 1;
     zDying[guy] = 1;
-    if (zAniType[guy] != kAniTumble) setAnimation(guy, kAniTumble, kDeathGroup);
+    freeFromHolder(guy);
+    stopWhereBeaten(guy);
+    if (!playsDeath(guy)) setAnimation(guy, kAniTumble, kDeathGroup);
 }
 
 void countHitStop(int guy) {

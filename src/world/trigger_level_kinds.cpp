@@ -53,6 +53,12 @@ bool hubDoorOpens(int guy) {
     return openMapOf(platStageMap[hubPlat]) != 0;
 }
 
+// Out of life: whatever carries him into an exit, a beaten fighter is on his way out of play,
+// not on to the next stage.
+bool beaten(int guy) {
+    return zLife[guy] < 1;
+}
+
 bool pressedSkip(int player) {
     return (zAttackHit[player] == 1 && zOn[player] == 1) || zSkipHit[player] == 1;
 }
@@ -99,7 +105,7 @@ void fireNextMusic(int t) {
 void fireGoToLevel(int t) {
     if (spent(t) || !triggerEventOn(t, triggerP2[t])) return;
     const int guy = triggerCharacter(t);
-    if (guy != 0 && zAniState[guy] == kStateHit) return;
+    if (guy != 0 && (zAniState[guy] == kStateHit || beaten(guy))) return;
     const int target = triggerP1[t];
     if (guy != 0) zStageDoor[guy] = target;
     if (!hubDoorOpens(guy)) return;

@@ -314,25 +314,57 @@ TEST_F(AnimationEngineTest, AnAnimationOutsideTheTablesOnlyEnds) {
     }
 }
 
-TEST_F(AnimationEngineTest, LifeRunningOutStartsTheDeathGroupOnce) {
+// A tumble gives way to the death groups too; once they play, they run on.
+TEST_F(AnimationEngineTest, LifeRunningOutStartsTheDeathGroupsOnceWhateverPlays) {
     knockRule = 2;
-    defineGroup(24, 30, 9999);
-    defineGroup(24, 2, 9999);
+    for (int group : {2, 30, 31})
+        defineGroup(24, group, 9999);
     defineGroup(1, 1, 9999);
     const struct {
         int ani;
         int group;
         int expectedGroup;
-    } cases[] = {{1, 1, 30}, {24, 2, 2}};
+    } cases[] = {{1, 1, 30}, {24, 2, 30}, {24, 30, 30}, {24, 31, 31}};
     for (const auto& c : cases) {
         start(c.ani, c.group);
         zLife[kGuy] = 0;
         doAnimation(kGuy);
+        doAnimation(kGuy);
         EXPECT_EQ(zAniType[kGuy], 24);
         EXPECT_EQ(zCurGroup[kGuy], c.expectedGroup);
+        EXPECT_EQ(zGroupSeq[kGuy], 2) << "the death group is not started again";
         EXPECT_EQ(zDying[kGuy], 1);
         EXPECT_EQ(zIntangible[kGuy], 1);
     }
+}
+
+// Flying, walking, pushed back from a block and held by a grab all at once: his life runs out
+// and nothing carries him on; his holder lets go.
+TEST_F(AnimationEngineTest, ACharacterOutOfLifeIsLetGoAndCarriedNoFurther) {
+    constexpr int kHolder = 3;
+    knockRule = 2;
+    defineGroup(24, 30, 9999);
+    zOn[kHolder] = 1;
+    zHolding[kHolder] = 1;
+    zHoldVictim[kHolder] = kGuy;
+    zGrabbed[kGuy] = 1;
+    zGrabbedBy[kGuy] = kHolder;
+    zHit[kGuy] = 1;
+    zLeapSeq[kGuy] = 5;
+    zFallTime[kGuy] = 30.0f;
+    zFallXspeed[kGuy] = 8.0f;
+    zSpeedX[kGuy] = 4.0f;
+    zBlocked[kGuy] = 1;
+    zLife[kGuy] = -3;
+    doAnimation(kGuy);
+    EXPECT_EQ(zCurGroup[kGuy], 30);
+    EXPECT_EQ(zHolding[kHolder], 0);
+    EXPECT_EQ(zHoldVictim[kHolder], 0);
+    EXPECT_EQ(zGrabbed[kGuy], 0);
+    EXPECT_EQ(zHit[kGuy], 0) << "no flight: he drops where he is";
+    EXPECT_EQ(zFallXspeed[kGuy], 0.0f);
+    EXPECT_EQ(zSpeedX[kGuy], 0.0f);
+    EXPECT_EQ(zBlocked[kGuy], 0);
 }
 
 TEST_F(AnimationEngineTest, ABlowIsLiveUntilTheLastFrameOfTheLastAttackGroup) {

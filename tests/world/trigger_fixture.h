@@ -49,9 +49,10 @@ class TriggerTest : public testing::Test {
         });
     }
 
-    // Character `slot` in play with its feet at (x, y).
+    // Character `slot` in play, with life, its feet at (x, y).
     static void place(int slot, float x, float y) {
         zOn[slot] = 1;
+        zLife[slot] = 100;
         zx[slot] = x;
         zy[slot] = y;
         zzamount = std::max(zzamount, slot);

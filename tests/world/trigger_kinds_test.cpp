@@ -159,7 +159,7 @@ TEST_F(TriggerKindsTest, GoToLevelLeavesForItsMapAndUnlocksIt) {
     EXPECT_EQ(triggerDone[1], 1);
 }
 
-TEST_F(TriggerKindsTest, GoToLevelWaitsWhileTheCharacterIsHitOrItsEventIsOff) {
+TEST_F(TriggerKindsTest, GoToLevelWaitsWhileTheCharacterIsHitOrBeatenOrItsEventIsOff) {
     load({trigger(kArea, TriggerMode::presence, GoToLevel{.map = 12, .needEvent = 6})});
     place(1, kInsideX, kInsideY);
     frame();
@@ -169,6 +169,10 @@ TEST_F(TriggerKindsTest, GoToLevelWaitsWhileTheCharacterIsHitOrItsEventIsOff) {
     frame();
     EXPECT_EQ(leaveLevel, 0);
     zAniState[1] = kStateNothing;
+    zLife[1] = 0;
+    frame();
+    EXPECT_EQ(leaveLevel, 0) << "a beaten fighter, up or not";
+    zLife[1] = 1;
     frame();
     EXPECT_EQ(leaveLevel, 1);
 }
