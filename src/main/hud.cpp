@@ -60,20 +60,12 @@ void drawStageHud() {
     drawText(kScoreX, kScoreY, zeroPad(intText(points[1]), kScoreDigits));
 }
 
-int secretsFound(int stage) {
-    int found = 0;
-    for (int k = 1; k <= kMaxSecrets; ++k) {
-        if (secretFoundOf(stage, k) == 1) ++found;
-    }
-    return std::min(found, secretTotalOf(stage));
-}
-
 // In the current colour.
 void drawStageDoorLine() {
     const int stage = zStageDoor[1];
     if (stage <= 0) return;
     drawText(kDoorLineX, kDoorLineY,
-             "Stage# " + intText(stage) + " - secrets: " + intText(secretsFound(stage)) + " / " +
+             "Stage# " + intText(stage) + " - secrets: " + intText(secretsFoundOf(stage)) + " / " +
                  intText(secretTotalOf(stage)));
 }
 

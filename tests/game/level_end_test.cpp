@@ -10,7 +10,6 @@
 #include "frontend/credit_text.h"
 #include "frontend/progress_file.h"
 #include "main/level_loop.h"
-#include "platform/clock.h"
 #include "platform/test_seams.h"
 #include "shared/game_settings.h"
 #include "shared/game_state.h"
@@ -48,19 +47,21 @@ TEST_F(LevelEndTest, AnExitLoadsItsMapAtOnceAndTheLastStageEndsTheRun) {
     std::filesystem::remove(folder.file("save.dat"));
     runLevel(kBeforeLast, kNormal, 0);
     cfgMusic = 1;
-    scriptKeyAtTime(MilliSecs() + 5000, kAttackKey, true);  // closes the statistics
+    // On each map two loading screens and the exit's frame with the 20 more of the closing
+    // bars; then the statistics, shown frame by frame until attack closes them ten frames on,
+    // and the credits, rolled until their last line is above -20.
     const int flipsBefore = flippedFrames();
+    constexpr int kStatsFrames = 11;
+    scriptKey(flipsBefore + 2 * (2 + 21) + kStatsFrames, kAttackKey, true);
     const std::vector<std::string> log = linesOf(printed([] { levelLoop(); }));
     EXPECT_TRUE(
         inOrder(log, {"file Adv: maps/amap49.dat", "FREE MAP!!", "file Adv: maps/amap50.dat",
                       "FREE MAP!!", "go to menu select player", "RESTART!"}));
     EXPECT_EQ(std::count(log.begin(), log.end(), "FREE MAP!!"), 2);
-    // On each map two loading screens and the exit's frame with the 20 more of the closing
-    // bars; then the statistics and the credits, rolled until their last line is above -20.
     int lastLineY = kCreditStartY;
     for (int line = 0; line < kCreditLines; ++line)
         lastLineY += creditGap[line];
-    EXPECT_EQ(flippedFrames() - flipsBefore, 2 * (2 + 21) + 1 + lastLineY + 20 + 1);
+    EXPECT_EQ(flippedFrames() - flipsBefore, 2 * (2 + 21) + kStatsFrames + lastLineY + 20 + 1);
     EXPECT_EQ(curMap, 1);
     EXPECT_EQ(menuOption, 1);
     for (int slot = 1; slot <= kMaxMusicSlots; ++slot)
