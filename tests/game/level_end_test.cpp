@@ -13,8 +13,10 @@
 #include "platform/test_seams.h"
 #include "shared/game_settings.h"
 #include "shared/game_state.h"
+#include "shared/level_exit_wipe.h"
 #include "shared/music_tables.h"
 #include "support/captured_output.h"
+#include "support/draw_log.h"
 #include "support/level_run.h"
 #include "support/log_order.h"
 #include "support/run_watch.h"
@@ -71,6 +73,33 @@ TEST_F(LevelEndTest, AnExitLoadsItsMapAtOnceAndTheLastStageEndsTheRun) {
     setOpenMap(lastStage, 0);
     readSaveFile();
     EXPECT_EQ(openMapOf(lastStage), 1);
+}
+
+// The HUD's stage label names the stage on the screen: over 1-1's gate and the closing bars that
+// follow it, 1-1, although the gate has already made 1-2 the map to load.
+TEST_F(LevelEndTest, TheStageLabelNamesTheStageLeftUntilTheBarsHaveClosed) {
+    printed([] { runLevel(1, kNormal, 5); });
+    walkInto(exitTrigger());
+    std::vector<std::string> labels;
+    printed([&labels] {
+        while (leaveLevel != 1 && labels.size() < 600) {
+            clearDrawLog();
+            setDrawLogEnabled(true);
+            const bool leaving = stageCleared == 1;
+            playFrames(1);
+            setDrawLogEnabled(false);
+            if (!leaving && stageCleared == 0) continue;
+            std::string label = "(none)";
+            for (const DrawnText& text : bitmapTexts()) {
+                if (text.x == 585 && text.y == 78) label = text.text;
+            }
+            labels.push_back(label);
+        }
+    });
+    ASSERT_EQ(curMap, 2);
+    EXPECT_EQ(transitionSeq, 0);
+    EXPECT_EQ(labels, std::vector<std::string>(21, "1-1"))
+        << "the gate's frame and the 20 of the bars";
 }
 
 }  // namespace
