@@ -468,9 +468,9 @@ bool controllerMissing(int player) {
 
 void fallBackToKeyboard(int player) {
     Print("controller not plugged?");
-    showMessage("Controller lag input detected for player #" + intText(player) +
-                    ". it's probably unplugged. disabling it and setting it to keyboard.",
-                "yellow", kFallBackMessageFrames, 0, 0);
+    showMessageInPlay("Controller lag input detected for player #" + intText(player) +
+                          ". it's probably unplugged. disabling it and setting it to keyboard.",
+                      "yellow", kFallBackMessageFrames);
     inputDevice[player] = kKeyboard;
 }
 

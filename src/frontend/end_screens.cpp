@@ -1,5 +1,7 @@
 #include "frontend/end_screens.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "characters/character_slots.h"
@@ -16,11 +18,13 @@
 #include "platform/images.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
+#include "platform/runtime.h"
 #include "shared/bitmap_font.h"
 #include "shared/content_folders.h"
 #include "shared/frame_timing.h"
 #include "shared/game_settings.h"
 #include "shared/game_state.h"
+#include "shared/progress_tables.h"
 #include "shared/slot_counts.h"
 #include "shared/sound_tables.h"
 #include "world/spawners.h"
@@ -49,8 +53,10 @@ constexpr int kFirstPlayerY = 175;
 constexpr int kPlayerLineStep = 50;
 constexpr int kUntouchableX = 330;
 constexpr int kPressAnyKeyY = 390;
+// Where a wide font's count reaches the place of UNTOUCHABLE!, the word stands two blanks after
+// the count, as the count stands two blanks after its label.
+constexpr const char* kUntouchableGap = "  ";
 constexpr int kStatsSettleMs = 200;
-constexpr int kInputPollMs = 33;
 constexpr int kWipeKinds = 4;
 
 // The credits roll ends once its last line is above this.
@@ -64,6 +70,11 @@ constexpr int kTimeoutPollMs = 20;
 // The vertical blank is waited for in full screen only.
 int flipSync() {
     return cfgWindowed == 0 ? 1 : 0;
+}
+
+// Closing the window ends the game on these screens as it does in the menus.
+void endOnCloseRequest() {
+    if (AppTerminate() == 1) End();
 }
 
 bool acceptKeyHit() {
@@ -97,14 +108,26 @@ void drawStatsText(int x, int y, const std::string& text) {
     drawBitmapText(x, y, text, 0, kStatsLineHeight);
 }
 
+// In its place, or further right where a wide font's count reaches it.
+int untouchableX(const std::string& hitsLine) {
+    return std::max(kUntouchableX, kStatsLeft + textWidth(hitsLine + kUntouchableGap));
+}
+
 void drawPlayerLines() {
     int y = kFirstPlayerY;
     for (int p = 1; p <= kMaxPlayers; ++p) {
         if (zOnAtStart[p] != 1) continue;
-        drawStatsText(kStatsLeft, y, uiText[kHitsTakenText] + intText(zTimesLaunched[p]));
-        if (zTimesLaunched[p] == 0) drawStatsText(kUntouchableX, y, uiText[kUntouchableText]);
+        const std::string hits = uiText[kHitsTakenText] + intText(zTimesLaunched[p]);
+        drawStatsText(kStatsLeft, y, hits);
+        if (zTimesLaunched[p] == 0) drawStatsText(untouchableX(hits), y, uiText[kUntouchableText]);
         y += kPlayerLineStep;
     }
+}
+
+// The secret areas of the stage just left that the player found, of all it holds.
+std::string secretsLine() {
+    return uiText[kSecretAreasText] + " " + intText(secretsFoundOf(prevMap)) + " / " +
+           intText(secretTotalOf(prevMap));
 }
 
 void drawStats(int image) {
@@ -115,7 +138,7 @@ void drawStats(int image) {
     drawTextCentered(kTitleY, uiText[kStageCompleteText]);
     if (checkNewUnlocks() == 1)
         drawStatsText(kStatsLeft, kNewCharacterY, uiText[kNewCharacterText]);
-    drawStatsText(kStatsLeft, kSecretsY, uiText[kSecretAreasText] + " to do!! / " + intText(0));
+    drawStatsText(kStatsLeft, kSecretsY, secretsLine());
     drawPlayerLines();
     drawTextCentered(kPressAnyKeyY, uiText[kPressAnyKeyText]);
 }
@@ -159,7 +182,7 @@ void stageStatsScreen() {
     Flip(flipSync());
     Delay(kStatsSettleMs);
     FlushKeys();
-    waitAnyInput();
+    waitAnyInput([image] { drawStats(image); });
     screenWipe(Rand(1, kWipeKinds));
     FreeImage(image);
 }
@@ -172,6 +195,7 @@ void creditsRoll() {
     SetColor(255, 255, 255);
     bool escaped = false;
     while (!escaped && creditLineY[kCreditLines] >= kCreditEndY) {
+        endOnCloseRequest();
         WaitTimer(curFrameTimer);
         Cls();
         rollCreditLines();
@@ -185,16 +209,23 @@ void creditsRoll() {
     SetClsColor(255, 255, 255);
 }
 
-void waitAnyInput() {
+// The screen is shown again every frame while it waits, as the menus show theirs: the window
+// answers, and input that enters by frames (the scripted input of a headless run) keeps coming.
+void waitAnyInput(const std::function<void()>& drawScreen) {
     forgetHits();
-    while (!acceptKeyHit() && !anyPlayerHit())
-        Delay(kInputPollMs);
+    do {
+        endOnCloseRequest();
+        WaitTimer(curFrameTimer);
+        drawScreen();
+        Flip(flipSync());
+    } while (!acceptKeyHit() && !anyPlayerHit());
     forgetHits();
 }
 
 int waitKeyTimeout(int milliseconds) {
     const int start = MilliSecs();
     while (true) {
+        endOnCloseRequest();
         if (acceptKeyHit()) return 1;
         Delay(kTimeoutPollMs);
         if (MilliSecs() >= start + milliseconds) return 0;
@@ -206,6 +237,7 @@ void prototypeNotice() {
     noticeShown = 1;
     forgetHits();
     while (true) {
+        endOnCloseRequest();
         drawNotice();
         if (noticeDismissed()) break;
         Delay(kNoticePollMs);

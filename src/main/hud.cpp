@@ -41,6 +41,12 @@ constexpr int kMarkerRise = 25;  // above the top of the body
 
 constexpr int kTeamScoreY = 708;
 
+// An exit taken moves curMap on at once, while the map it leaves stays on the screen under the
+// closing bars until they have closed.
+int mapOnScreen() {
+    return stageCleared == 1 ? prevMap : curMap;
+}
+
 void drawText(int x, int y, const std::string& text) {
     drawBitmapText(x, y, text, 0, kHudLineHeight);
 }
@@ -56,16 +62,8 @@ void drawStageHud() {
     SetColor(255, 255, 255);
     DrawImage(hudImage, 0, 0, 0);
     drawLifeBar();
-    drawText(kStageLabelX, kStageLabelY, "1-" + intText(curMap));
+    drawText(kStageLabelX, kStageLabelY, "1-" + intText(mapOnScreen()));
     drawText(kScoreX, kScoreY, zeroPad(intText(points[1]), kScoreDigits));
-}
-
-int secretsFound(int stage) {
-    int found = 0;
-    for (int k = 1; k <= kMaxSecrets; ++k) {
-        if (secretFoundOf(stage, k) == 1) ++found;
-    }
-    return std::min(found, secretTotalOf(stage));
 }
 
 // In the current colour.
@@ -73,7 +71,7 @@ void drawStageDoorLine() {
     const int stage = zStageDoor[1];
     if (stage <= 0) return;
     drawText(kDoorLineX, kDoorLineY,
-             "Stage# " + intText(stage) + " - secrets: " + intText(secretsFound(stage)) + " / " +
+             "Stage# " + intText(stage) + " - secrets: " + intText(secretsFoundOf(stage)) + " / " +
                  intText(secretTotalOf(stage)));
 }
 
@@ -95,7 +93,7 @@ void drawHelperMarkers() {
 void drawHud() {
     SetScale(1, 1);
     fontSize = 1;
-    if (curMap == kHubMap) {
+    if (mapOnScreen() == kHubMap) {
         drawStageDoorLine();
     } else {
         drawStageHud();

@@ -242,8 +242,8 @@ void menuPass() {
     drawMenuCursor();
     if (menuOption != kMenuReady) updateObjects();
     updateShapes();
-    // What start-up could not read is shown here first.
-    drawMessage();
+    // What start-up could not read is shown here first; a box meant for play waits for it.
+    drawMenuMessage();
     Flip(cfgVsync);
 }
 

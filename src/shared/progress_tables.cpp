@@ -1,5 +1,7 @@
 #include "shared/progress_tables.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isProgressMap(int map) {
@@ -30,6 +32,14 @@ void setSecretFound(int map, int secret, int value) {
 
 int secretTotalOf(int map) {
     return isProgressMap(map) ? secretTotal[map] : 0;
+}
+
+int secretsFoundOf(int map) {
+    int found = 0;
+    for (int k = 1; k <= kMaxSecrets; ++k) {
+        if (secretFoundOf(map, k) == 1) ++found;
+    }
+    return std::min(found, secretTotalOf(map));
 }
 
 void setSecretTotal(int map, int value) {

@@ -23,4 +23,6 @@ void setOpenMap(int map, int value);
 int secretFoundOf(int map, int secret);
 void setSecretFound(int map, int secret, int value);
 int secretTotalOf(int map);
+// The secrets of the map found, never more than its total.
+int secretsFoundOf(int map);
 void setSecretTotal(int map, int value);

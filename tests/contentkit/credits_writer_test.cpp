@@ -23,7 +23,7 @@ TEST(ContentKitCreditsWriter, WritesTheGroupsWithAnEmptyLineBetweenTwo) {
     const Case cases[] = {
         {two, LineEnding::CrLf, "MUSIC BY\r\nTEO\r\n\r\nTHANKS\r\n"},
         {two, LineEnding::Lf, "MUSIC BY\nTEO\n\nTHANKS\n"},
-        {{{"SDL2 \xb7 libpng"}}, LineEnding::CrLf, "SDL2 \xb7 libpng\r\n"},
+        {{{"SDL2 \xc2\xb7 libpng"}}, LineEnding::CrLf, "SDL2 \xc2\xb7 libpng\r\n"},
         {{}, LineEnding::CrLf, ""},
     };
     for (const Case& c : cases) {

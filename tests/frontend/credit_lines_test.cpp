@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -79,14 +81,42 @@ TEST_F(CreditLinesTest, OnlyTheLinesTheRollShowsAreRead) {
     EXPECT_EQ(creditGap[30], 0) << "the roll ends by line 30";
 }
 
-// Drawing a character outside the font ends the program.
-TEST_F(CreditLinesTest, CharactersTheFontCannotDrawAreLeftOut) {
-    writeBytes("TAB\tBED\r\nOK \xb7 \xfc\r\n\x01\xfd\xff\r\n");
-    EXPECT_EQ(printed(loadCreditLines),
-              "credits.txt: characters the font cannot draw left out of line 1\n"
-              "credits.txt: characters the font cannot draw left out of line 3\n");
-    EXPECT_EQ(texts(3), (std::vector<std::string>{"TABBED", "OK \xb7 \xfc", ""}));
-    EXPECT_EQ(creditGap[2], kLine) << "a line left empty still takes its place";
+// The file is UTF-8, as editors write it; the font's glyphs are numbered by the characters of
+// Latin-1 they draw, from the blank to 252. Drawing a character outside the font ends the
+// program, so what it cannot draw, and bytes that are not UTF-8, are left out.
+TEST_F(CreditLinesTest, TheFileIsReadAsUtf8AndWhatTheFontCannotDrawIsLeftOut) {
+    struct Case {
+        std::string line;
+        std::string text;
+        bool leftOut;
+    };
+    const Case cases[] = {
+        {"REN\xc3\xa9 M\xc3\xbcLLER", "REN\xe9 M\xfcLLER", false},
+        {"SDL2 \xc2\xb7 libpng \xc2\xa9", "SDL2 \xb7 libpng \xa9", false},
+        {"TAB\tBED", "TABBED", true},
+        {"5 \xe2\x82\xac \xf0\x9f\x8e\xae!", "5  !", true},        // the euro sign and a game pad
+        {"\xc3\xbc\xc3\xbd\xc3\xbf", "\xfc", true},                // 253 and 255 are past the font
+        {"caf\xe9 \xc0\xaf\xed\xa0\x80\x80.\xc3", "caf .", true},  // Latin-1, overlong, surrogate
+    };
+    // The mark some editors write at the start of the file is no character of it.
+    std::string file = "\xef\xbb\xbf";
+    std::string reports;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        file += cases[i].line + "\r\n";
+        if (cases[i].leftOut)
+            reports += "credits.txt: characters the font cannot draw left out of line " +
+                       std::to_string(i + 1) + "\n";
+    }
+    writeBytes(file);
+    EXPECT_EQ(printed(loadCreditLines), reports);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(creditText[i + 1], cases[i].text) << cases[i].line;
+    EXPECT_EQ(creditGap[1], kLine) << "the first line stays the first, the mark is no line";
+
+    writeBytes("\xef\xbb\xbf\r\nA\r\n");
+    EXPECT_EQ(printed(loadCreditLines), "");
+    EXPECT_EQ(texts(1), std::vector<std::string>{"A"});
+    EXPECT_EQ(creditGap[0], kFirst);
 }
 
 TEST_F(CreditLinesTest, WithoutTheFileTheRollIsEmpty) {

@@ -350,6 +350,38 @@ TEST_F(ArcadeRunTest, TheCreditsRoadEndsAsTheRunDoesAndTheMainMenuReturns) {
     EXPECT_LT(frames, 40 * 62.5);
 }
 
+// "CREDITS" on the main menu and player 1 put beside the gate at the end of the road: closing the
+// window while the statistics wait ends the game there, as it does in the menus, with the run's
+// progress saved before.
+TEST_F(ArcadeRunTest, ClosingTheWindowOnTheStatisticsScreenEndsTheGame) {
+    const GameRun run = runGame(folder.path(), [] {
+        press(1, {kDownArrowKey, kDownArrowKey, kDownArrowKey, kEnterKey});
+        auto walking = std::make_shared<bool>(false);
+        auto shownFrom = std::make_shared<int>(-1);
+        setPollHook([=] {
+            if (!*walking && playing()) {
+                walkInto(exitTrigger());
+                *walking = true;
+            }
+            if (!statsScreenShows()) {
+                *shownFrom = -1;
+                return;
+            }
+            if (*shownFrom < 0) *shownFrom = flippedFrames();
+            if (flippedFrames() == *shownFrom + 10) {
+                printLine("the window is closed");
+                scriptQuit(flippedFrames() + 1);
+                setPollHook({});
+            }
+        });
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> log = run.logLines();
+    EXPECT_TRUE(
+        inOrder(log, {"file Adv: maps/amap700.dat", "SAVE FILE OK!", "the window is closed"}));
+    EXPECT_EQ(after(log, "go to menu select player"), "(none)") << "no credits, no menus";
+}
+
 // "CREDITS" on the main menu, player 1 by the first board, and a frame captured.
 TEST_F(ArcadeRunTest, CreditsPlaysTheCreditsRoadAndItsLabelsAreDrawn) {
     const fs::path frame = beside("credits.png");

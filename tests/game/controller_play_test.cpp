@@ -1,21 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "characters/animation_states.h"
 #include "characters/character_slots.h"
 #include "contentkit/settings_writer.h"
+#include "contentkit/temp_folder.h"
 #include "frontend/menu_screens.h"
 #include "frontend/menu_tables.h"
 #include "frontend/settings_files.h"
 #include "main/menu_loop.h"
 #include "main/start_up.h"
+#include "platform/images.h"
 #include "platform/input.h"
 #include "platform/test_seams.h"
 #include "shared/facing.h"
 #include "shared/message_box.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
+#include "support/game_run.h"
+#include "support/run_watch.h"
 
 namespace {
 
@@ -156,6 +164,82 @@ TEST_F(ControllerLevelTest, TheStickWalksPlayerOneAndUnpluggingItHandsHimToTheKe
     playFrames(10);
     EXPECT_LT(zx[1], stopped) << "and the left arrow walks him on";
     EXPECT_EQ(zface[1], kFaceLeft);
+}
+
+// Player 1 on a controller port without a device, as the controls screen can leave him: the
+// menus hand him back to the keyboard and start the yellow message, which waits there through
+// seconds of menus and shows whole on the screen once play begins.
+TEST(ControllerMessageTest, TheMessageStartedInTheMenusShowsWholeOncePlayBegins) {
+    contentkit::TempFolder folder;
+    copyDemoContent(folder.path());
+    const std::filesystem::path shot = folder.path().string() + "-message.png";
+    constexpr int kMenuFrames = 400;  // over six seconds
+    constexpr int kIntoPlay = 10;
+    const GameRun run = runGame(folder.path(), [&shot] {
+        auto handedBack = std::make_shared<bool>(false);
+        auto playFrom = std::make_shared<int>(-1);
+        setPollHook([=] {
+            const int now = flippedFrames();
+            if (!*handedBack && menuOption == kMenuMain) {
+                *handedBack = true;
+                inputDevice[1] = 1;
+                joyPort[1] = 0;
+                press(kMenuFrames, {kDownArrowKey, kEnterKey, kEnterKey, kEnterKey});
+            }
+            if (*playFrom < 0 && playing()) {
+                *playFrom = now;
+                printLine("message frames left as play begins: " + std::to_string(msgTime));
+            }
+            if (*playFrom < 0) return;
+            if (now == *playFrom + kIntoPlay) {
+                clearDrawLog();
+                setDrawLogEnabled(true);
+                setCaptureOnFlip(true);
+            } else if (now > *playFrom + kIntoPlay) {
+                setDrawLogEnabled(false);
+                for (const DrawRecord& text : calls("DrawText"))
+                    printLine("message text at " + std::to_string(int(text.x)) + "," +
+                              std::to_string(int(text.y)) + ": " + text.text);
+                for (const DrawRecord& box : calls("DrawRect"))
+                    printLine("message box at " + std::to_string(int(box.x)) + "," +
+                              std::to_string(int(box.y)) + " " + std::to_string(int(box.width)));
+                SavePixmapPNG(lastFlippedFrame(), shot.string(), 6);
+                setCaptureOnFlip(false);
+                scriptQuit(now + 1);
+                setPollHook({});
+            }
+        });
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> log = run.logLines();
+    // Its 300 frames, less the first two frames of play, which playing() waits for.
+    EXPECT_EQ(after(log, "message frames left as play begins: "), "298");
+    const std::string text = after(log, "message text at ");
+    int x = -1, y = -1;
+    ASSERT_EQ(std::sscanf(text.c_str(), "%d,%d", &x, &y), 2) << run.out;
+    const std::string shown = text.substr(text.find(": ") + 2);
+    EXPECT_EQ(shown,
+              "Controller lag input detected for player #1. it's probably unplugged. disabling it "
+              "and setting it to keyboard.");
+    // Every letter of the built-in font, 8 pixels wide, and the box around them on the screen.
+    EXPECT_GE(x, 0);
+    EXPECT_LE(x + 8 * static_cast<int>(shown.size()), 1024);
+    int boxX = -1, boxY = -1, boxWidth = 0;
+    ASSERT_EQ(
+        std::sscanf(after(log, "message box at ").c_str(), "%d,%d %d", &boxX, &boxY, &boxWidth), 3);
+    EXPECT_GE(boxX, 0);
+    EXPECT_LE(boxX + boxWidth, 1024);
+    EXPECT_LT(boxX, x);
+    EXPECT_GT(boxX + boxWidth, x + 8 * static_cast<int>(shown.size()));
+    // The box's yellow frame on the left, as the player sees it.
+    Pixmap frame;
+    bool alpha = false;
+    ASSERT_TRUE(LoadPixmapPNG(shot.string(), frame, alpha));
+    std::filesystem::remove(shot);
+    const std::uint32_t left = frame.pixel(boxX + 1, boxY + 12);
+    EXPECT_GE(left >> 24, 200u);
+    EXPECT_GE((left >> 16) & 0xff, 200u);
+    EXPECT_EQ((left >> 8) & 0xff, 0u);
 }
 
 }  // namespace

@@ -79,6 +79,29 @@ TEST_F(HudTest, StageLabelAndZeroPaddedScore) {
     EXPECT_EQ(drawsOf(hudImage)[0].x, 0);
 }
 
+// An exit taken makes the next map current at once, while the map left stays on the screen under
+// the closing bars: the HUD is that of the map left.
+TEST_F(HudTest, WhileAnExitIsTakenTheHudIsThatOfTheMapLeft) {
+    struct Case {
+        int left;
+        int next;
+        const char* label;  // nullptr: the crossroads' door line instead of the stage HUD
+    };
+    const Case cases[] = {{1, 2, "1-1"}, {4, 800, "1-4"}, {800, 3, nullptr}};
+    zStageDoor[1] = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        clearDrawLog();
+        stageCleared = 1;
+        prevMap = c.left;
+        curMap = c.next;
+        drawHud();
+        EXPECT_EQ(drawsOf(hudImage).size(), c.label != nullptr ? 1u : 0u);
+        EXPECT_EQ(textAt(78).text, c.label != nullptr ? c.label : "");
+        EXPECT_EQ(textAt(718).text.empty(), c.label != nullptr);
+    }
+}
+
 TEST_F(HudTest, HubShowsOnlyTheSecretsOfTheStageDoorPlayerOneStandsIn) {
     curMap = 800;
     zStageDoor[1] = 3;

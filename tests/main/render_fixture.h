@@ -4,6 +4,7 @@
 // drawn text can be read back from the log.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,10 +64,12 @@ class RenderTest : public testing::Test {
         DrawRecord first;  // the first glyph, with the drawing state it used
     };
 
-    // The glyphs drawn on the line at y, in drawing order.
-    DrawnText textAt(float y) const {
+    // The glyphs drawn on the line at y, in drawing order, from the draw log's entry `from` on.
+    DrawnText textAt(float y, std::size_t from = 0) const {
         DrawnText drawn;
-        for (const DrawRecord& record : drawLog()) {
+        const std::vector<DrawRecord>& log = drawLog();
+        for (std::size_t i = from; i < log.size(); ++i) {
+            const DrawRecord& record = log[i];
             const auto glyph = glyphChar_.find(record.image);
             if (record.call != "DrawImage" || record.y != y || glyph == glyphChar_.end()) continue;
             if (drawn.text.empty()) {

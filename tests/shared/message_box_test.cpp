@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "tests/main/drawing_fixture.h"
 
 namespace {
@@ -74,6 +78,70 @@ TEST_F(MessageBoxTest, TheTimeRunsDownAndStopsAtZero) {
     EXPECT_EQ(calls("DrawText").size(), 2u);
     EXPECT_EQ(msgTime, 0);
     EXPECT_EQ(msgShowing, 0);
+}
+
+// A text too long for the box's place keeps 20 pixels from the left edge as from the right, and
+// goes on to more lines, broken at blanks, where one line of the screen does not hold it; the
+// box grows upwards.
+TEST_F(MessageBoxTest, ALongTextShowsWholeWithinTheScreen) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+        int boxY;
+        int boxWidth;
+    };
+    const std::string words =
+        "Controller lag input detected for player #1. it's probably "
+        "unplugged. disabling it and setting it to keyboard.";
+    const std::string longer = words + " " + words;
+    const std::string word(130, 'x');
+    const Case cases[] = {
+        {words, {words}, 718, 984},
+        {longer, {longer.substr(0, 121), longer.substr(122)}, 702, 984},  // at the blank after 121
+        {word, {word.substr(0, 121), word.substr(121)}, 702, 984},
+        {std::string(98, 'y'), {std::string(98, 'y')}, 718, 980},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        resetMessageBox();
+        clearDrawLog();
+        showMessage(c.text, "yellow", 5, 0, 0);
+        drawMessage();
+        const auto rects = calls("DrawRect");
+        ASSERT_EQ(rects.size(), 2u);
+        EXPECT_EQ(rects[0].x, 1004 - c.boxWidth);
+        EXPECT_EQ(rects[0].y, c.boxY);
+        EXPECT_EQ(rects[0].width, c.boxWidth);
+        EXPECT_EQ(rects[0].y + rects[0].height, 743) << "the bottom stays in its place";
+        EXPECT_EQ(rects[1].height, rects[0].height - 6);
+        const auto texts = calls("DrawText");
+        ASSERT_EQ(texts.size(), c.lines.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i].text, c.lines[i]);
+            EXPECT_EQ(texts[i].x, rects[0].x + 8);
+            EXPECT_EQ(texts[i].y, c.boxY + 6 + 16 * static_cast<int>(i));
+            EXPECT_LE(texts[i].x + 8 * static_cast<float>(c.lines[i].size()), 1004 - 8);
+        }
+    }
+}
+
+// The controller's message, started in the menus, waits there for play: the menus neither draw
+// it nor count its time. Any other box shows in the menus, and a red one replaces it.
+TEST_F(MessageBoxTest, ABoxForPlayWaitsThroughTheMenus) {
+    ASSERT_EQ(showMessageInPlay("controller", "yellow", 300), 1);
+    for (int frame = 0; frame < 400; ++frame)
+        drawMenuMessage();
+    EXPECT_TRUE(drawLog().empty());
+    EXPECT_EQ(msgTime, 300);
+    drawMessage();
+    EXPECT_EQ(calls("DrawText").size(), 1u) << "drawn in play";
+    EXPECT_EQ(msgTime, 299);
+
+    clearDrawLog();
+    showMessage("cannot read", "red", 5, 0, 0);
+    drawMenuMessage();
+    ASSERT_EQ(calls("DrawText").size(), 1u);
+    EXPECT_EQ(calls("DrawText")[0].text, "cannot read");
 }
 
 TEST_F(MessageBoxTest, EachColourNameFlickersInItsOwnRange) {

@@ -6,18 +6,20 @@
 #include "frontend/menu_screens.h"
 #include "frontend/menu_tables.h"
 #include "main/level_loop.h"
-#include "platform/clock.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
+#include "shared/level_exit_wipe.h"
 #include "world/trigger_areas.h"
 
 namespace {
 
 constexpr int kCrossroadsMap = 800;
-constexpr int kApproach = 100;     // pixels left of an area that player 1 starts walking from
-constexpr int kStatsWaitMs = 200;  // the statistics screen's pause before it listens
+constexpr int kApproach = 100;  // pixels left of an area that player 1 starts walking from
+// Frames the statistics screen shows before a key is pressed: it listens after its pause of
+// 200 ms, which takes no frames.
+constexpr int kStatsFramesToWait = 5;
 constexpr int kMenuFramesToSettle = 3;
 
 int now() {
@@ -92,14 +94,21 @@ std::string after(const std::vector<std::string>& log, const std::string& prefix
     return "(none)";
 }
 
+// After the arcade run's last exit the closing bars run; once they have closed, the level stays
+// left and the statistics show, until their wipe step starts the bars again. The exit's own
+// frame looks the same until its first step of the bars.
+bool statsScreenShows() {
+    return stageCleared == 1 && prevMap == lastStage && leaveLevel == 1 && transitionSeq == 0;
+}
+
 void StatsScreenWatch::poll() {
     if (closed_) return;
-    if (now() != flips_) {
-        flips_ = now();
-        since_ = MilliSecs();
+    if (!statsScreenShows()) {
+        since_ = -1;
         return;
     }
-    if (MilliSecs() - since_ <= kStatsWaitMs) return;
+    if (since_ < 0) since_ = now();
+    if (now() < since_ + kStatsFramesToWait) return;
     SavePixmapPNG(lastFlippedFrame(), picture_.string(), 6);
     setCaptureOnFlip(false);
     scriptKey(now(), kEnterKey, true);

@@ -46,8 +46,12 @@ void printLine(const std::string& line);
 // The rest of the first log line that starts with `prefix`; "(none)" when none does.
 std::string after(const std::vector<std::string>& log, const std::string& prefix);
 
-// The statistics screen waits for a key without flipping: once it has waited past its pause,
-// the frame it shows is saved as `picture` and Enter closes it.
+// The arcade run's last exit has been taken and its closing bars have closed: the statistics
+// screen shows, or the level is about to be left for it.
+bool statsScreenShows();
+
+// The statistics screen is shown frame after frame while it waits for a key: once it has
+// waited past its pause, the frame it shows is saved as `picture` and Enter closes it.
 class StatsScreenWatch {
   public:
     explicit StatsScreenWatch(std::filesystem::path picture) : picture_(std::move(picture)) {}
@@ -56,8 +60,7 @@ class StatsScreenWatch {
 
   private:
     std::filesystem::path picture_;
-    int flips_ = -1;
-    int since_ = 0;
+    int since_ = -1;
     bool closed_ = false;
 };
 

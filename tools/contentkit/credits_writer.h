@@ -9,8 +9,8 @@
 namespace contentkit {
 
 // credits.txt: the lines of the credits roll, top to bottom, one text line each, in groups (a
-// role and the names under it); one empty line stands between two groups. The characters are
-// written as they are, 8 bits each: the game reads codes 128 and up as Latin-1.
+// role and the names under it); one empty line stands between two groups. The texts are written
+// as they are, UTF-8 as a text editor writes it.
 using CreditGroup = std::vector<std::string>;
 
 std::string formatCredits(const std::vector<CreditGroup>& groups,

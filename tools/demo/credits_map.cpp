@@ -1,7 +1,6 @@
 #include "demo/credits_map.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -204,12 +203,26 @@ MapData creditsRoad(const std::filesystem::path& gameFolder, const FontFiles& fo
     return map;
 }
 
-// The game's text is 8 bits a character, codes 128 and up read as Latin-1.
-std::string latin1(std::u32string_view text) {
+// credits.txt is UTF-8, as a text editor would write it.
+std::string utf8(std::u32string_view text) {
     std::string bytes;
+    const auto put = [&bytes](char32_t byte) { bytes.push_back(static_cast<char>(byte)); };
     for (char32_t c : text) {
-        if (c > 0xff) throw std::invalid_argument("a credit line holds a character past Latin-1");
-        bytes.push_back(static_cast<char>(c));
+        if (c < 0x80) {
+            put(c);
+        } else if (c < 0x800) {
+            put(0xC0 | (c >> 6));
+            put(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            put(0xE0 | (c >> 12));
+            put(0x80 | ((c >> 6) & 0x3F));
+            put(0x80 | (c & 0x3F));
+        } else {
+            put(0xF0 | (c >> 18));
+            put(0x80 | ((c >> 12) & 0x3F));
+            put(0x80 | ((c >> 6) & 0x3F));
+            put(0x80 | (c & 0x3F));
+        }
     }
     return bytes;
 }
@@ -221,7 +234,7 @@ void writeCreditsRoll(const std::filesystem::path& gameFolder) {
     for (const Board& board : kBoards) {
         contentkit::CreditGroup& group = groups.emplace_back();
         for (std::u32string_view line : board.lines)
-            group.push_back(latin1(line));
+            group.push_back(utf8(line));
     }
     contentkit::writeCredits(gameFolder / "credits.txt", groups);
 }
