@@ -156,7 +156,7 @@ void loadKeysConfig() {
         Print("'keys.cfg' corrupted? Resetting controls...");
         CloseFile(in);
         useDefaultControls();
-        if (keepAside(kKeysConfigPath)) saveDefaultControls("every player takes");
+        if (!keepAside(kKeysConfigPath).empty()) saveDefaultControls("every player takes");
         return;
     }
     readAfterAll(kKeysConfigPath);
