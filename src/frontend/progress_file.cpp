@@ -72,10 +72,10 @@ std::string saveFileFault(int in) {
 // The player keeps the damaged file to look at or send in, and the game starts as on a first
 // run instead of not at all.
 void setAsideDamagedSave(const std::string& fault) {
-    const bool keptAside = keepAside(kSaveFilePath);
+    const std::string keptAs = keepAside(kSaveFilePath);
     Print("'" + kSaveFilePath + "' cannot be read whole (" + fault +
           "): starting with a new progress" +
-          (keptAside ? ", the old file is kept as '" + kSaveFilePath + ".bad'" : ""));
+          (keptAs.empty() ? "" : ", the old file is kept as '" + keptAs + "'"));
     resetProgress();
 }
 

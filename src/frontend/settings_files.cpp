@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "characters/skills.h"
 #include "frontend/progress_file.h"
@@ -82,6 +84,42 @@ bool keyboardWithoutKeys(int player) {
     return true;
 }
 
+// The four moves, in the order of the controls screen, with their fields in a keys.cfg record.
+struct Move {
+    const char* name;
+    int field;
+};
+constexpr int kUpField = 2;
+constexpr int kLeftField = 3;
+constexpr int kRightField = 4;
+constexpr int kDownField = 5;
+constexpr Move kMoves[] = {
+    {"up", kUpField}, {"down", kDownField}, {"left", kLeftField}, {"right", kRightField}};
+// The default keyboard keys are player 1's; the other players' defaults are controllers.
+constexpr const int* kDefaultKeyboard = kDefaultControls[0];
+
+int& keyOf(int player, int field) {
+    return kControlFields[field].table[player];
+}
+
+// A keyboard player with keys, but none to walk one way or the other, stands still or walks off
+// one way for good.
+bool keyboardThatCannotWalk(int player) {
+    return inputDevice[player] == 0 &&
+           (keyOf(player, kLeftField) == 0 || keyOf(player, kRightField) == 0);
+}
+
+// Each move the player has no key for takes its default key; the names of those moves.
+std::string useDefaultMoveKeys(int player) {
+    std::string moves;
+    for (const Move& move : kMoves) {
+        if (keyOf(player, move.field) != 0) continue;
+        keyOf(player, move.field) = kDefaultKeyboard[move.field];
+        moves += (moves.empty() ? "" : ", ") + std::string(move.name);
+    }
+    return moves;
+}
+
 void writeControls(int out) {
     for (int player = 1; player <= kControlPlayers; ++player) {
         for (const ControlField& field : kControlFields)
@@ -89,24 +127,44 @@ void writeControls(int out) {
     }
 }
 
-// Writes the controls that replaced missing ones, where the folder lets the game, and says so:
-// `who` names the players that took the defaults.
-void saveDefaultControls(const std::string& who) {
-    const bool saved = writeFileSafely(kKeysConfigPath, writeControls);
-    Print(who + " the default controls" + (saved ? ", written to 'keys.cfg'" : ", for this run"));
+// Writes the controls that replaced missing ones, where the folder lets the game; where they are
+// kept, for the line that says so.
+std::string saveMendedControls() {
+    return writeFileSafely(kKeysConfigPath, writeControls) ? ", written to 'keys.cfg'"
+                                                           : ", for this run";
 }
 
-// The players of the file without any key take their defaults.
-void mendKeyboardsWithoutKeys() {
+// `who` names the players that took the defaults.
+void saveDefaultControls(const std::string& who) {
+    const std::string kept = saveMendedControls();
+    Print(who + " the default controls" + kept);
+}
+
+// The keyboard players of the file who cannot walk take defaults: one without any key his
+// default controls, one with keys but none for left or right the default keys of the moves he
+// has no key for. The file is written once, and each change is told.
+void mendKeyboardsThatCannotWalk() {
     std::string players;
-    int mended = 0;
+    int withoutKeys = 0;
+    std::vector<std::string> moveLines;
     for (int player = 1; player <= kControlPlayers; ++player) {
-        if (!keyboardWithoutKeys(player)) continue;
-        useDefaultControls(player);
-        players += (mended++ == 0 ? "" : ", ") + intText(player);
+        if (keyboardWithoutKeys(player)) {
+            useDefaultControls(player);
+            players += (withoutKeys++ == 0 ? "" : ", ") + intText(player);
+        } else if (keyboardThatCannotWalk(player)) {
+            moveLines.push_back("player " + intText(player) +
+                                " has no key to walk left or right and takes the default keys of " +
+                                useDefaultMoveKeys(player));
+        }
     }
-    if (mended == 1) saveDefaultControls("player " + players + " has no key bound and takes");
-    if (mended > 1) saveDefaultControls("players " + players + " have no key bound and take");
+    if (withoutKeys == 0 && moveLines.empty()) return;
+    const std::string kept = saveMendedControls();
+    if (withoutKeys == 1)
+        Print("player " + players + " has no key bound and takes the default controls" + kept);
+    if (withoutKeys > 1)
+        Print("players " + players + " have no key bound and take the default controls" + kept);
+    for (const std::string& line : moveLines)
+        Print(line + kept);
 }
 
 void readControls(int in, int player) {
@@ -156,14 +214,14 @@ void loadKeysConfig() {
         Print("'keys.cfg' corrupted? Resetting controls...");
         CloseFile(in);
         useDefaultControls();
-        if (keepAside(kKeysConfigPath)) saveDefaultControls("every player takes");
+        if (!keepAside(kKeysConfigPath).empty()) saveDefaultControls("every player takes");
         return;
     }
     readAfterAll(kKeysConfigPath);
     for (int player = 1; player <= kControlPlayers; ++player)
         readControls(in, player);
     CloseFile(in);
-    mendKeyboardsWithoutKeys();
+    mendKeyboardsThatCannotWalk();
 }
 
 void saveKeysConfig() {

@@ -8,10 +8,11 @@
 
 // Reads the controls of players 1 to 4. A missing or damaged keys.cfg (too short, or larger than
 // any keys.cfg) gives every player the default controls and is replaced by a file of them, a
-// damaged one kept first as keys.cfg.bad; one that is there but cannot be read gives the
-// defaults too, and is left as it is and not saved over in this run. A keyboard player of the
-// file without a single key takes the defaults, which are written back. Values the controls
-// cannot hold are read as 0.
+// damaged one kept first as keys.cfg.bad (or .bad2 and on beside older ones); one that is there
+// but cannot be read gives the defaults too, and is left as it is and not saved over in this
+// run. A keyboard player of the file without a single key takes the defaults, and one with keys
+// but none for left or right the default keys (player 1's arrows) of the moves he has no key
+// for; either is written back. Values the controls cannot hold are read as 0.
 void loadKeysConfig();
 void saveKeysConfig();
 

@@ -5,9 +5,9 @@
 
 // 1 when game.cfg was read and holds a language; 0 when it is missing, too short, corrupted or
 // unreadable, and the caller then writes the defaults. A file larger than any game.cfg is kept
-// aside as game.cfg.bad first; one that is there but cannot be read is left as it is and not
-// saved over in this run. A setting outside the values the menus give it takes its default, with
-// a line.
+// aside as game.cfg.bad (or .bad2 and on beside older ones) first; one that is there but cannot be
+// read is left as it is and not saved over in this run. A setting outside the values the menus give
+// it takes its default, with a line.
 int loadGameConfig();
 void saveGameConfig();
 // The defaults of a first run, stored in memory and in game.cfg.

@@ -14,6 +14,15 @@ constexpr int kUnreadFileFrames = 600;  // about ten seconds, from the main menu
 
 std::set<std::string> unreadFiles;
 
+// Damaged copies are kept as path + ".bad", ".bad2", ".bad3" and on. From ".bad100" on, a name
+// would have the form of a save's temporary file ("." and six letters or digits), which the next
+// start removes, so the copies end at 99.
+constexpr int kMostKeptCopies = 99;
+
+std::string keptCopyName(const std::string& path, int copy) {
+    return path + ".bad" + (copy == 1 ? "" : intText(copy));
+}
+
 }  // namespace
 
 bool writeFileSafely(const std::string& path, const std::function<void(int stream)>& writeValues) {
@@ -41,11 +50,17 @@ bool saveWhilePlaying(const std::string& path, const std::function<void(int stre
     return false;
 }
 
-bool keepAside(const std::string& path) {
-    const std::string aside = path + ".bad";
-    if (RenameFile(path, aside)) return true;
-    Print("'" + path + "' could not be kept as '" + aside + "'; it stays as it is");
-    return false;
+std::string keepAside(const std::string& path) {
+    for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
+        const std::string aside = keptCopyName(path, copy);
+        if (FileType(aside) != kFileNone) continue;
+        if (RenameFile(path, aside)) return aside;
+        Print("'" + path + "' could not be kept as '" + aside + "'; it stays as it is");
+        return {};
+    }
+    Print("'" + path + "' could not be kept aside: '" + keptCopyName(path, 1) + "' to '" +
+          keptCopyName(path, kMostKeptCopies) + "' are all taken; it stays as it is");
+    return {};
 }
 
 void keepUnread(const std::string& path, const std::string& reason, const std::string& fallback) {

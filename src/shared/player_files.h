@@ -21,9 +21,10 @@ inline constexpr std::int64_t kMaxPlayerFileBytes = std::int64_t{16} << 10;
 bool writeFileSafely(const std::string& path, const std::function<void(int stream)>& writeValues);
 // The same while the game goes on: a failure also shows in the game's message box.
 bool saveWhilePlaying(const std::string& path, const std::function<void(int stream)>& writeValues);
-// Moves a file the game cannot read to path + ".bad", replacing an older one, so the player can
-// still look at it or send it in. False, with a line, when it cannot be moved.
-bool keepAside(const std::string& path);
+// Moves a file the game cannot read aside, so the player can still look at it or send it in: to
+// path + ".bad", or where an older damaged copy is kept there, to the first of ".bad2" to
+// ".bad99" that is free. The name it was moved to; "", with a line, when it cannot be moved.
+std::string keepAside(const std::string& path);
 
 // A player file that is there but cannot be read (no permission, a disk error, a folder in its
 // place) is no damaged file: what it holds may be whole. The game says why on standard error and

@@ -166,7 +166,9 @@ TEST_F(ProgressFileTest, ValuesBeyondATablesCapacityAreReadAndDropped) {
     }
 }
 
-TEST_F(ProgressFileTest, AFileThatCannotBeReadWholeIsKeptAsideAndTheProgressStartsOver) {
+// Each damaged file is kept beside the ones before it: the first as save.dat.bad (here an older
+// one), the next ones numbered on.
+TEST_F(ProgressFileTest, EveryFileThatCannotBeReadWholeIsKeptAsideAndTheProgressStartsOver) {
     using contentkit::SaveData;
     const Bytes valid = contentkit::encodeSaveData(markedSave());
     auto withCount = [](std::optional<int32_t> SaveData::*count, int32_t value) {
@@ -196,9 +198,12 @@ TEST_F(ProgressFileTest, AFileThatCannotBeReadWholeIsKeptAsideAndTheProgressStar
          "unexpected end at byte"},
         {"random bytes", random, "("},
     };
-    contentkit::writeFileBytes(folder.file("save.dat.bad"), Bytes{'o', 'l', 'd'});
+    const Bytes older = {'o', 'l', 'd'};
+    contentkit::writeFileBytes(folder.file("save.dat.bad"), older);
+    int copy = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const std::string keptAs = "save.dat.bad" + std::to_string(++copy);
         contentkit::writeFileBytes(folder.file("save.dat"), c.bytes);
         setOpenMap(3, 1);
         specialEventValue[4] = 9;
@@ -208,16 +213,38 @@ TEST_F(ProgressFileTest, AFileThatCannotBeReadWholeIsKeptAsideAndTheProgressStar
         EXPECT_EQ(log.find("'save.dat' cannot be read whole ("), 0u) << log;
         EXPECT_EQ(log.find('\n'), log.size() - 1) << "one line: " << log;
         EXPECT_NE(log.find(c.fault), std::string::npos) << log;
-        EXPECT_NE(log.find("the old file is kept as 'save.dat.bad'"), std::string::npos);
+        EXPECT_NE(log.find("the old file is kept as '" + keptAs + "'"), std::string::npos) << log;
         EXPECT_FALSE(std::filesystem::exists(folder.file("save.dat")));
-        EXPECT_EQ(fileBytes("save.dat.bad"), c.bytes);
+        EXPECT_EQ(fileBytes(keptAs), c.bytes);
         EXPECT_EQ(openMap[3], 0);
         EXPECT_EQ(specialEventValue[4], 0);
         EXPECT_EQ(zSkill[1][2], 0);
         EXPECT_EQ(hubReturnX, 0);
     }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(fileBytes("save.dat.bad" + std::to_string(&c - cases + 2)), c.bytes);
+    }
+    EXPECT_EQ(fileBytes("save.dat.bad"), older);
     contentkit::writeFileBytes(folder.file("save.dat"), valid);
     EXPECT_EQ(readLogged(), "LOAD SAVE FILE OK!\n");
+}
+
+// From save.dat.bad100 on, a name would be one a killed save leaves, which the next start
+// removes: with the 99 names taken, the file stays where it is.
+TEST_F(ProgressFileTest, ADamagedFileWithNoNameLeftToKeepItUnderStaysWhereItIs) {
+    contentkit::writeFileBytes(folder.file("save.dat.bad"), Bytes{1});
+    for (int copy = 2; copy <= 99; ++copy)
+        contentkit::writeFileBytes(folder.file("save.dat.bad" + std::to_string(copy)), Bytes{1});
+    contentkit::writeFileBytes(folder.file("save.dat"), Bytes{2});
+    const std::string log = readLogged();
+    EXPECT_EQ(log.find("'save.dat' could not be kept aside: 'save.dat.bad' to 'save.dat.bad99' "
+                       "are all taken; it stays as it is\n"),
+              0u)
+        << log;
+    EXPECT_EQ(log.find("the old file is kept as"), std::string::npos) << log;
+    EXPECT_EQ(fileBytes("save.dat"), Bytes{2});
+    EXPECT_FALSE(std::filesystem::exists(folder.file("save.dat.bad100")));
 }
 
 TEST_F(ProgressFileTest, MapsWithoutProgressReadZeroAndIgnoreWrites) {

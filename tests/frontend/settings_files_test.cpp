@@ -272,12 +272,78 @@ TEST_F(SettingsFilesTest, AKeyboardPlayerWithoutASingleKeyTakesTheDefaultControl
     EXPECT_EQ(controlsInMemory(), contentkit::encodeKeysConfig(mended));
     EXPECT_EQ(fileBytes("keys.cfg"), contentkit::encodeKeysConfig(mended));
 
-    players[2].keys.jump = 'S';
+    players[2].keys = {.left = 'J', .right = 'L'};
     contentkit::writeKeysConfig(folder.file("keys.cfg"), players);
     EXPECT_EQ(printed(loadKeysConfig),
               "player 1 has no key bound and takes the default controls, written to 'keys.cfg'\n");
-    EXPECT_EQ(keyBindJump[3], 'S');
+    EXPECT_EQ(keyBindLeft[3], 'J');
+    EXPECT_EQ(keyBindUp[3], 0) << "a player who can walk keeps his keys as they are";
     EXPECT_EQ(inputDevice[3], 0);
+}
+
+// The default keys of the moves are the arrows, player 1's.
+TEST_F(SettingsFilesTest, AKeyboardPlayerWithKeysButNoneToWalkTakesTheDefaultKeysOfTheMoves) {
+    using Keys = contentkit::ControlBindings;
+    struct Case {
+        const char* what;
+        Keys keys;
+        Keys mended;
+        const char* moves;  // "" when nothing is mended
+    };
+    const Case cases[] = {
+        {"throw alone",
+         {.change = 'W'},
+         {38, 37, 39, 40, 0, 0, 0, 0, 'W'},
+         "up, down, left, right"},
+        {"attack alone", {.shoot = 'A'}, {38, 37, 39, 40, 'A'}, "up, down, left, right"},
+        {"up, left and jump",
+         {.up = 'I', .left = 'J', .jump = 'K'},
+         {'I', 'J', 39, 40, 0, 0, 'K'},
+         "down, right"},
+        {"right alone", {.right = 'L'}, {38, 37, 'L', 40}, "up, down, left"},
+        {"left and right alone", {.left = 'J', .right = 'L'}, {0, 'J', 'L', 0}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        contentkit::KeysConfig players = distinctControls();
+        players[1].inputDevice = 0;
+        players[1].keys = c.keys;
+        contentkit::writeKeysConfig(folder.file("keys.cfg"), players);
+        const Bytes written = fileBytes("keys.cfg");
+        const std::string moves = c.moves;
+        EXPECT_EQ(printed(loadKeysConfig),
+                  moves.empty() ? ""
+                                : "player 2 has no key to walk left or right and takes the default "
+                                  "keys of " +
+                                      moves + ", written to 'keys.cfg'\n");
+        contentkit::KeysConfig mended = players;
+        mended[1].keys = c.mended;
+        EXPECT_EQ(controlsInMemory(), contentkit::encodeKeysConfig(mended));
+        EXPECT_EQ(fileBytes("keys.cfg"),
+                  moves.empty() ? written : contentkit::encodeKeysConfig(mended));
+    }
+}
+
+// One write for every player mended, and a line for each change; a controller player needs no
+// keys.
+TEST_F(SettingsFilesTest, PlayersWhoCannotWalkAreMendedTogether) {
+    contentkit::KeysConfig players = distinctControls();
+    players[0] = {0, 0, {.shoot = 'A'}, {}};
+    players[1] = {0, 0, {}, {}};
+    players[2] = {1, 1, {}, {}};
+    players[3] = {0, 0, {.left = 'J', .jump = 'K'}, {}};
+    contentkit::writeKeysConfig(folder.file("keys.cfg"), players);
+    EXPECT_EQ(printed(loadKeysConfig),
+              "player 2 has no key bound and takes the default controls, written to 'keys.cfg'\n"
+              "player 1 has no key to walk left or right and takes the default keys of up, down, "
+              "left, right, written to 'keys.cfg'\n"
+              "player 4 has no key to walk left or right and takes the default keys of up, down, "
+              "right, written to 'keys.cfg'\n");
+    contentkit::KeysConfig mended = players;
+    mended[0].keys = {38, 37, 39, 40, 'A'};
+    mended[1] = defaultControls()[1];
+    mended[3].keys = {38, 'J', 39, 40, 0, 0, 'K'};
+    EXPECT_EQ(fileBytes("keys.cfg"), contentkit::encodeKeysConfig(mended));
 }
 
 TEST_F(SettingsFilesTest, ValuesTheControlsCannotHoldAreReadAsZero) {

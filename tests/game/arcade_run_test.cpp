@@ -117,6 +117,7 @@ TEST_F(ArcadeRunTest, TheRunLeadsFromStageOneOverTheSummitToTheEndScreensAndBack
             if (stageCleared == 1 && prevMap == lastStage) statsScreen->poll();
             if (statsScreen->closed() && !*backInMenus && mainMenu->settled()) {
                 *backInMenus = true;
+                printLine("back in the main menu on item " + std::to_string(menuCursor));
                 scriptKey(flippedFrames(), kRightArrowKey, false);
             }
             if (*backInMenus && !*chosen && mainMenu->settled()) *chosen = arcade->choose(1);
@@ -137,6 +138,8 @@ TEST_F(ArcadeRunTest, TheRunLeadsFromStageOneOverTheSummitToTheEndScreensAndBack
         {"file Adv: maps/amap1.dat", "file Adv: maps/amap2.dat", "file Adv: maps/amap3.dat",
          "file Adv: maps/amap4.dat", "file Adv: maps/amap5.dat", "file Adv: maps/amap50.dat",
          "SAVE FILE OK!", "go to menu select player", "stage select offers 1-1 1-2 1-3 1-4 1-5"}));
+    // The cursor stands where "NORMAL", the last item chosen, stood: on "OPTIONS".
+    EXPECT_EQ(after(log, "back in the main menu on item "), "2");
 
     const std::vector<int> save = fileInts(folder.file("save.dat"));
     ASSERT_EQ(save.size(), kSaveInts);
@@ -308,6 +311,7 @@ TEST_F(ArcadeRunTest, TheCreditsRoadEndsAsTheRunDoesAndTheMainMenuReturns) {
             }
             if (statsScreen->closed() && mainMenu->settled()) {
                 printLine("rolled for " + std::to_string(flippedFrames() - *rollStart));
+                printLine("back in the main menu on item " + std::to_string(menuCursor));
                 scriptQuit(flippedFrames() + 1);
                 setPollHook({});
             }
@@ -320,6 +324,7 @@ TEST_F(ArcadeRunTest, TheCreditsRoadEndsAsTheRunDoesAndTheMainMenuReturns) {
         inOrder(log, {"file Adv: maps/amap700.dat", "SAVE FILE OK!", "go to menu select player"}));
     EXPECT_EQ(std::count(log.begin(), log.end(), "file Adv: maps/amap50.dat"), 0)
         << "the road's gate does not load the summit";
+    EXPECT_EQ(after(log, "back in the main menu on item "), "3") << "on CREDITS, chosen last";
 
     // The credits of the road come up the screen, each line centred and white on the black.
     std::vector<std::string> shown;

@@ -224,7 +224,7 @@ class DamagedProgressTest : public testing::Test {
     ProgramFolder folder;
 };
 
-TEST_F(DamagedProgressTest, AnUnreadableSaveStartsAFirstRunAndIsKeptBeside) {
+TEST_F(DamagedProgressTest, EveryUnreadableSaveStartsAFirstRunAndIsKeptBesideTheOthers) {
     contentkit::SaveData played;
     played.maps[1].open = 1;
     played.maps[2].open = 1;
@@ -241,18 +241,26 @@ TEST_F(DamagedProgressTest, AnUnreadableSaveStartsAFirstRunAndIsKeptBeside) {
         {"cut short", Bytes(whole.begin(), whole.begin() + 812)},
         {"random", random},
     };
+    // Each start keeps its damaged file beside those of the starts before.
+    std::string keptAs = "save.dat.bad";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         contentkit::writeFileBytes(folder.file("save.dat"), c.bytes);
         const std::vector<std::string> log = linesOf(printed(runStartUpSteps));
         EXPECT_TRUE(hasLineStartingWith(log, "'save.dat' cannot be read whole ("));
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&keptAs](const std::string& line) {
+            return line.ends_with(", the old file is kept as '" + keptAs + "'");
+        })) << testing::PrintToString(log);
         EXPECT_EQ(openMap[1], 1);
         EXPECT_EQ(openMap[2], 0);
         EXPECT_EQ(openMap[3], 0);
         EXPECT_FALSE(fs::exists(folder.file("save.dat")));
-        EXPECT_EQ(fileBytes(folder.file("save.dat.bad")), c.bytes);
+        EXPECT_EQ(fileBytes(folder.file(keptAs)), c.bytes);
         EXPECT_TRUE(fs::exists(folder.file("keys.cfg"))) << "nothing else is touched";
+        keptAs = "save.dat.bad" + std::to_string(&c - cases + 2);
     }
+    EXPECT_EQ(fileBytes(folder.file("save.dat.bad")), cases[0].bytes);
+    EXPECT_EQ(fileBytes(folder.file("save.dat.bad2")), cases[1].bytes);
 }
 
 // What a player is told when a load meets the file: what it printed, and the runtime error's

@@ -25,9 +25,11 @@
 #include "shared/game_state.h"
 #include "shared/graphics_mode.h"
 #include "shared/level_exit_wipe.h"
+#include "shared/message_box.h"
 #include "shared/music_tables.h"
 #include "shared/slot_counts.h"
 #include "shared/versus_settings.h"
+#include "support/draw_log.h"
 #include "support/game_run.h"
 #include "support/level_run.h"
 #include "support/little_endian.h"
@@ -294,9 +296,11 @@ TEST_F(MenuStateTest, OnlyTheMainMenuItemLeavesALevelWithoutTheWipe) {
         int downs;
         int framesPlayed;
         int menuAfter;
+        int cursorAfter;
     };
-    // "RESTART" closes the bars over 21 frames of play; "MAIN MENU" leaves in the frame.
-    const Case cases[] = {{1, 21, 0}, {3, 1, kMenuMain}};
+    // "RESTART" closes the bars over 21 frames of play; "MAIN MENU" leaves in the frame, for the
+    // main menu with the cursor on "ARCADE".
+    const Case cases[] = {{1, 21, 0, 2}, {3, 1, kMenuMain, 1}};
     for (const Case& c : cases) {
         runLevel(1, 2, 5);
         gamePaused = 1;
@@ -309,10 +313,26 @@ TEST_F(MenuStateTest, OnlyTheMainMenuItemLeavesALevelWithoutTheWipe) {
         scriptKey(frame, kEnter, false);
         EXPECT_EQ(playFrames(100), c.framesPlayed) << c.downs;
         EXPECT_EQ(frameCounter, 5 + c.framesPlayed);
-        EXPECT_EQ((std::vector<int>{menuOption, leaveLevel, transitionSeq, inGameMenu}),
-                  (std::vector<int>{c.menuAfter, 1, 0, 0}))
+        EXPECT_EQ((std::vector<int>{menuOption, leaveLevel, transitionSeq, inGameMenu, menuCursor}),
+                  (std::vector<int>{c.menuAfter, 1, 0, 0, c.cursorAfter}))
             << c.downs;
     }
+}
+
+// A message started in the menus shows there, and its time runs out there.
+TEST_F(MenuStateTest, TheMenusDrawTheMessageBoxAndCountItsTimeDown) {
+    enterMenus();
+    pass();
+    const std::string text = "a message started in the menus";
+    showMessage(text, "yellow", 300, 0, 0);
+    clearDrawLog();
+    setDrawLogEnabled(true);
+    pass();
+    setDrawLogEnabled(false);
+    const std::vector<DrawRecord> texts = calls("DrawText");
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [&text](const DrawRecord& drawn) { return drawn.text == text; }));
+    EXPECT_EQ(msgTime, 299);
 }
 
 TEST_F(MenuStateTest, SwitchingToFullScreenKeepsTheImagesDrawing) {

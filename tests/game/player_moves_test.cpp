@@ -10,6 +10,7 @@
 #include "characters/animation_tables.h"
 #include "characters/character_slots.h"
 #include "contentkit/file_output.h"
+#include "contentkit/settings_writer.h"
 #include "frontend/settings_files.h"
 #include "shared/facing.h"
 #include "shared/game_state.h"
@@ -146,10 +147,17 @@ TEST_F(LostControlsTest, PlayerOneWalksOnTheDefaultKeysWhenKeysCfgGivesNone) {
         const char* what;
         std::vector<std::uint8_t> keys;  // empty: no keys.cfg at all
     };
+    auto onlyKeys = [](const contentkit::ControlBindings& keys) {
+        contentkit::KeysConfig players{};
+        players[0].keys = keys;
+        return contentkit::encodeKeysConfig(players);
+    };
     const Case cases[] = {
         {"no keys.cfg", {}},
         {"cut short", std::vector<std::uint8_t>(100, 0)},
         {"nothing bound", std::vector<std::uint8_t>(320, 0)},
+        {"throw alone", onlyKeys({.change = 'W'})},
+        {"attack alone", onlyKeys({.shoot = 'A'})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

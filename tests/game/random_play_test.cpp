@@ -47,6 +47,17 @@ constexpr const char* kSoakFramesVariable = "TARVOSS_SOAK_FRAMES";
 // and the random numbers of the seed TARVOSS_SOAK_SEED gives (the suite's own without it).
 constexpr const char* kSoakSeedVariable = "TARVOSS_SOAK_SEED";
 constexpr int kSoakLevel = 5;
+// Player 1 has moved once his feet are this far from where they last stood.
+constexpr float kMovedDistance = 16.0f;
+// A computer fighter walks to its target only while it is 100 px away or more, and strikes only
+// once the target is within the reach of its next move, most of them shorter than that, and its
+// feet no lower than 20 px below its own. Two computer fighters can stop where neither rule moves
+// them and wait for each other for good, which a person never does: after two seconds in which
+// the computer's player 1 neither moved nor fought, the random keys play him for two seconds.
+constexpr int kStandOffFrames = 120;
+constexpr int kStepInFrames = 120;
+// The soak fails when player 1 neither moves nor fights for ten seconds.
+constexpr int kLongestStandStill = 625;
 
 // Player 1's keys in the demo's keys.cfg, with the share of the time each is held. The arrow
 // toward the nearest enemy is held more often than the one away from it, so that the fights go
@@ -263,6 +274,63 @@ struct SlopeVisits {
     }
 };
 
+// What player 1 does: the blows he lands, and the frames since he last moved or a blow was struck
+// by him or at him.
+class PlayerOneWatch {
+  public:
+    void note() {
+        const bool fought = landedBlow() || tookBlow();
+        const bool moved = !started_ || std::fabs(zx[1] - standX_) > kMovedDistance ||
+                           std::fabs(zy[1] - standY_) > kMovedDistance;
+        started_ = true;
+        if (moved || fought) {
+            standX_ = zx[1];
+            standY_ = zy[1];
+            stillFrames_ = 0;
+        } else {
+            ++stillFrames_;
+        }
+        longestStill_ = std::max(longestStill_, stillFrames_);
+    }
+
+    int blowsLanded() const { return blowsLanded_; }
+    int stillFrames() const { return stillFrames_; }
+    int longestStill() const { return longestStill_; }
+
+  private:
+    // Each enemy in play in this frame and the last that lost life to a blow of player 1.
+    bool landedBlow() {
+        bool landed = false;
+        for (int guy = kMaxPlayers + 1; guy <= kMaxCharacters; ++guy) {
+            const std::size_t slot = static_cast<std::size_t>(guy);
+            const bool enemy = isEnemy(guy);
+            if (enemy && wasEnemy_[slot] && zLife[guy] < life_[slot] && zLastHitter[guy] == 1) {
+                ++blowsLanded_;
+                landed = true;
+            }
+            wasEnemy_[slot] = enemy;
+            life_[slot] = zLife[guy];
+        }
+        return landed;
+    }
+
+    bool tookBlow() {
+        const bool took = zLife[1] < playerLife_;
+        playerLife_ = zLife[1];
+        return took;
+    }
+
+    bool started_ = false;
+    float standX_ = 0.0f;
+    float standY_ = 0.0f;
+    int stillFrames_ = 0;
+    int longestStill_ = 0;
+    int blowsLanded_ = 0;
+    int playerLife_ = 0;
+    std::array<bool, kCharacterSlots> wasEnemy_ = {};
+    std::array<int, kCharacterSlots> life_ = {};
+};
+
 // Runs part of the game; what went wrong in it: a runtime error or the error lines it printed.
 std::string faultsOf(const std::function<void()>& part) {
     throwOnRuntimeError(true);
@@ -281,8 +349,8 @@ std::string faultsOf(const std::function<void()>& part) {
 
 // One map played with random keys for player 1 against the waves its spawners release; the
 // computer fighters play themselves. Player 1's death restarts the level, as the level loop does.
-// In the soak the computer also plays player 1 while an enemy is in play; in between, the keys
-// walk it on to the next wave.
+// In the soak the computer also plays player 1 while an enemy is in play; in between, and while
+// the computer's player 1 is held up in a stand-off, the keys play him.
 //
 // The render pass runs on one frame in three, by the game's own render-skip switch: the headless
 // software renderer spends 5 to 35 ms on a frame of the demo maps, most of it on tinted layers,
@@ -322,6 +390,8 @@ class RandomPlay {
     int enemiesMet() const { return enemiesMet_; }
     bool met(int type) const { return typesMet_.count(type) == 1; }
     const SlopeVisits& slopes() const { return slopes_; }
+    const PlayerOneWatch& playerOne() const { return playerOne_; }
+    int stepIns() const { return stepIns_; }
 
   private:
     std::string playFrame() {
@@ -331,13 +401,20 @@ class RandomPlay {
         if (fault.empty()) fault = brokenWorld(watch_, slots_);
         countEnemies();
         slopes_.note();
+        playerOne_.note();
         if (!fault.empty() || stageCleared == 1) return fault;
         if (leaveLevel == 1) return restart();
         return {};
     }
 
     void handPlayerOneOver() {
-        zai[1] = enemyInPlay() ? 1 : 0;
+        if (stepInLeft_ > 0) {
+            --stepInLeft_;
+        } else if (zai[1] == 1 && playerOne_.stillFrames() >= kStandOffFrames) {
+            stepInLeft_ = kStepInFrames;
+            ++stepIns_;
+        }
+        zai[1] = enemyInPlay() && stepInLeft_ == 0 ? 1 : 0;
         aiLevel[1] = kSoakLevel;
     }
 
@@ -372,6 +449,9 @@ class RandomPlay {
     CharacterWatch watch_;
     SlotCountWatch slots_;
     SlopeVisits slopes_;
+    PlayerOneWatch playerOne_;
+    int stepInLeft_ = 0;
+    int stepIns_ = 0;
     int restarts_ = 0;
     int enemiesMet_ = 0;
     std::set<int> typesMet_;
@@ -419,6 +499,10 @@ TEST_P(RandomPlayTest, SoakWithTheComputerPlayingPlayerOne) {
     RandomPlay play(GetParam(), frames, true, soakSeed());
     EXPECT_EQ(play.play(), "") << "after " << play.restarts() << " restarts";
     EXPECT_GT(play.enemiesMet(), 0) << "the waves come in";
+    EXPECT_GT(play.playerOne().blowsLanded(), 0) << "player 1 fought";
+    EXPECT_LT(play.playerOne().longestStill(), kLongestStandStill)
+        << "player 1 neither moved nor fought for that many frames; the keys stepped in "
+        << play.stepIns() << " times";
 }
 
 // Player 1 put down where a special enemy comes in, so that the random keys meet it.

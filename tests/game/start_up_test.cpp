@@ -74,8 +74,8 @@ TEST_F(StartUpRunTest, AFirstRunLogsItsStepsAndWritesTheDefaultSettings) {
 TEST_F(StartUpRunTest, StartUpRemovesWhatKilledSavesLeftBehind) {
     const std::vector<std::string> leftovers = {"save.dat.Ab12Cd", "save.dat.x0x0x0",
                                                 "keys.cfg.Zz9999", "game.cfg.qwerty"};
-    const std::vector<std::string> kept = {"save.dat.bad", "notes.txt.Ab12Cd", "save.dat.Ab12C",
-                                           "gfx.cfg.qwerty"};
+    const std::vector<std::string> kept = {"save.dat.bad",     "save.dat.bad2",  "save.dat.bad99",
+                                           "notes.txt.Ab12Cd", "save.dat.Ab12C", "gfx.cfg.qwerty"};
     for (const std::string& name : leftovers)
         contentkit::writeFileBytes(folder.file(name), std::vector<std::uint8_t>{1});
     for (const std::string& name : kept)
