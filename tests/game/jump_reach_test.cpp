@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ struct Reach {
     }
 };
 constexpr Reach kRunningJump{144.0f, 114.0f};
-constexpr Reach kRunningDoubleJump{236.0f, 195.0f};  // jumping again at the top
+constexpr Reach kRunningDoubleJump{256.0f, 228.0f};  // jumping again at the top
 
 // Player 1 runs right from a standing start and jumps; with `twice`, jumps again at the top.
 // Gives how far and how high the feet went until they were back at the take-off height.
@@ -68,6 +69,28 @@ Reach runningJump(bool twice) {
     return reach;
 }
 
+// Player 1 jumps from a run and presses jump again `frames` frames after the take-off; gives
+// whether that press started his second jump, or none when he had landed before it.
+std::optional<bool> secondJumpPressedAt(int frames) {
+    placeFighter(1, kRunUpFrom, kFloorTop - 1.0f);
+    scriptKey(flippedFrames(), 39, true);
+    playFrames(kRunUpFrames);
+    const float fromY = zy[1];
+    const int takeOff = flippedFrames();
+    scriptKey(takeOff, kJumpKey, true);
+    scriptKey(takeOff + 1, kJumpKey, false);
+    scriptKey(takeOff + frames, kJumpKey, true);
+    scriptKey(takeOff + frames + 1, kJumpKey, false);
+    playFrames(frames);
+    const bool landed = zy[1] >= fromY;
+    playFrames(1);
+    const bool taken = zJump2[1] == 1;
+    scriptKey(flippedFrames(), 39, false);
+    playFrames(120);
+    if (landed) return std::nullopt;
+    return taken;
+}
+
 // Player 1 on a long floor of the kit's, with nothing else on it.
 class JumpReachTest : public DemoLevelTest {
   protected:
@@ -85,6 +108,19 @@ class JumpReachTest : public DemoLevelTest {
         printed([] { runLevel(1, kNormal, 30); });
     }
 };
+
+// From the take-off on, through the rise and the top and the fall to the frame he lands, every
+// press of jump in the air is the second jump.
+TEST_F(JumpReachTest, JumpPressedAgainInAnyFrameOfTheFlightJumpsAgain) {
+    int flight = 0;
+    for (int frames = 2;; ++frames) {
+        const std::optional<bool> taken = secondJumpPressedAt(frames);
+        if (!taken) break;
+        EXPECT_TRUE(*taken) << "pressed " << frames << " frames after the take-off";
+        flight = frames;
+    }
+    EXPECT_GT(flight, 30) << "the flight lasts a running jump's frames";
+}
 
 TEST_F(JumpReachTest, ARunningJumpFromAStandingStartAndARunningDoubleJumpReachThisFarAndHigh) {
     const Reach single = runningJump(false);

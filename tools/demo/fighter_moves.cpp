@@ -307,18 +307,31 @@ AnimationFile airborne(const Fighter& f) {
 // The jump from the ground (groups 1 to 5: take-off, rise, tuck and fall), the jump that follows
 // a move (13, 14) and the somersault of the double jump (from 15); all land through the air
 // animation's touch-down.
+//
+// A player's second press is taken from the first frame off the ground on: his take-off and rise
+// are in the air state, where a second jump starts, and the fall holds its last picture until he
+// lands, so that no frame between the jump and the air animation drops the press. His second
+// jump leaps as hard as the first: it starts his rise afresh wherever he presses, and pressed
+// early in the rise it still carries him well over a pit. The computer's fighters press jump
+// again and again while they climb toward a foe on a ledge, so theirs rise in the jumping state,
+// jump again only from the tuck at the top on, and keep a smaller second leap.
 AnimationFile jump(const Fighter& f) {
-    AniGroup takeOff = shown(f, kTakeOff, 2, kStateJumping, kDoingMove);
+    const int rising = f.playable ? kStateMidair : kStateJumping;
+    const float secondLeap = f.playable ? f.jumpPower : f.jumpPower - 2;
+    AniGroup takeOff = shown(f, kTakeOff, 2, rising, kDoingMove);
     leap(takeOff, 90, f.jumpPower);
     std::vector<AniGroup> groups = {takeOff};
     for (const auto& [frame, length, state] :
-         {std::tuple{kRise, 9, kStateJumping}, std::tuple{kTuck, 7, kStateMidair},
+         {std::tuple{kRise, 9, rising}, std::tuple{kTuck, 7, kStateMidair},
           std::tuple{kFallA, 5, kStateMidair}, std::tuple{kFallB, 5, kStateMidair}}) {
         AniGroup g = shown(f, frame, length, state, kDoingMove);
         landsOnFeet(g);
         groups.push_back(g);
     }
-    groups.back().endAfterGroup = 1;
+    if (f.playable)
+        loopBackTo(groups.back(), static_cast<int>(groups.size()));
+    else
+        groups.back().endAfterGroup = 1;
     AnimationFile file = fileOf(std::move(groups));
     // The jump that follows a move: from the ground a moment later, off into the rise; a move
     // that has carried its fighter off an edge lets him fall on instead.
@@ -335,7 +348,7 @@ AnimationFile jump(const Fighter& f) {
     for (int i = 0; i < kFlipFrames; ++i) {
         AniGroup g = shown(f, flip(i), 2, kStateMidair, kDoingMove);
         landsOnFeet(g);
-        if (i == 0) leap(g, 90, f.jumpPower - 2);
+        if (i == 0) leap(g, 90, secondLeap);
         file.groups.push_back(g);
     }
     return file;
