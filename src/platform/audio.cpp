@@ -13,6 +13,7 @@
 #include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "platform/handle_table.h"
+#include "platform/refused_threads.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -214,7 +215,12 @@ void LoadSoundAhead(const std::string& path) {
     if (!audioOpen()) return;
     const std::string resolved = ResolvePath(path);
     if (soundsAhead.contains(resolved)) return;
-    soundsAhead[resolved] = std::async(std::launch::async, loadAhead, resolved);
+    try {
+        soundsAhead.emplace(resolved, std::async(std::launch::async, loadAhead, resolved));
+    } catch (const std::system_error& error) {
+        // LoadSound loads the file itself, as it loads one nothing asked for ahead.
+        platform_internal::noteThreadRefused(error);
+    }
 }
 
 int LoadSound(const std::string& path, int options) {
