@@ -1,5 +1,6 @@
 #include "platform/audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -199,6 +200,11 @@ namespace platform_internal {
 void waitForSoundsAhead() {
     for (auto& [resolved, ahead] : soundsAhead)
         ahead.wait();
+}
+
+void setHintWhenSoundsAreIn(const char* name, const char* value) {
+    waitForSoundsAhead();
+    SDL_SetHint(name, value);
 }
 
 void releaseSounds() {
