@@ -35,13 +35,16 @@ void loadObjSound(int soundId, int typeSpot) {
         Print("sound id " + intText(soundId) + " is out of range");
         return;
     }
-    if (sfxHandle[soundId] != 0) return;
+    // Animations and object types name their sounds again and again as fighters and objects come
+    // into play: a sound that failed once fails again, so it is tried, and reported, once.
+    if (sfxHandle[soundId] != 0 || sfxRefused[soundId]) return;
     const std::string name = soundId <= kMaxSoundNames ? sfxName[soundId] : std::string();
     // The sounds folder lists no sound of this id: there is no file to look for, and a search
     // of the folder for every group that names it would be the whole cost of loading.
     if (name.empty()) return;
     const int options = typeHasHearRange(typeSpot) ? kSoundLoop : 0;
     sfxHandle[soundId] = LoadSound(soundsDir + "sfx" + intText(soundId) + "-" + name, options);
+    sfxRefused[soundId] = sfxHandle[soundId] == 0;
 }
 
 void pauseObjectSounds() {

@@ -185,14 +185,15 @@ void readProgress() {
 }
 
 void runStartUpSteps() {
-    // The menus' music takes longest of all the first menu needs: it loads on another core while
-    // the rest is read.
-    LoadSoundAhead(kMenuMusicFile);
     resetAllTables();
     registerGameClasses();
     AppTitle("Tarvoss");
     removeLeftoverSaves();
     readGameConfig();
+    // The menus' music takes longest of all the first menu needs: it loads on another core while
+    // the rest is read. Not before the window is open: SDL decodes it reading settings of its own
+    // that opening the window changes.
+    LoadSoundAhead(kMenuMusicFile);
     fillTables();
     loadProgramImages();
     setTeamColors();

@@ -1,5 +1,6 @@
 #include "platform/audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "platform/handle_table.h"
+#include "platform/refused_threads.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -200,6 +202,11 @@ void waitForSoundsAhead() {
         ahead.wait();
 }
 
+void setHintWhenSoundsAreIn(const char* name, const char* value) {
+    waitForSoundsAhead();
+    SDL_SetHint(name, value);
+}
+
 void releaseSounds() {
     dropSoundsAhead();
     if (audioOpen()) Mix_HaltChannel(-1);
@@ -214,7 +221,12 @@ void LoadSoundAhead(const std::string& path) {
     if (!audioOpen()) return;
     const std::string resolved = ResolvePath(path);
     if (soundsAhead.contains(resolved)) return;
-    soundsAhead[resolved] = std::async(std::launch::async, loadAhead, resolved);
+    try {
+        soundsAhead.emplace(resolved, std::async(std::launch::async, loadAhead, resolved));
+    } catch (const std::system_error& error) {
+        // LoadSound loads the file itself, as it loads one nothing asked for ahead.
+        platform_internal::noteThreadRefused(error);
+    }
 }
 
 int LoadSound(const std::string& path, int options) {

@@ -9,7 +9,10 @@ inline constexpr int kSoundLoop = 1;
 // the file.
 int LoadSound(const std::string& path, int options);
 // Starts loading the sound on another core, for a LoadSound of the same file to take it from
-// there instead of loading it then; what that LoadSound gives and reports stays the same.
+// there instead of loading it then; what that LoadSound gives and reports stays the same. Beside
+// the game's own SDL calls the loading reads only what the platform leaves alone until the sound
+// is in: SDL's hints and the mixer's format. Opening the window sets a hint and so waits for it:
+// a sound is best loaded ahead once the window is open.
 void LoadSoundAhead(const std::string& path);
 void FreeSound(int sound);
 // Plays on a new channel at full volume and returns that channel; sound 0 plays nothing.

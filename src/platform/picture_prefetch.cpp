@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/files.h"
+#include "platform/refused_threads.h"
 
 namespace platform_internal {
 namespace {
@@ -84,12 +85,19 @@ void work() {
     }
 }
 
-void startWorkers() {
-    if (!workers.threads.empty()) return;
+// Whether there is a worker to decode: as many as the system starts, up to the count the cores
+// give. With none the folder is left alone, and each picture decodes as the game loads it.
+bool startWorkers() {
+    if (!workers.threads.empty()) return true;
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     const unsigned count = std::min(kMostWorkers, cores - 1);
-    for (unsigned n = 0; n < count; ++n)
-        workers.threads.emplace_back(work);
+    try {
+        for (unsigned n = 0; n < count; ++n)
+            workers.threads.emplace_back(work);
+    } catch (const std::system_error& error) {
+        noteThreadRefused(error);
+    }
+    return !workers.threads.empty();
 }
 
 std::size_t digitsAt(const std::string& text, std::size_t at) {
@@ -164,7 +172,7 @@ void prefetchFolderOf(const std::string& resolved,
     const std::vector<std::string> files = filesAhead(folder, resolved, wanted);
     if (files.empty()) return;
     const std::lock_guard<std::mutex> lock(guard);
-    startWorkers();
+    if (!startWorkers()) return;
     for (const std::string& file : files) {
         if (jobs.contains(file)) continue;
         jobs[file] = Job{};

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "platform/gpu_probe.h"
 #include "platform/platform_internal.h"
@@ -60,6 +62,33 @@ bool gpuWorthAsking() {
     return !headlessDrivers && (driver == nullptr || *driver == '\0');
 }
 
+// The video drivers that show nothing, which SDL falls back to when it finds no display.
+bool showsNothing(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// Whether SDL_VIDEODRIVER, a list of names, names the driver; the headless drivers set it too.
+bool askedFor(const std::string& driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    std::istringstream names(asked != nullptr ? asked : "");
+    for (std::string name; std::getline(names, name, ',');) {
+        if (SDL_strcasecmp(name.c_str(), driver.c_str()) == 0) return true;
+    }
+    return false;
+}
+
+// Started without a display (over ssh, on a console) SDL opens the window on a driver that shows
+// nothing, and the game would play unseen with nothing said.
+void requireDisplay() {
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driver = current != nullptr ? current : "";
+    if (showsNothing(driver) && !askedFor(driver)) {
+        RuntimeError(
+            "cannot open a window: no display was found "
+            "(SDL_VIDEODRIVER=offscreen runs the game without one)");
+    }
+}
+
 }  // namespace
 
 namespace platform_internal {
@@ -88,6 +117,7 @@ void startPlatform() {
         0) {
         RuntimeError(std::string("cannot start SDL: ") + SDL_GetError());
     }
+    requireDisplay();
     currentFolder = folderOverride.empty() ? executableFolder() : folderOverride;
     std::error_code error;
     std::filesystem::current_path(currentFolder, error);

@@ -80,6 +80,7 @@ bool loadMusicSlot(int slot, const std::string& file) {
 
 void resetSoundTables() {
     std::fill(std::begin(sfxHandle), std::end(sfxHandle), 0);
+    std::fill(std::begin(sfxRefused), std::end(sfxRefused), false);
     std::fill(std::begin(sfxName), std::end(sfxName), std::string());
     sfxNameAmount = 0;
     sndClash = sndAccept = sndHitA = sndHitB = sndDialog = sndItemDrop = sndRefuse = 0;

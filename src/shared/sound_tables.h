@@ -5,7 +5,9 @@
 inline constexpr int kMaxSoundHandles = 149;
 inline constexpr int kMaxSoundNames = 128;
 
-inline int sfxHandle[kMaxSoundHandles + 1] = {};      // loaded sound of each id, 0 = not loaded
+inline int sfxHandle[kMaxSoundHandles + 1] = {};  // loaded sound of each id, 0 = not loaded
+// Ids whose file was tried and gave no sound: a file that cannot be loaded is not opened again.
+inline bool sfxRefused[kMaxSoundHandles + 1] = {};
 inline std::string sfxName[kMaxSoundNames + 1] = {};  // file name part after "sfx<id>-"
 inline int sfxNameAmount = 0;                         // count kept by scanSoundDir
 

@@ -376,6 +376,32 @@ TEST_F(DamagedProgressTest, ContentThatCannotBeReadIsNamedWithTheReason) {
     }
 }
 
+// Every fighter's animations name sound 0, the stage-clear sound, as they come into play: a
+// file there that cannot be loaded is tried once, with one line, however long the stage runs.
+TEST_F(DamagedProgressTest, ASoundThatCannotBeLoadedIsTriedOnceThroughAStage) {
+    struct StandIn {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const StandIn standIns[] = {
+        {"a link to itself", makeLoopingLink},
+        {"64 GB", [](const fs::path& path) { makeSparseFile(path); }},
+    };
+    const fs::path clear = folder.file("sounds/sfx0-stageclear.wav");
+    for (const StandIn& standIn : standIns) {
+        SCOPED_TRACE(standIn.what);
+        fs::remove(clear);
+        standIn.make(clear);
+        const std::vector<std::string> told = toldBy([] { runLevel(1, kNormal, 610); });
+        EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                                [](const std::string& line) {
+                                    return line.starts_with(
+                                        "sound sounds/sfx0-stageclear.wav not loaded: ");
+                                }),
+                  1);
+    }
+}
+
 TEST_F(DamagedProgressTest, TheMainMenuShowsWhyAPlayerFileCouldNotBeRead) {
     makeFolderInPlace(folder.file("save.dat"));
     testing::internal::CaptureStderr();

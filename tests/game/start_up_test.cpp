@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -99,6 +100,43 @@ TEST_F(StartUpRunTest, NoSoundsFolderEndsTheProgramWithTheRuntimeError) {
     const GameRun run = runGame(folder.path());
     EXPECT_EQ(run.status, 255);
     EXPECT_NE(run.err.find("failed to read sounds directory"), std::string::npos) << run.err;
+}
+
+// Started over ssh or on a console, with no display to show the window on, SDL would run the game
+// unseen on a driver that shows nothing; only a driver asked for does that.
+TEST_F(StartUpRunTest, WithoutADisplayTheGameSaysSoInOneLineAndEnds) {
+    const contentkit::TempFolder noSession;  // a session folder without a display's socket
+    struct Case {
+        const char* videoDriver;  // SDL_VIDEODRIVER, or none
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {nullptr, 255,
+         "cannot open a window: no display was found (SDL_VIDEODRIVER=offscreen runs the game "
+         "without one)\n"},
+        {"offscreen", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.videoDriver != nullptr ? c.videoDriver : "no driver asked for");
+        const GameRun run = runGameOnSystemDrivers(folder.path(), [&] {
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            setenv("XDG_RUNTIME_DIR", noSession.path().c_str(), 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            if (c.videoDriver != nullptr) {
+                setenv("SDL_VIDEODRIVER", c.videoDriver, 1);
+            } else {
+                unsetenv("SDL_VIDEODRIVER");
+            }
+            closeTheWindow();
+        });
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        const std::vector<std::string> log = run.logLines();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "*** CUSTOM RESOLUTION w=1024 h=768"),
+                  c.status == 0 ? 1 : 0);
+    }
 }
 
 TEST_F(StartUpRunTest, ACorruptedGameConfigIsReplacedByTheDefaults) {

@@ -33,30 +33,26 @@ void redirect(int stream, const std::filesystem::path& path) {
 }
 
 [[noreturn]] void runChild(const std::filesystem::path& folder, const std::filesystem::path& out,
-                           const std::filesystem::path& err, const std::function<void()>& script) {
+                           const std::filesystem::path& err, const std::function<void()>& script,
+                           bool headless) {
     alarm(kChildSecondsAtMost);
     redirect(STDOUT_FILENO, out);
     redirect(STDERR_FILENO, err);
-    useHeadlessDrivers();
+    if (headless) useHeadlessDrivers();
     useManualClock(true);
     useProgramFolder(folder.string());
     if (script) script();
     exitProgram(startApplication());
 }
 
-}  // namespace
-
-std::vector<std::string> GameRun::logLines() const {
-    return linesOf(out);
-}
-
-GameRun runGame(const std::filesystem::path& folder, const std::function<void()>& script) {
+GameRun runGameOn(const std::filesystem::path& folder, const std::function<void()>& script,
+                  bool headless) {
     const std::filesystem::path out = folder.parent_path() / (folder.filename().string() + ".out");
     const std::filesystem::path err = folder.parent_path() / (folder.filename().string() + ".err");
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t child = fork();
-    if (child == 0) runChild(folder, out, err, script);
+    if (child == 0) runChild(folder, out, err, script, headless);
     GameRun run;
     int status = 0;
     waitpid(child, &status, 0);
@@ -66,6 +62,21 @@ GameRun runGame(const std::filesystem::path& folder, const std::function<void()>
     std::filesystem::remove(out);
     std::filesystem::remove(err);
     return run;
+}
+
+}  // namespace
+
+std::vector<std::string> GameRun::logLines() const {
+    return linesOf(out);
+}
+
+GameRun runGame(const std::filesystem::path& folder, const std::function<void()>& script) {
+    return runGameOn(folder, script, true);
+}
+
+GameRun runGameOnSystemDrivers(const std::filesystem::path& folder,
+                               const std::function<void()>& script) {
+    return runGameOn(folder, script, false);
 }
 
 void copyDemoContent(const std::filesystem::path& folder) {

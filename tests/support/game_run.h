@@ -18,6 +18,11 @@ struct GameRun {
 // `script` runs in the child before start-up; it queues scripted input and similar.
 GameRun runGame(const std::filesystem::path& folder, const std::function<void()>& script = {});
 
+// The same on the drivers SDL chooses itself, as a player's start meets them, in the environment
+// the script leaves: it runs before start-up.
+GameRun runGameOnSystemDrivers(const std::filesystem::path& folder,
+                               const std::function<void()>& script = {});
+
 // Copies the demo content as the build wrote it: not the game folder, where a game started by
 // hand leaves its settings and progress, but the writer's own folder, which nothing runs in.
 void copyDemoContent(const std::filesystem::path& folder);
