@@ -106,7 +106,7 @@ TEST_P(CrowdStageTest, ThePersonsOfTheCrowdClearTheStage) {
         const Person person(number);
         const PlainPlay play = playStage(rule.map, rule.difficulty, person, number, kMostDeaths);
         const bool clear =
-            play.cleared && play.lifeLeft > 0 && (rule.map != kFinalStage || play.bossBeaten);
+            play.cleared && play.standingAtTheExit && (rule.map != kFinalStage || play.bossBeaten);
         crowd.add(clear, play.deaths, play.lifeLeft);
         bands[bandOf(person.reaction())].add(clear, play.deaths, play.lifeLeft);
         std::printf(

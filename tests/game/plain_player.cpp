@@ -691,9 +691,15 @@ PlainPlay play(int map, int difficulty, const Person& person, unsigned seed, int
             lifeBefore = zLife[1];
             continue;
         }
+        const int lifeEntering = zLife[1];
         hands.playFrame();
         playFrames(1);
         ++result.frames;
+        // The exit takes him as the wipe begins; what the wipe's frames bring he is through.
+        if (stageCleared == 1 && !result.exitReached) {
+            result.exitReached = true;
+            result.standingAtTheExit = lifeEntering > 0;
+        }
         if (zLife[1] < lifeBefore) {
             const int hitter = zLastHitter[1];
             result.lifeLostTo[hitter > 0 ? curGuy[hitter] : 0] += lifeBefore - zLife[1];

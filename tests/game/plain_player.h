@@ -178,6 +178,10 @@ class PlainHands {
 // The result of one play of a stage.
 struct PlainPlay {
     bool cleared = false;
+    bool exitReached = false;
+    // He still had life as the frame in which the exit took him began: a blow landing in that
+    // frame after the exit, or during the wipe that follows, leaves him no less through.
+    bool standingAtTheExit = false;
     int deaths = 0;
     int lifeLeft = 0;
     int frames = 0;

@@ -175,8 +175,8 @@ Stage meadow() {
                           {KeyLesson::Block, 3580}}};
 }
 
-// 1-2: pine woods at night, steps up and down over four gaps; the lift in the last one rises
-// to a high ledge.
+// 1-2: pine woods at night, steps up and down over four gaps; the lift in the last one, boarded
+// from the ground at the edge, rises to a high ledge.
 Stage nightWoods() {
     constexpr int g = kGroundLine;
     return {.map = 2,
@@ -199,9 +199,9 @@ Stage nightWoods() {
                        {2944, g - 246, 4},
                        {3264, g - 396, 3},
                        {3904, g - 160, 3},
-                       {4608, g - 304, 3},
+                       {4512, g - 304, 4},
                        {5248, g - 342, 3}},
-            .lift = {4352, g - 40, 4352, g - 300},
+            .lift = {4288 + kStandingReach, g, 4288 + kStandingReach, g - 304},
             .trees = {1500, 3100, 4000, 5300},
             .rampedSteps = {1728}};
 }
@@ -215,14 +215,14 @@ Stage dawnTown() {
             .groundSet = kStoneSet,
             .backdrop = Backdrop::Town,
             .tints = {{255, 255, 255}, {255, 255, 255}, {235, 230, 240}},
-            .blocks = {{-128, 1280, g},
-                       {1152, 384, g - 96},
-                       {1536, 512, g - 192},
+            .blocks = {{-96, 1280, g},
+                       {1184, 384, g - 96},
+                       {1568, 512, g - 192},
                        {2176, 768, g - 192},
                        {2944, 512, g - 96},
                        {3840, 640, g - 96},
                        {4480, 512, g},
-                       {5120, 1024, g}},
+                       {5088, 1024, g}},
             .ledges = {{640, g - 150, 4},
                        {896, g - 300, 3},
                        {1664, g - 342, 3},
@@ -235,7 +235,7 @@ Stage dawnTown() {
                        {5824, g - 310, 3}},
             .lift = {3456 + kStandingReach, g - 96, 3840 - kLiftWidth - kStandingReach, g - 96},
             .trees = {2600, 4200, 5600},
-            .rampedSteps = {1152, 2944}};
+            .rampedSteps = {1184, 2944}};
 }
 
 // 1-4: a long ridge under an ember sky; the lift shuttles over a wide chasm with a plank halfway.
@@ -246,8 +246,8 @@ Stage emberRidge() {
             .groundSet = kGrassSet,
             .backdrop = Backdrop::Pines,
             .tints = {{255, 190, 170}, {255, 170, 150}, {255, 222, 210}},
-            .blocks = {{-128, 1408, g},
-                       {1408, 512, g - 64},
+            .blocks = {{-64, 1408, g},
+                       {1440, 512, g - 64},
                        {2048, 512, g - 128},
                        {3072, 1024, g - 128},
                        {4096, 640, g},
@@ -273,15 +273,15 @@ Stage midnightKeep() {
             .groundSet = kStoneSet,
             .backdrop = Backdrop::Town,
             .tints = {{255, 255, 255}, {140, 150, 210}, {180, 186, 225}},
-            .blocks = {{-128, 1152, g},
-                       {1024, 384, g - 96},
-                       {1408, 512, g - 192},
+            .blocks = {{-96, 1152, g},
+                       {1056, 384, g - 96},
+                       {1440, 512, g - 192},
                        {2048, 640, g - 192},
                        {3072, 768, g - 352},
                        {3840, 640, g - 320},
-                       {4608, 768, g - 320},
-                       {5376, 512, g - 224},
-                       {5888, 1280, g - 128}},
+                       {4576, 768, g - 320},
+                       {5344, 512, g - 224},
+                       {5856, 1280, g - 128}},
             .ledges = {{448, g - 150, 3},
                        {1152, g - 246, 3},
                        {1856, g - 252, 2},
@@ -295,7 +295,7 @@ Stage midnightKeep() {
                        {6592, g - 428, 3}},
             .lift = {2784, g - 232, 2784, g - 372},
             .trees = {},
-            .rampedSteps = {1408}};
+            .rampedSteps = {1440}};
 }
 
 // --- Pieces ------------------------------------------------------------------------------------

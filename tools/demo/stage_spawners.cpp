@@ -121,7 +121,7 @@ const std::vector<StageWaves>& allStages() {
         {4,
          {{230, 650, {{kKicker, 3}, {kBrute, 3}}},
           // Between the first two gaps no heavy waits to hurl a player into one.
-          {1470, 1620, {{kKicker, 3}, {kKicker, 3}}},
+          {1500, 1620, {{kKicker, 3}, {kKicker, 3}}},
           {2110, 2240, {{kKicker, 3}, {kHeavy, 2}}},
           {3180, 3600, {{kHeavy, 3}, {kKicker, 3}}},
           {3850, 4130, {{kBrute, 4}, {kHeavy, 3}}},
@@ -135,7 +135,7 @@ const std::vector<StageWaves>& allStages() {
         // one kicker more.
         {5,
          {{380, 800, {{kKicker, 2}, {kBrute, 3}}},
-          {1380, 1600, {{kKicker, 2}, {kHeavy, 5}}},
+          {1100, 1300, {{kKicker, 2}, {kHeavy, 5}}},
           {2110, 2380, {{kKicker, 2}, {kHeavy, 5}}},
           {3380, 3800, {{kKicker, 2}, {kThrower, 3}}},
           {4000, 4160, {{kHeavy, 5}, {kKicker, 3}}},
