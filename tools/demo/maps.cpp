@@ -167,11 +167,12 @@ Stage meadow() {
             .hangingLedges = {1088},
             .route = {{1728, g - 120}, {1984, g - 200}, {2240, g - 120}},
             .hills = {1344},
-            // Behind the start deck; left of the ledge over the coals; at the edge of the lift's
-            // gap; and on the far bank, where the player lands before the first thrower comes.
-            .keyBoards = {{KeyLesson::Moves, 320},
-                          {KeyLesson::Jump, 660},
-                          {KeyLesson::DoubleJump, 2960},
+            // Behind the start deck; beside it, left of the ledge over the coals, where the first
+            // foe comes in; over the ledge and the check point before the lift's gap; and on the
+            // far bank over its ledge, where the player lands before the first thrower comes.
+            .keyBoards = {{KeyLesson::Moves, 300},
+                          {KeyLesson::Jump, 604},
+                          {KeyLesson::DoubleJump, 2760},
                           {KeyLesson::Block, 3580}}};
 }
 
