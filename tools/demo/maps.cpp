@@ -8,7 +8,9 @@
 
 #include "contentkit/map_writer.h"
 #include "contentkit/png_writer.h"
+#include "demo/fighter_moves.h"
 #include "demo/key_boards.h"
+#include "demo/objects.h"
 #include "demo/random.h"
 #include "demo/set_pieces.h"
 #include "demo/stage_hazards.h"
@@ -583,7 +585,8 @@ MapPlatform layStrip(std::vector<MapPiece>& world, const Stage& stage, const Str
 }
 
 // The coals burn whoever touches them and throw him off: up and away from their middle, far
-// enough to land clear of them from anywhere on them.
+// enough to land clear of them from anywhere on them, with a spark and a blow's sound where they
+// burn.
 MapPlatform coalPlatform(int x, int top) {
     MapPlatform platform = box(x, top, kCoalsWidth, kStripHeight);
     platform.hazard = 1;
@@ -593,6 +596,8 @@ MapPlatform coalPlatform(int x, int top) {
     platform.hazardAni = kLightHitAni;
     platform.hazardGroup = 1;
     platform.hazardDamage = 5;
+    platform.hazardSound = kHitSound;
+    platform.hazardSpawn = kBigSparkType;
     return platform;
 }
 
