@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 
 #include "characters/character_slots.h"
 #include "demo/fighters.h"
+#include "demo/key_boards.h"
 #include "demo/stage_marks.h"
+#include "demo/tiles.h"
 #include "frontend/developer_overlays.h"
 #include "platform/images.h"
 #include "platform/test_seams.h"
@@ -20,6 +23,7 @@
 #include "support/demo_level_fixture.h"
 #include "support/run_watch.h"
 #include "world/dialogue.h"
+#include "world/scenery_layers.h"
 #include "world/trigger_areas.h"
 
 namespace {
@@ -69,23 +73,39 @@ class FinalStageDialogueTest : public DemoLevelTest {
         playFrames(1);
     }
 
-    static void skipOpening() {
-        pressAttack();
-        pressAttack();
-    }
+    static void skipOpening() { pressAttack(); }
 };
 
-// The summit opens on a still scene: "SKIP >>" shows and nobody moves until attack has been
-// pressed twice; then the prompt goes and the roof shakes.
-TEST_F(FinalStageDialogueTest, TheOpeningSceneHoldsEveryoneUntilAttackIsPressedTwice) {
+// The board of the world layer that names the key starting the summit: its left, top and right.
+std::array<float, 3> startBoard() {
+    constexpr int kWorldLayer = 3;
+    for (int piece = 1; piece <= tileAmount[kWorldLayer]; ++piece) {
+        if (tileImgSet[kWorldLayer][piece] != demo::tiles::kKeyBoardSet ||
+            tileNumber[kWorldLayer][piece] != static_cast<int>(demo::KeyLesson::Start))
+            continue;
+        const float left = tileX[kWorldLayer][piece];
+        return {left, tileY[kWorldLayer][piece],
+                left + static_cast<float>(ImageWidth(tilePic[kWorldLayer][piece]))};
+    }
+    return {};
+}
+
+// The summit opens on a still scene: "SKIP >>" shows, and a board in sight under the HUD names
+// attack's key; nobody moves until attack is pressed, and then the prompt goes and the roof
+// shakes.
+TEST_F(FinalStageDialogueTest, TheOpeningSceneHoldsEveryoneUntilTheKeyItsBoardNamesIsPressed) {
     printed([] { runLevel(demo::kFinalStageMap, kNormal, 2); });
     EXPECT_EQ(skipShown, 1);
+    constexpr float kHudBottom = 120;
+    const auto [left, top, right] = startBoard();
+    EXPECT_GT(right - left, 100) << "its picture is loaded";
+    EXPECT_GE(left, xScr);
+    EXPECT_LE(right, xScr + 1024);
+    EXPECT_GE(top, yScr + kHudBottom);
     const float start = zx[1];
     key(kRightArrow, true);
     playFrames(30);
     EXPECT_EQ(zx[1], start) << "player 1 stands still under the prompt";
-    pressAttack();
-    EXPECT_EQ(skipShown, 1) << "one press is not enough";
     pressAttack();
     EXPECT_EQ(skipShown, 0);
     EXPECT_EQ(shakeOn, 1);

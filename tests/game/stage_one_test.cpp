@@ -5,9 +5,12 @@
 
 #include "characters/animation_states.h"
 #include "characters/character_slots.h"
+#include "demo/boards.h"
 #include "demo/fighters.h"
 #include "demo/key_boards.h"
+#include "demo/landmarks.h"
 #include "demo/tiles.h"
+#include "frontend/developer_overlays.h"
 #include "platform/images.h"
 #include "shared/camera_state.h"
 #include "shared/facing.h"
@@ -15,6 +18,7 @@
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
+#include "support/placing.h"
 #include "world/platform_collision.h"
 #include "world/platform_motion.h"
 #include "world/platforms.h"
@@ -168,6 +172,90 @@ TEST_F(StageOneTest, TheKeyBoardsStandBeforeWhatTheyTeachBehindTheWorld) {
         EXPECT_TRUE(set == demo::tiles::kKeyBoardSet || set == demo::tiles::kSceneSet)
             << "piece " << piece << " of set " << set;
     }
+}
+
+// Where a board's panel ends: down the middle of the picture it is opaque from just under the
+// picture's top to the panel's bottom, and clear between the legs.
+float panelBottom(const Board& board) {
+    const Pixmap picture = ImagePixels(tilePic[kWorldLayer][board.piece]);
+    const int middle = picture.width / 2;
+    const auto opaque = [&](int row) { return (picture.pixel(middle, row) & 0xff) > 200; };
+    int row = 0;
+    while (row < picture.height && !opaque(row))
+        ++row;
+    while (row < picture.height && opaque(row))
+        ++row;
+    return board.top + static_cast<float>(row);
+}
+
+bool overlap(float left, float top, float right, float bottom, float otherLeft, float otherTop,
+             float otherRight, float otherBottom) {
+    return left < otherRight && otherLeft < right && top < otherBottom && otherTop < bottom;
+}
+
+// Ledges and the landmarks (check points, doors and their signs) stand still in front of the
+// boards: none of them crosses a board's lettering.
+TEST_F(StageOneTest, NoLedgeOrLandmarkHidesABoardsLettering) {
+    using demo::KeyLesson;
+    constexpr float kLetteringInside = demo::kBoardInlayInset + 14;
+    for (KeyLesson lesson :
+         {KeyLesson::Moves, KeyLesson::Jump, KeyLesson::DoubleJump, KeyLesson::Block}) {
+        SCOPED_TRACE(static_cast<int>(lesson));
+        const Board board = boardOf(lesson);
+        ASSERT_NE(board.piece, 0);
+        const float left = board.left + kLetteringInside;
+        const float right = board.right - kLetteringInside;
+        const float top = board.top + kLetteringInside;
+        const float bottom = panelBottom(board) - kLetteringInside;
+        ASSERT_GT(bottom, top);
+        for (int layer : {kWorldLayer, kWorldLayer + 1}) {
+            for (int piece = 1; piece <= tileAmount[layer]; ++piece) {
+                const int set = tileImgSet[layer][piece];
+                if (set != demo::tiles::kWoodSet && set != demo::landmarks::kLandmarkSet) continue;
+                const float x = tileX[layer][piece];
+                const float y = tileY[layer][piece];
+                const int picture = tilePic[layer][piece];
+                EXPECT_FALSE(overlap(left, top, right, bottom, x, y,
+                                     x + static_cast<float>(ImageWidth(picture)),
+                                     y + static_cast<float>(ImageHeight(picture))))
+                    << "piece " << piece << " of set " << set << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// Where player 1 reads each board, its lettering lies on the screen below the HUD: the first
+// two as he fights the first foe, the lift's gap's once the camera has drawn back and looked
+// across the gap, and the block board's as he comes onto the far bank with the camera still
+// drawn back.
+TEST_F(StageOneTest, EachBoardsLetteringIsInSightWherePlayerOneReadsIt) {
+    using demo::KeyLesson;
+    constexpr float kHudBottom = 120;
+    constexpr float kLetteringInside = demo::kBoardInlayInset + 14;
+    const struct {
+        KeyLesson lesson;
+        float x;
+        float feet;
+        int frames;  // for the camera to settle
+    } reads[] = {{KeyLesson::Moves, 560, 599, 100},
+                 {KeyLesson::Jump, 560, 599, 100},
+                 {KeyLesson::DoubleJump, 2890, 519, 400},
+                 {KeyLesson::Block, 3520, 519, 100}};
+    renderSkip = 1;
+    for (int s = 1; s <= spawnerAmount; ++s)
+        spawnerOn[s] = 0;
+    for (const auto& r : reads) {
+        SCOPED_TRACE(static_cast<int>(r.lesson));
+        placeFighter(1, r.x, r.feet);
+        playFrames(r.frames);
+        const Board board = boardOf(r.lesson);
+        ASSERT_NE(board.piece, 0);
+        const auto onScreenX = [](float x) { return x * camZoom - xScr; };
+        EXPECT_GE(onScreenX(board.left + kLetteringInside), 0.0f);
+        EXPECT_LE(onScreenX(board.right - kLetteringInside), 1024.0f);
+        EXPECT_GE((board.top + kLetteringInside) * camZoom - yScr, kHudBottom);
+    }
+    renderSkip = 0;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "demo/stage_layout.h"
 #include "demo/tiles.h"
 #include "frontend/developer_overlays.h"
+#include "gameobjects/object_pool.h"
 #include "platform/images.h"
 #include "shared/game_state.h"
 #include "support/captured_output.h"
@@ -199,6 +200,13 @@ int coals() {
     return 0;
 }
 
+// Whether an object of the type is in play.
+bool sparkShown(int type) {
+    for (int obj = 1; obj <= kMaxObjects; ++obj)
+        if (objOn[obj] == 1 && objType[obj] == type) return true;
+    return false;
+}
+
 // Player 1 alone on 1-1: no wave comes in.
 class AloneOnStageOneTest : public DemoLevelTest {
   protected:
@@ -248,7 +256,8 @@ TEST_F(StageOneCoalsTest, ARunningJumpFromTheCoalsLeftEdgeLandsPastThem) {
     EXPECT_EQ(zLife[1], 100) << "never burnt";
 }
 
-// However player 1 comes onto the coals, they burn him once and throw him clear of them.
+// However player 1 comes onto the coals, they burn him once, with a spark where they burn, and
+// throw him clear of them.
 TEST_F(StageOneCoalsTest, TouchingTheCoalsBurnsOnceAndThrowsThePlayerOffThem) {
     struct Touch {
         const char* how;
@@ -265,6 +274,7 @@ TEST_F(StageOneCoalsTest, TouchingTheCoalsBurnsOnceAndThrowsThePlayerOffThem) {
         zLife[1] = 100;
         if (t.walking) key(kRightArrow, true);
         ASSERT_TRUE(playUntil(60, [] { return zLife[1] < 100; })) << "burnt";
+        EXPECT_TRUE(sparkShown(platHazardSpawn[bed])) << "a spark where they burn";
         playFrames(150);
         if (t.walking) key(kRightArrow, false);
         ASSERT_TRUE(playUntil(60, [] { return zonPlat[1] == 1 && zHit[1] == 0; }));

@@ -222,7 +222,7 @@ TriggerBuilder trigger(TriggerArea area, TriggerMode mode, const DialogScript& k
 
 TriggerBuilder trigger(TriggerArea area, TriggerMode mode, const SkipButton& kind) {
     MapTrigger t = base(area, mode, kTriggerSkipButton);
-    setParams(t, {0, 0, kind.target});
+    setParams(t, {0, kind.counted, kind.target});
     return TriggerBuilder(t);
 }
 

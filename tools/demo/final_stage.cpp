@@ -6,6 +6,7 @@
 #include "contentkit/map_writer.h"
 #include "contentkit/trigger_builder.h"
 #include "demo/fighters.h"
+#include "demo/key_boards.h"
 #include "demo/map_parts.h"
 #include "demo/stage_marks.h"
 #include "demo/stage_zones.h"
@@ -81,14 +82,20 @@ void addChallenge(MapData& map) {
             .listenerType = kWarlordType, .script = kDuelScript, .usedUp = 1, .lockInput = 1}));
 }
 
-// The summit opens on a still scene under the moon with "SKIP >>" in the corner: nobody moves
-// until attack has been pressed twice, and then the roof shakes under the warlord's stomp.
+// The summit opens on a still scene under the moon with "SKIP >>" in the corner and a board
+// beside the hero that names the key: nobody moves until attack is pressed, and then the roof
+// shakes under the warlord's stomp. The button counts one press before the first, so that the
+// one press the board asks for is the one that starts the scene.
 void addOpening(MapData& map) {
     map.triggers.push_back(
         trigger({}, TriggerMode::none, contentkit::Quake{.strength = 6, .frames = 40})
             .sound(kHeavyHitSound));
     const int quake = static_cast<int>(map.triggers.size());
-    map.triggers.push_back(trigger({}, TriggerMode::none, contentkit::SkipButton{.target = quake}));
+    map.triggers.push_back(
+        trigger({}, TriggerMode::none, contentkit::SkipButton{.target = quake, .counted = 1}));
+    constexpr int kBoardX = 230;  // on the flat between the bank and the mound, by the start
+    map.layers[parts::kWorldLayer].pieces.push_back(
+        keyBoardPiece(KeyLesson::Start, kBoardX, kGround));
 }
 
 MapData summit() {
@@ -99,9 +106,7 @@ MapData summit() {
                    {1408, 640, kTerrace},
                    {2176, 1280, kTerrace},
                    {3456, 384, kWall}},
-        .ledges = {{760, kGround - 150, 3},
-                   {960, kGround - 280, 3},
-                   {2560, kTerrace - 130, 4}},
+        .ledges = {{760, kGround - 150, 3}, {960, kGround - 280, 3}, {2560, kTerrace - 130, 4}},
         // A bank against the left wall, a mound of stone, and a ramp up to the terrace beside its
         // step.
         .ramps = {{-128, false}, {480 - kRampWidth, true}, {480, false}, {1408 - kRampWidth, true}},

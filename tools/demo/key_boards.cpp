@@ -26,10 +26,18 @@ struct KeyRow {
     std::u32string_view action;
 };
 
+// From the panel's bottom down to the surface, so that the panel stands over the fighters'
+// heads; the legs reach on into the ground by the landmarks' root.
+constexpr int kPanelLift = 110;
+// A board beside a ledge stands higher, its panel over the ledge and the brazier of a check
+// point, so that neither hides its lettering.
+constexpr int kOverLedgeLift = 206;
+
 struct Lesson {
     KeyLesson lesson;
     int width;
     std::vector<KeyRow> rows;
+    int panelLift = kPanelLift;
 };
 
 // The keys as the loading screen names them, player 1's in the demo's keys.cfg, where the menus
@@ -37,11 +45,20 @@ struct Lesson {
 const std::vector<Lesson>& lessons() {
     static const std::vector<Lesson> all = {
         {KeyLesson::Moves,
-         300,
+         292,
          {{U"\u2190 \u2192", U"WALK"}, {U"A", U"ATTACK"}, {U"Esc", U"PAUSE"}}},
-        {KeyLesson::Jump, 210, {{U"S", U"JUMP"}}},
-        {KeyLesson::DoubleJump, 304, {{U"S in the air", U""}, {U"", U"DOUBLE JUMP"}}},
-        {KeyLesson::Block, 364, {{U"Caps Lock", U"BLOCK"}}},
+        // The first foe waits a step beyond the jab; the palm strike reaches him.
+        {KeyLesson::Jump,
+         292,
+         {{U"S", U"JUMP"}, {U"\u2192 + Caps Lock", U""}, {U"", U"PALM STRIKE"}}},
+        // The gap is wider than a double jump from its edge: the lift carries a player across,
+        // and from the lift's far end while it waits at this side the double jump does.
+        {KeyLesson::DoubleJump,
+         514,
+         {{U"", U"RIDE THE LIFT"}, {U"S at its end", U"JUMP"}, {U"S in the air", U"DOUBLE JUMP"}},
+         kOverLedgeLift},
+        {KeyLesson::Block, 364, {{U"Caps Lock", U"BLOCK"}}, kOverLedgeLift},
+        {KeyLesson::Start, 234, {{U"A", U"START"}}},
     };
     return all;
 }
@@ -59,17 +76,13 @@ constexpr int kCapToAction = 16;
 constexpr int kRowPitch = 58;
 constexpr int kPadding = 14;  // inside the inlay, around the lettering
 constexpr int kInside = kBoardInlayInset + kPadding;
-// From the panel's bottom down to the surface, so that the panel stands over the fighters'
-// heads; the legs reach on into the ground by the landmarks' root.
-constexpr int kPanelLift = 110;
-
 int panelHeight(const Lesson& lesson) {
     const int rows = static_cast<int>(lesson.rows.size());
     return rows * kRowPitch - (kRowPitch - kCapHeight) + 2 * kInside;
 }
 
 int boardHeight(const Lesson& lesson) {
-    return panelHeight(lesson) + kPanelLift + landmarks::kLandmarkRoot;
+    return panelHeight(lesson) + lesson.panelLift + landmarks::kLandmarkRoot;
 }
 
 struct Faces {

@@ -1,8 +1,8 @@
 #pragma once
-// The boards of 1-1 that teach player 1's keys where each is first needed, gfx/tiles/14_<n>.png:
-// wooden boards like those of the credits road, each with key caps and what they do. A board
-// stands on the ground behind everything else in the world layer, its panel high enough over
-// the ground to be read over the fighters' heads.
+// The boards of 1-1 that teach player 1's keys where each is first needed, and the one that says
+// what starts the summit, gfx/tiles/14_<n>.png: wooden boards like those of the credits road, each
+// with key caps and what they do. A board stands on the ground behind everything else in the
+// world layer, its panel high enough over the ground to be read over the fighters' heads.
 
 #include <filesystem>
 
@@ -18,9 +18,10 @@ constexpr int kKeyBoardSet = 14;
 // The lessons, numbered as their pictures.
 enum class KeyLesson {
     Moves = 1,       // walk, attack and the pause menu, at the start
-    Jump = 2,        // before the hot coals
-    DoubleJump = 3,  // before the first pit
+    Jump = 2,        // jump and the palm strike, behind the first fight before the hot coals
+    DoubleJump = 3,  // how to cross the lift's gap, at its edge
     Block = 4,       // before the first thrower
+    Start = 5,       // attack starts the summit's opening scene
 };
 
 struct KeyBoardSize {

@@ -8,7 +8,9 @@
 
 #include "contentkit/map_writer.h"
 #include "contentkit/png_writer.h"
+#include "demo/fighter_moves.h"
 #include "demo/key_boards.h"
+#include "demo/objects.h"
 #include "demo/random.h"
 #include "demo/set_pieces.h"
 #include "demo/stage_hazards.h"
@@ -167,11 +169,12 @@ Stage meadow() {
             .hangingLedges = {1088},
             .route = {{1728, g - 120}, {1984, g - 200}, {2240, g - 120}},
             .hills = {1344},
-            // Behind the start deck; left of the ledge over the coals; at the edge of the lift's
-            // gap; and on the far bank, where the player lands before the first thrower comes.
-            .keyBoards = {{KeyLesson::Moves, 320},
-                          {KeyLesson::Jump, 660},
-                          {KeyLesson::DoubleJump, 2960},
+            // Behind the start deck; beside it, left of the ledge over the coals, where the first
+            // foe comes in; over the ledge and the check point before the lift's gap; and on the
+            // far bank over its ledge, where the player lands before the first thrower comes.
+            .keyBoards = {{KeyLesson::Moves, 300},
+                          {KeyLesson::Jump, 604},
+                          {KeyLesson::DoubleJump, 2760},
                           {KeyLesson::Block, 3580}}};
 }
 
@@ -582,7 +585,8 @@ MapPlatform layStrip(std::vector<MapPiece>& world, const Stage& stage, const Str
 }
 
 // The coals burn whoever touches them and throw him off: up and away from their middle, far
-// enough to land clear of them from anywhere on them.
+// enough to land clear of them from anywhere on them, with a spark and a blow's sound where they
+// burn.
 MapPlatform coalPlatform(int x, int top) {
     MapPlatform platform = box(x, top, kCoalsWidth, kStripHeight);
     platform.hazard = 1;
@@ -592,6 +596,8 @@ MapPlatform coalPlatform(int x, int top) {
     platform.hazardAni = kLightHitAni;
     platform.hazardGroup = 1;
     platform.hazardDamage = 5;
+    platform.hazardSound = kHitSound;
+    platform.hazardSpawn = kBigSparkType;
     return platform;
 }
 

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "demo/fighter_moves.h"
+#include "demo/objects.h"
 #include "demo/paint.h"
 #include "demo/palette.h"
 #include "demo/stage_layout.h"
@@ -22,11 +24,20 @@ using namespace palette;
 // The log rolls in front of the grass tufts, on the layer drawn after the fighters.
 constexpr int kFrontLayer = 4;
 
-// The picture: spikes stand kSpikeHeight above the log, whose body is the platform.
+// The picture: spikes stand kSpikeHeight above the log, whose body is the platform, and stick
+// out kSpikeOut past both its ends.
 constexpr int kLogWidth = 72;
 constexpr int kLogHeight = 36;
-constexpr int kSpikeHeight = 10;
+constexpr int kSpikeHeight = 16;
+constexpr int kSpikeOut = 10;
+constexpr int kPictureWidth = kLogWidth + 2 * kSpikeOut;
 constexpr int kPictureHeight = kLogHeight + kSpikeHeight;
+// Its hot spikes and ends glow brighter and dimmer through these pictures, each shown for a few
+// frames; the trip plate's picture has the number between them.
+constexpr int kGlowPictures = 3;
+constexpr int kLogTiles[kGlowPictures] = {kSpikedLogTile, kTripPlateTile + 1, kTripPlateTile + 2};
+constexpr float kGlows[kGlowPictures] = {0.0f, 0.6f, 0.3f};
+constexpr int kGlowFrames[kGlowPictures] = {6, 4, 5};
 
 constexpr float kRollSpeed = 3.5f;
 constexpr int kPause = 45;  // frames at each end of its run
@@ -34,15 +45,18 @@ constexpr int kPause = 45;  // frames at each end of its run
 constexpr int kLightHitAni = 21;  // the fighters' reaction to a light blow
 
 // Where the log rolls on each stage, by the x of its left end at both ends of the run: on flat
-// ground where the waves fight, well away from the check points.
+// ground where the waves fight, well away from the check points, and a throw's length and more
+// from the edge of every pit, so that it never throws anyone into one.
 struct Run {
     int map;
     int fromX;
     int toX;
 };
 constexpr Run kRuns[] = {
-    {1, 3500, 3940}, {2, 3000, 3228}, {3, 2220, 2500}, {4, 3150, 3450}, {5, 6600, 6830}};
+    {1, 3700, 3960}, {2, 3140, 3380}, {3, 2400, 2700}, {4, 3280, 3560}, {5, 6600, 6830}};
 
+// The log throws whoever it meets low and far ahead, faster than it rolls, so that it never
+// catches him again in the air; a spark and a blow's sound show where it hurts.
 MapPlatform logPlatform(int fromX, int toX, int top) {
     MapPlatform log;
     log.x = static_cast<float>(fromX);
@@ -53,47 +67,66 @@ MapPlatform logPlatform(int fromX, int toX, int top) {
     log.points = {{.x = fromX, .y = top, .speed = kRollSpeed, .wait = 1, .waitMax = kPause},
                   {.x = toX, .y = top, .speed = kRollSpeed, .wait = 1, .waitMax = kPause}};
     log.hazard = 1;
-    log.hazardAngle = 65;
+    log.hazardAngle = 30;
     log.hazardForce = 1.0f;
-    log.hazardDiv = 30;
+    log.hazardDiv = 36;
     log.hazardAni = kLightHitAni;
     log.hazardGroup = 1;
     log.hazardDamage = 8;
+    log.hazardSound = kHitSound;
+    log.hazardSpawn = kBigSparkType;
     return log;
 }
 
 // The log's picture rides on its platform.
-MapPiece logPiece(int x, int top, int plat) {
+MapPiece logPiece(int number, float x, float y) {
     MapPiece piece;
     piece.imgSet = kDressingSet;
-    piece.number = kSpikedLogTile;
-    piece.x = static_cast<float>(x);
-    piece.y = static_cast<float>(top - kSpikeHeight);
-    piece.kind = 1;  // rides on its platform
-    piece.plat = plat;
-    piece.platY = -kSpikeHeight;
+    piece.number = number;
+    piece.x = x;
+    piece.y = y;
     return piece;
 }
 
-RgbaImage spikedLog() {
-    RgbaImage image(kLogWidth, kPictureHeight);
-    const Box all{0, 0, kLogWidth, kPictureHeight};
-    const float top = kSpikeHeight;
+// An iron spike from its base (a, b) to its tip, red-hot toward the tip.
+void paintSpike(RgbaImage& image, Point a, Point b, Point tip, float glow) {
+    const Box all{0, 0, image.width, image.height};
+    const Rgba iron{110, 116, 132};
+    const Sdf spike = polygon({a, tip, b});
+    fillShape(image, all, spike,
+              bevelled(spike,
+                       linearGradient({(a.x + b.x) / 2, (a.y + b.y) / 2}, tip,
+                                      {{0, iron},
+                                       {0.4f, lighter(iron, 0.35f)},
+                                       {0.7f, kEmber},
+                                       {1, mix(kEmberLight, kGoldLight, glow)}}),
+                       1.5f, 0.6f));
+}
+
+RgbaImage spikedLog(int picture) {
+    const float glow = kGlows[picture];
+    RgbaImage image(kPictureWidth, kPictureHeight);
+    const Box all{0, 0, image.width, image.height};
+    constexpr float top = kSpikeHeight;
+    constexpr float left = kSpikeOut;
+    constexpr float right = kSpikeOut + kLogWidth;
+    constexpr float mid = top + kLogHeight / 2.0f;
     const Rgba bark{104, 70, 44};
     const Rgba iron{96, 100, 112};
+    // The heat of the spikes and the burning ends, a glow round the whole log.
+    fillShape(image, all, kEverywhere,
+              radialGradient({kPictureWidth / 2.0f, mid}, kPictureWidth / 2.0f,
+                             {{0, withAlpha(kEmber, 0.0f)},
+                              {0.7f, withAlpha(kEmber, 0.25f + 0.25f * glow)},
+                              {1, withAlpha(kEmber, 0.0f)}}));
     // Spikes along the top and out of both ends, behind the log.
-    for (float x = 10; x < kLogWidth - 6; x += 14) {
-        const Sdf spike = polygon({{x - 4, top + 6}, {x, 0.5f}, {x + 4, top + 6}});
-        fillShape(image, all, spike, bevelled(spike, solid(iron), 1.5f, 0.6f));
+    for (float x = left + 8; x < right - 4; x += 14)
+        paintSpike(image, {x - 5, top + 6}, {x + 5, top + 6}, {x, 0.5f}, glow);
+    for (float y : {mid - 8, mid + 8}) {
+        paintSpike(image, {left + 6, y - 5}, {left + 6, y + 5}, {0.5f, y}, glow);
+        paintSpike(image, {right - 6, y - 5}, {right - 6, y + 5}, {kPictureWidth - 0.5f, y}, glow);
     }
-    for (float y : {top + 8, top + 22}) {
-        for (const auto& [tip, base] :
-             {std::pair{0.5f, 8.0f}, std::pair{kLogWidth - 0.5f, kLogWidth - 8.0f}}) {
-            const Sdf spike = polygon({{base, y - 4}, {tip, y}, {base, y + 4}});
-            fillShape(image, all, spike, bevelled(spike, solid(iron), 1.5f, 0.6f));
-        }
-    }
-    const Sdf body = roundedBox(5, top + 1, kLogWidth - 10, kLogHeight - 2, 12);
+    const Sdf body = roundedBox(left + 3, top + 1, kLogWidth - 6, kLogHeight - 2, 12);
     fillShape(image, all, body,
               bevelled(body,
                        verticalGradient(
@@ -102,19 +135,21 @@ RgbaImage spikedLog() {
                        3, 0.5f));
     // Bark grain along the log and iron bands round it.
     for (float y : {top + 9, top + 17, top + 26}) {
-        fillShape(image, all, roundedBox(14, y, kLogWidth - 28, 1.6f, 0.8f),
+        fillShape(image, all, roundedBox(left + 14, y, kLogWidth - 28, 1.6f, 0.8f),
                   solid(darker(bark, 0.35f)), 0.7f);
     }
-    for (float x : {18.0f, kLogWidth - 24.0f}) {
+    for (float x : {left + 18, right - 24}) {
         const Sdf band = roundedBox(x, top, 6, kLogHeight, 2);
         fillShape(image, all, band, bevelled(band, solid(iron), 1.5f, 0.6f));
     }
     // The cut ends show their rings, and the hot tar on them glows.
-    for (float cx : {9.0f, kLogWidth - 9.0f}) {
-        const Sdf end = circle(cx, top + kLogHeight / 2.0f, 7);
+    for (float cx : {left + 8, right - 8}) {
+        const Sdf end = circle(cx, mid, 8);
         fillShape(image, all, end,
-                  radialGradient({cx, top + kLogHeight / 2.0f}, 7,
-                                 {{0, kEmberLight}, {0.5f, kEmber}, {1, darker(bark, 0.2f)}}));
+                  radialGradient({cx, mid}, 8,
+                                 {{0, mix(kEmberLight, kGoldLight, glow)},
+                                  {0.5f, kEmber},
+                                  {1, darker(bark, 0.2f)}}));
     }
     return image;
 }
@@ -140,28 +175,53 @@ RgbaImage tripPlate() {
     return image;
 }
 
+// The log's piece rides its platform and shows one glow picture after another; the pictures
+// are copied from pieces of their own far out of sight.
+void layLog(MapData& map, const Run& run) {
+    constexpr float kOutOfSight = -100000;
+    const int top = solidGroundAt(map, run.fromX) - kLogHeight;
+    const int plat = static_cast<int>(map.platforms.size()) + 1;
+    map.platforms.push_back(logPlatform(run.fromX, run.toX, top));
+    std::vector<MapPiece>& front = map.layers.at(kFrontLayer).pieces;
+    contentkit::MapTileAnim glow;
+    glow.layer = kFrontLayer;
+    glow.frame = 1;
+    for (int i = 0; i < kGlowPictures; ++i) {
+        front.push_back(logPiece(kLogTiles[i], kOutOfSight, kOutOfSight));
+        glow.frames.push_back({.srcLayer = kFrontLayer,
+                               .srcTile = static_cast<int32_t>(front.size()),
+                               .time = kGlowFrames[i]});
+    }
+    MapPiece piece = logPiece(kSpikedLogTile, static_cast<float>(run.fromX - kSpikeOut),
+                              static_cast<float>(top - kSpikeHeight));
+    piece.kind = 1;  // rides on its platform
+    piece.plat = plat;
+    piece.platX = -kSpikeOut;
+    piece.platY = -kSpikeHeight;
+    front.push_back(piece);
+    glow.tile = static_cast<int32_t>(front.size());
+    map.tileAnims.push_back(glow);
+    map.platforms.back().pieces = {{kFrontLayer, glow.tile}};
+}
+
 }  // namespace
 
 void addStageHazards(MapData& map, int mapNumber) {
     for (const Run& run : kRuns) {
-        if (run.map != mapNumber) continue;
-        const int top = solidGroundAt(map, run.fromX) - kLogHeight;
-        const int plat = static_cast<int>(map.platforms.size()) + 1;
-        map.platforms.push_back(logPlatform(run.fromX, run.toX, top));
-        std::vector<MapPiece>& front = map.layers.at(kFrontLayer).pieces;
-        front.push_back(logPiece(run.fromX, top, plat));
-        map.platforms.back().pieces = {{kFrontLayer, static_cast<int>(front.size())}};
+        if (run.map == mapNumber) layLog(map, run);
     }
 }
 
 void writeDressingTiles(const std::filesystem::path& gameFolder) {
     const std::filesystem::path folder = gameFolder / "gfx" / "tiles";
-    for (const auto& [number, picture] :
-         {std::pair{kSpikedLogTile, spikedLog()}, std::pair{kTripPlateTile, tripPlate()}}) {
+    const auto write = [&folder](int number, const RgbaImage& picture) {
         contentkit::writePng(
             folder / (std::to_string(kDressingSet) + "_" + std::to_string(number) + ".png"),
             picture);
-    }
+    };
+    write(kTripPlateTile, tripPlate());
+    for (int i = 0; i < kGlowPictures; ++i)
+        write(kLogTiles[i], spikedLog(i));
 }
 
 }  // namespace demo
