@@ -31,7 +31,7 @@ constexpr int kLedgeLeft = 768;
 constexpr int kLedgeRight = 960;
 constexpr int kLedgeFeet = 449;
 // Where the log's run crosses the ground past the lift, and the feet of whoever stands there.
-constexpr int kLogPathX = 3800;
+constexpr int kLogPathX = 3880;
 constexpr int kLogFeet = 519;
 
 int firstOfType(int type) {
