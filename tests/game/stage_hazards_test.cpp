@@ -1,6 +1,5 @@
-// The spiked log of every demo stage as a player meets it on the real level loop: however he
-// comes onto it, it hurts him once and throws him clear of it, and never catches him again in the
-// air.
+// The spiked log of every demo stage as a player meets it on the real level loop: it hurts him
+// once and throws him clear of it, and never catches him again in the air.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,12 +49,43 @@ class StageLogTest : public DemoLevelTest, public testing::WithParamInterface<in
 
     void TearDown() override { renderSkip = 0; }
 
-    // Where the log goes next: 1 right, -1 left, once it has set off again.
-    float heading() {
-        EXPECT_TRUE(playUntil(200, [this] { return platXspeed[log] != 0.0f; })) << "it rolls";
-        return platXspeed[log] > 0.0f ? 1.0f : -1.0f;
+    // One frame more: how far the log rolled in it.
+    float rolled() {
+        const float from = platX[log];
+        playFrames(1);
+        return platX[log] - from;
     }
 
+    // The log has waited at an end of its run for most of its wait there.
+    void waitsAtAnEnd() {
+        const int wait = platPointWaitMax[log][1] * 4 / 5;
+        int still = 0;
+        for (int frame = 0; frame < 400 && still < wait; ++frame)
+            still = rolled() == 0.0f ? still + 1 : 0;
+        EXPECT_GE(still, wait) << "it waits";
+    }
+
+    // The way along its run from where it waits: 1 right, -1 left.
+    float runFromHere() const {
+        const float a = static_cast<float>(platPointX[log][1]);
+        const float b = static_cast<float>(platPointX[log][2]);
+        return platX[log] <= std::min(a, b) + 1.0f ? 1.0f : -1.0f;
+    }
+
+    // The log sets off from an end along its run: which way it rolls.
+    float setsOff() {
+        waitsAtAnEnd();
+        int rolling = 0;
+        float way = 0.0f;
+        for (int frame = 0; frame < 200 && rolling < 2; ++frame) {
+            way = rolled();
+            rolling = way != 0.0f ? rolling + 1 : 0;
+        }
+        EXPECT_EQ(rolling, 2) << "it rolls";
+        return way > 0.0f ? 1.0f : -1.0f;
+    }
+
+    // Where its front is, rolling or waiting to roll in `dir`.
     float front(float dir) const {
         return dir > 0 ? platX[log] + static_cast<float>(platW[log]) : platX[log];
     }
@@ -79,46 +109,66 @@ class StageLogTest : public DemoLevelTest, public testing::WithParamInterface<in
     float feet = 0;
 };
 
-// Each way onto it, the first touch hurts once, with a spark where it hurts; until player 1
-// stands again nothing more hurts him, and he stands clear of the log by a body's width or more.
+// However player 1 comes onto it, rolling or waiting at an end of its run, the first touch hurts
+// once, with a spark where it hurts; until he stands again nothing more hurts him, and he stands
+// out of its way: it has rolled on under him, or waits or rolls away from him.
 TEST_P(StageLogTest, TouchingTheLogHurtsOnceAndThrowsThePlayerClearOfIt) {
-    enum class Way { StandsInItsWay, StandsAtTheEndOfItsRun, WalksIntoIt, DroppedOnIt };
+    enum class Where { Ahead, PastTheEnd, OnIt };
     const struct {
         const char* how;
-        Way way;
-    } ways[] = {{"standing in its way", Way::StandsInItsWay},
-                {"standing just past the end of its run", Way::StandsAtTheEndOfItsRun},
-                {"walking into it", Way::WalksIntoIt},
-                {"dropped on its middle", Way::DroppedOnIt}};
-    // Between his body and the log when he stands again: a body's width.
-    constexpr float kClearAhead = 32.0f;
+        bool waiting;  // it waits at an end of its run, about to set off, else it sets off
+        Where where;
+        bool walks;  // walks toward it, else stands or drops
+    } ways[] = {
+        {"standing in its way", false, Where::Ahead, false},
+        {"walking into it", false, Where::Ahead, true},
+        {"dropped on it", false, Where::OnIt, false},
+        {"walking into it where it waits", true, Where::Ahead, true},
+        {"dropped on it where it waits", true, Where::OnIt, false},
+        {"standing just past the end of its run", false, Where::PastTheEnd, false},
+    };
+    constexpr float kAhead = 60.0f;  // where he stands or sets off walking, ahead of its front
+    constexpr float kAbove = 60.0f;  // how high over it he is dropped, a little off its middle
+    // Standing still this long once he is on his feet again, he is out of its way.
+    constexpr int kOutOfItsWay = 30;
     for (const auto& w : ways) {
         SCOPED_TRACE(w.how);
         start();
-        const float dir = heading();
-        if (w.way == Way::DroppedOnIt) {
-            placeFighter(1, middle() + dir * 20.0f, platY[log] - 60.0f);
-        } else if (w.way == Way::StandsAtTheEndOfItsRun) {
-            placeFighter(1, runEnd(dir) + dir * static_cast<float>(zHalfWidth[1] - 4), feet);
+        float dir = 0.0f;
+        if (w.waiting) {
+            waitsAtAnEnd();
+            dir = runFromHere();
         } else {
-            placeFighter(1, front(dir) + dir * 120.0f, feet);
+            dir = setsOff();
+        }
+        const float body = static_cast<float>(zHalfWidth[1]);
+        switch (w.where) {
+            case Where::Ahead:
+                placeFighter(1, front(dir) + dir * kAhead, feet);
+                break;
+            case Where::PastTheEnd:
+                placeFighter(1, runEnd(dir) + dir * (body - 4.0f), feet);
+                break;
+            case Where::OnIt:
+                placeFighter(1, middle() + dir * body, platY[log] - kAbove);
+                break;
         }
         zLife[1] = 100;
         const int walkKey = dir > 0 ? kLeftArrow : kRightArrow;
-        if (w.way == Way::WalksIntoIt) key(walkKey, true);
+        if (w.walks) key(walkKey, true);
         ASSERT_TRUE(playUntil(200, [] { return zLife[1] < 100; })) << "hurt";
         const int hurt = zLife[1];
         EXPECT_TRUE(shown(platHazardSpawn[log])) << "a spark where it hurts";
         const bool landed = playUntil(200, [this, hurt] {
             return zLife[1] < hurt || (zonPlat[1] == 1 && zHit[1] == 0 && !touching());
         });
-        if (w.way == Way::WalksIntoIt) key(walkKey, false);
+        if (w.walks) key(walkKey, false);
         EXPECT_TRUE(landed) << "stands again at x " << zx[1] << ", the log at " << platX[log];
         EXPECT_EQ(zLife[1], hurt) << "hurt once";
         EXPECT_EQ(100 - hurt, platHazardDamage[log]);
-        const float body = static_cast<float>(zHalfWidth[1]);
-        const float gap = std::fabs(zx[1] - middle()) - static_cast<float>(platW[log]) / 2 - body;
-        EXPECT_GT(gap, kClearAhead) << "at x " << zx[1] << ", the log at " << platX[log];
+        playFrames(kOutOfItsWay);
+        EXPECT_EQ(zLife[1], hurt) << "out of its way at x " << zx[1] << ", the log at "
+                                  << platX[log];
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "characters/add_guy.h"
+#include "characters/animation_states.h"
 #include "characters/character_slots.h"
 #include "demo/fighters.h"
 #include "frontend/developer_overlays.h"
@@ -31,7 +32,7 @@ constexpr int kLedgeLeft = 768;
 constexpr int kLedgeRight = 960;
 constexpr int kLedgeFeet = 449;
 // Where the log's run crosses the ground past the lift, and the feet of whoever stands there.
-constexpr int kLogPathX = 3800;
+constexpr int kLogPathX = 3880;
 constexpr int kLogFeet = 519;
 
 int firstOfType(int type) {
@@ -151,6 +152,48 @@ TEST_F(StageOneWavesTest, TheKickerWalksUpToPlayerOneAndKicksIt) {
     })) << "player 1 loses life";
     EXPECT_TRUE(closedIn) << "from " << startGap << " px away";
     EXPECT_EQ(zLastHitter[1], kicker);
+}
+
+// The foes of the first fights come in to strike rather than stand just beyond the jab waiting
+// for player 1 to step into their reach: while one is set on fighting, it never stands facing him
+// 60 to 100 px off, short of the 100 px where its chase stops, unless he lies or flies out of
+// reach of its blows.
+TEST_F(StageOneWavesTest, TheFirstFightsFoesStepInToStrikeRatherThanWaitBeyondReach) {
+    constexpr int kFirstWavesLevel = 2;
+    constexpr int kWantsToFight = 3;  // levels above this chase and strike
+    constexpr int kFrames = 900;
+    constexpr int kMostFramesStandingOff = 5;
+    for (int type : {demo::kKickerType, demo::kBruteType}) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        start(kNormal);
+        for (int s = 1; s <= spawnerAmount; ++s)
+            spawnerOn[s] = 0;
+        placeFighter(1, 1900, kGroundFeet);
+        int foe = 0;
+        printed([&] { foe = addGuy(type, 2200, kGroundFeet, 0, 0); });
+        ASSERT_NE(foe, 0);
+        zTeam[foe] = kEnemyTeam;
+        aiLevel[foe] = kFirstWavesLevel;
+        int standingOff = 0;
+        int strikes = 0;
+        bool striking = false;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            playFrames(1);
+            zLife[1] = 100;  // he stands his ground through it all
+            const float apart = std::fabs(zx[foe] - zx[1]);
+            const bool facing = (zx[1] > zx[foe]) == (zface[foe] == kFaceRight);
+            const bool heStands = zHit[1] == 0 && zInvulnerable[1] == 0;
+            const bool itStands =
+                zonPlat[foe] == 1 && zAniState[foe] != kStateAttack && zAniState[foe] != kStateHit;
+            if (itStands && heStands && facing && aiCurLevel[foe] > kWantsToFight &&
+                apart >= 60.0f && apart <= 100.0f)
+                ++standingOff;
+            if (zAniState[foe] == kStateAttack && !striking) ++strikes;
+            striking = zAniState[foe] == kStateAttack;
+        }
+        EXPECT_LE(standingOff, kMostFramesStandingOff);
+        EXPECT_GT(strikes, 5);
+    }
 }
 
 TEST_F(StageOneWavesTest, SteppingOnTheTripPlateDropsTheAmbushInWhereverPlayerOneIs) {

@@ -149,7 +149,8 @@ void kickerMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
     moves[kWhirlKickAni] = whirlKick(f);
     moves[kRushKickAni] = rushKick(f);
     moves[kDragonAni] = risingKick(f);
-    enemyStepsInto(moves, {kSnapKickAni, kSideKickAni, kHighKickAni, kSweepAni, kWhirlKickAni});
+    enemyClosesIn(moves, {kSnapKickAni, kSideKickAni, kHighKickAni, kSweepAni, kWhirlKickAni,
+                          kRushKickAni, kDragonAni});
 }
 
 // Light of foot and long in the leg, but no quicker with a kick than the hero with a blow, so

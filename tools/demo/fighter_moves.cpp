@@ -689,6 +689,15 @@ void enemyStepsInto(std::map<int, AnimationFile>& moves, std::initializer_list<i
     }
 }
 
+void enemyClosesIn(std::map<int, AnimationFile>& moves, std::initializer_list<int> anis) {
+    for (int ani : anis) {
+        AnimationFile& move = moves[ani];
+        windUpAtLeast(move, kEnemyWindUp);
+        const float shortOf = static_cast<float>(kCloseInReach - move.groups.front().reach);
+        stepInto(move, std::max(kEnemyStepIn, shortOf));
+    }
+}
+
 void reachesTo(AnimationFile& move, int reach) {
     for (AniGroup& g : move.groups)
         g.reach = reach;

@@ -131,6 +131,14 @@ inline constexpr int kEnemyWindUp = 14;
 void enemyStepsInto(std::map<int, contentkit::AnimationFile>& moves,
                     std::initializer_list<int> anis);
 
+// A foe of the first fights strikes from wherever the chase leaves it, 100 px from its target,
+// rather than waiting there for the target to step into its reach: each of the moves `anis` is
+// drawn back kEnemyWindUp frames or more and steps forward before its first blow, kEnemyStepIn
+// or as far as takes the blow kCloseInReach px ahead, whichever is further.
+inline constexpr int kCloseInReach = 96;
+void enemyClosesIn(std::map<int, contentkit::AnimationFile>& moves,
+                   std::initializer_list<int> anis);
+
 // The computer fighter strikes with this move once its target is within `reach` px.
 void reachesTo(contentkit::AnimationFile& move, int reach);
 

@@ -103,7 +103,7 @@ constexpr int kRockReach = 240;
 void bruteMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
     moves[kThrowAni] = rockThrow(f);
     reachesTo(moves[kThrowAni], kRockReach);
-    enemyStepsInto(moves, {kJabAni, kSideKickAni, kUppercutAni, kSweepAni, kPalmAni});
+    enemyClosesIn(moves, {kJabAni, kSideKickAni, kUppercutAni, kSweepAni, kPalmAni, kDragonAni});
 }
 
 // ---- Stats ----

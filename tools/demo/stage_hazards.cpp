@@ -40,13 +40,15 @@ constexpr float kGlows[kGlowPictures] = {0.0f, 0.6f, 0.3f};
 constexpr int kGlowFrames[kGlowPictures] = {6, 4, 5};
 
 constexpr float kRollSpeed = 3.5f;
-constexpr int kPause = 45;  // frames at each end of its run
+// Frames at each end of its run: only a moment, so that it is not still waiting under whoever it
+// threw from there when he comes down.
+constexpr int kPause = 20;
 
 constexpr int kLightHitAni = 21;  // the fighters' reaction to a light blow
 
 // Where the log rolls on each stage, by the x of its left end at both ends of the run: on flat
-// ground where the waves fight, well away from the check points, and a throw's length and more
-// from the edge of every pit, so that it never throws anyone into one.
+// ground where the waves fight, well away from the check points and from the edge of every pit,
+// so that nobody it throws comes down in one.
 struct Run {
     int map;
     int fromX;
@@ -55,8 +57,10 @@ struct Run {
 constexpr Run kRuns[] = {
     {1, 3700, 3960}, {2, 3140, 3380}, {3, 2400, 2700}, {4, 3280, 3560}, {5, 6600, 6830}};
 
-// The log throws whoever it meets low and far ahead, faster than it rolls, so that it never
-// catches him again in the air; a spark and a blow's sound show where it hurts.
+// The log throws whoever it meets up and a little away from its middle, as the coals do, high
+// enough that it rolls on under him before he comes down; a spark and a blow's sound show where
+// it hurts. A throw low and ahead of it would leave him in its way, and one who walks on toward it
+// is caught again as soon as he lands.
 MapPlatform logPlatform(int fromX, int toX, int top) {
     MapPlatform log;
     log.x = static_cast<float>(fromX);
@@ -67,9 +71,9 @@ MapPlatform logPlatform(int fromX, int toX, int top) {
     log.points = {{.x = fromX, .y = top, .speed = kRollSpeed, .wait = 1, .waitMax = kPause},
                   {.x = toX, .y = top, .speed = kRollSpeed, .wait = 1, .waitMax = kPause}};
     log.hazard = 1;
-    log.hazardAngle = 30;
+    log.hazardAngle = 80;
     log.hazardForce = 1.0f;
-    log.hazardDiv = 36;
+    log.hazardDiv = 45;
     log.hazardAni = kLightHitAni;
     log.hazardGroup = 1;
     log.hazardDamage = 8;
