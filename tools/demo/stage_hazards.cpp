@@ -33,7 +33,7 @@ constexpr int kSpikeOut = 10;
 constexpr int kPictureWidth = kLogWidth + 2 * kSpikeOut;
 constexpr int kPictureHeight = kLogHeight + kSpikeHeight;
 // Its hot spikes and ends glow brighter and dimmer through these pictures, each shown for a few
-// frames; the trip plate's picture has the number between them.
+// frames: the first has the log's own number, the others the numbers after the trip plate's.
 constexpr int kGlowPictures = 3;
 constexpr int kLogTiles[kGlowPictures] = {kSpikedLogTile, kTripPlateTile + 1, kTripPlateTile + 2};
 constexpr float kGlows[kGlowPictures] = {0.0f, 0.6f, 0.3f};
@@ -82,7 +82,7 @@ MapPlatform logPlatform(int fromX, int toX, int top) {
     return log;
 }
 
-// The log's picture rides on its platform.
+// A piece showing one of the log's pictures.
 MapPiece logPiece(int number, float x, float y) {
     MapPiece piece;
     piece.imgSet = kDressingSet;
