@@ -162,6 +162,27 @@ void paintBlades(RgbaImage& image, Random& random, int count, float root, float 
     }
 }
 
+// A block's end reads as an edge before anyone walks off it: pale lip stones set along the last
+// stretch of the surface, their shadow over the side below.
+constexpr float kLipLength = 34;
+constexpr float kLipHeight = 12;
+
+void paintLip(RgbaImage& image, End end, Rgba stone) {
+    if (end == End::None) return;
+    const Box all = wholeOf(image);
+    const float x = end == End::Left ? 0.0f : kGroundTileWidth - kLipLength;
+    const float top = kSurfaceDrop - 3;
+    const Sdf lip = roundedBox(x, top, kLipLength, kLipHeight, 4);
+    paintShadow(image, maskOf(all, lip), 0, 4, 3, 0.6f);
+    const Shader face = verticalGradient(top, top + kLipHeight,
+                                         {{0, lighter(stone, 0.35f)}, {1, darker(stone, 0.3f)}});
+    fillShape(image, boxAround(x, top, kLipLength, kLipHeight), lip, bevelled(lip, face, 3, 0.55f));
+    // A joint across the lip, as between two set stones.
+    const float joint = x + kLipLength / 2;
+    const Sdf crack = roundedBox(joint, top + 2, 1.5f, kLipHeight - 4, 0);
+    fillShape(image, boxAround(joint, top, 2, kLipHeight), crack, solid(darker(stone, 0.5f)), 0.7f);
+}
+
 RgbaImage grassTop(End end) {
     RgbaImage image(kGroundTileWidth, kTopTileHeight);
     const Box all = wholeOf(image);
@@ -188,6 +209,7 @@ RgbaImage grassTop(End end) {
         const float right = kGroundTileWidth - (end == End::Right ? 12.0f : 8.0f);
         paintBlades(image, random, 26, kSurfaceDrop + 3, 5, 13, left, right);
     }
+    paintLip(image, end, {196, 190, 170});
     return image;
 }
 
@@ -254,6 +276,7 @@ RgbaImage stoneTop(End end) {
     }
     const Sdf rim = intersect(roundedBox(-1000, kSurfaceDrop, 3000, 2, 0), body);
     fillShape(image, all, rim, solid(kGoldLight), 0.45f);
+    paintLip(image, end, {214, 200, 150});
     return image;
 }
 
