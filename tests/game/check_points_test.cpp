@@ -1,7 +1,7 @@
 // The check points of the demo stages and the waves around them, as a person meets them playing
-// on: every wave has a check point past it and every gap one before it, no thrower covers a
-// gap, and a restart at each check point lets the player get his bearings: no enemy near, no
-// wave beaten already coming again.
+// on: every wave has a check point past it and every gap one before it, no fight comes within
+// 300 px of a pit and no thrower covers one, and a restart at each check point lets the player
+// get his bearings: no enemy near, no wave beaten already coming again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,8 +31,9 @@ namespace {
 // How far a thrower keeps from a gap: a knife flies 340 px, a rock 240, and a thrower walks up to
 // his target before he throws.
 constexpr int kThrowCover = 600;
-// Past a gap, how much ground a player has to land on before a wave comes in.
-constexpr int kLanding = 60;
+// No fight comes within this much of a pit's edge: a wave comes in this far past the pit
+// behind, and its foes stand this far before the pit ahead, so that nobody is knocked into one.
+constexpr int kClearOfPits = 300;
 // From a check point to the next pit's edge.
 constexpr int kWalkBeforeAPit = 250;
 
@@ -137,15 +138,16 @@ TEST_P(CheckPointsTest, EveryCheckPointLeavesGroundToWalkBeforeTheNextPit) {
     }
 }
 
-TEST_P(CheckPointsTest, NoWaveComesInOverAGapAndNoThrowerCoversOne) {
+TEST_P(CheckPointsTest, NoFightComesNearAPitAndNoThrowerCoversOne) {
     const std::vector<Stretch> gaps = gapsInTheGround();
     for (const StageWave& wave : stageWaves()) {
         SCOPED_TRACE("spawner " + std::to_string(wave.spawner));
         for (const Stretch& gap : gaps) {
-            const bool clear =
-                wave.comesFrom.right < gap.left || wave.comesFrom.left >= gap.right + kLanding;
-            EXPECT_TRUE(clear) << "comes in from " << wave.comesFrom.left << " by the gap at "
-                               << gap.left;
+            const bool before = wave.comesFrom.right < gap.left;
+            const bool clear = before ? wave.spawnPoints.right <= gap.left - kClearOfPits
+                                      : wave.comesFrom.left >= gap.right + kClearOfPits;
+            EXPECT_TRUE(clear) << "comes in from " << wave.comesFrom.left << " to "
+                               << wave.spawnPoints.right << " by the gap at " << gap.left;
             for (std::size_t k = 0; k < wave.types.size(); ++k) {
                 if (!throws(wave.types[k])) continue;
                 EXPECT_GE(distance(spawnerStepX[wave.spawner][k + 1], gap), kThrowCover)

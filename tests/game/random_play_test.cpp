@@ -532,8 +532,8 @@ TEST_P(SpecialPostsRandomPlayTest, RandomKeysAtTheSpecialEnemiesBreakNothingAPla
 
 INSTANTIATE_TEST_SUITE_P(DemoPosts, SpecialPostsRandomPlayTest,
                          testing::Values(Post{3, demo::kHarrierType, {1160.0f, 503.0f}},
-                                         Post{3, demo::kSentryType, {3910.0f, 503.0f}},
-                                         Post{4, demo::kSwooperType, {3150.0f, 471.0f}},
+                                         Post{3, demo::kSentryType, {4150.0f, 503.0f}},
+                                         Post{4, demo::kSwooperType, {3390.0f, 471.0f}},
                                          Post{5, demo::kSlingerType, {5610.0f, 375.0f}},
                                          Post{5, demo::kHarrierType, {6110.0f, 471.0f}},
                                          Post{50, demo::kWarlordType, {600.0f, 599.0f}}),

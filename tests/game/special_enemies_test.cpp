@@ -178,7 +178,7 @@ TEST_F(SpecialEnemyTest, TheSwooperFliesItsBeatBetweenItsWaypointsInOrder) {
     std::vector<int> xs;
     for (const Goal& g : goals)
         xs.push_back(g.x);
-    EXPECT_EQ(xs, (std::vector<int>{3300, 3600, 3900, 3600, 3300}));
+    EXPECT_EQ(xs, (std::vector<int>{3400, 3650, 3900, 3650, 3400}));
     EXPECT_LT(goals[1].y, 472);
     EXPECT_GT(goals[1].y, goals[0].y) << "down over the middle";
     for (std::size_t k = 0; k + 1 < goals.size(); ++k)

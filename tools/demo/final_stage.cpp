@@ -56,7 +56,7 @@ void addWatchers(MapData& map) {
     MapSpawnerStep warlord = watcher(kWarlordType, {900, kGround}, 100, 4, 1);
     warlord.deathEvent = kWarlordDownEvent;
     addWave(map, 390, {warlord});
-    addWave(map, 2420,
+    addWave(map, 2480,
             {watcher(kBruteType, {2840, kTerrace}, 60, 3, 1),
              watcher(kBruteType, {2980, kTerrace}, 60, 3, 20)});
 }

@@ -100,44 +100,40 @@ const std::vector<StageWaves>& allStages() {
           {2350, 2720, {{kKicker, 2}, {kKicker, 2}}, kNormalOnly},
           // The first thrower waits past the lift, far enough in that it comes only once the
           // player has landed.
-          {3680, 4120, {{kThrower, 2}}}},
+          {3760, 4120, {{kThrower, 2}}}},
          4350,
          {4470, {{kHeavy, 2}, {kKicker, 2}}}},
         {2,
          {{480, 840, {{kKicker, 2}, {kKicker, 2}}},
           {1530, 1950, {{kBrute, 3}, {kThrower, 2}}},
-          {2940, 3350, {{kHeavy, 2}, {kKicker, 3}}},
-          {4680, 4900, {{kKicker, 3}, {kHeavy, 2}}, kNormalOnly}},
+          {3170, 3330, {{kHeavy, 2}, {kKicker, 3}}},
+          {4910, 4990, {{kKicker, 3}, {kHeavy, 2}}, kNormalOnly}},
          5200,
          {5450, {{kHeavy, 3}, {kKicker, 3}, {kKicker, 2}}}},
         {3,
          {{380, 800, {{kKicker, 3}, {kKicker, 3}}},
           {1060, 1400, {{kKicker, 3}, {kKicker, 3}}},
-          {2380, 2800, {{kHeavy, 3}, {kBrute, 3}}},
+          {2480, 2800, {{kHeavy, 3}, {kBrute, 3}}},
           {2960, 3150, {{kKicker, 3}, {kKicker, 3}}},
           {4520, 4680, {{kHeavy, 3}, {kKicker, 3}}, kNormalOnly}},
-         5300,
+         5410,
          {5750, {{kHeavy, 3}, {kThrower, 3}, {kKicker, 3}}}},
         {4,
          {{230, 650, {{kKicker, 3}, {kBrute, 3}}},
-          // Between the first two gaps no heavy waits to hurl a player into one.
-          {1500, 1620, {{kKicker, 3}, {kKicker, 3}}},
-          {2110, 2240, {{kKicker, 3}, {kHeavy, 2}}},
-          {3180, 3600, {{kHeavy, 3}, {kKicker, 3}}},
-          {3850, 4130, {{kBrute, 4}, {kHeavy, 3}}},
-          {5180, 5600, {{kKicker, 3}, {kBrute, 3}, {kKicker, 4}}, kNormalOnly}},
+          {700, 980, {{kKicker, 3}, {kKicker, 3}}},
+          {3380, 3600, {{kHeavy, 3}, {kKicker, 3}}},
+          {3850, 4130, {{kBrute, 4}, {kHeavy, 3}, {kKicker, 3}}},
+          {5220, 5600, {{kKicker, 3}, {kBrute, 3}, {kKicker, 4}}, kNormalOnly}},
          6100,
          {6400, {{kHeavy, 3}, {kHeavy, 3}, {kKicker, 3}}}},
-        // The keep's fights come two at a time at most, and its pits lie close behind most of
-        // them. The foes past the lift wait far enough in for a player to land on the wall
-        // before they reach him. It is the longest stage: its kickers, who deal the most, are
-        // the calmest, its slow heavies the sharpest, and its last stretch holds the ambush and
-        // one kicker more.
+        // The keep's fights stand well clear of its pits. The foes past the lift wait far
+        // enough in for a player to land on the wall before they reach him. It is the longest
+        // stage: its kickers, who deal the most, are the calmest, its slow heavies the sharpest,
+        // and its last stretch holds the ambush and one kicker more.
         {5,
          {{380, 800, {{kKicker, 2}, {kBrute, 3}}},
           {1100, 1300, {{kKicker, 2}, {kHeavy, 5}}},
-          {2110, 2380, {{kKicker, 2}, {kHeavy, 5}}},
-          {3380, 3800, {{kKicker, 2}, {kThrower, 3}}},
+          {3380, 3800, {{kKicker, 2}, {kThrower, 3}, {kHeavy, 5}}},
           {4000, 4160, {{kHeavy, 5}, {kKicker, 3}}},
           {4880, 5300, {{kKicker, 3}, {kThrower, 4}}},
           {5600, 5850, {{kHeavy, 5}}},

@@ -123,11 +123,11 @@ void addSpecialEnemies(MapData& map, int mapNumber) {
             // His beat starts back from the pit the lift crosses, so that whoever steps off the
             // lift lands on flat roof rather than into his blows, and he comes once the player
             // has landed.
-            addSentry(map, 3900, 4100, 4440);
+            addSentry(map, 4140, 4160, 4440);
             break;
         case 4:
             // Over the ridge past the chasm, from when the player has landed there.
-            addSwooper(map, 3140, 3300, 3900);
+            addSwooper(map, 3380, 3400, 3900);
             break;
         case 5:
             // Both far enough past the last gap that their rocks and knives never reach it.
