@@ -110,27 +110,27 @@ std::uint64_t bytesPerFrame(SDL_AudioFormat format, int channels) {
 std::string wavRefusal(const std::vector<std::uint8_t>& bytes) {
     const std::string damaged = chunkRefusal(bytes);
     if (!damaged.empty()) return damaged;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};  // the file's own rate, sample format and channels
     Uint8* samples = nullptr;
     Uint32 length = 0;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) {
+    if (SDL_LoadWAV_RW(source, 1, &layout, &samples, &length) == nullptr) {
         return std::string("not a WAV file the game can play (") + SDL_GetError() + ")";
     }
     SDL_FreeWAV(samples);
-    if (spec.freq < kLowestSampleRate || spec.freq > kHighestSampleRate) {
-        return "a sample rate of " + std::to_string(spec.freq) + " Hz, outside " +
+    if (layout.freq < kLowestSampleRate || layout.freq > kHighestSampleRate) {
+        return "a sample rate of " + std::to_string(layout.freq) + " Hz, outside " +
                std::to_string(kLowestSampleRate) + " to " + std::to_string(kHighestSampleRate);
     }
     int mixerRate = 0;
     Uint16 mixerFormat = 0;
     int mixerChannels = 0;
     Mix_QuerySpec(&mixerRate, &mixerFormat, &mixerChannels);
-    const std::uint64_t inFrame = bytesPerFrame(spec.format, spec.channels);
+    const std::uint64_t inFrame = bytesPerFrame(layout.format, layout.channels);
     if (inFrame == 0) return "no samples";
     const std::uint64_t frames = length / inFrame;
     const std::uint64_t converted = frames * static_cast<std::uint64_t>(mixerRate) /
-                                    static_cast<std::uint64_t>(spec.freq) *
+                                    static_cast<std::uint64_t>(layout.freq) *
                                     bytesPerFrame(mixerFormat, mixerChannels);
     if (converted > kMaxConvertedBytes) {
         return std::to_string(converted / (1024 * 1024)) + " MB once converted, above " +

@@ -100,7 +100,6 @@ TEST_P(CrowdStageTest, ThePersonsOfTheCrowdClearTheStage) {
     const bool easy = rule.difficulty == kEasy;
     Tally crowd;
     std::map<std::string, Tally> bands;
-    unsigned overThree = 0;  // persons who cleared only with four to six deaths, or not at all
     std::map<int, int> lifeLostTo;
     for (unsigned number = persons->first; number <= persons->last; ++number) {
         const Person person(number);
@@ -122,7 +121,6 @@ TEST_P(CrowdStageTest, ThePersonsOfTheCrowdClearTheStage) {
         EXPECT_TRUE(clear && play.deaths <= (easy ? 2 : kMostDeaths))
             << playName(rule) << ": person " << number << " (reaction " << person.reaction()
             << ") did not clear with " << (easy ? 2 : kMostDeaths) << " deaths at most";
-        if (!clear || play.deaths > 3) ++overThree;
     }
     for (const auto& [type, life] : lifeLostTo)
         std::printf("%s: life lost to type %d: %d\n", playName(rule).c_str(), type, life);
@@ -132,7 +130,7 @@ TEST_P(CrowdStageTest, ThePersonsOfTheCrowdClearTheStage) {
                     tally.line().c_str());
     if (easy) return;
     // Three in thirty may need more than three deaths.
-    EXPECT_LE(overThree * 10, crowd.played)
+    EXPECT_LE((crowd.played - crowd.withinDeaths(3)) * 10, crowd.played)
         << playName(rule) << ": persons who needed more than three deaths, of " << crowd.played;
     const Tally& slowest = bands["18-20"];
     EXPECT_GE(slowest.withinDeaths(3) * 10, slowest.played * 8)

@@ -156,7 +156,7 @@ struct DialogScript {
     int32_t endEvent = 0;
 };
 struct SkipButton {
-    int32_t target = 0;   // the trigger fired on the second press
+    int32_t target = 0;   // the trigger fired once two presses are counted
     int32_t counted = 0;  // presses counted before the first: 1 fires on the first press
 };
 struct KeyPresses {
