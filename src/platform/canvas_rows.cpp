@@ -132,6 +132,11 @@ Stepped steppedSource(const std::uint8_t* row, const int* columns, int pixels) {
     return {row, columns, pixels > 0 ? std::max(columns[0], columns[pixels - 1]) + 1 : 0};
 }
 
+// The tint's channels in the order of the rows' bytes: blue, green, red.
+std::array<unsigned, kAlpha> inRowOrder(RowTint tint) {
+    return {tint.b, tint.g, tint.r};
+}
+
 bool white(RowTint tint) {
     return tint.r == 255 && tint.g == 255 && tint.b == 255;
 }
@@ -281,7 +286,7 @@ void blendTinted4(__m128i source, std::uint8_t* to, __m128i tint, bool whiteTint
 
 // The tint in the 16-bit lanes of two pixels, alpha untouched.
 __m128i tintLanes(RowTint tint) {
-    return _mm_set_epi16(255, tint.b, tint.g, tint.r, 255, tint.b, tint.g, tint.r);
+    return _mm_set_epi16(255, tint.r, tint.g, tint.b, 255, tint.r, tint.g, tint.b);
 }
 
 __m128i alphaBytes() {
@@ -372,7 +377,7 @@ void blendTintedPixels(Source source, std::uint8_t* screen, int pixels, RowTint 
     for (; x + kVectorPixels <= pixels; x += kVectorPixels)
         blendTinted4(fourPixels(source, x), screen + x * kChannels, lanes, whiteTint);
 #endif
-    const std::array<unsigned, kAlpha> channels = {tint.r, tint.g, tint.b};
+    const std::array<unsigned, kAlpha> channels = inRowOrder(tint);
     for (; x < pixels; ++x)
         blendTintedPixel(source.at(x), screen + x * kChannels, channels);
 }
@@ -410,7 +415,7 @@ void fadedPixels(Stepped source, std::uint8_t* screen, int pixels, RowTint tint,
 #else
     (void)four;
 #endif
-    const std::array<unsigned, kAlpha> channels = {tint.r, tint.g, tint.b};
+    const std::array<unsigned, kAlpha> channels = inRowOrder(tint);
     for (; x < pixels; ++x)
         pixel(source.at(x), screen + x * kChannels, channels, strength);
 }

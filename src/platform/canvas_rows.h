@@ -1,7 +1,8 @@
 #pragma once
 // Rows of pixels put on the game's own virtual screen by the game itself, by the rules SDL's
 // software renderer puts them there with, eight or four pixels at a time where the processor has
-// vector instructions. Rows are RGBA bytes, four per pixel.
+// vector instructions. Rows are blue, green, red and alpha bytes, four per pixel, as the canvas
+// holds them (see pixel_order.h); a tint names its channels by their colours.
 #include <cstdint>
 
 namespace platform_internal {

@@ -8,6 +8,7 @@
 #include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "platform/picture_prefetch.h"
+#include "platform/pixel_order.h"
 
 namespace platform_internal {
 namespace {
@@ -118,7 +119,8 @@ FileFault decodedPicture(const std::string& path, std::shared_ptr<const Pixmap>&
     }
     // A file that does not decode is damaged, as an unreadable one is of no use either.
     auto fresh = std::make_shared<Pixmap>();
-    if (!DecodePixmapPNG(file.bytes, *fresh, hadAlpha, &failure)) return FileFault::Unreadable;
+    if (!decodePictureBlueFirst(file.bytes, *fresh, hadAlpha, &failure))
+        return FileFault::Unreadable;
     pixels = std::move(fresh);
     keep(resolved, stamp, pixels, hadAlpha);
     return FileFault::None;

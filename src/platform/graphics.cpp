@@ -3,9 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -15,6 +13,7 @@
 #include "platform/faded_draws.h"
 #include "platform/held_clear.h"
 #include "platform/input.h"
+#include "platform/pixel_order.h"
 #include "platform/platform_internal.h"
 #include "platform/runtime.h"
 #include "platform/screen_blend.h"
@@ -59,8 +58,9 @@ Uint8 channel(int value) {
 void applyDrawColor() {
     SDL_Renderer* renderer = theWindow.renderer;
     SDL_SetRenderDrawBlendMode(renderer, sdlBlend(state.blend));
-    SDL_SetRenderDrawColor(renderer, channel(state.r), channel(state.g), channel(state.b),
-                           effectiveAlpha());
+    const SDL_Color colour =
+        sdlColour(channel(state.r), channel(state.g), channel(state.b), effectiveAlpha());
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
 }
 
 SDL_Rect clipRect() {
@@ -85,7 +85,8 @@ SDL_FPoint transformPoint(float lx, float ly, float x, float y) {
 
 void fillPolygon(const std::vector<SDL_FPoint>& points) {
     if (points.size() < 3) return;
-    const SDL_Color color{channel(state.r), channel(state.g), channel(state.b), effectiveAlpha()};
+    const SDL_Color color =
+        sdlColour(channel(state.r), channel(state.g), channel(state.b), effectiveAlpha());
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(points.size());
     for (const SDL_FPoint& p : points)
@@ -113,13 +114,6 @@ void releaseCanvas() {
     theWindow.canvas = nullptr;
 }
 
-std::uint32_t opaquePixel(Uint8 r, Uint8 g, Uint8 b) {
-    const std::array<Uint8, 4> pixel{r, g, b, 255};
-    std::uint32_t value = 0;
-    std::memcpy(&value, pixel.data(), sizeof value);
-    return value;
-}
-
 // A canvas of a new size takes a new drawing renderer, since SDL's software renderer draws on
 // the surface it was made for: the pictures' textures go with the old one and are made again
 // on their next use.
@@ -127,6 +121,7 @@ bool createCanvas(int width, int height) {
     const bool hadFont = fontTexture != nullptr;
     releaseCanvas();
     if (!theWindow.canvasPixels.assign(static_cast<std::size_t>(width) * height)) return false;
+    // Told RGBA, holding blue first: see pixel_order.h.
     theWindow.canvas = SDL_CreateRGBSurfaceWithFormatFrom(
         theWindow.canvasPixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (theWindow.canvas == nullptr) return false;
@@ -134,7 +129,7 @@ bool createCanvas(int width, int height) {
     if (theWindow.renderer == nullptr) return false;
     theWindow.virtualWidth = width;
     theWindow.virtualHeight = height;
-    holdBackClear(theWindow.canvas, opaquePixel(0, 0, 0));
+    holdBackClear(theWindow.canvas, canvasPixel(0, 0, 0));
     if (hadFont) createFontTexture();
     return true;
 }
@@ -232,7 +227,7 @@ bool canvasOn() {
 
 SDL_Texture* createPictureTexture(const Pixmap& pixels, int access) {
     if (theWindow.renderer == nullptr || pixels.width <= 0 || pixels.height <= 0) return nullptr;
-    SDL_Texture* texture = SDL_CreateTexture(theWindow.renderer, SDL_PIXELFORMAT_RGBA32, access,
+    SDL_Texture* texture = SDL_CreateTexture(theWindow.renderer, pictureTextureFormat(), access,
                                              pixels.width, pixels.height);
     if (texture != nullptr)
         SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4);
@@ -298,7 +293,8 @@ void applyTextureState(SDL_Texture* texture, bool tintInPixels) {
     if (tintInPixels) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
     } else {
-        SDL_SetTextureColorMod(texture, channel(state.r), channel(state.g), channel(state.b));
+        const SDL_Color tint = sdlColour(channel(state.r), channel(state.g), channel(state.b));
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     }
     SDL_SetTextureAlphaMod(texture, effectiveAlpha());
 }
@@ -477,7 +473,7 @@ bool fillOnCanvas(const SDL_FRect& rect) {
         return false;
     }
     fillOnScreen(filledPixels(rect), clipRect(),
-                 opaquePixel(channel(state.r), channel(state.g), channel(state.b)));
+                 canvasPixel(channel(state.r), channel(state.g), channel(state.b)));
     return true;
 }
 
@@ -618,12 +614,13 @@ void Cls() {
     const Uint8 g = platform_internal::channel(state.clsG);
     const Uint8 b = platform_internal::channel(state.clsB);
     if (platform_internal::fastDrawingOn() && platform_internal::canvasOn()) {
-        platform_internal::holdBackClear(theWindow.canvas, platform_internal::opaquePixel(r, g, b));
+        platform_internal::holdBackClear(theWindow.canvas, platform_internal::canvasPixel(r, g, b));
         return;
     }
     platform_internal::dropHeldClear();
     SDL_SetRenderDrawBlendMode(theWindow.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(theWindow.renderer, r, g, b, 255);
+    const SDL_Color colour = platform_internal::sdlColour(r, g, b);
+    SDL_SetRenderDrawColor(theWindow.renderer, colour.r, colour.g, colour.b, 255);
     SDL_RenderClear(theWindow.renderer);
 }
 

@@ -10,7 +10,7 @@
 
 namespace platform_internal {
 
-// The whole canvas to become `pixel` (RGBA bytes), from now on held back.
+// The whole canvas to become `pixel` (in the canvas's order), from now on held back.
 void holdBackClear(SDL_Surface* canvas, std::uint32_t pixel);
 // Forgets a held-back clear that something else has made good (a clear by SDL, a new canvas).
 void dropHeldClear();

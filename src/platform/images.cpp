@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/handle_table.h"
 #include "platform/held_clear.h"
+#include "platform/pixel_order.h"
 #include "platform/platform_internal.h"
 #include "platform/runtime.h"
 #include "platform/screen_blend.h"
@@ -425,7 +426,8 @@ void WriteImagePixels(int image, const Pixmap& pixels) {
         pixels.height != record->pixels().height) {
         return;
     }
-    record->picture = std::make_shared<const Pixmap>(pixels);
+    record->picture =
+        std::make_shared<const Pixmap>(platform_internal::withRedAndBlueSwapped(pixels));
     record->textureStale = true;
     record->alphaKind = kAlphaUnknown;
     record->alphaTiles = {};
@@ -435,7 +437,8 @@ void WriteImagePixels(int image, const Pixmap& pixels) {
 
 Pixmap ImagePixels(int image) {
     const ImageRecord* record = find(image);
-    return record != nullptr ? record->pixels() : Pixmap{};
+    return record != nullptr ? platform_internal::withRedAndBlueSwapped(record->pixels())
+                             : Pixmap{};
 }
 
 int ImageRectCollide(int image, float x, float y, float rx, float ry, float rw, float rh) {
@@ -465,6 +468,8 @@ Pixmap GrabPixmap(int x, int y, int width, int height) {
     const SDL_Rect area{x, y, width, height};
     platform_internal::settleClear();
     SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, pixmap.rgba.data(), width * 4);
+    // The canvas, told it is RGBA, gives its own order back.
+    if (platform_internal::canvasOn()) return platform_internal::withRedAndBlueSwapped(pixmap);
     return pixmap;
 }
 
@@ -506,8 +511,8 @@ void DrawPixmap(const Pixmap& pixmap, float x, float y) {
     logImageDraw("DrawPixmap", 0, x, y, static_cast<float>(pixmap.width),
                  static_cast<float>(pixmap.height));
     if (platform_internal::paintingOff()) return;
-    SDL_Texture* texture =
-        platform_internal::createPictureTexture(pixmap, SDL_TEXTUREACCESS_STATIC);
+    SDL_Texture* texture = platform_internal::createPictureTexture(
+        platform_internal::withRedAndBlueSwapped(pixmap), SDL_TEXTUREACCESS_STATIC);
     if (texture == nullptr) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     platform_internal::settleClear();

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/files.h"
+#include "platform/pixel_order.h"
 #include "platform/refused_threads.h"
 
 namespace platform_internal {
@@ -61,8 +62,8 @@ void decode(const std::string& resolved, Job& job) {
     const FileContent file = ReadWholeFile(resolved, MaxPictureFileBytes());
     auto pixels = std::make_shared<Pixmap>();
     bool hadAlpha = false;
-    const bool decoded =
-        file.fault == FileFault::None && DecodePixmapPNG(file.bytes, *pixels, hadAlpha, nullptr);
+    const bool decoded = file.fault == FileFault::None &&
+                         decodePictureBlueFirst(file.bytes, *pixels, hadAlpha, nullptr);
     const std::lock_guard<std::mutex> lock(guard);
     job.picture = {stampOf(file.bytes), std::move(pixels), hadAlpha};
     job.state = decoded ? JobState::Done : JobState::Failed;

@@ -15,13 +15,9 @@ struct SteppedPicture;
 enum class Mirroring : std::uint8_t;
 
 // With a GPU every draw call lands on `screen`, a texture of the window's renderer. Without one
-// the virtual screen is an RGBA picture the game owns (`canvas`): SDL's software renderer for it
-// (`renderer`) and the game itself both draw on it, and each frame is copied into the window's
-// own surface in the window's pixel layout (see window_surface.h), one pass with nothing for SDL
-// to convert.
-// The canvas stays RGBA whatever the window: SDL's software renderer draws a mirrored or scaled
-// picture through a scratch picture of its own layout, and its blend from there depends on
-// whether the screen's layout is the same, so another layout would change those pixels.
+// the virtual screen is a picture the game owns (`canvas`), in the window's own pixel layout
+// (see pixel_order.h): SDL's software renderer for it (`renderer`) and the game itself both draw
+// on it, and each frame goes into the window's surface as it is (see window_surface.h).
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;  // the renderer every draw goes through
@@ -54,7 +50,8 @@ std::string describeRenderer(SDL_Renderer* renderer);
 // Whether the game draws on its own canvas.
 bool canvasOn();
 
-// An RGBA texture of the drawing renderer with the picture's pixels; null when it cannot be made.
+// A texture of the drawing renderer with the picture's pixels (in the pictures' order, see
+// pixel_order.h); null when it cannot be made.
 SDL_Texture* createPictureTexture(const Pixmap& pixels, int access);
 
 struct DrawState {

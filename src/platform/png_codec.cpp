@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/images.h"
+#include "platform/pixel_order.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ struct Decoder {
 // 16-bit channels scaled to 8 bits exactly (no gamma is applied: the file's numbers are the
 // picture's colours), an opaque alpha added where the file has none. Nothing here makes a C++
 // object, since an error leaves through longjmp.
-bool readHeader(Decoder& decoder, MemoryReader& reader, bool& hadAlpha) {
+bool readHeader(Decoder& decoder, MemoryReader& reader, bool& hadAlpha, bool blueFirst) {
     png_structp png = decoder.png;
     png_infop info = decoder.info;
     if (setjmp(png_jmpbuf(png))) return false;
@@ -78,6 +79,7 @@ bool readHeader(Decoder& decoder, MemoryReader& reader, bool& hadAlpha) {
     png_set_scale_16(png);
     if ((colour & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
     if (!hadAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    if (blueFirst) png_set_bgr(png);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     return true;
@@ -104,14 +106,9 @@ std::string sizeRefusal(png_uint_32 width, png_uint_32 height) {
     return {};
 }
 
-}  // namespace
-
-std::int64_t MaxPictureFileBytes() {
-    return kMaxPictureFileBytes;
-}
-
-bool DecodePixmapPNG(const std::vector<std::uint8_t>& bytes, Pixmap& out, bool& hadAlpha,
-                     std::string* failure) {
+// The picture in RGBA bytes, or blue, green, red and alpha ones.
+bool decodePicture(const std::vector<std::uint8_t>& bytes, Pixmap& out, bool& hadAlpha,
+                   std::string* failure, bool blueFirst) {
     auto fail = [failure](const std::string& reason) {
         if (failure != nullptr) *failure = reason;
         return false;
@@ -119,7 +116,7 @@ bool DecodePixmapPNG(const std::vector<std::uint8_t>& bytes, Pixmap& out, bool& 
     Decoder decoder;
     if (decoder.info == nullptr) return fail("no memory for the decoder");
     MemoryReader reader{&bytes, 0};
-    if (!readHeader(decoder, reader, hadAlpha)) return fail(decoder.reason);
+    if (!readHeader(decoder, reader, hadAlpha, blueFirst)) return fail(decoder.reason);
     const png_uint_32 width = png_get_image_width(decoder.png, decoder.info);
     const png_uint_32 height = png_get_image_height(decoder.png, decoder.info);
     const std::string refusal = sizeRefusal(width, height);
@@ -137,6 +134,22 @@ bool DecodePixmapPNG(const std::vector<std::uint8_t>& bytes, Pixmap& out, bool& 
     if (!readRows(decoder, rows.data())) return fail(decoder.reason);
     out = std::move(pixmap);
     return true;
+}
+
+}  // namespace
+
+std::int64_t MaxPictureFileBytes() {
+    return kMaxPictureFileBytes;
+}
+
+bool DecodePixmapPNG(const std::vector<std::uint8_t>& bytes, Pixmap& out, bool& hadAlpha,
+                     std::string* failure) {
+    return decodePicture(bytes, out, hadAlpha, failure, false);
+}
+
+bool platform_internal::decodePictureBlueFirst(const std::vector<std::uint8_t>& bytes, Pixmap& out,
+                                               bool& hadAlpha, std::string* failure) {
+    return decodePicture(bytes, out, hadAlpha, failure, true);
 }
 
 bool LoadPixmapPNG(const std::string& path, Pixmap& out, bool& hadAlpha, std::string* failure) {

@@ -50,7 +50,7 @@ bool blendStretchedPastEdges(const SteppedPicture& picture, const SDL_Rect& part
 void blendMirroredScaledOnScreen(const SteppedPicture& picture, const SDL_Rect& target,
                                  const SDL_Rect& clip, RowTint tint);
 
-// The rectangle of the canvas filled with one pixel (RGBA bytes), inside the clip rectangle.
+// The rectangle of the canvas filled with one pixel (in the canvas's order), inside the clip rectangle.
 void fillOnScreen(const SDL_Rect& filled, const SDL_Rect& clip, std::uint32_t pixel);
 
 // The parts of the picture put on the canvas as they are, where SDL's software renderer copies

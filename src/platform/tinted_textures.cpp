@@ -84,9 +84,9 @@ std::vector<SDL_Rect> stackedRuns(const std::vector<SDL_Rect>& runs) {
 std::vector<std::uint8_t> tintedPixels(const Pixmap& pixels, Uint8 r, Uint8 g, Uint8 b) {
     std::vector<std::uint8_t> out = pixels.rgba;
     for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
-        out[i] = static_cast<std::uint8_t>(out[i] * r / 255);
+        out[i] = static_cast<std::uint8_t>(out[i] * b / 255);
         out[i + 1] = static_cast<std::uint8_t>(out[i + 1] * g / 255);
-        out[i + 2] = static_cast<std::uint8_t>(out[i + 2] * b / 255);
+        out[i + 2] = static_cast<std::uint8_t>(out[i + 2] * r / 255);
     }
     return out;
 }

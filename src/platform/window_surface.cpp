@@ -1,9 +1,11 @@
 #include "platform/window_surface.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/canvas_rows.h"
+#include "platform/pixel_order.h"
 
 namespace platform_internal {
 namespace {
@@ -27,21 +29,36 @@ bool sameColourMasks(Uint32 format, Uint32 other) {
     return SDL_BYTESPERPIXEL(format) == 4 && r == otherR && g == otherG && b == otherB;
 }
 
-// Row by row where the window's pixels are four bytes in the canvas's order or with red and
-// blue changed over; false, with nothing copied, for any other layout.
+// Where the window lays its pixels out as the canvas does, the frame goes in as it is, in one
+// copy where the rows lie alike; where it has red and blue the other way round, they are changed
+// over row by row; for any other layout nothing is copied and the answer is false.
 bool copyRows(const SDL_Surface* canvas, SDL_Surface* surface) {
     const Uint32 format = surface->format->format;
-    const bool swapped = sameColourMasks(format, SDL_PIXELFORMAT_BGRA32);
-    if (!swapped && !sameColourMasks(format, SDL_PIXELFORMAT_RGBA32)) return false;
+    const bool asItIs = sameColourMasks(format, kCanvasLayout);
+    if (!asItIs && !sameColourMasks(format, SDL_PIXELFORMAT_RGBA32)) return false;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     const auto* from = static_cast<const std::uint8_t*>(canvas->pixels);
     auto* to = static_cast<std::uint8_t*>(surface->pixels);
-    for (int row = 0; row < canvas->h; ++row) {
-        copyRow(from + static_cast<std::ptrdiff_t>(row) * canvas->pitch,
-                to + static_cast<std::ptrdiff_t>(row) * surface->pitch, canvas->w, swapped);
+    if (asItIs && canvas->pitch == surface->pitch) {
+        std::memcpy(to, from, static_cast<std::size_t>(canvas->pitch) * canvas->h);
+    } else {
+        for (int row = 0; row < canvas->h; ++row) {
+            copyRow(from + static_cast<std::ptrdiff_t>(row) * canvas->pitch,
+                    to + static_cast<std::ptrdiff_t>(row) * surface->pitch, canvas->w, !asItIs);
+        }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
+}
+
+// The canvas scaled into the window by SDL, from a view of its pixels in their true layout.
+void scaleInto(SDL_Surface* canvas, SDL_Surface* surface, SDL_Rect to) {
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(canvas->pixels, canvas->w, canvas->h, 32,
+                                                           canvas->pitch, kCanvasLayout);
+    if (view == nullptr) return;
+    SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(view, nullptr, surface, &to);
+    SDL_FreeSurface(view);
 }
 
 // The wait SDL's software renderer makes for its vertical sync: to the next interval after the
@@ -70,9 +87,7 @@ void drawCanvasInWindow(SDL_Window* window, SDL_Surface* canvas, const SDL_Rect&
         shown.x == 0 && shown.y == 0 && shown.w == surface->w && shown.h == surface->h;
     if (!whole || shown.w != canvas->w || shown.h != canvas->h || !copyRows(canvas, surface)) {
         if (!whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-        SDL_Rect to = shown;
-        SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);
-        SDL_BlitScaled(canvas, nullptr, surface, &to);
+        scaleInto(canvas, surface, shown);
     }
 }
 
