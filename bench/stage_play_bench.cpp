@@ -42,6 +42,7 @@ constexpr int kWarmUpFrames = 180;  // three seconds: the first waves are in the
 constexpr int kReloads = 20;
 constexpr int kPlayedStretches = 3;
 constexpr int kFreshStarts = 5;
+constexpr double kScreenPixels = 1024.0 * 768.0;
 
 class StageInPlay {
   public:
@@ -99,6 +100,8 @@ class PlayTally {
         state.counters["objects"] = objects_ / frames;
         state.counters["backdrops_put_back"] =
             static_cast<double>(backdropsPutBack() - putBackBefore_) / frames;
+        state.counters["backdrop_shown"] =
+            static_cast<double>(backdropPixelsPutBack() - pixelsBefore_) / frames / kScreenPixels;
         if (fighters_ == 0.0) state.SkipWithError("no fighter in play");
     }
 
@@ -107,6 +110,7 @@ class PlayTally {
     double fighters_ = 0.0;
     double objects_ = 0.0;
     int putBackBefore_ = backdropsPutBack();
+    std::int64_t pixelsBefore_ = backdropPixelsPutBack();
 };
 
 // Frames of play drawn, the world updated between them, at the zoom given in hundredths (the

@@ -84,16 +84,10 @@ void keep(Backdrop backdrop) {
     kept = std::move(backdrop);
 }
 
-// The clear is made good by the kept pixels, which were drawn on the same one.
+// The kept pixels, drawn on the same clear, take its place, held back as it was: they are put
+// only where nothing opaque is copied over them this frame.
 void putBack(const std::vector<BackdropImage>& images) {
-    SDL_Surface& canvas = *window().canvas;
-    SDL_RenderFlush(window().renderer);
-    auto* to = static_cast<std::uint8_t*>(canvas.pixels);
-    for (int y = 0; y < canvas.h; ++y) {
-        std::memcpy(to + static_cast<std::ptrdiff_t>(y) * canvas.pitch,
-                    keptPixels.data() + static_cast<std::size_t>(y) * canvas.w, rowBytes(canvas));
-    }
-    dropHeldClear();
+    holdBackPicture(window().canvas, keptPixels.data());
     if (!images.empty()) SetColor(images.back().r, images.back().g, images.back().b);
     ++putBackCount;
 }
@@ -101,6 +95,7 @@ void putBack(const std::vector<BackdropImage>& images) {
 }  // namespace
 
 void forgetBackdrop() {
+    if (!keptPixels.empty() && pictureHeldBack(keptPixels.data())) settleClear();
     lastDrawn = {};
     kept = {};
     keptPixels = {};
@@ -129,4 +124,8 @@ void DrawBackdropImages(const std::vector<BackdropImage>& images) {
 
 int backdropsPutBack() {
     return platform_internal::putBackCount;
+}
+
+std::int64_t backdropPixelsPutBack() {
+    return platform_internal::pixelsFilledFromPictures();
 }

@@ -68,7 +68,7 @@ bool drawFadedOnScreen(const Pixmap& pixels, const SDL_Rect& part, const SDL_Rec
         down = wholeSide(part.y, part.h, target.y, target.h, inside.y, inside.h, mirrorY);
     }
     if (across.length <= 0 || down.length <= 0) return true;
-    settleClear();
+    settleClearWithin(sidesBox(across, down));
     SDL_RenderFlush(shown.renderer);
     auto* canvas = static_cast<std::uint8_t*>(shown.canvas->pixels);
     const int pitch = shown.canvas->pitch;

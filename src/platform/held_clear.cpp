@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <vector>
 
 #include "platform/canvas_rows.h"
@@ -13,6 +14,8 @@ constexpr int kWordBits = 64;
 
 SDL_Surface* heldCanvas = nullptr;
 std::uint32_t heldPixel = 0;
+const std::uint32_t* heldPicture = nullptr;  // a picture held back in place of one pixel
+std::int64_t pictureFills = 0;
 int wordsPerRow = 0;
 bool copiedOver = false;
 std::vector<std::uint64_t> covered;  // a bit per pixel of the canvas, row after row
@@ -40,13 +43,30 @@ int nextWith(const std::uint64_t* row, int x, int width, bool covered) {
     return width;
 }
 
-// The runs of the row the copies left, filled.
-void fillGaps(std::uint8_t* pixels, const std::uint64_t* row, int width) {
-    for (int x = nextWith(row, 0, width, false); x < width; x = nextWith(row, x, width, false)) {
-        const int end = nextWith(row, x, width, true);
-        fillRow(pixels + static_cast<std::ptrdiff_t>(x) * 4, end - x, heldPixel);
+// What the held-back clear puts on row y from column x on, `width` pixels.
+void fillFromClear(std::uint8_t* pixels, int x, int y, int width) {
+    if (heldPicture != nullptr) {
+        pictureFills += width;
+        std::memcpy(pixels + static_cast<std::ptrdiff_t>(x) * 4,
+                    heldPicture + static_cast<std::ptrdiff_t>(y) * heldCanvas->w + x,
+                    static_cast<std::size_t>(width) * 4);
+    } else {
+        fillRow(pixels + static_cast<std::ptrdiff_t>(x) * 4, width, heldPixel);
+    }
+}
+
+// The runs of row y between columns `from` and `to` that the copies left, filled, and the whole
+// span then noted as covered.
+void fillGaps(int y, int from, int to) {
+    auto* pixels = static_cast<std::uint8_t*>(heldCanvas->pixels) +
+                   static_cast<std::ptrdiff_t>(y) * heldCanvas->pitch;
+    std::uint64_t* row = covered.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow;
+    for (int x = nextWith(row, from, to, false); x < to; x = nextWith(row, x, to, false)) {
+        const int end = nextWith(row, x, to, true);
+        fillFromClear(pixels, x, y, end - x);
         x = end;
     }
+    coverBits(row, from, to);
 }
 
 }  // namespace
@@ -54,17 +74,32 @@ void fillGaps(std::uint8_t* pixels, const std::uint64_t* row, int width) {
 void holdBackClear(SDL_Surface* canvas, std::uint32_t pixel) {
     heldCanvas = canvas;
     heldPixel = pixel;
+    heldPicture = nullptr;
     wordsPerRow = (canvas->w + kWordBits - 1) / kWordBits;
     covered.assign(static_cast<std::size_t>(wordsPerRow) * canvas->h, 0);
     copiedOver = false;
 }
 
+void holdBackPicture(SDL_Surface* canvas, const std::uint32_t* pixels) {
+    holdBackClear(canvas, 0);
+    heldPicture = pixels;
+}
+
 void dropHeldClear() {
     heldCanvas = nullptr;
+    heldPicture = nullptr;
 }
 
 bool clearHeldBack() {
     return heldCanvas != nullptr;
+}
+
+bool pictureHeldBack(const std::uint32_t* pixels) {
+    return heldCanvas != nullptr && heldPicture == pixels;
+}
+
+std::int64_t pixelsFilledFromPictures() {
+    return pictureFills;
 }
 
 bool clearUntouched() {
@@ -81,14 +116,22 @@ void noteCopied(int x, int y, int width) {
     coverBits(covered.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow, x, x + width);
 }
 
+void settleClearWithin(const SDL_Rect& area) {
+    if (heldCanvas == nullptr) return;
+    const int left = std::max(area.x, 0);
+    const int right = std::min(area.x + area.w, heldCanvas->w);
+    const int bottom = std::min(area.y + area.h, heldCanvas->h);
+    if (left >= right) return;
+    for (int y = std::max(area.y, 0); y < bottom; ++y)
+        fillGaps(y, left, right);
+}
+
 void settleClear() {
     if (heldCanvas == nullptr) return;
-    auto* pixels = static_cast<std::uint8_t*>(heldCanvas->pixels);
-    for (int y = 0; y < heldCanvas->h; ++y) {
-        fillGaps(pixels + static_cast<std::ptrdiff_t>(y) * heldCanvas->pitch,
-                 covered.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow, heldCanvas->w);
-    }
+    for (int y = 0; y < heldCanvas->h; ++y)
+        fillGaps(y, 0, heldCanvas->w);
     heldCanvas = nullptr;
+    heldPicture = nullptr;
 }
 
 }  // namespace platform_internal

@@ -1,6 +1,8 @@
 #pragma once
 // How SDL's software renderer lays one side of a picture it scales onto the screen: where it cuts
 // the side to the clip, and which source pixel each target pixel shows.
+#include <SDL.h>
+
 #include <vector>
 
 namespace platform_internal {
@@ -30,6 +32,11 @@ struct Side {
     int length = 0;  // how many are drawn
     std::vector<int> sources;
 };
+
+// The canvas's box the two sides draw on.
+inline SDL_Rect sidesBox(const Side& across, const Side& down) {
+    return {across.first, down.first, across.length, down.length};
+}
 
 // A side of a picture SDL scales (and mirrors) whole into one of its own and then lays unscaled
 // on the canvas, cut to the clip in whole pixels; the sources count from sourceStart.

@@ -36,9 +36,9 @@ CanvasRows rowsToCopyOver() {
     return {static_cast<std::uint8_t*>(shown.canvas->pixels), shown.canvas->pitch};
 }
 
-// The rows for blending onto: the canvas as every draw before left it.
-CanvasRows canvasRows() {
-    settleClear();
+// The rows for blending onto within the area: the canvas there as every draw before left it.
+CanvasRows canvasRowsWithin(const SDL_Rect& area) {
+    settleClearWithin(area);
     return rowsToCopyOver();
 }
 
@@ -148,7 +148,7 @@ bool blendScaledOnScreen(const SteppedPicture& picture, const SDL_Rect& part,
     }
     const SDL_Rect drawn{across.targetStart, down.targetStart, across.targetLength,
                          down.targetLength};
-    const CanvasRows canvas = canvasRows();
+    const CanvasRows canvas = canvasRowsWithin(drawn);
     const std::vector<int> columns = sourceSteps(across.sourceLength, drawn.w);
     const std::vector<int> rows = sourceSteps(down.sourceLength, drawn.h);
     const float slope = pixelsPerColumn(columns.data(), drawn.w);
@@ -178,10 +178,10 @@ bool blendStretchedPastEdges(const SteppedPicture& picture, const SDL_Rect& part
         !SDL_IntersectRect(&target, &inside, &drawn)) {
         return false;
     }
-    const CanvasRows canvas = canvasRows();
     // The steps span the whole target, of which the canvas shows a part.
     const Side across = wholeSide(0, part.w, target.x, target.w, inside.x, inside.w, false);
     const Side down = wholeSide(0, part.h, target.y, target.h, inside.y, inside.h, false);
+    const CanvasRows canvas = canvasRowsWithin(sidesBox(across, down));
     const float slope = pixelsPerColumn(across.sources.data(), across.length);
     for (int y = 0; y < down.length; ++y) {
         const int row = part.y + down.sources[static_cast<std::size_t>(y)];
@@ -206,9 +206,9 @@ void blendMirroredScaledOnScreen(const SteppedPicture& picture, const SDL_Rect& 
     SDL_Rect inside{};
     SDL_Rect drawn{};
     if (!insideScreen(shown, clip, inside) || !SDL_IntersectRect(&target, &inside, &drawn)) return;
-    const CanvasRows canvas = canvasRows();
     const Side across = wholeSide(0, pixels.width, target.x, target.w, inside.x, inside.w, true);
     const Side down = wholeSide(0, pixels.height, target.y, target.h, inside.y, inside.h, false);
+    const CanvasRows canvas = canvasRowsWithin(sidesBox(across, down));
     const float slope = pixelsPerColumn(across.sources.data(), across.length);
     const SteppedRule rule = untinted(tint) ? SteppedRule::AcrossLayouts : SteppedRule::Modulated;
     for (int y = 0; y < down.length; ++y) {
@@ -260,10 +260,11 @@ void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts
     const Window& shown = window();
     SDL_Rect inside{};
     if (!insideScreen(shown, clip, inside)) return;
-    const CanvasRows canvas = canvasRows();
+    const CanvasRows canvas = rowsToCopyOver();
     const PartSource source(pixels, left, top, inside, mirroring);
     for (const SDL_Rect& part : parts) {
         const SDL_Rect visible = onScreen(source.placed(part), inside);
+        settleClearWithin(visible);
         for (int y = visible.y; y < visible.y + visible.h; ++y)
             source.blend(visible, y, canvas.at(visible.x, y), tint);
     }

@@ -156,6 +156,8 @@ void finishSoundsAhead();
 void useFastDrawing(bool on);
 // Backdrops put back as an earlier frame drew them instead of drawn again, since the start.
 int backdropsPutBack();
+// The pixels of put-back backdrops written so far: only those nothing opaque was copied over.
+std::int64_t backdropPixelsPutBack();
 
 // Frame capture: the virtual screen as drawn so far, and the one shown by the last Flip when
 // capture on flip is on, also as the whole window showed it, bars included.

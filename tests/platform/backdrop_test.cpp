@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -132,6 +133,44 @@ TEST(BackdropTest, ABackdropPutBackShowsWhatDrawingItAgainShows) {
         }
     }
     SetAlpha(1.0f);
+}
+
+// A backdrop put back is written only where the frame leaves it to be seen: nowhere under an
+// opaque picture copied over it, and under a sprite only where it blends (its left half: its right
+// half is opaque and copied), before it is blended there; the rest comes as the frame is shown.
+TEST(BackdropTest, ABackdropPutBackIsWrittenOnlyWhereNothingOpaqueIsCopiedOverIt) {
+    const ProgramFolder folder;
+    ASSERT_TRUE(Graphics(1024, 768, 0));
+    const int strip = CreateImage(128, 768, 0);
+    Pixmap opaque = shadedPixels(128, 768, 5);
+    for (std::size_t i = 3; i < opaque.rgba.size(); i += 4)
+        opaque.rgba[i] = 255;
+    WriteImagePixels(strip, opaque);
+    const int sprite = shadedImage(64, 48, 2);
+    std::vector<BackdropImage> backdrop;
+    for (int n = 0; n < 8; ++n)
+        backdrop.push_back({strip, 128.0f * n, 0.0f, 255, 255, 255});
+    const auto pixelsOfAFrame = [&](int coveredStrips, bool withSprite) {
+        const std::int64_t before = backdropPixelsPutBack();
+        Cls();
+        DrawBackdropImages(backdrop);
+        for (int n = 0; n < coveredStrips; ++n)
+            DrawImage(strip, 128.0f * n, 0.0f);
+        if (withSprite) DrawImage(sprite, 300.0f, 200.0f);
+        const std::int64_t beforeShown = backdropPixelsPutBack() - before;
+        Flip(0);
+        return std::pair{beforeShown, backdropPixelsPutBack() - before};
+    };
+    pixelsOfAFrame(0, false);
+    pixelsOfAFrame(0, false);
+    constexpr std::int64_t kScreen = 1024 * 768;
+    constexpr std::int64_t kStrip = 128 * 768;
+    EXPECT_EQ(pixelsOfAFrame(0, false), std::pair(std::int64_t{0}, kScreen));
+    EXPECT_EQ(pixelsOfAFrame(8, false), std::pair(std::int64_t{0}, std::int64_t{0}));
+    EXPECT_EQ(pixelsOfAFrame(8, true), std::pair(std::int64_t{0}, std::int64_t{0}));
+    constexpr std::int64_t kBlendedHalf = 32 * 48;
+    EXPECT_EQ(pixelsOfAFrame(2, true),
+              std::pair(kBlendedHalf, kScreen - 2 * kStrip - kBlendedHalf));
 }
 
 }  // namespace
