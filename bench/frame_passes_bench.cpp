@@ -6,8 +6,13 @@
 // the map as plates in rows under them, with the platform grid built over the level; every
 // scenery piece of every layer showing one of the demo's tile pictures, spread over the level as
 // a map spreads them; and every trigger area set off by everyone.
-// The counters give, per frame on average, the fighters in play (alive in the level), those on
-// the screen and those fighting (striking or struck), and the objects in play and on the screen.
+// The update passes spread the fighters and objects over the level, the camera following the
+// players. The frames drawn hold them all on one screen under a camera that stays put: fighters
+// and objects that leave it are put back between frames, so that every frame draws all of them
+// however many frames a run takes.
+// The counters give, per frame on average, the fighters in play (alive in the level) and those
+// fighting (striking or struck), the objects in play, and in the frames drawn the fighters and
+// objects whose pictures the frame put on the screen.
 // A run that finds no fighter in play fails instead of giving a time.
 #include <benchmark/benchmark.h>
 
@@ -24,6 +29,7 @@
 #include "characters/character_setup.h"
 #include "characters/character_slots.h"
 #include "characters/character_types.h"
+#include "characters/frame_image_files.h"
 #include "demo/enemy_objects.h"
 #include "demo/fighters.h"
 #include "demo/objects.h"
@@ -79,7 +85,17 @@ constexpr int kLargestTileSide = 256;  // larger pictures are the stages' backdr
 
 constexpr float kScreenWidth = 1024.0f;
 constexpr float kScreenHeight = 768.0f;
-constexpr float kScreenMargin = 64.0f;  // a body or an object this close to the screen shows
+constexpr int kTopObjectLayer = 99;  // objects drawn after everything else of the world
+
+// Where the fighters and objects are: spread over the level, the camera following the players;
+// or all on the one screen the camera holds, the world from (0, 0) unzoomed over the top row of
+// plates, kept this far inside its edges so that one update cannot carry them off it.
+enum class Layout { Level, OneScreen };
+constexpr float kKeepMargin = 48.0f;
+constexpr int kFirstPairOnScreen = 104;
+constexpr int kPairSpacingOnScreen = 30;
+constexpr int kObjectsOnScreenFrom = 64;  // the objects' share of the screen, inside the margin
+constexpr float kFeetY = kTopRow - 20.0f;
 
 // Objects of the demo that fly, fall and flash in play without hurting anyone (the fighters would
 // spend every frame dodging two thousand projectiles instead of fighting).
@@ -103,20 +119,38 @@ void putBrute(int guy, float x, float y) {
     aiLevel[guy] = kBruteAiLevel;
 }
 
-// Brutes in pairs of different teams side by side over the top row of plates, facing each other,
-// each pair a step from the next: close enough that every brute finds a foe in reach.
-void fillCharacters() {
+// Where the brute of the slot stands at first: pairs side by side over the top row of plates, each
+// pair a step from the next, closer on one screen.
+float homeX(int guy, Layout layout) {
+    const int pair = (guy - 1) / 2;
+    const int side = guy % 2 == 0 ? 1 : -1;
+    const bool oneScreen = layout == Layout::OneScreen;
+    const int first = oneScreen ? kFirstPairOnScreen : 100;
+    const int spacing = oneScreen ? kPairSpacingOnScreen : kPairSpacing;
+    return static_cast<float>(first + spacing * pair + side * kHalfPairGap);
+}
+
+// Brutes in pairs of different teams, facing each other: close enough that every brute finds a
+// foe in reach.
+void fillCharacters(Layout layout) {
     zzamount = kMaxCharacters;
     playerAmount = kMaxPlayers;
     for (int guy = 1; guy <= kMaxCharacters; ++guy) {
-        const int pair = (guy - 1) / 2;
-        const int side = guy % 2 == 0 ? 1 : -1;
-        putBrute(guy, static_cast<float>(100 + kPairSpacing * pair + side * kHalfPairGap),
-                 kTopRow - 20.0f);
+        putBrute(guy, homeX(guy, layout), kFeetY);
         zTeam[guy] = guy % 2 + 1;
-        zface[guy] = side > 0 ? kFaceLeft : kFaceRight;
+        zface[guy] = guy % 2 == 0 ? kFaceLeft : kFaceRight;
     }
     camTargets = {"1", "2", "3", "4"};
+}
+
+// The camera stays on the one screen: on a map without the camera it stays where it was put.
+void holdCamera() {
+    mapCamOn = 0;
+    camZoom = 1.0f;
+    xScr = yScr = 0.0f;
+    viewLeft = viewTop = 0.0f;
+    viewRight = kScreenWidth;
+    viewBottom = kScreenHeight;
 }
 
 // The computer fighters chase and strike inside the map's AI zones: one holds the whole level,
@@ -157,6 +191,19 @@ ObjectPlace objectPlace(int spawned, int objects) {
     return {kPlatesLeft + along / taken * kStripStep + along % taken, 300 + spawned * 53 % 1400};
 }
 
+// On the one screen: spread over it above the plates the same way, whatever the number.
+ObjectPlace placeOnScreen(int placed) {
+    constexpr int kWidth = static_cast<int>(kScreenWidth) - 2 * kObjectsOnScreenFrom;
+    constexpr int kHeight = kTopRow - 2 * kObjectsOnScreenFrom;
+    const double turn = static_cast<double>(placed) * 0.6180339887;
+    return {kObjectsOnScreenFrom + static_cast<int>((turn - std::floor(turn)) * kWidth),
+            kObjectsOnScreenFrom + placed * 53 % kHeight};
+}
+
+ObjectPlace nextPlace(int spawned, int objects, Layout layout) {
+    return layout == Layout::OneScreen ? placeOnScreen(spawned) : objectPlace(spawned, objects);
+}
+
 int objectsInUse() {
     return static_cast<int>(std::count(objOn + 1, objOn + kMaxObjects + 1, 1));
 }
@@ -165,7 +212,7 @@ int objectsInUse() {
 // `objects` in use counting what they burst into at once (as many slots as the type's first spawn
 // took): the pool never runs full, so no spawn takes over a slot in use and the mix of types is
 // the same whatever the number.
-void fillObjects(int objects = kMaxObjects) {
+void fillObjects(int objects, Layout layout) {
     constexpr int kRoomForAFirstSpawn = 32;
     static int spawned = 0;
     static std::array<int, kMaxObjTypeIds + 1> slotsTaken = {};  // 0: not spawned yet
@@ -175,7 +222,7 @@ void fillObjects(int objects = kMaxObjects) {
         int& slots = slotsTaken[static_cast<std::size_t>(type)];
         if (inUse + (slots > 0 ? slots : kRoomForAFirstSpawn) > objects) return;
         ++spawned;
-        const ObjectPlace place = objectPlace(spawned, objects);
+        const ObjectPlace place = nextPlace(spawned, objects, layout);
         spawnObject(0, place.x, place.y, spawned % 2 == 0 ? kFaceRight : kFaceLeft, type, 0);
         if (slots == 0) slots = std::max(objectsInUse() - inUse, 1);
         inUse += slots;
@@ -283,38 +330,90 @@ void fillTriggers() {
     }
 }
 
-bool onScreen(float worldX, float worldY) {
-    const float x = worldX * camZoom - xScr;
-    const float y = worldY * camZoom - yScr;
-    return x > -kScreenMargin && x < kScreenWidth + kScreenMargin && y > -kScreenMargin &&
-           y < kScreenHeight + kScreenMargin;
-}
-
 bool fighterInPlay(int guy) {
     return zOn[guy] == 1 && zLife[guy] > 0 && zy[guy] < static_cast<float>(levelBottom);
+}
+
+bool insideKeptScreen(float worldX, float worldY) {
+    const float x = worldX * camZoom - xScr;
+    const float y = worldY * camZoom - yScr;
+    return x >= kKeepMargin && x <= kScreenWidth - kKeepMargin && y >= kKeepMargin &&
+           y <= kScreenHeight - kKeepMargin;
+}
+
+// Fighters that left the kept screen stand at their first place again, their motion stopped;
+// objects that left it are put back at rest at the next place of the spread.
+void keepOnScreen() {
+    for (int guy = 1; guy <= kMaxCharacters; ++guy) {
+        if (zOn[guy] != 1 || insideKeptScreen(zx[guy], zy[guy])) continue;
+        zx[guy] = zOldX[guy] = homeX(guy, Layout::OneScreen);
+        zy[guy] = zOldY[guy] = kFeetY;
+        zSpeedX[guy] = zFallXspeed[guy] = zFallYspeed[guy] = 0.0f;
+    }
+    static int placed = 0;
+    for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
+        if (objOn[obj] != 1 || insideKeptScreen(xobj[obj], yobj[obj])) continue;
+        const ObjectPlace place = placeOnScreen(++placed);
+        xobj[obj] = objOldX[obj] = static_cast<float>(place.x);
+        yobj[obj] = static_cast<float>(place.y);
+        objXspeed[obj] = objYspeed[obj] = 0.0f;
+    }
+}
+
+// Whether a box on the screen (left, top, width, height) has any of it on the screen.
+bool reachesScreen(float left, float top, float width, float height) {
+    return width > 0.0f && height > 0.0f && left + width > 0.0f && left < kScreenWidth &&
+           top + height > 0.0f && top < kScreenHeight;
+}
+
+// A character the frame's draw passes draw (in play, bound to no scenery piece, in a draw pass
+// of 0 or more, facing a side) whose body frame, standing on its feet, reaches the screen.
+bool fighterDrawn(int guy) {
+    if (guy > std::min(zzamount, kMaxCharacters)) return false;
+    if (zOn[guy] <= 0 || zScenePiece[guy] != 0 || zDrawLayer[guy] < 0) return false;
+    if (zface[guy] != kFaceRight && zface[guy] != kFaceLeft) return false;
+    const int image = frameImageAt(imgDir[guy], zImgAni[guy], zImgFrame[guy]);
+    const float w = static_cast<float>(ImageWidth(image)) * camZoom;
+    const float h = static_cast<float>(ImageHeight(image)) * camZoom;
+    return reachesScreen(zx[guy] * camZoom - xScr - w / 2.0f, zy[guy] * camZoom - yScr - h, w, h);
+}
+
+// An object the object passes draw (in play and not carried, in draw layer 1 to 3 within the
+// slots that layer's pass runs over, or in the top layer) whose current frame's picture, centred
+// where the frame puts it, reaches the screen.
+bool objectDrawn(int obj) {
+    if (objOn[obj] == 0 || objPreDead[obj] != 0 || objHeld[obj] == 1) return false;
+    const int layer = objLayer[obj];
+    const bool inPass = (layer == 1 && obj <= objLayerMax1) ||
+                        (layer == 2 && obj <= objLayerMax2) ||
+                        (layer == 3 && obj <= objLayerMax3) || layer == kTopObjectLayer;
+    const int frame = objCurFrame[obj];
+    if (!inPass || frame < 0 || frame > kMaxObjFrames) return false;
+    const int image = objPic[obj][frame];
+    const float w = static_cast<float>(ImageWidth(image)) * std::fabs(camZoom * objScaleX[obj]);
+    const float h = static_cast<float>(ImageHeight(image)) * std::fabs(camZoom * objScaleY[obj]);
+    const auto handleX = static_cast<float>(objHandleX[obj][frame]);
+    const float x = objDir[obj] == kFaceLeft ? xobj[obj] - handleX : xobj[obj] + handleX;
+    const float y = yobj[obj] + static_cast<float>(objHandleY[obj][frame] - objHeight[obj] / 2 + 1);
+    return reachesScreen(x * camZoom - xScr - w / 2.0f, y * camZoom - yScr - h / 2.0f, w, h);
 }
 
 // What one frame had in play, summed over the frames counted.
 struct InPlay {
     double frames = 0;
     double fighters = 0;
-    double fightersSeen = 0;
     double fighting = 0;
     double objects = 0;
-    double objectsSeen = 0;
 
     void count() {
         frames += 1;
         for (int guy = 1; guy <= kMaxCharacters; ++guy) {
             if (!fighterInPlay(guy)) continue;
             fighters += 1;
-            fightersSeen += onScreen(zx[guy], zy[guy]) ? 1 : 0;
             fighting += zAniState[guy] == kStateAttack || zAniState[guy] == kStateHit ? 1 : 0;
         }
         for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
-            if (objOn[obj] != 1 || objPreDead[obj] != 0) continue;
-            objects += 1;
-            objectsSeen += onScreen(xobj[obj], yobj[obj]) ? 1 : 0;
+            if (objOn[obj] == 1 && objPreDead[obj] == 0) objects += 1;
         }
     }
 
@@ -329,47 +428,72 @@ struct InPlay {
     bool report(benchmark::State& state) const {
         const double n = std::max(frames, 1.0);
         state.counters["fighters"] = fighters / n;
-        state.counters["fighters_seen"] = fightersSeen / n;
         state.counters["fighting"] = fighting / n;
         state.counters["objects"] = objects / n;
-        state.counters["objects_seen"] = objectsSeen / n;
         return fighters > 0;
+    }
+};
+
+// What the frames drawn put on the screen, summed over them: counted with the tables as the
+// frame drew them.
+struct Drawn {
+    double frames = 0;
+    double fighters = 0;
+    double objects = 0;
+
+    void count() {
+        frames += 1;
+        for (int guy = 1; guy <= kMaxCharacters; ++guy)
+            fighters += fighterDrawn(guy) ? 1 : 0;
+        for (int obj = 1; obj <= lastObjectSlot(); ++obj)
+            objects += objectDrawn(obj) ? 1 : 0;
+    }
+
+    void report(benchmark::State& state) const {
+        const double n = std::max(frames, 1.0);
+        state.counters["fighters_drawn"] = fighters / n;
+        state.counters["objects_drawn"] = objects / n;
     }
 };
 
 // The game started headless in a copy of the demo folder, with a full world in it.
 class FullWorld {
   public:
-    explicit FullWorld(int objects = kMaxObjects, Trails trails = Trails::None)
-        : objects_(objects) {
+    explicit FullWorld(int objects = kMaxObjects, Trails trails = Trails::None,
+                       Layout layout = Layout::Level)
+        : objects_(objects), layout_(layout) {
         runStartUpSteps();
         gameMode = kArcadeMode;
         mapCamOn = 1;
-        fillCharacters();
+        if (layout_ == Layout::OneScreen) holdCamera();
+        fillCharacters(layout_);
         fillAiZone();
         for (const int type : kObjectTypes)
             loadObjectType(type);
         if (trails == Trails::Blows) leaveBlowTrails();
-        fillObjects(objects_);
+        fillObjects(objects_, layout_);
         fillPlatforms();
         buildGrid();
         fillScenery(tilePictures());
         fillTriggers();
     }
+    explicit FullWorld(Layout layout) : FullWorld(kMaxObjects, Trails::None, layout) {}
     ~FullWorld() { resetAllTables(); }
     FullWorld(const FullWorld&) = delete;
     FullWorld& operator=(const FullWorld&) = delete;
 
-    // Between frames, untimed: the fighters stand every blow and the ended objects are replaced.
-    void keepFull(InPlay& inPlay) {
+    // Between frames, untimed: the fighters stand every blow, those on one screen stay on it,
+    // and the ended objects are replaced.
+    void keepFull() {
         keepFightersAlive();
-        fillObjects(objects_);
-        inPlay.count();
+        if (layout_ == Layout::OneScreen) keepOnScreen();
+        fillObjects(objects_, layout_);
     }
 
   private:
     DemoCopy folder_;
     int objects_ = kMaxObjects;
+    Layout layout_ = Layout::Level;
 };
 
 void BM_UpdatePass(benchmark::State& state) {
@@ -379,40 +503,51 @@ void BM_UpdatePass(benchmark::State& state) {
         updateGame();
         advanceFramePhases();
         state.PauseTiming();
-        world.keepFull(inPlay);
+        world.keepFull();
+        inPlay.count();
         state.ResumeTiming();
     }
     if (!inPlay.report(state)) state.SkipWithError("no fighter in play");
 }
 BENCHMARK(BM_UpdatePass)->Unit(benchmark::kMicrosecond);
 
-// The render pass of frames of play: the world is updated between the frames drawn.
+// The render pass of frames of play on one screen: the world is updated between the frames
+// drawn, untimed, and the counts are taken from the tables the next frame draws.
 void BM_RenderPass(benchmark::State& state) {
-    FullWorld world;
+    FullWorld world(Layout::OneScreen);
     InPlay inPlay;
+    Drawn drawn;
     for (auto _ : state) {
         state.PauseTiming();
         updateGame();
         advanceFramePhases();
-        world.keepFull(inPlay);
+        world.keepFull();
+        inPlay.count();
+        drawn.count();
         state.ResumeTiming();
         renderFrame();
     }
+    drawn.report(state);
     if (!inPlay.report(state)) state.SkipWithError("no fighter in play");
 }
 BENCHMARK(BM_RenderPass)->Unit(benchmark::kMicrosecond);
 
+// Both passes of frames of play on one screen, the counts taken from the tables the frame drew.
 void BM_UpdateAndRenderPasses(benchmark::State& state) {
-    FullWorld world;
+    FullWorld world(Layout::OneScreen);
     InPlay inPlay;
+    Drawn drawn;
     for (auto _ : state) {
         updateGame();
         renderFrame();
         advanceFramePhases();
         state.PauseTiming();
-        world.keepFull(inPlay);
+        inPlay.count();
+        drawn.count();
+        world.keepFull();
         state.ResumeTiming();
     }
+    drawn.report(state);
     if (!inPlay.report(state)) state.SkipWithError("no fighter in play");
 }
 BENCHMARK(BM_UpdateAndRenderPasses)->Unit(benchmark::kMicrosecond);
@@ -428,7 +563,8 @@ void BM_ObjectUpdate(benchmark::State& state) {
         updateLiveObjects();
         drainDeadQueue(false);
         state.PauseTiming();
-        world.keepFull(inPlay);
+        world.keepFull();
+        inPlay.count();
         state.ResumeTiming();
     }
     inPlay.report(state);
@@ -453,7 +589,8 @@ void BM_ObjectTrails(benchmark::State& state) {
         updateLiveObjects();
         drainDeadQueue(false);
         state.PauseTiming();
-        world.keepFull(inPlay);
+        world.keepFull();
+        inPlay.count();
         state.ResumeTiming();
     }
     inPlay.report(state);

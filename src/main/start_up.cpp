@@ -1,5 +1,6 @@
 #include "main/start_up.h"
-#include "gameobjects/object_sounds.h"
+
+#include <array>
 
 #include "characters/character_slots.h"
 #include "frontend/credit_lines.h"
@@ -8,6 +9,7 @@
 #include "frontend/settings_files.h"
 #include "frontend/text_table.h"
 #include "gameobjects/helper_records.h"
+#include "gameobjects/object_sounds.h"
 #include "gameobjects/object_texts.h"
 #include "gameobjects/object_type_files.h"
 #include "gameobjects/quiz_questions.h"
@@ -57,7 +59,17 @@ void readGameConfig() {
     if (loadGameConfig() == 0) writeDefaultGameConfig();
     cfgLanguage = 1;
     curWindowed = cfgWindowed;
+}
+
+// The window in the mode the settings ask for, and what needs it open: the drawing state (opening
+// the window resets it) and the menus' music.
+void openGameWindow() {
     setGraphicsMode(screenWidth, screenHeight, cfgWindowed == 0 ? 1 : 0);
+    SetBlend(kBlendAlpha);
+    // The menus' music takes longest of all the first menu needs: it loads on another core while
+    // the rest is read. Not before the window is open: SDL decodes it reading settings of its own
+    // that opening the window changes.
+    LoadSoundAhead(kMenuMusicFile);
 }
 
 void emptyGridLists() {
@@ -73,7 +85,6 @@ void emptyGridLists() {
 void fillTables() {
     fillVersusControls();
     fillDeathCauseNames();
-    SetBlend(kBlendAlpha);
     SeedRnd(MilliSecs());
     noImage = LoadImage("gfx/stuff/no.png", kMenuImage);
     fillPreloadLists();
@@ -119,10 +130,50 @@ void loadPreloadedObjectTypes() {
         loadObjectType(intFromText(id));
 }
 
+void loadControlsImage() {
+    stuffDir = "gfx\\stuff\\";
+    controlsImage = loadStuffImage("controls.png");
+}
+
+void loadQuizQuestions() {
+    questionList.clear();
+    if (quizMode == 1) loadQuestions();
+}
+
+void clearMusicTables() {
+    clearTable(musicChannel);
+    clearTable(musicId);
+    clearTable(musicSound);
+    clearTable(musicSoundFile);
+}
+
 void createTimers() {
     frameTimer = CreateTimer(fps);
     slowMotionTimer = CreateTimer(20);
     curFrameTimer = frameTimer;
+}
+
+// What start-up reads and loads that needs no window, in this order.
+constexpr std::array kStepsWithoutTheWindow = {fillTables,          loadProgramImages,
+                                               setTeamColors,       loadControlsImage,
+                                               loadPreloadedSounds, loadPreloadedObjectTypes,
+                                               loadBitmapFonts,     loadQuizQuestions,
+                                               clearMusicTables,    createTimers};
+
+// The window's renderer is chosen on the answer of the probe asking whether OpenGL runs on a GPU,
+// which takes as long as a good part of start-up: the steps that need no window run while it is
+// out, and the window opens between two of them as soon as the answer is in, at the latest after
+// the last of them.
+void loadAndOpenTheWindow() {
+    bool windowOpen = false;
+    for (void (*step)() : kStepsWithoutTheWindow) {
+        if (!windowOpen && rendererChoiceReady()) {
+            openGameWindow();
+            windowOpen = true;
+        }
+        step();
+    }
+    if (!windowOpen) openGameWindow();
 }
 
 void setVersusSlotDefaults() {
@@ -190,26 +241,8 @@ void runStartUpSteps() {
     AppTitle("Tarvoss");
     removeLeftoverSaves();
     readGameConfig();
-    // The menus' music takes longest of all the first menu needs: it loads on another core while
-    // the rest is read. Not before the window is open: SDL decodes it reading settings of its own
-    // that opening the window changes.
-    LoadSoundAhead(kMenuMusicFile);
-    fillTables();
-    loadProgramImages();
-    setTeamColors();
-    stuffDir = "gfx\\stuff\\";
-    controlsImage = loadStuffImage("controls.png");
-    loadPreloadedSounds();
-    loadPreloadedObjectTypes();
-    loadBitmapFonts();
-    questionList.clear();
-    if (quizMode == 1) loadQuestions();
-    clearTable(musicChannel);
-    clearTable(musicId);
-    clearTable(musicSound);
-    clearTable(musicSoundFile);
+    loadAndOpenTheWindow();
     renderFreq = 1;
-    createTimers();
     loadKeysConfig();
     readProgress();
     setVersusSlotDefaults();

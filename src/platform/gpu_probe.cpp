@@ -111,4 +111,12 @@ const GpuProbe& gpuProbe() {
     return probe;
 }
 
+// The probe writes its whole answer at once and then ends, so anything to read, or the pipe's
+// end, means the answer is in.
+bool gpuProbeAnswered() {
+    if (probeProcess == -1) return true;
+    pollfd waiting{answerPipe, POLLIN, 0};
+    return poll(&waiting, 1, 0) != 0;
+}
+
 }  // namespace platform_internal

@@ -25,6 +25,9 @@ struct GpuProbe {
 
 // The probe's answer, waiting for it a few seconds at most; asked again, the same answer.
 const GpuProbe& gpuProbe();
+// Whether gpuProbe gives its answer without waiting: the probe has answered or ended, or none
+// is out.
+bool gpuProbeAnswered();
 
 // Whether the name an OpenGL driver gives itself is that of a software rasteriser.
 bool softwareRasteriser(const std::string& glRenderer);

@@ -145,6 +145,9 @@ void stopPlatform() {
 bool platformStarted() {
     return started;
 }
+bool rendererChoiceReady() {
+    return platform_internal::gpuProbeAnswered();
+}
 std::string programFolder() {
     return currentFolder;
 }

@@ -11,6 +11,9 @@ void startPlatform();
 void stopPlatform();
 bool platformStarted();
 std::string programFolder();
+// Whether the window's renderer can be chosen without waiting: the probe asking whether OpenGL
+// runs on a GPU, started with the platform, has answered, or none was started.
+bool rendererChoiceReady();
 
 // One line on standard output.
 void Print(const std::string& text);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "main/start_up.h"
 #include "platform/graphics.h"
 #include "platform/images.h"
+#include "platform/runtime.h"
 #include "platform/test_seams.h"
 #include "shared/content_folders.h"
 #include "shared/frame_timing.h"
@@ -137,6 +139,24 @@ TEST_F(StartUpRunTest, WithoutADisplayTheGameSaysSoInOneLineAndEnds) {
         EXPECT_EQ(std::count(log.begin(), log.end(), "*** CUSTOM RESOLUTION w=1024 h=768"),
                   c.status == 0 ? 1 : 0);
     }
+}
+
+// On a display the window waits for the renderer probe's answer and opens after loading steps
+// that a headless start runs behind it; opening it resets the drawing state, and the menus must
+// still draw as they do headless, alpha blended.
+TEST_F(StartUpRunTest, AWindowOpenedOnTheProbesAnswerDrawsAlphaBlended) {
+    const GameRun run = runGameOnSystemDrivers(folder.path(), [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setPollHook([told = false]() mutable {
+            if (!told) Print("blend at the first menu frame: " + std::to_string(GetBlend()));
+            told = true;
+        });
+        closeTheWindow();
+    });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.logLines(),
+                testing::Contains("blend at the first menu frame: " + std::to_string(kBlendAlpha)));
 }
 
 TEST_F(StartUpRunTest, ACorruptedGameConfigIsReplacedByTheDefaults) {
