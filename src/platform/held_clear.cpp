@@ -20,27 +20,46 @@ int wordsPerRow = 0;
 bool copiedOver = false;
 std::vector<std::uint64_t> covered;  // a bit per pixel of the canvas, row after row
 
-void coverBits(std::uint64_t* row, int from, int to) {
-    while (from < to) {
-        const int word = from / kWordBits;
-        const int first = from % kWordBits;
-        const int last = std::min(kWordBits, first + (to - from));
-        const std::uint64_t high =
-            last == kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << last) - 1;
-        row[word] |= high & ~((std::uint64_t{1} << first) - 1);
-        from += last - first;
-    }
+// The bits of the columns from `first` up to `last` (0 to 64) within one word.
+std::uint64_t bitsBetween(int first, int last) {
+    const std::uint64_t below =
+        last == kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << last) - 1;
+    return below & ~((std::uint64_t{1} << first) - 1);
 }
 
-// The first pixel at or after x whose bit is `covered`, or `width` when there is none.
-int nextWith(const std::uint64_t* row, int x, int width, bool covered) {
-    while (x < width) {
-        const std::uint64_t word = covered ? row[x / kWordBits] : ~row[x / kWordBits];
-        const std::uint64_t ahead = word & (~std::uint64_t{0} << (x % kWordBits));
-        if (ahead != 0) return std::min(width, x / kWordBits * kWordBits + std::countr_zero(ahead));
-        x = (x / kWordBits + 1) * kWordBits;
+// The bits of the columns in [from, to) within the word starting at column `base`.
+std::uint64_t spanInWord(int base, int from, int to) {
+    return bitsBetween(std::max(from, base) - base, std::min(to, base + kWordBits) - base);
+}
+
+void setBits(std::uint64_t* row, int from, int to) {
+    for (int word = from / kWordBits; word * kWordBits < to; ++word)
+        row[word] |= spanInWord(word * kWordBits, from, to);
+}
+
+// Calls `gap(start, end)` for each run of columns in [from, to) whose bit is not set, then sets
+// them all: one pass over the row's words, a run that goes on into the next word taken whole.
+template <typename Gap>
+void coverRow(std::uint64_t* row, int from, int to, Gap gap) {
+    int runStart = -1;
+    int runEnd = -1;
+    for (int word = from / kWordBits; word * kWordBits < to; ++word) {
+        const int base = word * kWordBits;
+        const std::uint64_t span = spanInWord(base, from, to);
+        std::uint64_t open = ~row[word] & span;
+        row[word] |= span;
+        while (open != 0) {
+            const int first = std::countr_zero(open);
+            const int length = std::countr_one(open >> first);
+            if (base + first != runEnd) {
+                if (runStart >= 0) gap(runStart, runEnd);
+                runStart = base + first;
+            }
+            runEnd = base + first + length;
+            open = length + first >= kWordBits ? 0 : open & ~bitsBetween(first, first + length);
+        }
     }
-    return width;
+    if (runStart >= 0) gap(runStart, runEnd);
 }
 
 // What the held-back clear puts on row y from column x on, `width` pixels.
@@ -60,13 +79,8 @@ void fillFromClear(std::uint8_t* pixels, int x, int y, int width) {
 void fillGaps(int y, int from, int to) {
     auto* pixels = static_cast<std::uint8_t*>(heldCanvas->pixels) +
                    static_cast<std::ptrdiff_t>(y) * heldCanvas->pitch;
-    std::uint64_t* row = covered.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow;
-    for (int x = nextWith(row, from, to, false); x < to; x = nextWith(row, x, to, false)) {
-        const int end = nextWith(row, x, to, true);
-        fillFromClear(pixels, x, y, end - x);
-        x = end;
-    }
-    coverBits(row, from, to);
+    coverRow(covered.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow, from, to,
+             [&](int start, int end) { fillFromClear(pixels, start, y, end - start); });
 }
 
 }  // namespace
@@ -113,7 +127,7 @@ std::uint32_t heldClearPixel() {
 void noteCopied(int x, int y, int width) {
     if (heldCanvas == nullptr) return;
     copiedOver = true;
-    coverBits(covered.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow, x, x + width);
+    setBits(covered.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow, x, x + width);
 }
 
 void settleClearWithin(const SDL_Rect& area) {
