@@ -701,11 +701,35 @@ WIDE_ROWS void fillWide(std::uint8_t* screen, int pixels, std::uint32_t value) {
     if (x < pixels) storeSomePixels(screen + x * kChannels, lanesBelow(pixels - x), eight);
 }
 
+// A row of eight pixels or more that does not end on a whole group ends with the group of its
+// last eight, worked out from the screen as it was before the row and stored after the others:
+// where it overlaps the group before, both put the same bytes, and masked loads and stores, slow
+// on some processors, are left to rows shorter than a group.
+template <typename Source>
+WIDE_ROWS __m256i lastUntinted8(Source source, const std::uint8_t* screen, int pixels) {
+    const int last = pixels - kWidePixels;
+    const __m256i pixels8 = eightPixels(source, last);
+    const __m256i alpha32 = alphas(pixels8);
+    return untintedOver(pixels8, loadEightPixels(screen + last * kChannels), alpha32,
+                        _mm256_cmpeq_epi32(alpha32, _mm256_set1_epi32(255)),
+                        _mm256_cmpeq_epi32(alpha32, _mm256_setzero_si256()));
+}
+
+bool endsOffAGroup(int pixels) {
+    return pixels > kWidePixels && pixels % kWidePixels != 0;
+}
+
 template <typename Source>
 WIDE_ROWS void blendUntintedWide(Source source, std::uint8_t* screen, int pixels) {
+    const bool lastOverlaps = endsOffAGroup(pixels);
+    const __m256i last = lastOverlaps ? lastUntinted8(source, screen, pixels) : __m256i{};
     int x = 0;
     for (; x + kWidePixels <= pixels; x += kWidePixels)
         blendUntinted8(eightPixels(source, x), screen + x * kChannels);
+    if (lastOverlaps) {
+        storePixels(screen + (pixels - kWidePixels) * kChannels, last);
+        return;
+    }
     blendUntintedEnd(source, screen, x, pixels);
 }
 
@@ -714,13 +738,30 @@ WIDE_ROWS void blendTintedWide(Source source, std::uint8_t* screen, int pixels, 
     int x = 0;
     const __m256i lanes = wideTintLanes(tint);
     const bool whiteTint = white(tint);
+    const bool lastOverlaps = endsOffAGroup(pixels);
+    const int lastAt = pixels - kWidePixels;
+    const __m256i last = lastOverlaps ? tintedOver(eightPixels(source, lastAt),
+                                                   loadEightPixels(screen + lastAt * kChannels),
+                                                   alphas(eightPixels(source, lastAt)), lanes)
+                                      : __m256i{};
     for (; x + kWidePixels <= pixels; x += kWidePixels)
         blendTinted8(eightPixels(source, x), screen + x * kChannels, lanes, whiteTint);
+    if (lastOverlaps) {
+        storePixels(screen + lastAt * kChannels, last);
+        return;
+    }
     blendTintedEnd(source, screen, x, pixels, lanes);
 }
 
 // Eight clear pixels are skipped, eight opaque ones copied, and the row's last few masked.
 WIDE_ROWS void acrossLayoutsWide(Stepped source, std::uint8_t* screen, int pixels) {
+    const bool lastOverlaps = endsOffAGroup(pixels);
+    const int lastAt = pixels - kWidePixels;
+    const __m256i last = lastOverlaps
+                             ? acrossLayoutsOver(eightPixels(source, lastAt),
+                                                 loadEightPixels(screen + lastAt * kChannels),
+                                                 alphas(eightPixels(source, lastAt)))
+                             : __m256i{};
     int x = 0;
     for (; x + kWidePixels <= pixels; x += kWidePixels) {
         const __m256i pixels8 = eightPixels(source, x);
@@ -733,6 +774,10 @@ WIDE_ROWS void acrossLayoutsWide(Stepped source, std::uint8_t* screen, int pixel
             continue;
         }
         storePixels(to, acrossLayoutsOver(pixels8, loadEightPixels(to), alpha32));
+    }
+    if (lastOverlaps) {
+        storePixels(screen + lastAt * kChannels, last);
+        return;
     }
     if (x == pixels) return;
     const __m256i lanes = lanesBelow(pixels - x);
@@ -790,12 +835,22 @@ WIDE_ROWS void fadedWide(Stepped source, std::uint8_t* screen, int pixels, RowTi
                          std::uint8_t strength) {
     const __m256i lanes = wideTintLanes(tint);
     const __m256i strength32 = _mm256_set1_epi32(strength);
+    const bool lastOverlaps = endsOffAGroup(pixels);
+    const int lastAt = pixels - kWidePixels;
+    const __m256i last = lastOverlaps
+                             ? fadedOver<rule>(faded8(eightPixels(source, lastAt), strength32),
+                                               loadEightPixels(screen + lastAt * kChannels), lanes)
+                             : __m256i{};
     int x = 0;
     for (; x + kWidePixels <= pixels; x += kWidePixels) {
         const __m256i pixels8 = eightPixels(source, x);
         if (_mm256_testz_si256(pixels8, alphaBytes8())) continue;
         std::uint8_t* to = screen + x * kChannels;
         storePixels(to, fadedOver<rule>(faded8(pixels8, strength32), loadEightPixels(to), lanes));
+    }
+    if (lastOverlaps) {
+        storePixels(screen + lastAt * kChannels, last);
+        return;
     }
     if (x == pixels) return;
     const __m256i some = lanesBelow(pixels - x);
