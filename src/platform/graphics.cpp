@@ -407,19 +407,23 @@ SDL_Point partsCorner(float lx, float ly, float lw, float lh, float x, float y) 
 }  // namespace
 
 void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                    float lw, float lh, float x, float y, Mirroring mirroring) {
+                    float lw, float lh, float x, float y, Mirroring mirroring,
+                    SDL_Point partCorner) {
     if (theWindow.renderer == nullptr || paintingOff() || parts.empty()) return;
     const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
-    copyPartsOnScreen(pixels, parts, left, top, clipRect(), mirroring);
+    copyPartsOnScreen(pixels, parts, left - partCorner.x, top - partCorner.y, clipRect(),
+                      mirroring);
 }
 
 void blendPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                     float lw, float lh, float x, float y, bool inTint, Mirroring mirroring) {
+                     float lw, float lh, float x, float y, bool inTint, Mirroring mirroring,
+                     SDL_Point partCorner) {
     if (theWindow.renderer == nullptr || paintingOff() || parts.empty()) return;
     const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
     const RowTint tint =
         inTint ? RowTint{channel(state.r), channel(state.g), channel(state.b)} : RowTint{};
-    blendPartsOnScreen(pixels, parts, left, top, clipRect(), tint, mirroring);
+    blendPartsOnScreen(pixels, parts, left - partCorner.x, top - partCorner.y, clipRect(), tint,
+                       mirroring);
 }
 
 void blendMirroredScaledPicture(const SteppedPicture& picture, float lx, float ly, float lw,

@@ -142,11 +142,21 @@ bool scaledNearestPixels(const ImageRecord& record, const SDL_Rect* source, floa
     return platform_internal::scaledCopy(part.w, part.h, lx, ly, lw, lh, x, y);
 }
 
-// The whole picture by its tiles in the drawing state's tint: an opaque tile is the same copied as
-// blended, and a tile of opaque and clear pixels blended without modulation is the tinted copy's
-// where opaque and the screen where clear.
-void drawByTiles(int image, const ImageRecord& record, float lx, float ly, float lw, float lh,
-                 float x, float y, platform_internal::Mirroring mirroring) {
+// The tiles within the part, cut to it.
+std::vector<SDL_Rect> tilesWithin(const std::vector<SDL_Rect>& tiles, const SDL_Rect& part) {
+    std::vector<SDL_Rect> within;
+    for (const SDL_Rect& tile : tiles) {
+        SDL_Rect cut{};
+        if (SDL_IntersectRect(&tile, &part, &cut)) within.push_back(cut);
+    }
+    return within;
+}
+
+// The picture, or the part of it given, by its tiles in the drawing state's tint: an opaque tile
+// is the same copied as blended, and a tile of opaque and clear pixels blended without modulation
+// is the tinted copy's where opaque and the screen where clear. A part is drawn unmirrored.
+void drawByTiles(int image, const ImageRecord& record, const SDL_Rect* part, float lx, float ly,
+                 float lw, float lh, float x, float y, platform_internal::Mirroring mirroring) {
     const auto& state = platform_internal::drawState();
     const platform_internal::TintedCopy* tinted = nullptr;
     if (!untinted(state)) {
@@ -155,11 +165,21 @@ void drawByTiles(int image, const ImageRecord& record, float lx, float ly, float
     }
     const Pixmap& copyPixels = tinted != nullptr ? tinted->pixels : record.pixels();
     const platform_internal::AlphaTiles& tiles = record.alphaTiles;
-    platform_internal::copyPixelParts(copyPixels, tiles.opaque, lx, ly, lw, lh, x, y, mirroring);
-    platform_internal::blendPixelParts(copyPixels, tiles.mixed, lx, ly, lw, lh, x, y, false,
-                                       mirroring);
-    platform_internal::blendPixelParts(record.pixels(), tiles.partlyClear, lx, ly, lw, lh, x, y,
-                                       tinted != nullptr, mirroring);
+    const auto draw = [&](const std::vector<SDL_Rect>& opaque, const std::vector<SDL_Rect>& mixed,
+                          const std::vector<SDL_Rect>& partlyClear, SDL_Point corner) {
+        platform_internal::copyPixelParts(copyPixels, opaque, lx, ly, lw, lh, x, y, mirroring,
+                                          corner);
+        platform_internal::blendPixelParts(copyPixels, mixed, lx, ly, lw, lh, x, y, false,
+                                           mirroring, corner);
+        platform_internal::blendPixelParts(record.pixels(), partlyClear, lx, ly, lw, lh, x, y,
+                                           tinted != nullptr, mirroring, corner);
+    };
+    if (part == nullptr) {
+        draw(tiles.opaque, tiles.mixed, tiles.partlyClear, {0, 0});
+    } else {
+        draw(tilesWithin(tiles.opaque, *part), tilesWithin(tiles.mixed, *part),
+             tilesWithin(tiles.partlyClear, *part), {part->x, part->y});
+    }
 }
 
 // Draws the image's texture, or its tinted copy or its tiles where those show the same pixels.
@@ -216,7 +236,7 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         return;
     }
     if (how == TintedDraw::ByTiles || how == TintedDraw::MirroredByTiles) {
-        drawByTiles(image, record, lx, ly, lw, lh, x, y,
+        drawByTiles(image, record, source, lx, ly, lw, lh, x, y,
                     how == TintedDraw::MirroredByTiles ? platform_internal::Mirroring::LeftToRight
                                                        : platform_internal::Mirroring::None);
         return;

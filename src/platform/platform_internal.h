@@ -85,14 +85,17 @@ void drawTexture(SDL_Texture* texture, const SDL_Rect* source, float lx, float l
 bool scaledOntoScreen(int partWidth, int partHeight, float lx, float ly, float lw, float lh,
                       float x, float y);
 // Parts of a picture drawn by the game on the canvas, unscaled and unturned, mirrored left to
-// right or not, on the pixels the whole picture drawn as the local box (lx, ly, lw, lh) around
-// (x, y) puts them on the software renderer. Copied parts replace the pixels under them.
+// right or not, on the pixels the picture drawn as the local box (lx, ly, lw, lh) around (x, y)
+// puts them on the software renderer: the whole picture, or the part of it from `partCorner` on
+// (unmirrored). Copied parts replace the pixels under them.
 void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                    float lw, float lh, float x, float y, Mirroring mirroring);
+                    float lw, float lh, float x, float y, Mirroring mirroring,
+                    SDL_Point partCorner = {0, 0});
 // Blended parts mix by alpha with the rules of SDL's software renderer: in the drawing state's
 // tint by its rule for modulated pixels, or untinted by its rule for unmodulated ones.
 void blendPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                     float lw, float lh, float x, float y, bool inTint, Mirroring mirroring);
+                     float lw, float lh, float x, float y, bool inTint, Mirroring mirroring,
+                     SDL_Point partCorner = {0, 0});
 // The whole picture of nearest pixels mirrored left to right and scaled to another size, where
 // SDL's software renderer puts it, blended by alpha by the game itself (stepping over its clear
 // runs, copying its opaque ones, see alpha_runs.h) with SDL's rules: in the drawing state's tint

@@ -152,7 +152,9 @@ TintedDraw tintedDrawFor(const DrawState& state, int sdlBlendMode, Uint8 alpha, 
     if (state.scaleX <= 0.0f || state.scaleY <= 0.0f) return TintedDraw::Modulated;
     // SDL copies a part whose target it cuts to the part's own size unscaled, whatever the scale.
     const bool unscaled = atPartSize;
-    if (unscaled && sdlBlendMode == SDL_BLENDMODE_BLEND && wholePicture) return TintedDraw::ByTiles;
+    if (unscaled && sdlBlendMode == SDL_BLENDMODE_BLEND && partInsidePicture) {
+        return TintedDraw::ByTiles;
+    }
     if (scaledNearestPixels && sdlBlendMode == SDL_BLENDMODE_BLEND) return TintedDraw::ScaledByGame;
     if (state.r >= 255 && state.g >= 255 && state.b >= 255) return TintedDraw::Modulated;
     if (allOrNothingAlpha) return TintedDraw::Copy;

@@ -42,19 +42,19 @@ enum class TintedDraw {
 // tinted copy fits on the game's canvas, unturned, unmirrored and at full alpha. Unscaled (the
 // target, cut to whole pixels, of the part's own size: atPartSize, whatever the scale): SDL's fast
 // alpha blend rounds partly transparent pixels otherwise than its modulating blend, so only a
-// picture without them may be drawn from the copy alone; and a whole picture blended by alpha,
-// untinted too, is drawn by tiles: an opaque tile is the same copied as blended (and copying is the
-// fastest draw there is), a clear one leaves the screen as it is, and a tile with partly
-// transparent pixels is drawn as before. Scaled (a zoomed camera): SDL blends a scaled picture on
-// its generic path whether it is modulated or not, so the copy fits any picture scaled straight
-// onto the screen (scaledOntoScreen); one that reaches past the screen's edges SDL scales aside
-// first and then blends unscaled, so only a picture without partly transparent pixels may be drawn
-// from the copy then. A picture of nearest pixels drawn scaled (scaledNearestPixels) and blended by
-// alpha, tinted or not, the game scales and blends itself: SDL's generic path converts every pixel
-// it steps over. A whole picture mirrored left to right, tinted or not, unscaled or of nearest
-// pixels, the game mirrors (and scales) and blends itself too: SDL makes a mirrored picture of the
-// target's size for every such draw first, and blends one at the picture's own size as it blends
-// the picture unmirrored, so that one goes by its tiles too. A picture blended by alpha
+// picture without them may be drawn from the copy alone; and a picture blended by alpha, whole or a
+// part inside it, untinted too, is drawn by tiles: an opaque tile is the same copied as blended
+// (and copying is the fastest draw there is), a clear one leaves the screen as it is, and a tile
+// with partly transparent pixels is drawn as before. Scaled (a zoomed camera): SDL blends a scaled
+// picture on its generic path whether it is modulated or not, so the copy fits any picture scaled
+// straight onto the screen (scaledOntoScreen); one that reaches past the screen's edges SDL scales
+// aside first and then blends unscaled, so only a picture without partly transparent pixels may be
+// drawn from the copy then. A picture of nearest pixels drawn scaled (scaledNearestPixels) and
+// blended by alpha, tinted or not, the game scales and blends itself: SDL's generic path converts
+// every pixel it steps over. A whole picture mirrored left to right, tinted or not, unscaled or of
+// nearest pixels, the game mirrors (and scales) and blends itself too: SDL makes a mirrored picture
+// of the target's size for every such draw first, and blends one at the picture's own size as it
+// blends the picture unmirrored, so that one goes by its tiles too. A picture blended by alpha
 // below full strength or added as light SDL draws on its generic path whatever else the draw asks,
 // tinted or not, and scales and mirrors it by nearest pixels: the game draws it itself where the
 // part lies inside the picture and is of nearest pixels or lands at its own size unmirrored (SDL

@@ -208,18 +208,29 @@ void expectSdlsPixels(RandomDraws draws, std::initializer_list<unsigned> seeds) 
 }
 
 // Random pictures laid solid (so that the screen's own alpha varies), then blended over them in
-// random tints, white among them, at random places, some of them cut by a viewport and some
-// mirrored.
+// random tints, white among them, at random places, some of them cut by a viewport, some
+// mirrored and some only a part of the picture.
 Pixmap randomBlends(unsigned seed, bool tintedCopies) {
     useFastDrawing(tintedCopies);
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> place(-30.0f, 300.0f);
+    std::uniform_int_distribution<int> cut(0, 20);
     const int under = layRandomScreen(random, 48, 6, 5);
     const int over = randomPicture(random, 40);
     SetBlend(kBlendAlpha);
     for (int n = 0; n < 60; ++n) {
         tintSome(random, n);
         if (n % 5 == 0) SetViewport(40, 30, 150, 120);
+        if (n % 4 == 3) {
+            const int sx = cut(random);
+            const int sy = cut(random);
+            const auto w = static_cast<float>(40 - sx - cut(random) / 2);
+            const auto h = static_cast<float>(40 - sy - cut(random) / 2);
+            DrawSubImageRect(over, place(random), place(random), w, h, static_cast<float>(sx),
+                             static_cast<float>(sy), w, h);
+            SetViewport(0, 0, 1024, 768);
+            continue;
+        }
         if (n % 3 == 1) SetScale(-1, 1);
         DrawImage(over, place(random), place(random));
         SetScale(1, 1);
