@@ -38,6 +38,7 @@ struct SteppedPicture {
     const Pixmap& pixels;
     const AlphaRuns& runs;
     const Pixmap& inTint;
+    int image = 0;  // the image of the pixels, whose parts may be kept scaled; 0 for none
 };
 
 // One row of a picture stepped onto a row of the screen: the screen's pixel n takes the picture's

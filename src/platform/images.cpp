@@ -16,6 +16,7 @@
 #include "platform/pixel_order.h"
 #include "platform/platform_internal.h"
 #include "platform/runtime.h"
+#include "platform/scaled_copies.h"
 #include "platform/screen_blend.h"
 #include "platform/tinted_textures.h"
 
@@ -219,9 +220,9 @@ void drawImageTexture(int image, ImageRecord& record, const SDL_Rect* source, fl
         return;
     }
     if (how == TintedDraw::ScaledByGame) {
-        if (!platform_internal::blendScaledPart({record.pixels(), alphaRunsOf(record), inTint()},
-                                                source == nullptr ? picture : *source, lx, ly, lw,
-                                                lh, x, y)) {
+        if (!platform_internal::blendScaledPart(
+                {record.pixels(), alphaRunsOf(record), inTint(), image},
+                source == nullptr ? picture : *source, lx, ly, lw, lh, x, y)) {
             drawByRenderer(record, source, lx, ly, lw, lh, x, y);
         }
         return;
@@ -314,6 +315,7 @@ void releasePictureTextures() {
 void releaseImages() {
     forgetBackdrop();
     releaseAllTintedCopies();
+    releaseAllScaledCopies();
     forgetDecodedPictures();
     images.forEach([](ImageRecord& record) {
         if (record.texture != nullptr) SDL_DestroyTexture(record.texture);
@@ -365,6 +367,7 @@ void FreeImage(int image) {
     ImageRecord* record = find(image);
     if (record == nullptr) return;
     platform_internal::releaseTintedCopies(image);
+    platform_internal::releaseScaledCopies(image);
     if (record->texture != nullptr) SDL_DestroyTexture(record->texture);
     images.release(image);
 }
@@ -453,6 +456,7 @@ void WriteImagePixels(int image, const Pixmap& pixels) {
     record->alphaTiles = {};
     record->alphaRuns = {};
     platform_internal::releaseTintedCopies(image);
+    platform_internal::releaseScaledCopies(image);
 }
 
 Pixmap ImagePixels(int image) {

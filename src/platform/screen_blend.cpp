@@ -7,6 +7,7 @@
 
 #include "platform/held_clear.h"
 #include "platform/platform_internal.h"
+#include "platform/scaled_copies.h"
 #include "platform/scaled_sides.h"
 
 namespace platform_internal {
@@ -127,6 +128,23 @@ class PartSource {
     std::vector<int> columns_;
 };
 
+// A part's scaled copy laid with its corner on the target's and blended row by row: by SDL's rule
+// for modulated pixels, white or not, where SDL scales the part straight onto the screen
+// (`modulated`), and else as it blends a picture at its own size.
+void blendScaledCopy(const Pixmap& copy, const SDL_Rect& target, const SDL_Rect& inside,
+                     RowTint tint, bool modulated) {
+    const SDL_Rect visible = onScreen(target, inside);
+    const CanvasRows canvas = canvasRowsWithin(visible);
+    for (int y = visible.y; y < visible.y + visible.h; ++y) {
+        const std::uint8_t* source = pixelAt(copy, visible.x - target.x, y - target.y);
+        if (modulated || !untinted(tint)) {
+            blendTintedRow(source, canvas.at(visible.x, y), visible.w, tint);
+        } else {
+            blendUntintedRow(source, canvas.at(visible.x, y), visible.w);
+        }
+    }
+}
+
 }  // namespace
 
 bool blendScaledOnScreen(const SteppedPicture& picture, const SDL_Rect& part,
@@ -136,6 +154,14 @@ bool blendScaledOnScreen(const SteppedPicture& picture, const SDL_Rect& part,
     SDL_Rect inside{};
     if (!insideScreen(shown, clip, inside)) return false;
     if (part.w <= 0 || part.h <= 0 || !SDL_HasIntersection(&target, &inside)) return false;
+    // Where nothing cuts the target, SDL steps through the whole part over the whole target.
+    SDL_Rect uncut{};
+    if (SDL_IntersectRect(&target, &inside, &uncut) && SDL_RectEquals(&uncut, &target)) {
+        if (const Pixmap* copy = scaledCopyOf(picture, part, target.w, target.h)) {
+            blendScaledCopy(*copy, target, inside, tint, true);
+            return true;
+        }
+    }
     ScaledSpan across = cutSpan(part.x, part.w, target.x, target.w, inside.x, inside.w);
     ScaledSpan down = cutSpan(part.y, part.h, target.y, target.h, inside.y, inside.h);
     keepWithin(across.sourceStart, across.sourceLength, 0, pixels.width);
@@ -177,6 +203,10 @@ bool blendStretchedPastEdges(const SteppedPicture& picture, const SDL_Rect& part
     if (part.w <= 0 || part.h <= 0 || target.w <= 0 || target.h <= 0 ||
         !SDL_IntersectRect(&target, &inside, &drawn)) {
         return false;
+    }
+    if (const Pixmap* copy = scaledCopyOf(picture, part, target.w, target.h)) {
+        blendScaledCopy(*copy, target, inside, tint, false);
+        return true;
     }
     // The steps span the whole target, of which the canvas shows a part.
     const Side across = wholeSide(0, part.w, target.x, target.w, inside.x, inside.w, false);

@@ -32,13 +32,15 @@ void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts
 // The part of the picture scaled onto the target rectangle of the canvas (which it must lie
 // inside), blended by alpha in the tint, inside the clip rectangle: the pixels SDL's software
 // renderer puts there, cut to the clip with SDL's own rounding and stepped through the picture
-// as SDL's nearest-pixel scaling steps. False, with the canvas untouched, where SDL is left to
-// draw it.
+// as SDL's nearest-pixel scaling steps, or, where nothing cuts the target, blended from the
+// part's copy kept at the target's size (see scaled_copies.h). False, with the canvas untouched,
+// where SDL is left to draw it.
 bool blendScaledOnScreen(const SteppedPicture& picture, const SDL_Rect& part,
                          const SDL_Rect& target, const SDL_Rect& clip, RowTint tint);
 
 // The same for a target reaching past the canvas's edges, which SDL scales whole into a picture
 // of its own first and then blends unscaled: by its rule for unmodulated pixels where untinted.
+// That picture is the part's kept copy where there is one.
 bool blendStretchedPastEdges(const SteppedPicture& picture, const SDL_Rect& part,
                              const SDL_Rect& target, const SDL_Rect& clip, RowTint tint);
 

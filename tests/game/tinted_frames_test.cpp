@@ -17,12 +17,11 @@ constexpr int kCaptureEvery = 8;
 constexpr int kRightArrow = 39;
 
 constexpr float kOwnSize = 1.0f;
-constexpr float kZoomedOut = 0.8f;
 
 // Frames of the stage with player 1 walking right, captured as they were shown, the camera
 // zoomed no closer than maxZoom; tints drawn by colour modulation alone or by tinted copies where
 // those fit.
-std::vector<Pixmap> stageFrames(int map, bool tintedCopies, float maxZoom = kOwnSize) {
+std::vector<Pixmap> stageFrames(int map, bool tintedCopies, float maxZoom) {
     const DemoFolder folder;
     useFastDrawing(tintedCopies);
     setCaptureOnFlip(true);
@@ -41,11 +40,19 @@ std::vector<Pixmap> stageFrames(int map, bool tintedCopies, float maxZoom = kOwn
     return frames;
 }
 
-class TintedFramesTest : public testing::TestWithParam<int> {};
+// A stage and the zoom its camera is held at: at its own size, or zoomed out so that every
+// picture is drawn scaled.
+struct StageAtZoom {
+    int map;
+    float zoom;
+};
+
+class TintedFramesTest : public testing::TestWithParam<StageAtZoom> {};
 
 TEST_P(TintedFramesTest, TintedCopiesShowTheStagePixelForPixelAsColourModulation) {
-    const std::vector<Pixmap> modulated = stageFrames(GetParam(), false);
-    const std::vector<Pixmap> copied = stageFrames(GetParam(), true);
+    const StageAtZoom stage = GetParam();
+    const std::vector<Pixmap> modulated = stageFrames(stage.map, false, stage.zoom);
+    const std::vector<Pixmap> copied = stageFrames(stage.map, true, stage.zoom);
     ASSERT_EQ(copied.size(), modulated.size());
     for (std::size_t i = 0; i < copied.size(); ++i) {
         ASSERT_GT(copied[i].width, 0);
@@ -53,20 +60,20 @@ TEST_P(TintedFramesTest, TintedCopiesShowTheStagePixelForPixelAsColourModulation
     }
 }
 
-// A zoomed camera draws every picture scaled.
-TEST_P(TintedFramesTest, TintedCopiesShowTheZoomedOutStagePixelForPixelAsColourModulation) {
-    const std::vector<Pixmap> modulated = stageFrames(GetParam(), false, kZoomedOut);
-    const std::vector<Pixmap> copied = stageFrames(GetParam(), true, kZoomedOut);
-    ASSERT_EQ(copied.size(), modulated.size());
-    for (std::size_t i = 0; i < copied.size(); ++i) {
-        ASSERT_GT(copied[i].width, 0);
-        EXPECT_TRUE(copied[i].rgba == modulated[i].rgba) << "frame " << (i + 1) * kCaptureEvery;
+std::vector<StageAtZoom> demoStagesAtEveryZoom() {
+    std::vector<StageAtZoom> stages;
+    for (int map = 1; map <= 5; ++map) {
+        for (const float zoom : {kOwnSize, 0.8f, 0.7f})
+            stages.push_back({map, zoom});
     }
+    return stages;
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoMaps, TintedFramesTest, testing::Range(1, 6),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "Map" + std::to_string(info.param);
+INSTANTIATE_TEST_SUITE_P(DemoMaps, TintedFramesTest, testing::ValuesIn(demoStagesAtEveryZoom()),
+                         [](const testing::TestParamInfo<StageAtZoom>& info) {
+                             return "Map" + std::to_string(info.param.map) + "Zoom" +
+                                    std::to_string(
+                                        static_cast<int>(info.param.zoom * 100.0f + 0.5f));
                          });
 
 }  // namespace

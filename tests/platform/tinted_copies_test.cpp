@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <random>
+#include <string>
 
 #include "platform/graphics.h"
 #include "platform/images.h"
@@ -462,6 +463,77 @@ Pixmap runsDraws(unsigned seed, bool fastDrawing) {
 
 TEST(TintedCopiesTest, PicturesOfAlphaRunsScaledAndMirroredShowSdlsOwnPixels) {
     expectSdlsPixels(runsDraws, {21u, 22u, 23u, 24u, 25u});
+}
+
+// A picture of alpha runs, made in memory or, as a stage's pictures are, loaded from a file.
+int runsPicture(std::mt19937& random, int width, int height, bool loaded) {
+    const Pixmap pixels = runsOfAlpha(random, width, height);
+    if (loaded) {
+        const std::string file = "runs" + std::to_string(random()) + ".png";
+        EXPECT_TRUE(SavePixmapPNG(pixels, file, 1));
+        return LoadImage(file, 0);
+    }
+    const int image = CreateImage(width, height, 0);
+    WriteImagePixels(image, pixels);
+    return image;
+}
+
+// Pictures of alpha runs drawn again and again at one scale, as a zoomed-out camera draws its
+// scenery: whole, stretched to a box and in parts, tinted and white, at random places on the
+// screen and past each of its edges, some cut by a viewport, over a screen of varying alpha. Each
+// is drawn at its scale, then at another, then at the first with new pixels; every other picture
+// is loaded into the freed one's place at its size and scale.
+Pixmap repeatedScaledDraws(unsigned seed, bool fastDrawing) {
+    useFastDrawing(fastDrawing);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> side(20, 200);
+    std::uniform_real_distribution<float> scale(0.45f, 1.3f);
+    std::uniform_real_distribution<float> across(-150.0f, 1044.0f);
+    std::uniform_real_distribution<float> down(-150.0f, 788.0f);
+    std::uniform_int_distribution<int> kind(0, 9);
+    const int under = layRandomScreen(random, 64, 16, 12);
+    SetBlend(kBlendAlpha);
+    int width = 0;
+    int height = 0;
+    float sx = 1.0f;
+    float sy = 1.0f;
+    int choice = 0;
+    for (int n = 0; n < 24; ++n) {
+        if (n % 2 == 0) {
+            width = side(random);
+            height = side(random);
+            sx = scale(random);
+            sy = scale(random);
+            choice = kind(random);
+        }
+        const int over = runsPicture(random, width, height, n % 2 == 1);
+        const float w = static_cast<float>(width);
+        const float h = static_cast<float>(height);
+        for (int round = 0; round < 3; ++round) {
+            if (round == 2) WriteImagePixels(over, runsOfAlpha(random, width, height));
+            SetScale(round == 1 ? sx * 0.9f : sx, sy);
+            for (int again = 0; again < 3; ++again) {
+                tintSome(random, n + again);
+                float x = across(random);
+                float y = down(random);
+                if (kind(random) < 2) cutBySomeViewport(random, x, y, w);
+                if (choice < 3) {
+                    DrawImageRect(over, x, y, w * 0.65f, h * 0.8f);
+                } else if (choice < 5) {
+                    DrawSubImageRect(over, x, y, w / 2, h / 2, w / 3, h / 4, w / 2, h / 2);
+                } else {
+                    DrawImage(over, x, y);
+                }
+                SetViewport(0, 0, 1024, 768);
+            }
+        }
+        endRandomDraw(over);
+    }
+    return screenAfterRandomDraws(under);
+}
+
+TEST(TintedCopiesTest, PicturesDrawnAgainAtOneScaleShowSdlsOwnPixels) {
+    expectSdlsPixels(repeatedScaledDraws, {51u, 52u, 53u, 54u});
 }
 
 // A random picture drawn so that a line of its pixels or none reaches over each edge of the screen
