@@ -33,6 +33,16 @@ Pixmap shadedPixels(int width, int height, int seed) {
     return pixels;
 }
 
+// A picture of the shaded colours, opaque all over.
+int opaqueStrip(int width, int height, int seed) {
+    const int image = CreateImage(width, height, 0);
+    Pixmap opaque = shadedPixels(width, height, seed);
+    for (std::size_t i = 3; i < opaque.rgba.size(); i += 4)
+        opaque.rgba[i] = 255;
+    WriteImagePixels(image, opaque);
+    return image;
+}
+
 int shadedImage(int width, int height, int seed) {
     const int image = CreateImage(width, height, 0);
     WriteImagePixels(image, shadedPixels(width, height, seed));
@@ -82,11 +92,7 @@ struct Change {
 TEST(BackdropTest, ABackdropPutBackShowsWhatDrawingItAgainShows) {
     const ProgramFolder folder;
     ASSERT_TRUE(Graphics(1024, 768, 0));
-    const int strip = CreateImage(128, 700, 0);
-    Pixmap opaque = shadedPixels(128, 700, 3);
-    for (std::size_t i = 3; i < opaque.rgba.size(); i += 4)
-        opaque.rgba[i] = 255;
-    WriteImagePixels(strip, opaque);
+    const int strip = opaqueStrip(128, 700, 3);
     const int shaded = shadedImage(200, 150, 1);
     Scene scene;
     for (int n = 0; n < 8; ++n)
@@ -141,11 +147,7 @@ TEST(BackdropTest, ABackdropPutBackShowsWhatDrawingItAgainShows) {
 TEST(BackdropTest, ABackdropPutBackIsWrittenOnlyWhereNothingOpaqueIsCopiedOverIt) {
     const ProgramFolder folder;
     ASSERT_TRUE(Graphics(1024, 768, 0));
-    const int strip = CreateImage(128, 768, 0);
-    Pixmap opaque = shadedPixels(128, 768, 5);
-    for (std::size_t i = 3; i < opaque.rgba.size(); i += 4)
-        opaque.rgba[i] = 255;
-    WriteImagePixels(strip, opaque);
+    const int strip = opaqueStrip(128, 768, 5);
     const int sprite = shadedImage(64, 48, 2);
     std::vector<BackdropImage> backdrop;
     for (int n = 0; n < 8; ++n)
