@@ -19,6 +19,9 @@ std::int64_t pictureFills = 0;
 int wordsPerRow = 0;
 bool copiedOver = false;
 std::vector<std::uint64_t> covered;  // a bit per pixel of the canvas, row after row
+// Rows whose clear is done: a row is settled whole the first time a blend needs a part of it,
+// since rows are few and the parts blended many, and then costs nothing to copy or blend over.
+std::vector<std::uint8_t> rowSettled;
 
 // The bits of the columns from `first` up to `last` (0 to 64) within one word.
 std::uint64_t bitsBetween(int first, int last) {
@@ -91,6 +94,7 @@ void holdBackClear(SDL_Surface* canvas, std::uint32_t pixel) {
     heldPicture = nullptr;
     wordsPerRow = (canvas->w + kWordBits - 1) / kWordBits;
     covered.assign(static_cast<std::size_t>(wordsPerRow) * canvas->h, 0);
+    rowSettled.assign(static_cast<std::size_t>(canvas->h), 0);
     copiedOver = false;
 }
 
@@ -124,26 +128,33 @@ std::uint32_t heldClearPixel() {
     return heldPixel;
 }
 
-void noteCopied(int x, int y, int width) {
-    if (heldCanvas == nullptr) return;
+void noteCopied(const SDL_Rect& area) {
+    if (heldCanvas == nullptr || area.w <= 0) return;
     copiedOver = true;
-    setBits(covered.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow, x, x + width);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        if (rowSettled[static_cast<std::size_t>(y)] == 0) {
+            setBits(covered.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow, area.x,
+                    area.x + area.w);
+        }
+    }
 }
 
 void settleClearWithin(const SDL_Rect& area) {
-    if (heldCanvas == nullptr) return;
-    const int left = std::max(area.x, 0);
-    const int right = std::min(area.x + area.w, heldCanvas->w);
+    if (heldCanvas == nullptr || area.w <= 0) return;
     const int bottom = std::min(area.y + area.h, heldCanvas->h);
-    if (left >= right) return;
-    for (int y = std::max(area.y, 0); y < bottom; ++y)
-        fillGaps(y, left, right);
+    for (int y = std::max(area.y, 0); y < bottom; ++y) {
+        std::uint8_t& settled = rowSettled[static_cast<std::size_t>(y)];
+        if (settled != 0) continue;
+        fillGaps(y, 0, heldCanvas->w);
+        settled = 1;
+    }
 }
 
 void settleClear() {
     if (heldCanvas == nullptr) return;
-    for (int y = 0; y < heldCanvas->h; ++y)
-        fillGaps(y, 0, heldCanvas->w);
+    for (int y = 0; y < heldCanvas->h; ++y) {
+        if (rowSettled[static_cast<std::size_t>(y)] == 0) fillGaps(y, 0, heldCanvas->w);
+    }
     heldCanvas = nullptr;
     heldPicture = nullptr;
 }

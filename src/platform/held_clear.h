@@ -2,9 +2,9 @@
 // The clear of the canvas held back until something needs the pixels it leaves: a frame begins
 // with a clear, or with the backdrop the frame before drew put back in its place, and then
 // usually with scenery copied over most of the screen, which leaves nothing of either to see.
-// While the clear is held back the copies note the row spans they cover; a blend settles it
-// within the rectangle it blends onto, and whatever touches the canvas otherwise (SDL, a read of
-// its pixels, showing it) settles it whole: each fills only what the copies left.
+// While the clear is held back the copies note the row spans they cover; a blend settles it on
+// the rows it blends onto, and whatever touches the canvas otherwise (SDL, a read of its pixels,
+// showing it) settles it whole: each fills only what the copies left.
 #include <SDL.h>
 
 #include <cstdint>
@@ -26,10 +26,10 @@ bool pictureHeldBack(const std::uint32_t* pixels);
 // Whether the canvas is a held-back clear that nothing has been copied over yet, and its pixel.
 bool clearUntouched();
 std::uint32_t heldClearPixel();
-// Row y's pixels x to x + width - 1 have been copied over.
-void noteCopied(int x, int y, int width);
-// The held-back clear done within the rectangle where the copies have not covered it; the rest
-// stays held back.
+// The rectangle of the canvas (inside it) has been copied over.
+void noteCopied(const SDL_Rect& area);
+// The held-back clear done, where the copies have not covered it, on the rows the rectangle
+// crosses, whole; the other rows stay held back.
 void settleClearWithin(const SDL_Rect& area);
 // The held-back clear done where the copies have not covered the canvas.
 void settleClear();

@@ -265,10 +265,9 @@ void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts,
     const PartSource source(pixels, left, top, inside, mirroring);
     for (const SDL_Rect& part : parts) {
         const SDL_Rect visible = onScreen(source.placed(part), inside);
-        for (int y = visible.y; y < visible.y + visible.h; ++y) {
+        for (int y = visible.y; y < visible.y + visible.h; ++y)
             source.copy(visible, y, canvas.at(visible.x, y));
-            if (noting) noteCopied(visible.x, y, visible.w);
-        }
+        if (noting) noteCopied(visible);
     }
 }
 
@@ -279,10 +278,9 @@ void fillOnScreen(const SDL_Rect& filled, const SDL_Rect& clip, std::uint32_t pi
     if (!insideScreen(shown, clip, inside) || !SDL_IntersectRect(&filled, &inside, &drawn)) return;
     const CanvasRows canvas = rowsToCopyOver();
     const bool noting = clearHeldBack();
-    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y)
         fillRow(canvas.at(drawn.x, y), drawn.w, pixel);
-        if (noting) noteCopied(drawn.x, y, drawn.w);
-    }
+    if (noting) noteCopied(drawn);
 }
 
 void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,

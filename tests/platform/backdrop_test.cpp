@@ -142,8 +142,9 @@ TEST(BackdropTest, ABackdropPutBackShowsWhatDrawingItAgainShows) {
 }
 
 // A backdrop put back is written only where the frame leaves it to be seen: nowhere under an
-// opaque picture copied over it, and under a sprite only where it blends (its left half: its right
-// half is opaque and copied), before it is blended there; the rest comes as the frame is shown.
+// opaque picture copied over it, and before a sprite blends, on the rows the sprite crosses, all
+// of them that nothing opaque covers yet (its right half is opaque and copied first); the rest
+// comes as the frame is shown.
 TEST(BackdropTest, ABackdropPutBackIsWrittenOnlyWhereNothingOpaqueIsCopiedOverIt) {
     const ProgramFolder folder;
     ASSERT_TRUE(Graphics(1024, 768, 0));
@@ -170,9 +171,9 @@ TEST(BackdropTest, ABackdropPutBackIsWrittenOnlyWhereNothingOpaqueIsCopiedOverIt
     EXPECT_EQ(pixelsOfAFrame(0, false), std::pair(std::int64_t{0}, kScreen));
     EXPECT_EQ(pixelsOfAFrame(8, false), std::pair(std::int64_t{0}, std::int64_t{0}));
     EXPECT_EQ(pixelsOfAFrame(8, true), std::pair(std::int64_t{0}, std::int64_t{0}));
-    constexpr std::int64_t kBlendedHalf = 32 * 48;
-    EXPECT_EQ(pixelsOfAFrame(2, true),
-              std::pair(kBlendedHalf, kScreen - 2 * kStrip - kBlendedHalf));
+    constexpr std::int64_t kCopiedHalf = 32 * 48;
+    constexpr std::int64_t kSpritesRows = 48 * (1024 - 2 * 128) - kCopiedHalf;
+    EXPECT_EQ(pixelsOfAFrame(2, true), std::pair(kSpritesRows, kScreen - 2 * kStrip - kCopiedHalf));
 }
 
 }  // namespace
