@@ -753,7 +753,7 @@ WIDE_ROWS void blendTintedWide(Source source, std::uint8_t* screen, int pixels, 
     blendTintedEnd(source, screen, x, pixels, lanes);
 }
 
-// Eight clear pixels are skipped, eight opaque ones copied, and the row's last few masked.
+// Eight clear pixels are skipped and eight opaque ones copied; a row's end as above.
 WIDE_ROWS void acrossLayoutsWide(Stepped source, std::uint8_t* screen, int pixels) {
     const bool lastOverlaps = endsOffAGroup(pixels);
     const int lastAt = pixels - kWidePixels;

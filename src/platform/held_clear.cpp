@@ -77,13 +77,15 @@ void fillFromClear(std::uint8_t* pixels, int x, int y, int width) {
     }
 }
 
-// The runs of row y between columns `from` and `to` that the copies left, filled, and the whole
-// span then noted as covered.
-void fillGaps(int y, int from, int to) {
+// Row y's clear done where the copies left it, once: the whole row is then covered.
+void settleRow(int y) {
+    std::uint8_t& settled = rowSettled[static_cast<std::size_t>(y)];
+    if (settled != 0) return;
     auto* pixels = static_cast<std::uint8_t*>(heldCanvas->pixels) +
                    static_cast<std::ptrdiff_t>(y) * heldCanvas->pitch;
-    coverRow(covered.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow, from, to,
+    coverRow(covered.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow, 0, heldCanvas->w,
              [&](int start, int end) { fillFromClear(pixels, start, y, end - start); });
+    settled = 1;
 }
 
 }  // namespace
@@ -142,19 +144,14 @@ void noteCopied(const SDL_Rect& area) {
 void settleClearWithin(const SDL_Rect& area) {
     if (heldCanvas == nullptr || area.w <= 0) return;
     const int bottom = std::min(area.y + area.h, heldCanvas->h);
-    for (int y = std::max(area.y, 0); y < bottom; ++y) {
-        std::uint8_t& settled = rowSettled[static_cast<std::size_t>(y)];
-        if (settled != 0) continue;
-        fillGaps(y, 0, heldCanvas->w);
-        settled = 1;
-    }
+    for (int y = std::max(area.y, 0); y < bottom; ++y)
+        settleRow(y);
 }
 
 void settleClear() {
     if (heldCanvas == nullptr) return;
-    for (int y = 0; y < heldCanvas->h; ++y) {
-        if (rowSettled[static_cast<std::size_t>(y)] == 0) fillGaps(y, 0, heldCanvas->w);
-    }
+    for (int y = 0; y < heldCanvas->h; ++y)
+        settleRow(y);
     heldCanvas = nullptr;
     heldPicture = nullptr;
 }
