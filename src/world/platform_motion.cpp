@@ -73,9 +73,10 @@ bool reaches(int t, int p, int reach) {
     return reachesX(t, p, reach) && reachesY(t, p, reach);
 }
 
-// The reach within which a switch counts the point as reached.
+// The reach within which a switch counts the point as reached; a map's speed past the Int range
+// gives the widest reach rather than wrapping round.
 int switchReach(int t, int p, int extra) {
-    return toInt(platPointSpeed[t][p]) + extra;
+    return toInt(double(toInt(platPointSpeed[t][p])) + extra);
 }
 
 int polyLast(int t) {
@@ -260,8 +261,8 @@ void jumpAhead(int t) {
     const int to = platJumpTo[t];
     if (!isPathPoint(to)) return;
     platCurPoint[t] = to;
-    const float dx = float(platPointX[t][to] - toInt(platX[t]));
-    const float dy = float(platPointY[t][to] - toInt(platY[t]));
+    const float dx = float(double(platPointX[t][to]) - toInt(platX[t]));
+    const float dy = float(double(platPointY[t][to]) - toInt(platY[t]));
     platX[t] = float(platPointX[t][to]);
     platY[t] = float(platPointY[t][to]);
     moveOutlines(t, dx, dy);

@@ -311,6 +311,25 @@ TEST_F(PlatformMotionTest, APressureSwitchStaysPutOnTheEndItIsSentTo) {
     }
 }
 
+// A map may hold any numbers: a speed past the Int range reaches everywhere, and a jump across
+// the whole range moves the outlines by the true distance.
+TEST_F(PlatformMotionTest, SwitchesAndJumpsTakeNumbersAtTheEndsOfTheRange) {
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    place(1, 200.0f, 1.0e9f, {{200, 400}, {200, 300}}, 3.0e9f);
+    platSwitchKind[1] = 2;
+    updatePlatforms();
+    EXPECT_EQ(platY[1], 1.0e9f) << "released and within the widest reach of point 1";
+
+    resetWorldTables();
+    place(1, 1.0e8f, 0.0f, {{100000000, 0}, {kLeast, 0}}, 100.0f);
+    platJumpFrom[1] = 1;
+    platJumpTo[1] = 2;
+    const float outlineBefore = platPolyAX[1][0];
+    updatePlatforms();
+    EXPECT_EQ(platX[1], float(kLeast));
+    EXPECT_LT(platPolyAX[1][0], outlineBefore) << "moved left, not wrapped round";
+}
+
 TEST_F(PlatformMotionTest, AnEventSwitchFollowsItsEventAndSendsAHeldPlatformOn) {
     place(1, 200.0f, 400.0f, {{200, 400}, {200, 100}}, 3.0f);
     platSwitchKind[1] = 3;
