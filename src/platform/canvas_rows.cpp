@@ -582,12 +582,15 @@ WIDE_ROWS __m256i acrossLayoutsHalf(__m256i source, __m256i screen, __m256i alph
                                         _mm256_cmpeq_epi32(alpha32, _mm256_setzero_si256()));
 }
 
+// A white tint leaves every channel as it is (channel * 255 / 255), so it is not worked out.
+template <bool kWhite>
 [[gnu::always_inline]] inline WIDE_ROWS __m256i blendTintedHalf(__m256i source, __m256i screen,
                                                                 __m256i alpha32, __m256i tint,
                                                                 bool high) {
     const __m256i spread = spreadAlpha(alpha32, high);
     const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), spread);
-    const __m256i tinted = byFull16(_mm256_mullo_epi16(widen(source, high), tint));
+    const __m256i tinted =
+        kWhite ? widen(source, high) : byFull16(_mm256_mullo_epi16(widen(source, high), tint));
     const __m256i weighted = byFull16(_mm256_mullo_epi16(tinted, colourWeights(spread)));
     const __m256i kept = byFull16(_mm256_mullo_epi16(widen(screen, high), rest));
     return _mm256_add_epi16(weighted, kept);
@@ -598,14 +601,16 @@ WIDE_ROWS __m256i tinted8(__m256i source, __m256i tint) {
                                byFull16(_mm256_mullo_epi16(widen(source, true), tint)));
 }
 
+template <bool kWhite>
 [[gnu::always_inline]] inline WIDE_ROWS __m256i tintedOver(__m256i source, __m256i screen,
                                                            __m256i alpha32, __m256i tint) {
-    return _mm256_packus_epi16(blendTintedHalf(source, screen, alpha32, tint, false),
-                               blendTintedHalf(source, screen, alpha32, tint, true));
+    return _mm256_packus_epi16(blendTintedHalf<kWhite>(source, screen, alpha32, tint, false),
+                               blendTintedHalf<kWhite>(source, screen, alpha32, tint, true));
 }
 
+template <bool kWhite>
 [[gnu::always_inline]] inline WIDE_ROWS void blendTinted8(__m256i source, std::uint8_t* to,
-                                                          __m256i tint, bool whiteTint) {
+                                                          __m256i tint) {
     const __m256i alpha32 = alphas(source);
     if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha32, _mm256_setzero_si256())) ==
         kAllWideLanes) {
@@ -613,10 +618,10 @@ WIDE_ROWS __m256i tinted8(__m256i source, __m256i tint) {
     }
     if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha32, _mm256_set1_epi32(255))) ==
         kAllWideLanes) {
-        storePixels(to, whiteTint ? source : tinted8(source, tint));
+        storePixels(to, kWhite ? source : tinted8(source, tint));
         return;
     }
-    storePixels(to, tintedOver(source, loadEightPixels(to), alpha32, tint));
+    storePixels(to, tintedOver<kWhite>(source, loadEightPixels(to), alpha32, tint));
 }
 
 // A row's last one to seven pixels go through the eight-pixel arithmetic too, with the lanes past
@@ -658,7 +663,7 @@ WIDE_ROWS void blendUntintedEnd(Source source, std::uint8_t* screen, int x, int 
                                  _mm256_cmpeq_epi32(alpha32, _mm256_setzero_si256())));
 }
 
-template <typename Source>
+template <bool kWhite, typename Source>
 WIDE_ROWS void blendTintedEnd(Source source, std::uint8_t* screen, int x, int pixels,
                               __m256i tint) {
     if (x == pixels) return;
@@ -666,7 +671,7 @@ WIDE_ROWS void blendTintedEnd(Source source, std::uint8_t* screen, int x, int pi
     const __m256i pixels8 = somePixels(source, x, lanes);
     std::uint8_t* to = screen + x * kChannels;
     storeSomePixels(to, lanes,
-                    tintedOver(pixels8, someEightPixels(to, lanes), alphas(pixels8), tint));
+                    tintedOver<kWhite>(pixels8, someEightPixels(to, lanes), alphas(pixels8), tint));
 }
 
 WIDE_ROWS __m256i wideTintLanes(RowTint tint) {
@@ -733,24 +738,32 @@ WIDE_ROWS void blendUntintedWide(Source source, std::uint8_t* screen, int pixels
     blendUntintedEnd(source, screen, x, pixels);
 }
 
-template <typename Source>
-WIDE_ROWS void blendTintedWide(Source source, std::uint8_t* screen, int pixels, RowTint tint) {
+template <bool kWhite, typename Source>
+WIDE_ROWS void blendTintedRowWide(Source source, std::uint8_t* screen, int pixels, __m256i lanes) {
     int x = 0;
-    const __m256i lanes = wideTintLanes(tint);
-    const bool whiteTint = white(tint);
     const bool lastOverlaps = endsOffAGroup(pixels);
     const int lastAt = pixels - kWidePixels;
-    const __m256i last = lastOverlaps ? tintedOver(eightPixels(source, lastAt),
-                                                   loadEightPixels(screen + lastAt * kChannels),
-                                                   alphas(eightPixels(source, lastAt)), lanes)
-                                      : __m256i{};
+    const __m256i last = lastOverlaps
+                             ? tintedOver<kWhite>(eightPixels(source, lastAt),
+                                                  loadEightPixels(screen + lastAt * kChannels),
+                                                  alphas(eightPixels(source, lastAt)), lanes)
+                             : __m256i{};
     for (; x + kWidePixels <= pixels; x += kWidePixels)
-        blendTinted8(eightPixels(source, x), screen + x * kChannels, lanes, whiteTint);
+        blendTinted8<kWhite>(eightPixels(source, x), screen + x * kChannels, lanes);
     if (lastOverlaps) {
         storePixels(screen + lastAt * kChannels, last);
         return;
     }
-    blendTintedEnd(source, screen, x, pixels, lanes);
+    blendTintedEnd<kWhite>(source, screen, x, pixels, lanes);
+}
+
+template <typename Source>
+WIDE_ROWS void blendTintedWide(Source source, std::uint8_t* screen, int pixels, RowTint tint) {
+    if (white(tint)) {
+        blendTintedRowWide<true>(source, screen, pixels, wideTintLanes(tint));
+    } else {
+        blendTintedRowWide<false>(source, screen, pixels, wideTintLanes(tint));
+    }
 }
 
 // Eight clear pixels are skipped and eight opaque ones copied; a row's end as above.
@@ -974,6 +987,23 @@ void blendUntintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixe
 
 void blendTintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint) {
     chosenKernels().blendTinted(source, screen, pixels, tint);
+}
+
+void blendUntintedRows(const RowBlock& block) {
+    const auto blend = chosenKernels().blendUntinted;
+    for (int row = 0; row < block.rows; ++row) {
+        blend(block.source + static_cast<std::ptrdiff_t>(row) * block.sourcePitch,
+              block.screen + static_cast<std::ptrdiff_t>(row) * block.screenPitch, block.pixels);
+    }
+}
+
+void blendTintedRows(const RowBlock& block, RowTint tint) {
+    const auto blend = chosenKernels().blendTinted;
+    for (int row = 0; row < block.rows; ++row) {
+        blend(block.source + static_cast<std::ptrdiff_t>(row) * block.sourcePitch,
+              block.screen + static_cast<std::ptrdiff_t>(row) * block.screenPitch, block.pixels,
+              tint);
+    }
 }
 
 void blendUntintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,

@@ -27,6 +27,19 @@ void blendUntintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixe
 // step rounded down; the screen's alpha becomes alpha + (255 - alpha) * its alpha / 255.
 void blendTintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint);
 
+// The same blends over `rows` rows one under another, `pixels` wide: each row of the source and
+// of the screen lies its pitch in bytes below the one before.
+struct RowBlock {
+    const std::uint8_t* source = nullptr;
+    int sourcePitch = 0;
+    std::uint8_t* screen = nullptr;
+    int screenPitch = 0;
+    int pixels = 0;
+    int rows = 0;
+};
+void blendUntintedRows(const RowBlock& block);
+void blendTintedRows(const RowBlock& block, RowTint tint);
+
 // The same blends of a row of a picture scaled by nearest pixels: the screen's pixel n takes the
 // source pixel at columns[n] of `source`.
 void blendUntintedSteppedRow(const std::uint8_t* source, const int* columns, std::uint8_t* screen,

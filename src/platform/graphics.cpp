@@ -416,13 +416,11 @@ void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, fl
 }
 
 void blendPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                     float lw, float lh, float x, float y, bool inTint, Mirroring mirroring,
+                     float lw, float lh, float x, float y, BlendRule rule, Mirroring mirroring,
                      SDL_Point partCorner) {
     if (theWindow.renderer == nullptr || paintingOff() || parts.empty()) return;
     const auto [left, top] = partsCorner(lx, ly, lw, lh, x, y);
-    const RowTint tint =
-        inTint ? RowTint{channel(state.r), channel(state.g), channel(state.b)} : RowTint{};
-    blendPartsOnScreen(pixels, parts, left - partCorner.x, top - partCorner.y, clipRect(), tint,
+    blendPartsOnScreen(pixels, parts, left - partCorner.x, top - partCorner.y, clipRect(), rule,
                        mirroring);
 }
 

@@ -19,9 +19,25 @@ std::int64_t pictureFills = 0;
 int wordsPerRow = 0;
 bool copiedOver = false;
 std::vector<std::uint64_t> covered;  // a bit per pixel of the canvas, row after row
-// Rows whose clear is done: a row is settled whole the first time a blend needs a part of it,
-// since rows are few and the parts blended many, and then costs nothing to copy or blend over.
-std::vector<std::uint8_t> rowSettled;
+// Each hold has a number, and each row a mark of where it stands in the hold, so that a new hold
+// costs nothing however large the canvas: a mark below twice the hold's number is a row nothing
+// has touched yet (its bits are left from an earlier hold), twice the number a row whose bits
+// say what the copies covered, and one more a row whose clear is done. A row is settled whole
+// the first time a blend needs a part of it, since rows are few and the parts blended many, and
+// then costs nothing to copy or blend over.
+std::uint64_t hold = 0;
+std::vector<std::uint64_t> rowMarks;
+
+std::uint64_t noted() {
+    return 2 * hold;
+}
+std::uint64_t settled() {
+    return 2 * hold + 1;
+}
+
+std::uint64_t* rowBits(int y) {
+    return covered.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow;
+}
 
 // The bits of the columns from `first` up to `last` (0 to 64) within one word.
 std::uint64_t bitsBetween(int first, int last) {
@@ -35,10 +51,26 @@ std::uint64_t spanInWord(int base, int from, int to) {
     return bitsBetween(std::max(from, base) - base, std::min(to, base + kWordBits) - base);
 }
 
-void setBits(std::uint64_t* row, int from, int to) {
-    for (int word = from / kWordBits; word * kWordBits < to; ++word)
-        row[word] |= spanInWord(word * kWordBits, from, to);
-}
+// The bits of columns [from, to) in any row, worked out once for all the rows of a rectangle.
+struct ColumnBits {
+    int firstWord = 0;
+    int lastWord = 0;
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+
+    ColumnBits(int from, int to)
+        : firstWord(from / kWordBits),
+          lastWord((to - 1) / kWordBits),
+          first(spanInWord(firstWord * kWordBits, from, to)),
+          last(spanInWord(lastWord * kWordBits, from, to)) {}
+
+    void setIn(std::uint64_t* row) const {
+        row[firstWord] |= first;
+        if (lastWord == firstWord) return;
+        std::fill(row + firstWord + 1, row + lastWord, ~std::uint64_t{0});
+        row[lastWord] |= last;
+    }
+};
 
 // Calls `gap(start, end)` for each run of columns in [from, to) whose bit is not set, then sets
 // them all: one pass over the row's words, a run that goes on into the next word taken whole.
@@ -77,15 +109,19 @@ void fillFromClear(std::uint8_t* pixels, int x, int y, int width) {
     }
 }
 
-// Row y's clear done where the copies left it, once: the whole row is then covered.
+// Row y's clear done where the copies left it, once.
 void settleRow(int y) {
-    std::uint8_t& settled = rowSettled[static_cast<std::size_t>(y)];
-    if (settled != 0) return;
+    std::uint64_t& mark = rowMarks[static_cast<std::size_t>(y)];
+    if (mark == settled()) return;
     auto* pixels = static_cast<std::uint8_t*>(heldCanvas->pixels) +
                    static_cast<std::ptrdiff_t>(y) * heldCanvas->pitch;
-    coverRow(covered.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow, 0, heldCanvas->w,
-             [&](int start, int end) { fillFromClear(pixels, start, y, end - start); });
-    settled = 1;
+    if (mark == noted()) {
+        coverRow(rowBits(y), 0, heldCanvas->w,
+                 [&](int start, int end) { fillFromClear(pixels, start, y, end - start); });
+    } else {
+        fillFromClear(pixels, 0, y, heldCanvas->w);
+    }
+    mark = settled();
 }
 
 }  // namespace
@@ -94,9 +130,13 @@ void holdBackClear(SDL_Surface* canvas, std::uint32_t pixel) {
     heldCanvas = canvas;
     heldPixel = pixel;
     heldPicture = nullptr;
-    wordsPerRow = (canvas->w + kWordBits - 1) / kWordBits;
-    covered.assign(static_cast<std::size_t>(wordsPerRow) * canvas->h, 0);
-    rowSettled.assign(static_cast<std::size_t>(canvas->h), 0);
+    const int words = (canvas->w + kWordBits - 1) / kWordBits;
+    if (words != wordsPerRow || rowMarks.size() != static_cast<std::size_t>(canvas->h)) {
+        wordsPerRow = words;
+        covered.assign(static_cast<std::size_t>(wordsPerRow) * canvas->h, 0);
+        rowMarks.assign(static_cast<std::size_t>(canvas->h), 0);
+    }
+    ++hold;
     copiedOver = false;
 }
 
@@ -133,11 +173,15 @@ std::uint32_t heldClearPixel() {
 void noteCopied(const SDL_Rect& area) {
     if (heldCanvas == nullptr || area.w <= 0) return;
     copiedOver = true;
+    const ColumnBits columns(area.x, area.x + area.w);
     for (int y = area.y; y < area.y + area.h; ++y) {
-        if (rowSettled[static_cast<std::size_t>(y)] == 0) {
-            setBits(covered.data() + static_cast<std::ptrdiff_t>(y) * wordsPerRow, area.x,
-                    area.x + area.w);
+        std::uint64_t& mark = rowMarks[static_cast<std::size_t>(y)];
+        if (mark == settled()) continue;
+        if (mark != noted()) {
+            std::fill_n(rowBits(y), wordsPerRow, 0);
+            mark = noted();
         }
+        columns.setIn(rowBits(y));
     }
 }
 

@@ -170,10 +170,12 @@ void drawByTiles(int image, const ImageRecord& record, const SDL_Rect* part, flo
                           const std::vector<SDL_Rect>& partlyClear, SDL_Point corner) {
         platform_internal::copyPixelParts(copyPixels, opaque, lx, ly, lw, lh, x, y, mirroring,
                                           corner);
-        platform_internal::blendPixelParts(copyPixels, mixed, lx, ly, lw, lh, x, y, false,
-                                           mirroring, corner);
-        platform_internal::blendPixelParts(record.pixels(), partlyClear, lx, ly, lw, lh, x, y,
-                                           tinted != nullptr, mirroring, corner);
+        using platform_internal::BlendRule;
+        platform_internal::blendPixelParts(copyPixels, mixed, lx, ly, lw, lh, x, y,
+                                           BlendRule::Unmodulated, mirroring, corner);
+        platform_internal::blendPixelParts(
+            copyPixels, partlyClear, lx, ly, lw, lh, x, y,
+            tinted != nullptr ? BlendRule::Modulated : BlendRule::Unmodulated, mirroring, corner);
     };
     if (part == nullptr) {
         draw(tiles.opaque, tiles.mixed, tiles.partlyClear, {0, 0});

@@ -13,6 +13,7 @@ namespace platform_internal {
 
 struct SteppedPicture;
 enum class Mirroring : std::uint8_t;
+enum class BlendRule : std::uint8_t;
 
 // With a GPU every draw call lands on `screen`, a texture of the window's renderer. Without one
 // the virtual screen is a picture the game owns (`canvas`), in the window's own pixel layout
@@ -91,10 +92,10 @@ bool scaledOntoScreen(int partWidth, int partHeight, float lx, float ly, float l
 void copyPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
                     float lw, float lh, float x, float y, Mirroring mirroring,
                     SDL_Point partCorner = {0, 0});
-// Blended parts mix by alpha with the rules of SDL's software renderer: in the drawing state's
-// tint by its rule for modulated pixels, or untinted by its rule for unmodulated ones.
+// Blended parts mix by alpha by the rule of SDL's software renderer given: its rule for
+// modulated pixels wants the picture already in the drawing state's tint.
 void blendPixelParts(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, float lx, float ly,
-                     float lw, float lh, float x, float y, bool inTint, Mirroring mirroring,
+                     float lw, float lh, float x, float y, BlendRule rule, Mirroring mirroring,
                      SDL_Point partCorner = {0, 0});
 // The whole picture of nearest pixels mirrored left to right and scaled to another size, where
 // SDL's software renderer puts it, blended by alpha by the game itself (stepping over its clear

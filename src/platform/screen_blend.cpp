@@ -89,34 +89,56 @@ class PartSource {
     }
 
     // The canvas row y of the visible box put as it is, or blended in the tint.
-    void copy(const SDL_Rect& visible, int y, std::uint8_t* screen) const {
-        if (!mirrored_) {
-            copyRow(pixelAt(pixels_, visible.x - left_, y - top_), screen, visible.w, false);
-        } else {
-            copySteppedRow(rowStart(y), columnsFrom(visible.x), screen, visible.w);
+    // The visible box (not empty) put as it is, or blended, row after row.
+    void copy(const SDL_Rect& visible, const CanvasRows& canvas) const {
+        if (mirrored_) {
+            for (int y = visible.y; y < visible.y + visible.h; ++y)
+                copySteppedRow(rowStart(y), columnsFrom(visible.x), canvas.at(visible.x, y),
+                               visible.w);
+            return;
+        }
+        const RowBlock rows = block(visible, canvas);
+        const auto bytes = static_cast<std::size_t>(visible.w) * kChannels;
+        for (int row = 0; row < rows.rows; ++row) {
+            std::memcpy(rows.screen + static_cast<std::ptrdiff_t>(row) * rows.screenPitch,
+                        rows.source + static_cast<std::ptrdiff_t>(row) * rows.sourcePitch, bytes);
         }
     }
-    void blend(const SDL_Rect& visible, int y, std::uint8_t* screen, RowTint tint) const {
+    void blend(const SDL_Rect& visible, const CanvasRows& canvas, BlendRule rule) const {
         if (mirrored_) {
-            blendSteppedRow(rowStart(y), columnsFrom(visible.x), screen, visible.w, tint);
-        } else if (untinted(tint)) {
-            blendUntintedRow(pixelAt(pixels_, visible.x - left_, y - top_), screen, visible.w);
+            for (int y = visible.y; y < visible.y + visible.h; ++y) {
+                blendSteppedRow(rowStart(y), columnsFrom(visible.x), canvas.at(visible.x, y),
+                                visible.w, rule);
+            }
+            return;
+        }
+        const RowBlock block = this->block(visible, canvas);
+        if (rule == BlendRule::Unmodulated) {
+            blendUntintedRows(block);
         } else {
-            blendTintedRow(pixelAt(pixels_, visible.x - left_, y - top_), screen, visible.w, tint);
+            blendTintedRows(block, {});
         }
     }
 
   private:
+    RowBlock block(const SDL_Rect& visible, const CanvasRows& canvas) const {
+        return {.source = pixelAt(pixels_, visible.x - left_, visible.y - top_),
+                .sourcePitch = pixels_.width * kChannels,
+                .screen = canvas.at(visible.x, visible.y),
+                .screenPitch = canvas.pitch,
+                .pixels = visible.w,
+                .rows = visible.h};
+    }
     const std::uint8_t* rowStart(int y) const { return pixelAt(pixels_, 0, y - top_); }
     const int* columnsFrom(int x) const {
         return columns_.data() + static_cast<std::ptrdiff_t>(x - firstColumn_);
     }
     static void blendSteppedRow(const std::uint8_t* source, const int* columns,
-                                std::uint8_t* screen, int pixels, RowTint tint) {
-        if (untinted(tint)) {
+                                std::uint8_t* screen, int pixels, BlendRule rule) {
+        if (rule == BlendRule::Unmodulated) {
             blendUntintedSteppedRow(source, columns, screen, pixels);
         } else {
-            blendTintedSteppedRow(source, columns, screen, pixels, tint);
+            blendTintedSteppedRow(source, columns, screen, pixels, {});
         }
     }
 
@@ -265,8 +287,8 @@ void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts,
     const PartSource source(pixels, left, top, inside, mirroring);
     for (const SDL_Rect& part : parts) {
         const SDL_Rect visible = onScreen(source.placed(part), inside);
-        for (int y = visible.y; y < visible.y + visible.h; ++y)
-            source.copy(visible, y, canvas.at(visible.x, y));
+        if (visible.w <= 0 || visible.h <= 0) continue;
+        source.copy(visible, canvas);
         if (noting) noteCopied(visible);
     }
 }
@@ -284,7 +306,7 @@ void fillOnScreen(const SDL_Rect& filled, const SDL_Rect& clip, std::uint32_t pi
 }
 
 void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
-                        const SDL_Rect& clip, RowTint tint, Mirroring mirroring) {
+                        const SDL_Rect& clip, BlendRule rule, Mirroring mirroring) {
     const Window& shown = window();
     SDL_Rect inside{};
     if (!insideScreen(shown, clip, inside)) return;
@@ -292,9 +314,9 @@ void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts
     const PartSource source(pixels, left, top, inside, mirroring);
     for (const SDL_Rect& part : parts) {
         const SDL_Rect visible = onScreen(source.placed(part), inside);
+        if (visible.w <= 0 || visible.h <= 0) continue;
         settleClearWithin(visible);
-        for (int y = visible.y; y < visible.y + visible.h; ++y)
-            source.blend(visible, y, canvas.at(visible.x, y), tint);
+        source.blend(visible, canvas, rule);
     }
 }
 

@@ -21,13 +21,16 @@ namespace platform_internal {
 // mirrored left to right, each part then as far from its right edge as it lies from its left.
 enum class Mirroring : std::uint8_t { None, LeftToRight };
 
+// Which of SDL's rules a part is blended by: the one for unmodulated pixels, or the one for
+// colour-modulated pixels, the picture then already in the tint (channel * tint / 255).
+enum class BlendRule : std::uint8_t { Unmodulated, Modulated };
+
 // The parts of the picture blended by alpha onto the canvas with the picture's corner at
-// (left, top), inside the clip rectangle: by SDL's rule for modulated pixels in the tint, or by
-// its rule for unmodulated ones when the tint is white. A part's pixels land where SDL's
+// (left, top), inside the clip rectangle, by the rule given. A part's pixels land where SDL's
 // software renderer puts them when the part is copied on its own, or the picture mirrored whole
 // into one of the same layout, which SDL blends as it blends any other.
 void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts, int left, int top,
-                        const SDL_Rect& clip, RowTint tint, Mirroring mirroring);
+                        const SDL_Rect& clip, BlendRule rule, Mirroring mirroring);
 
 // The part of the picture scaled onto the target rectangle of the canvas (which it must lie
 // inside), blended by alpha in the tint, inside the clip rectangle: the pixels SDL's software
@@ -52,7 +55,8 @@ bool blendStretchedPastEdges(const SteppedPicture& picture, const SDL_Rect& part
 void blendMirroredScaledOnScreen(const SteppedPicture& picture, const SDL_Rect& target,
                                  const SDL_Rect& clip, RowTint tint);
 
-// The rectangle of the canvas filled with one pixel (in the canvas's order), inside the clip rectangle.
+// The rectangle of the canvas filled with one pixel (in the canvas's order), inside the clip
+// rectangle.
 void fillOnScreen(const SDL_Rect& filled, const SDL_Rect& clip, std::uint32_t pixel);
 
 // The parts of the picture put on the canvas as they are, where SDL's software renderer copies

@@ -2,8 +2,9 @@
 // The game's canvas shown in the window's own surface, as SDL's software renderer for the window
 // would show a texture of it: copied as it is where the window is the canvas's size and lays its
 // pixels out as the canvas does (red and blue changed over where it has them the other way
-// round), otherwise scaled by SDL to fit, with black bars on the sides it leaves. Its vertical sync is the software renderer's too: a wait
-// after each frame for the next interval of the display's refresh.
+// round), otherwise scaled by SDL to fit, with black bars on the sides it leaves. Its vertical sync
+// is the software renderer's too: a wait after each frame for the next interval of the display's
+// refresh.
 #include <SDL.h>
 
 #include "platform/images.h"
