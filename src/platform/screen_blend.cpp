@@ -44,10 +44,16 @@ CanvasRows canvasRowsWithin(const SDL_Rect& area) {
 }
 
 // The box's pixels on the screen, clipped; empty when none are visible.
+// Worked out here rather than by SDL: a frame asks it for each of thousands of parts.
 SDL_Rect onScreen(const SDL_Rect& placed, const SDL_Rect& clip) {
-    SDL_Rect visible{};
-    if (!SDL_IntersectRect(&placed, &clip, &visible)) return {};
-    return visible;
+    if (placed.w <= 0 || placed.h <= 0 || clip.w <= 0 || clip.h <= 0) return {};
+    const auto end = [](int start, int length) { return std::int64_t{start} + length; };
+    const int left = std::max(placed.x, clip.x);
+    const int top = std::max(placed.y, clip.y);
+    const std::int64_t right = std::min(end(placed.x, placed.w), end(clip.x, clip.w));
+    const std::int64_t bottom = std::min(end(placed.y, placed.h), end(clip.y, clip.h));
+    if (right <= left || bottom <= top) return {};
+    return {left, top, static_cast<int>(right - left), static_cast<int>(bottom - top)};
 }
 
 // The clip rectangle within the canvas; false when nothing of the canvas is inside it.
