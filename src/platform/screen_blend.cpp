@@ -162,14 +162,18 @@ class PartSource {
 void blendScaledCopy(const Pixmap& copy, const SDL_Rect& target, const SDL_Rect& inside,
                      RowTint tint, bool modulated) {
     const SDL_Rect visible = onScreen(target, inside);
+    if (visible.w <= 0 || visible.h <= 0) return;
     const CanvasRows canvas = canvasRowsWithin(visible);
-    for (int y = visible.y; y < visible.y + visible.h; ++y) {
-        const std::uint8_t* source = pixelAt(copy, visible.x - target.x, y - target.y);
-        if (modulated || !untinted(tint)) {
-            blendTintedRow(source, canvas.at(visible.x, y), visible.w, tint);
-        } else {
-            blendUntintedRow(source, canvas.at(visible.x, y), visible.w);
-        }
+    const RowBlock block{.source = pixelAt(copy, visible.x - target.x, visible.y - target.y),
+                         .sourcePitch = copy.width * kChannels,
+                         .screen = canvas.at(visible.x, visible.y),
+                         .screenPitch = canvas.pitch,
+                         .pixels = visible.w,
+                         .rows = visible.h};
+    if (modulated || !untinted(tint)) {
+        blendTintedRows(block, tint);
+    } else {
+        blendUntintedRows(block);
     }
 }
 
