@@ -989,6 +989,14 @@ void blendTintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels
     chosenKernels().blendTinted(source, screen, pixels, tint);
 }
 
+void copyRows(const RowBlock& block) {
+    const auto bytes = static_cast<std::size_t>(block.pixels) * kChannels;
+    for (int row = 0; row < block.rows; ++row) {
+        std::memcpy(block.screen + static_cast<std::ptrdiff_t>(row) * block.screenPitch,
+                    block.source + static_cast<std::ptrdiff_t>(row) * block.sourcePitch, bytes);
+    }
+}
+
 void blendUntintedRows(const RowBlock& block) {
     const auto blend = chosenKernels().blendUntinted;
     for (int row = 0; row < block.rows; ++row) {

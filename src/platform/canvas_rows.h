@@ -27,8 +27,8 @@ void blendUntintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixe
 // step rounded down; the screen's alpha becomes alpha + (255 - alpha) * its alpha / 255.
 void blendTintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint);
 
-// The same blends over `rows` rows one under another, `pixels` wide: each row of the source and
-// of the screen lies its pitch in bytes below the one before.
+// The same copies and blends over `rows` rows one under another, `pixels` wide: each row of the
+// source and of the screen lies its pitch in bytes below the one before.
 struct RowBlock {
     const std::uint8_t* source = nullptr;
     int sourcePitch = 0;
@@ -37,6 +37,7 @@ struct RowBlock {
     int pixels = 0;
     int rows = 0;
 };
+void copyRows(const RowBlock& block);
 void blendUntintedRows(const RowBlock& block);
 void blendTintedRows(const RowBlock& block, RowTint tint);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/held_clear.h"
 #include "platform/platform_internal.h"
@@ -73,6 +72,17 @@ void keepWithin(int& spanStart, int& spanLength, int start, int length) {
     spanLength = end - spanStart;
 }
 
+// The picture's rows from (x, y) on under the visible box of the canvas.
+RowBlock rowsUnder(const Pixmap& pixels, int x, int y, const SDL_Rect& visible,
+                   const CanvasRows& canvas) {
+    return {.source = pixelAt(pixels, x, y),
+            .sourcePitch = pixels.width * kChannels,
+            .screen = canvas.at(visible.x, visible.y),
+            .screenPitch = canvas.pitch,
+            .pixels = visible.w,
+            .rows = visible.h};
+}
+
 // Where the parts of a picture with its corner at (left, top) take their pixels from: a canvas
 // row shows the picture's row as it is, or, mirrored, its columns from right to left, stepped
 // through a table of the picture's column under each of the canvas's columns the picture covers
@@ -94,7 +104,6 @@ class PartSource {
         return {left_ + x, top_ + part.y, part.w, part.h};
     }
 
-    // The canvas row y of the visible box put as it is, or blended in the tint.
     // The visible box (not empty) put as it is, or blended, row after row.
     void copy(const SDL_Rect& visible, const CanvasRows& canvas) const {
         if (mirrored_) {
@@ -103,12 +112,7 @@ class PartSource {
                                visible.w);
             return;
         }
-        const RowBlock rows = block(visible, canvas);
-        const auto bytes = static_cast<std::size_t>(visible.w) * kChannels;
-        for (int row = 0; row < rows.rows; ++row) {
-            std::memcpy(rows.screen + static_cast<std::ptrdiff_t>(row) * rows.screenPitch,
-                        rows.source + static_cast<std::ptrdiff_t>(row) * rows.sourcePitch, bytes);
-        }
+        copyRows(block(visible, canvas));
     }
     void blend(const SDL_Rect& visible, const CanvasRows& canvas, BlendRule rule) const {
         if (mirrored_) {
@@ -118,22 +122,16 @@ class PartSource {
             }
             return;
         }
-        const RowBlock block = this->block(visible, canvas);
         if (rule == BlendRule::Unmodulated) {
-            blendUntintedRows(block);
+            blendUntintedRows(block(visible, canvas));
         } else {
-            blendTintedRows(block, {});
+            blendTintedRows(block(visible, canvas), {});
         }
     }
 
   private:
     RowBlock block(const SDL_Rect& visible, const CanvasRows& canvas) const {
-        return {.source = pixelAt(pixels_, visible.x - left_, visible.y - top_),
-                .sourcePitch = pixels_.width * kChannels,
-                .screen = canvas.at(visible.x, visible.y),
-                .screenPitch = canvas.pitch,
-                .pixels = visible.w,
-                .rows = visible.h};
+        return rowsUnder(pixels_, visible.x - left_, visible.y - top_, visible, canvas);
     }
     const std::uint8_t* rowStart(int y) const { return pixelAt(pixels_, 0, y - top_); }
     const int* columnsFrom(int x) const {
@@ -164,12 +162,8 @@ void blendScaledCopy(const Pixmap& copy, const SDL_Rect& target, const SDL_Rect&
     const SDL_Rect visible = onScreen(target, inside);
     if (visible.w <= 0 || visible.h <= 0) return;
     const CanvasRows canvas = canvasRowsWithin(visible);
-    const RowBlock block{.source = pixelAt(copy, visible.x - target.x, visible.y - target.y),
-                         .sourcePitch = copy.width * kChannels,
-                         .screen = canvas.at(visible.x, visible.y),
-                         .screenPitch = canvas.pitch,
-                         .pixels = visible.w,
-                         .rows = visible.h};
+    const RowBlock block =
+        rowsUnder(copy, visible.x - target.x, visible.y - target.y, visible, canvas);
     if (modulated || !untinted(tint)) {
         blendTintedRows(block, tint);
     } else {
