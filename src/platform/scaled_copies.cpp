@@ -25,22 +25,25 @@ constexpr std::size_t kMostParts = 4096;
 struct ImagePart {
     int image = 0;
     SDL_Rect part{};
+    RowTint tint;
     bool operator==(const ImagePart& other) const {
-        return image == other.image && SDL_RectEquals(&part, &other.part);
+        return image == other.image && SDL_RectEquals(&part, &other.part) &&
+               tint.r == other.tint.r && tint.g == other.tint.g && tint.b == other.tint.b;
     }
 };
 
 struct ImagePartHash {
     std::size_t operator()(const ImagePart& key) const {
         std::size_t hash = std::hash<int>{}(key.image);
-        for (const int value : {key.part.x, key.part.y, key.part.w, key.part.h})
+        const int tint = key.tint.r << 16 | key.tint.g << 8 | key.tint.b;
+        for (const int value : {key.part.x, key.part.y, key.part.w, key.part.h, tint})
             hash = hash * 1000003u ^ std::hash<int>{}(value);
         return hash;
     }
 };
 
 struct KeptPart {
-    Pixmap copy;  // empty until it is made
+    ScaledCopy copy;  // empty until it is made
     // The size it was last drawn at: drawn at it again next, it is made at that size.
     int lastWidth = 0;
     int lastHeight = 0;
@@ -87,33 +90,35 @@ void letOldestGo() {
     for (const auto& [age, key] : byAge) {
         if (keptBytes <= kMostBytes / 4 * 3 && keptParts.size() <= kMostParts / 4 * 3) return;
         const auto found = keptParts.find(key);
-        keptBytes -= found->second.copy.rgba.capacity();
+        keptBytes -= found->second.copy.pixels.rgba.capacity();
         keptParts.erase(found);
     }
 }
 
 }  // namespace
 
-const Pixmap* scaledCopyOf(const SteppedPicture& picture, const SDL_Rect& part, int width,
-                           int height) {
-    if (picture.image == 0 || width <= 0 || height <= 0 || !insidePixels(part, picture.pixels)) {
+const ScaledCopy* scaledCopyOf(const SteppedPicture& picture, const SDL_Rect& part, int width,
+                               int height, RowTint tint) {
+    if (picture.image == 0 || width <= 0 || height <= 0 || !insidePixels(part, picture.inTint)) {
         return nullptr;
     }
     const std::size_t bytes = static_cast<std::size_t>(width) * height * kChannels;
     if (bytes > kMostBytes / 8) return nullptr;
-    KeptPart& kept = keptParts[{picture.image, part}];
+    KeptPart& kept = keptParts[{picture.image, part, tint}];
     kept.lastDrawn = ++draws;
-    if (kept.copy.width == width && kept.copy.height == height) return &kept.copy;
+    Pixmap& pixels = kept.copy.pixels;
+    if (pixels.width == width && pixels.height == height) return &kept.copy;
     if (kept.lastWidth != width || kept.lastHeight != height) {
         kept.lastWidth = width;
         kept.lastHeight = height;
         if (keptParts.size() > kMostParts) letOldestGo();
         return nullptr;
     }
-    keptBytes -= kept.copy.rgba.capacity();
-    scaleInto(picture.pixels, part, width, height, kept.copy);
-    keptBytes += kept.copy.rgba.capacity();
-    const Pixmap* copy = &kept.copy;
+    keptBytes -= pixels.rgba.capacity();
+    scaleInto(picture.inTint, part, width, height, pixels);
+    kept.copy.tiles = alphaTilesOf(pixels);
+    keptBytes += pixels.rgba.capacity();
+    const ScaledCopy* copy = &kept.copy;
     if (keptBytes > kMostBytes) letOldestGo();
     return copy;
 }
@@ -124,7 +129,7 @@ void releaseScaledCopies(int image) {
             ++it;
             continue;
         }
-        keptBytes -= it->second.copy.rgba.capacity();
+        keptBytes -= it->second.copy.pixels.rgba.capacity();
         it = keptParts.erase(it);
     }
 }

@@ -154,21 +154,19 @@ class PartSource {
     std::vector<int> columns_;
 };
 
-// A part's scaled copy laid with its corner on the target's and blended row by row: by SDL's rule
-// for modulated pixels, white or not, where SDL scales the part straight onto the screen
-// (`modulated`), and else as it blends a picture at its own size.
-void blendScaledCopy(const Pixmap& copy, const SDL_Rect& target, const SDL_Rect& inside,
-                     RowTint tint, bool modulated) {
-    const SDL_Rect visible = onScreen(target, inside);
-    if (visible.w <= 0 || visible.h <= 0) return;
-    const CanvasRows canvas = canvasRowsWithin(visible);
-    const RowBlock block =
-        rowsUnder(copy, visible.x - target.x, visible.y - target.y, visible, canvas);
-    if (modulated || !untinted(tint)) {
-        blendTintedRows(block, tint);
-    } else {
-        blendUntintedRows(block);
-    }
+// A part's scaled copy laid with its corner on the target's and drawn by its tiles, as a picture
+// at its own size is: opaque tiles copied, tiles of opaque and clear pixels blended as they are,
+// and partly clear ones by SDL's rule for modulated pixels where SDL scales the part straight
+// onto the screen or tints it (`modulated`), the copy then already in the tint, and else as it
+// blends a picture at its own size.
+void drawScaledCopy(const ScaledCopy& copy, const SDL_Rect& target, const SDL_Rect& clip,
+                    bool modulated) {
+    const Pixmap& pixels = copy.pixels;
+    copyPartsOnScreen(pixels, copy.tiles.opaque, target.x, target.y, clip, Mirroring::None);
+    blendPartsOnScreen(pixels, copy.tiles.mixed, target.x, target.y, clip, BlendRule::Unmodulated,
+                       Mirroring::None);
+    blendPartsOnScreen(pixels, copy.tiles.partlyClear, target.x, target.y, clip,
+                       modulated ? BlendRule::Modulated : BlendRule::Unmodulated, Mirroring::None);
 }
 
 }  // namespace
@@ -183,8 +181,8 @@ bool blendScaledOnScreen(const SteppedPicture& picture, const SDL_Rect& part,
     // Where nothing cuts the target, SDL steps through the whole part over the whole target.
     SDL_Rect uncut{};
     if (SDL_IntersectRect(&target, &inside, &uncut) && SDL_RectEquals(&uncut, &target)) {
-        if (const Pixmap* copy = scaledCopyOf(picture, part, target.w, target.h)) {
-            blendScaledCopy(*copy, target, inside, tint, true);
+        if (const ScaledCopy* copy = scaledCopyOf(picture, part, target.w, target.h, tint)) {
+            drawScaledCopy(*copy, target, inside, true);
             return true;
         }
     }
@@ -230,8 +228,8 @@ bool blendStretchedPastEdges(const SteppedPicture& picture, const SDL_Rect& part
         !SDL_IntersectRect(&target, &inside, &drawn)) {
         return false;
     }
-    if (const Pixmap* copy = scaledCopyOf(picture, part, target.w, target.h)) {
-        blendScaledCopy(*copy, target, inside, tint, false);
+    if (const ScaledCopy* copy = scaledCopyOf(picture, part, target.w, target.h, tint)) {
+        drawScaledCopy(*copy, target, inside, !untinted(tint));
         return true;
     }
     // The steps span the whole target, of which the canvas shows a part.

@@ -513,7 +513,8 @@ Pixmap repeatedScaledDraws(unsigned seed, bool fastDrawing) {
             if (round == 2) WriteImagePixels(over, runsOfAlpha(random, width, height));
             SetScale(round == 1 ? sx * 0.9f : sx, sy);
             for (int again = 0; again < 3; ++again) {
-                tintSome(random, n + again);
+                // Twice in one tint keeps the part in it, and the third draw comes in another.
+                if (again != 1) tintSome(random, n + again);
                 float x = across(random);
                 float y = down(random);
                 if (kind(random) < 2) cutBySomeViewport(random, x, y, w);
