@@ -163,6 +163,31 @@ void BM_StagePlayFrameZoomed(benchmark::State& state) {
     playFrames(state, static_cast<float>(state.range(1)) / 100.0f);
 }
 
+// The zoom of a camera reframing fighters that part and close in again, sliding every frame
+// from 1 out to 0.7 and back over two seconds.
+float driftingZoom(int frame) {
+    constexpr int kFramesEachWay = 60;
+    const int along = frame % (2 * kFramesEachWay);
+    const int out = along < kFramesEachWay ? along : 2 * kFramesEachWay - along;
+    return 1.0f - 0.3f * static_cast<float>(out) / kFramesEachWay;
+}
+
+// Frames of play with the zoom sliding, so that pictures seldom land at one scaled size for long.
+void BM_StagePlayFrameDriftingZoom(benchmark::State& state) {
+    const StageInPlay stage(static_cast<int>(state.range(0)));
+    PlayTally tally;
+    int frame = 0;
+    for (auto _ : state) {
+        frameStep();
+        state.PauseTiming();
+        holdZoom(driftingZoom(++frame));
+        keepPlaying();
+        tally.count();
+        state.ResumeTiming();
+    }
+    tally.report(state);
+}
+
 // The level setup of the stage again, as a restart does it: the map freed, then loaded with its
 // loading screens, twenty times. The counters are the resident memory the twenty reloads left
 // behind, in all and per reload.
@@ -263,7 +288,9 @@ bool registerStageBenchmarks() {
     auto* warm =
         benchmark::RegisterBenchmark("BM_StageStartFromMenuWarm", BM_StageStartFromMenuWarm);
     auto* memory = benchmark::RegisterBenchmark("BM_StageMemory", BM_StageMemory);
-    for (auto* bench : {update, render, play, reload, start, warm, memory}) {
+    auto* drifting = benchmark::RegisterBenchmark("BM_StagePlayFrameDriftingZoom",
+                                                  BM_StagePlayFrameDriftingZoom);
+    for (auto* bench : {update, render, play, reload, start, warm, memory, drifting}) {
         bench->ArgName("stage")->Unit(benchmark::kMillisecond);
         for (int map = 1; map <= stages; ++map)
             bench->Arg(map);
