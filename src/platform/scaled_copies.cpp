@@ -43,7 +43,8 @@ struct ImagePartHash {
 };
 
 struct KeptPart {
-    ScaledCopy copy;  // empty until it is made
+    ScaledCopy copy;      // empty until it is made
+    bool sorted = false;  // whether its tiles are sorted by their alpha yet
     // The size it was last drawn at: drawn at it again next, it is made at that size.
     int lastWidth = 0;
     int lastHeight = 0;
@@ -78,6 +79,14 @@ void scaleInto(const Pixmap& pixels, const SDL_Rect& part, int width, int height
     }
 }
 
+// A copy just made is blended whole, which puts the same pixels as its tiles do, and sorted into
+// tiles only when it is drawn again: a camera whose zoom slides draws most copies once.
+AlphaTiles blendedWhole(const Pixmap& pixels) {
+    AlphaTiles tiles;
+    tiles.partlyClear.push_back({0, 0, pixels.width, pixels.height});
+    return tiles;
+}
+
 // The parts drawn longest ago let go, the one drawn last kept whatever it takes.
 void letOldestGo() {
     std::vector<std::pair<std::uint64_t, ImagePart>> byAge;
@@ -107,7 +116,11 @@ const ScaledCopy* scaledCopyOf(const SteppedPicture& picture, const SDL_Rect& pa
     KeptPart& kept = keptParts[{picture.image, part, tint}];
     kept.lastDrawn = ++draws;
     Pixmap& pixels = kept.copy.pixels;
-    if (pixels.width == width && pixels.height == height) return &kept.copy;
+    if (pixels.width == width && pixels.height == height) {
+        if (!kept.sorted) kept.copy.tiles = alphaTilesOf(pixels);
+        kept.sorted = true;
+        return &kept.copy;
+    }
     if (kept.lastWidth != width || kept.lastHeight != height) {
         kept.lastWidth = width;
         kept.lastHeight = height;
@@ -116,7 +129,8 @@ const ScaledCopy* scaledCopyOf(const SteppedPicture& picture, const SDL_Rect& pa
     }
     keptBytes -= pixels.rgba.capacity();
     scaleInto(picture.inTint, part, width, height, pixels);
-    kept.copy.tiles = alphaTilesOf(pixels);
+    kept.copy.tiles = blendedWhole(pixels);
+    kept.sorted = false;
     keptBytes += pixels.rgba.capacity();
     const ScaledCopy* copy = &kept.copy;
     if (keptBytes > kMostBytes) letOldestGo();

@@ -15,7 +15,7 @@
 namespace platform_internal {
 
 // A part scaled, its pixels in the tint it is drawn in (taken from the picture's `inTint`), and
-// its tiles by their alpha.
+// its tiles by their alpha: the whole copy as one partly clear tile until it is drawn again.
 struct ScaledCopy {
     Pixmap pixels;
     AlphaTiles tiles;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -32,21 +33,44 @@ bool partlyClear(std::uint8_t alpha) {
 
 enum class TileAlpha { Clear, Opaque, Mixed, PartlyClear };
 
+// The alpha bits every pixel of a row has, those any has, and whether any is partly clear (its
+// alpha + 1 then has a bit of 0xFE), gathered from whole pixels, alpha their top byte, without a
+// branch per pixel: a kept scaled copy is sorted into tiles whenever it is made, and a camera
+// whose zoom slides makes them all the time.
+struct AlphaBits {
+    std::uint32_t all = ~std::uint32_t{0};
+    std::uint32_t some = 0;
+    std::uint32_t partly = 0;
+};
+
+template <int kWidth>
+void gatherAlpha(const std::uint8_t* row, int width, AlphaBits& bits) {
+    const int pixels = kWidth > 0 ? kWidth : width;
+    for (int x = 0; x < pixels; ++x) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+        bits.all &= pixel;
+        bits.some |= pixel;
+        bits.partly |= ((pixel >> 24) + 1) & 0xFEu;
+    }
+}
+
 TileAlpha tileAlpha(const Pixmap& pixels, int left, int top) {
-    const int right = std::min(left + kTileSide, pixels.width);
+    const int width = std::min(left + kTileSide, pixels.width) - left;
     const int bottom = std::min(top + kTileSide, pixels.height);
-    bool clear = false;
-    bool opaque = false;
+    AlphaBits bits;
     for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const std::uint8_t alpha =
-                pixels.rgba[(static_cast<std::size_t>(y) * pixels.width + x) * 4 + 3];
-            if (partlyClear(alpha)) return TileAlpha::PartlyClear;
-            (alpha == 0 ? clear : opaque) = true;
+        const std::uint8_t* row =
+            pixels.rgba.data() + (static_cast<std::size_t>(y) * pixels.width + left) * 4;
+        if (width == kTileSide) {
+            gatherAlpha<kTileSide>(row, width, bits);
+        } else {
+            gatherAlpha<0>(row, width, bits);
         }
     }
-    if (clear && opaque) return TileAlpha::Mixed;
-    return opaque ? TileAlpha::Opaque : TileAlpha::Clear;
+    if (bits.partly != 0) return TileAlpha::PartlyClear;
+    if (bits.all >> 24 == 255) return TileAlpha::Opaque;
+    return bits.some >> 24 == 0 ? TileAlpha::Clear : TileAlpha::Mixed;
 }
 
 // The tile joins the last one of its list when that ends just before it on the same row.
