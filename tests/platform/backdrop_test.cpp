@@ -174,6 +174,23 @@ TEST(BackdropTest, ABackdropPutBackIsWrittenOnlyWhereNothingOpaqueIsCopiedOverIt
     constexpr std::int64_t kCopiedHalf = 32 * 48;
     constexpr std::int64_t kSpritesRows = 48 * (1024 - 2 * 128) - kCopiedHalf;
     EXPECT_EQ(pixelsOfAFrame(2, true), std::pair(kSpritesRows, kScreen - 2 * kStrip - kCopiedHalf));
+    // Strips drawn at half their size all over the screen, as a zoomed-out camera draws them, hide
+    // it too once they are kept at that size.
+    const auto halfSizeFrame = [&] {
+        const std::int64_t before = backdropPixelsPutBack();
+        Cls();
+        DrawBackdropImages(backdrop);
+        SetScale(0.5f, 0.5f);
+        for (int n = 0; n < 16; ++n) {
+            DrawImage(strip, 64.0f * n, 0.0f);
+            DrawImage(strip, 64.0f * n, 384.0f);
+        }
+        SetScale(1.0f, 1.0f);
+        Flip(0);
+        return backdropPixelsPutBack() - before;
+    };
+    halfSizeFrame();
+    EXPECT_EQ(halfSizeFrame(), 0);
 }
 
 }  // namespace
