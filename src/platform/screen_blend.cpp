@@ -283,7 +283,7 @@ void copyPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts,
                        const SDL_Rect& clip, Mirroring mirroring) {
     const Window& shown = window();
     SDL_Rect inside{};
-    if (!insideScreen(shown, clip, inside)) return;
+    if (parts.empty() || !insideScreen(shown, clip, inside)) return;
     const CanvasRows canvas = rowsToCopyOver();
     const bool noting = clearHeldBack();
     const PartSource source(pixels, left, top, inside, mirroring);
@@ -311,7 +311,7 @@ void blendPartsOnScreen(const Pixmap& pixels, const std::vector<SDL_Rect>& parts
                         const SDL_Rect& clip, BlendRule rule, Mirroring mirroring) {
     const Window& shown = window();
     SDL_Rect inside{};
-    if (!insideScreen(shown, clip, inside)) return;
+    if (parts.empty() || !insideScreen(shown, clip, inside)) return;
     const CanvasRows canvas = rowsToCopyOver();
     const PartSource source(pixels, left, top, inside, mirroring);
     for (const SDL_Rect& part : parts) {
