@@ -981,14 +981,6 @@ void copyRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, bool 
     chosenKernels().copySwapped(source, screen, pixels);
 }
 
-void blendUntintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels) {
-    chosenKernels().blendUntinted(source, screen, pixels);
-}
-
-void blendTintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint) {
-    chosenKernels().blendTinted(source, screen, pixels, tint);
-}
-
 void copyRows(const RowBlock& block) {
     const auto bytes = static_cast<std::size_t>(block.pixels) * kChannels;
     for (int row = 0; row < block.rows; ++row) {

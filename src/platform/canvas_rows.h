@@ -17,18 +17,8 @@ struct RowTint {
 // are laid out so.
 void copyRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, bool swapRedBlue);
 
-// SDL's blend of unmodulated pixels between pictures of one layout: a clear pixel leaves the
-// screen, an opaque one replaces it, and the others mix every channel, alpha too, by alpha in
-// eighths of a byte ((channel * weight) >> 8), the source's alpha channel weighted 255.
-void blendUntintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels);
-
-// SDL's blend of colour-modulated pixels: each channel tinted (channel * tint / 255), then
-// weighted by alpha, then laid over the screen's channel weighted by what alpha leaves, every
-// step rounded down; the screen's alpha becomes alpha + (255 - alpha) * its alpha / 255.
-void blendTintedRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint);
-
-// The same copies and blends over `rows` rows one under another, `pixels` wide: each row of the
-// source and of the screen lies its pitch in bytes below the one before.
+// Rows one under another, `pixels` wide: each row of the source and of the screen lies its pitch
+// in bytes below the one before.
 struct RowBlock {
     const std::uint8_t* source = nullptr;
     int sourcePitch = 0;
@@ -37,8 +27,18 @@ struct RowBlock {
     int pixels = 0;
     int rows = 0;
 };
+
+// The source's rows as they are.
 void copyRows(const RowBlock& block);
+
+// SDL's blend of unmodulated pixels between pictures of one layout: a clear pixel leaves the
+// screen, an opaque one replaces it, and the others mix every channel, alpha too, by alpha in
+// eighths of a byte ((channel * weight) >> 8), the source's alpha channel weighted 255.
 void blendUntintedRows(const RowBlock& block);
+
+// SDL's blend of colour-modulated pixels: each channel tinted (channel * tint / 255), then
+// weighted by alpha, then laid over the screen's channel weighted by what alpha leaves, every
+// step rounded down; the screen's alpha becomes alpha + (255 - alpha) * its alpha / 255.
 void blendTintedRows(const RowBlock& block, RowTint tint);
 
 // The same blends of a row of a picture scaled by nearest pixels: the screen's pixel n takes the

@@ -35,8 +35,8 @@ enum class TileAlpha { Clear, Opaque, Mixed, PartlyClear };
 
 // The alpha bits every pixel of a row has, those any has, and whether any is partly clear (its
 // alpha + 1 then has a bit of 0xFE), gathered from whole pixels, alpha their top byte, without a
-// branch per pixel: a kept scaled copy is sorted into tiles whenever it is made, and a camera
-// whose zoom slides makes them all the time.
+// branch per pixel: a kept scaled copy is sorted into tiles once it is drawn again at its size,
+// and a camera whose zoom slides makes such copies all the time.
 struct AlphaBits {
     std::uint32_t all = ~std::uint32_t{0};
     std::uint32_t some = 0;
