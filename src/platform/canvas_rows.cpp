@@ -678,6 +678,23 @@ WIDE_ROWS __m256i wideTintLanes(RowTint tint) {
     return _mm256_broadcastsi128_si256(tintLanes(tint));
 }
 
+// Copied by wide loads and stores rather than by memcpy, which hands rows of this length to the
+// processor's string copy: on this game's test machines (AMD) that ran the frames a third slower
+// when the canvas was the window's surface, on small pages, while wide stores do not slow down
+// there. A row that does not end on a whole group ends with its last eight pixels copied again.
+WIDE_ROWS void copyWide(const std::uint8_t* source, std::uint8_t* screen, int pixels) {
+    if (pixels < kWidePixels) {
+        std::memcpy(screen, source, static_cast<std::size_t>(pixels) * kChannels);
+        return;
+    }
+    int x = 0;
+    for (; x + kWidePixels <= pixels; x += kWidePixels)
+        storePixels(screen + x * kChannels, loadEightPixels(source + x * kChannels));
+    if (x == pixels) return;
+    const int last = pixels - kWidePixels;
+    storePixels(screen + last * kChannels, loadEightPixels(source + last * kChannels));
+}
+
 WIDE_ROWS void copySwappedWide(const std::uint8_t* source, std::uint8_t* screen, int pixels) {
     int x = 0;
     for (; x + kWidePixels <= pixels; x += kWidePixels)
@@ -879,6 +896,9 @@ WIDE_ROWS void fadedWide(Stepped source, std::uint8_t* screen, int pixels, RowTi
 
 constexpr RowKernels kNarrowKernels = {
     [](const std::uint8_t* source, std::uint8_t* screen, int pixels) {
+        std::memcpy(screen, source, static_cast<std::size_t>(pixels) * kChannels);
+    },
+    [](const std::uint8_t* source, std::uint8_t* screen, int pixels) {
         copySwappedPixels(source, screen, pixels);
     },
     [](const std::uint8_t* source, std::uint8_t* screen, int pixels) {
@@ -915,6 +935,7 @@ constexpr RowKernels kNarrowKernels = {
 
 #ifdef TARVOSS_WIDE_ROWS
 constexpr RowKernels kWideKernels = {
+    copyWide,
     copySwappedWide,
     [](const std::uint8_t* source, std::uint8_t* screen, int pixels) {
         blendUntintedWide(SideBySide{source}, screen, pixels);
@@ -975,17 +996,17 @@ const RowKernels* wideRowKernels() {
 
 void copyRow(const std::uint8_t* source, std::uint8_t* screen, int pixels, bool swapRedBlue) {
     if (!swapRedBlue) {
-        std::memcpy(screen, source, static_cast<std::size_t>(pixels) * kChannels);
+        chosenKernels().copy(source, screen, pixels);
         return;
     }
     chosenKernels().copySwapped(source, screen, pixels);
 }
 
 void copyRows(const RowBlock& block) {
-    const auto bytes = static_cast<std::size_t>(block.pixels) * kChannels;
+    const auto copy = chosenKernels().copy;
     for (int row = 0; row < block.rows; ++row) {
-        std::memcpy(block.screen + static_cast<std::ptrdiff_t>(row) * block.screenPitch,
-                    block.source + static_cast<std::ptrdiff_t>(row) * block.sourcePitch, bytes);
+        copy(block.source + static_cast<std::ptrdiff_t>(row) * block.sourcePitch,
+             block.screen + static_cast<std::ptrdiff_t>(row) * block.screenPitch, block.pixels);
     }
 }
 

@@ -78,6 +78,7 @@ void fillRow(std::uint8_t* screen, int pixels, std::uint32_t value);
 // The rows above done with one set of the processor's instructions. The functions above use the
 // widest set the processor has, chosen once; every set puts the same bytes.
 struct RowKernels {
+    void (*copy)(const std::uint8_t* source, std::uint8_t* screen, int pixels);
     void (*copySwapped)(const std::uint8_t* source, std::uint8_t* screen, int pixels);
     void (*blendUntinted)(const std::uint8_t* source, std::uint8_t* screen, int pixels);
     void (*blendTinted)(const std::uint8_t* source, std::uint8_t* screen, int pixels, RowTint tint);

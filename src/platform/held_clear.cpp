@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <vector>
 
 #include "platform/canvas_rows.h"
@@ -101,9 +100,9 @@ void coverRow(std::uint64_t* row, int from, int to, Gap gap) {
 void fillFromClear(std::uint8_t* pixels, int x, int y, int width) {
     if (heldPicture != nullptr) {
         pictureFills += width;
-        std::memcpy(pixels + static_cast<std::ptrdiff_t>(x) * 4,
-                    heldPicture + static_cast<std::ptrdiff_t>(y) * heldCanvas->w + x,
-                    static_cast<std::size_t>(width) * 4);
+        copyRow(reinterpret_cast<const std::uint8_t*>(
+                    heldPicture + static_cast<std::ptrdiff_t>(y) * heldCanvas->w + x),
+                pixels + static_cast<std::ptrdiff_t>(x) * 4, width, false);
     } else {
         fillRow(pixels + static_cast<std::ptrdiff_t>(x) * 4, width, heldPixel);
     }

@@ -254,13 +254,17 @@ TEST_F(WideRowKernelsTest, BlendSteppedRowsAsTheNarrowKernelsDo) {
     }
 }
 
-TEST_F(WideRowKernelsTest, SwapAndFillRowsAsTheNarrowKernelsDo) {
+TEST_F(WideRowKernelsTest, CopySwapAndFillRowsAsTheNarrowKernelsDo) {
     for (const int length : rowLengths()) {
         for (const int start : kStarts) {
             const Bytes source = pixels_.row(start + length, Alphas::kMixed);
             const Bytes screen = pixels_.row(start + length + kGuardPixels, Alphas::kMixed);
             const std::string what =
                 std::to_string(length) + " pixels from " + std::to_string(start);
+            expectSameBytes(screen, start, what + " copied",
+                            [&](const RowKernels& kernels, std::uint8_t* to) {
+                                kernels.copy(source.data() + start * kChannels, to, length);
+                            });
             expectSameBytes(screen, start, what + " swapped",
                             [&](const RowKernels& kernels, std::uint8_t* to) {
                                 kernels.copySwapped(source.data() + start * kChannels, to, length);
