@@ -129,6 +129,7 @@ bool createCanvas(int width, int height) {
     if (theWindow.renderer == nullptr) return false;
     theWindow.virtualWidth = width;
     theWindow.virtualHeight = height;
+    drawCanvasInWindowSurface(theWindow.window, theWindow.canvas, theWindow.canvasPixels.data());
     holdBackClear(theWindow.canvas, canvasPixel(0, 0, 0));
     if (hadFont) createFontTexture();
     return true;
@@ -561,6 +562,11 @@ namespace {
 // The canvas into the window's surface, with black bars where it leaves the window uncovered.
 void presentCanvas() {
     settleClear();
+    if (showCanvasDrawnInWindow(theWindow.window, theWindow.canvas,
+                                theWindow.canvasPixels.data())) {
+        noteWindowShown();
+        return;
+    }
     const SDL_Rect shown = presentedRect();
     drawCanvasInWindow(theWindow.window, theWindow.canvas, shown);
     noteWindowShown();
@@ -602,6 +608,11 @@ void Flip(int sync) {
         }
     }
     PollSystem();
+    // After the events, which may have resized the window and so given its surface up.
+    if (platform_internal::canvasOn()) {
+        platform_internal::drawCanvasInWindowSurface(theWindow.window, theWindow.canvas,
+                                                     theWindow.canvasPixels.data());
+    }
 }
 
 void SetClsColor(int r, int g, int b) {

@@ -78,7 +78,41 @@ void waitForRefresh() {
     }
 }
 
+std::size_t canvasBytes(const SDL_Surface* canvas) {
+    return static_cast<std::size_t>(canvas->pitch) * static_cast<std::size_t>(canvas->h);
+}
+
+// A surface the canvas can draw in: its size, its rows, its layout, and no lock to take.
+bool suitsCanvas(const SDL_Surface* surface, const SDL_Surface* canvas) {
+    return surface != nullptr && surface->pixels != nullptr && surface->w == canvas->w &&
+           surface->h == canvas->h && surface->pitch == canvas->pitch && !SDL_MUSTLOCK(surface) &&
+           sameColourMasks(surface->format->format, kCanvasLayout);
+}
+
 }  // namespace
+
+void drawCanvasInWindowSurface(SDL_Window* window, SDL_Surface* canvas, std::uint32_t* ownPixels) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!suitsCanvas(surface, canvas)) {
+        canvas->pixels = ownPixels;
+        return;
+    }
+    if (canvas->pixels == ownPixels) std::memcpy(surface->pixels, ownPixels, canvasBytes(canvas));
+    canvas->pixels = surface->pixels;
+}
+
+bool showCanvasDrawnInWindow(SDL_Window* window, SDL_Surface* canvas, std::uint32_t* ownPixels) {
+    if (canvas->pixels == ownPixels) return false;
+    if (SDL_UpdateWindowSurface(window) != 0) {
+        // SDL has given the surface up but frees it only when asked for the next one, so the
+        // frame is still there to move.
+        std::memcpy(ownPixels, canvas->pixels, canvasBytes(canvas));
+        canvas->pixels = ownPixels;
+        return false;
+    }
+    waitForRefresh();
+    return true;
+}
 
 void drawCanvasInWindow(SDL_Window* window, SDL_Surface* canvas, const SDL_Rect& shown) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);

@@ -360,6 +360,37 @@ TEST_F(GraphicsTest, EachClearShowsWhereverThePicturesOfItsFrameLeaveIt) {
     EXPECT_EQ(frame.pixel(29, 10), kRed);
 }
 
+// Where the window's surface fits the screen the frame is drawn in it and shown as it stands; a
+// resize gives that surface up between frames. What was drawn is still shown, scaled into the new
+// window and again on a flip with nothing drawn, and as it stands once the window has the
+// screen's size back, where the next frame is drawn in the window's surface again.
+TEST_F(GraphicsTest, AFrameLastsThroughTheWindowResizedAndBack) {
+    constexpr std::uint32_t kGreen = 0x00FF00FF;
+    setCaptureOnFlip(true);
+    clearTo(0, 0, 255);
+    SetColor(255, 0, 0);
+    DrawRect(0, 0, 512, 768);
+    resizeWindow(2048, 1536);
+    for (int flip = 0; flip < 2; ++flip) {
+        Flip(0);
+        const Pixmap& shown = lastShownWindow();
+        ASSERT_EQ(shown.width, 2048) << "flip " << flip;
+        EXPECT_EQ(shown.pixel(1000, 1500), kRed) << "flip " << flip;
+        EXPECT_EQ(shown.pixel(1100, 10), kBlue) << "flip " << flip;
+    }
+    resizeWindow(1024, 768);
+    Flip(0);
+    EXPECT_EQ(lastShownWindow().pixel(511, 767), kRed);
+    EXPECT_EQ(lastShownWindow().pixel(512, 0), kBlue);
+    SetColor(0, 255, 0);
+    DrawRect(600, 100, 10, 10);
+    Flip(0);
+    EXPECT_EQ(lastShownWindow().pixel(605, 105), kGreen);
+    EXPECT_EQ(lastShownWindow().pixel(10, 10), kRed);
+    EXPECT_EQ(lastShownWindow().pixel(700, 10), kBlue);
+    setCaptureOnFlip(false);
+}
+
 // A slanted line is walked from its own ends, on the screen or not: one that starts off the
 // screen's left edge has taken its step down before it comes into view, and lights no pixel of
 // the row it started on.
