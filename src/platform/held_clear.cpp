@@ -186,9 +186,12 @@ void noteCopied(const SDL_Rect& area) {
 
 void settleClearWithin(const SDL_Rect& area) {
     if (heldCanvas == nullptr || area.w <= 0) return;
+    // Most rows a blend crosses are settled already: they are passed over without the call.
+    const std::uint64_t done = settled();
     const int bottom = std::min(area.y + area.h, heldCanvas->h);
-    for (int y = std::max(area.y, 0); y < bottom; ++y)
-        settleRow(y);
+    for (int y = std::max(area.y, 0); y < bottom; ++y) {
+        if (rowMarks[static_cast<std::size_t>(y)] != done) settleRow(y);
+    }
 }
 
 void settleClear() {
