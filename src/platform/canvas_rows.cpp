@@ -679,9 +679,9 @@ WIDE_ROWS __m256i wideTintLanes(RowTint tint) {
 }
 
 // Copied by wide loads and stores rather than by memcpy, which hands rows of this length to the
-// processor's string copy: on this game's test machines (AMD) that ran the frames a third slower
-// when the canvas was the window's surface, on small pages, while wide stores do not slow down
-// there. A row that does not end on a whole group ends with its last eight pixels copied again.
+// processor's string copy: on the AMD processor the frames are measured on, that made them a third
+// slower once the canvas was the window's surface, on small pages, where wide stores keep their
+// speed. A row that does not end on a whole group ends with its last eight pixels copied again.
 WIDE_ROWS void copyWide(const std::uint8_t* source, std::uint8_t* screen, int pixels) {
     if (pixels < kWidePixels) {
         std::memcpy(screen, source, static_cast<std::size_t>(pixels) * kChannels);

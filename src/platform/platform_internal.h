@@ -25,7 +25,7 @@ struct Window {
     SDL_Texture* screen = nullptr;
     bool ownCanvas = false;  // drawn on the canvas and shown in the window's surface
     SDL_Surface* canvas = nullptr;
-    HugePagePixels canvasPixels;
+    HugePagePixels canvasPixels;  // drawn in where the window's surface does not suit the canvas
     int virtualWidth = 0;
     int virtualHeight = 0;
     bool fullScreen = false;
