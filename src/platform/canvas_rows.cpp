@@ -105,6 +105,12 @@ void swapPixel(const std::uint8_t* source, std::uint8_t* screen) {
     screen[3] = source[3];
 }
 
+// A row of no pixels may start at no address at all, which memcpy must not be handed.
+void copyPixels(const std::uint8_t* source, std::uint8_t* screen, int pixels) {
+    if (pixels <= 0) return;
+    std::memcpy(screen, source, static_cast<std::size_t>(pixels) * kChannels);
+}
+
 void fillPixels(std::uint8_t* screen, int pixels, std::uint32_t value) {
     auto* to = reinterpret_cast<std::uint32_t*>(screen);
     std::fill(to, to + pixels, value);
@@ -684,7 +690,7 @@ WIDE_ROWS __m256i wideTintLanes(RowTint tint) {
 // speed. A row that does not end on a whole group ends with its last eight pixels copied again.
 WIDE_ROWS void copyWide(const std::uint8_t* source, std::uint8_t* screen, int pixels) {
     if (pixels < kWidePixels) {
-        std::memcpy(screen, source, static_cast<std::size_t>(pixels) * kChannels);
+        copyPixels(source, screen, pixels);
         return;
     }
     int x = 0;
@@ -895,9 +901,7 @@ WIDE_ROWS void fadedWide(Stepped source, std::uint8_t* screen, int pixels, RowTi
 // The two sets side by side, as the rows' callers take them.
 
 constexpr RowKernels kNarrowKernels = {
-    [](const std::uint8_t* source, std::uint8_t* screen, int pixels) {
-        std::memcpy(screen, source, static_cast<std::size_t>(pixels) * kChannels);
-    },
+    copyPixels,
     [](const std::uint8_t* source, std::uint8_t* screen, int pixels) {
         copySwappedPixels(source, screen, pixels);
     },
