@@ -1,13 +1,12 @@
 #pragma once
 // The game's canvas shown in the window's own surface, as SDL's software renderer for the window
-// would show a texture of it: copied as it is where the window is the canvas's size and lays its
-// pixels out as the canvas does (red and blue changed over where it has them the other way
-// round), otherwise scaled by SDL to fit, with black bars on the sides it leaves. Its vertical sync
-// is the software renderer's too: a wait after each frame for the next interval of the display's
-// refresh.
-// Where the window's surface has the canvas's size and layout, the canvas is drawn in that surface
-// itself and the frame handed over as it stands: a copy of the whole screen a frame, and the
-// caches it would empty, are saved.
+// would show a texture of it. Where the surface has the canvas's size and layout, the canvas is
+// drawn in that surface itself and the frame handed over as it stands, which saves a copy of the
+// whole screen a frame and the caches that copy would empty. Otherwise the canvas draws in its own
+// pixels and is copied in where the window is its size (red and blue changed over where the window
+// has them the other way round), else scaled by SDL to fit, with black bars on the sides it
+// leaves. Its vertical sync is the software renderer's too: a wait after each frame for the next
+// interval of the display's refresh.
 #include <SDL.h>
 
 #include <cstdint>
