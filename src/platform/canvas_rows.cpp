@@ -838,7 +838,10 @@ WIDE_ROWS __m256i weighed4(__m256i faded, __m256i spread, __m256i tint, bool hig
     return byFull16(_mm256_mullo_epi16(tinted, colourWeights(spread)));
 }
 
-WIDE_ROWS __m256i fadedHalf(__m256i faded, __m256i screen, __m256i tint, bool high) {
+// Inlined where it is used: as a call of its own it took its wide arguments through memory, and
+// faded rows ran at two thirds of the speed.
+[[gnu::always_inline]] inline WIDE_ROWS __m256i fadedHalf(__m256i faded, __m256i screen,
+                                                          __m256i tint, bool high) {
     const __m256i spread = spreadAlpha(alphas(faded), high);
     const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), spread);
     const __m256i kept = byFull16(_mm256_mullo_epi16(widen(screen, high), rest));
