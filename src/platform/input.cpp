@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -388,6 +390,26 @@ void translateText(const char* text) {
     }
 }
 
+// SDL counts only the mappings it adds, not those a line changes: a line that names a controller
+// SDL already knows (its own list holds the common pads) may have been taken all the same.
+bool namesAKnownController(const std::vector<std::uint8_t>& bytes) {
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        const std::size_t comma = line.find(',');
+        if (comma == std::string_view::npos) continue;
+        const std::string guid(line.substr(0, comma));
+        char* mapping =
+            SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid.c_str()));
+        const bool known = mapping != nullptr;
+        SDL_free(mapping);
+        if (known) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace platform_internal {
@@ -531,8 +553,15 @@ void addControllerMappings(const std::string& folder) {
         Print("gamecontrollerdb.txt not read: " + mappings.reason);
         return;
     }
-    SDL_GameControllerAddMappingsFromRW(
+    // SDL passes over the lines it cannot take, and those for other systems, without a word:
+    // a file none of whose lines it takes is told, as one it refuses whole (an empty one).
+    const int added = SDL_GameControllerAddMappingsFromRW(
         SDL_RWFromConstMem(mappings.bytes.data(), static_cast<int>(mappings.bytes.size())), 1);
+    if (added < 0)
+        Print(std::string("gamecontrollerdb.txt not read: SDL refuses it (") + SDL_GetError() +
+              ")");
+    if (added == 0 && !namesAKnownController(mappings.bytes))
+        Print("gamecontrollerdb.txt not read: SDL takes none of its lines");
 }
 
 }  // namespace platform_internal

@@ -262,6 +262,51 @@ TEST_F(ControllerTest, AMappingBesideTheProgramMakesAPlainDeviceAController) {
     EXPECT_EQ(JoyX(0), -1.0f) << "the hat is the d-pad";
 }
 
+// SDL passes over the lines it cannot take without a word: a copy of the list it takes none of,
+// or one it refuses whole, is told, and the platform starts all the same.
+TEST_F(ControllerTest, AMappingFileSdlTakesNothingFromIsTold) {
+    const int plain = plugVirtualJoystick();
+    const std::string guid = virtualDeviceGuid(plain);
+    unplugVirtualDevice(plain);
+    const std::string line =
+        guid + ",Mapped pad,a:b5,x:b7,leftx:a1,lefty:a0,dpleft:h0.8,platform:Linux,\n";
+    std::string flipped = line;
+    flipped[line.find("Linux")] ^= 0x01;  // Minux, a system SDL does not run on
+    std::string random(600, ' ');
+    for (size_t i = 0; i < random.size(); ++i)
+        random[i] = static_cast<char>(i * 2654435761u >> 13);
+    const std::string none = "gamecontrollerdb.txt not read: SDL takes none of its lines\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"whole", line, ""},
+        {"empty", "", "gamecontrollerdb.txt not read: SDL refuses it (Invalid RWops)\n"},
+        {"cut inside its name", line.substr(0, guid.size() + 5), none},
+        {"a bit flipped in its system", flipped, none},
+        {"random bytes", random, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(folder.file("gamecontrollerdb.txt"), std::ios::binary) << c.text;
+        stopPlatform();
+        EXPECT_EQ(printed(startPlatform), c.told);
+        EXPECT_TRUE(platformStarted());
+    }
+}
+
+// SDL counts only the mappings it adds: a line that changes the mapping of a pad SDL's own list
+// holds (here the wired pad of a big console maker) is taken without a word.
+TEST_F(ControllerTest, AMappingForAControllerSdlKnowsIsTakenWithoutAWord) {
+    std::ofstream(folder.file("gamecontrollerdb.txt"))
+        << "030000005e0400008e02000004010000,Console pad,a:b1,b:b0,leftx:a0,lefty:a1,"
+           "platform:Linux,\n";
+    stopPlatform();
+    EXPECT_EQ(printed(startPlatform), "");
+}
+
 // A list far larger than any SDL's community keeps is not read: the platform starts all the same.
 TEST_F(ControllerTest, AMappingFileTooLargeToBeAnyIsNotRead) {
     makeSparseFile(folder.file("gamecontrollerdb.txt"));
