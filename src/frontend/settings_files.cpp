@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/skills.h"
+#include "frontend/key_names.h"
 #include "frontend/progress_file.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -109,15 +110,71 @@ bool keyboardThatCannotWalk(int player) {
            (keyOf(player, kLeftField) == 0 || keyOf(player, kRightField) == 0);
 }
 
-// Each move the player has no key for takes its default key; the names of those moves.
-std::string useDefaultMoveKeys(int player) {
-    std::string moves;
+// The way or ways such a player has no key to walk.
+std::string waysWithoutKey(int player) {
+    const bool left = keyOf(player, kLeftField) == 0;
+    const bool right = keyOf(player, kRightField) == 0;
+    if (left && right) return "left or right";
+    return left ? "left" : "right";
+}
+
+// What the defaults gave a keyboard player of the file who could not walk.
+struct Mending {
+    int player;
+    std::string line;         // what he lacked and what he takes
+    std::vector<int> fields;  // the key fields of his record the defaults filled
+};
+
+// Each move the player has no key for takes its default key.
+Mending useDefaultMoveKeys(int player) {
+    Mending mending{player,
+                    "player " + intText(player) + " has no key to walk " + waysWithoutKey(player) +
+                        " and takes the default keys of ",
+                    {}};
     for (const Move& move : kMoves) {
         if (keyOf(player, move.field) != 0) continue;
         keyOf(player, move.field) = kDefaultKeyboard[move.field];
-        moves += (moves.empty() ? "" : ", ") + std::string(move.name);
+        mending.line += (mending.fields.empty() ? "" : ", ") + std::string(move.name);
+        mending.fields.push_back(move.field);
     }
-    return moves;
+    return mending;
+}
+
+// The keys a player without any takes with his default controls: none for a controller.
+std::vector<int> defaultKeyFields(int player) {
+    std::vector<int> fields;
+    if (inputDevice[player] != 0) return fields;
+    for (int f = kFirstKeyField; f < kFirstKeyField + kKeyFields; ++f) {
+        if (keyOf(player, f) != 0) fields.push_back(f);
+    }
+    return fields;
+}
+
+bool hasKey(int player, int code) {
+    for (int f = kFirstKeyField; f < kFirstKeyField + kKeyFields; ++f) {
+        if (keyOf(player, f) == code) return true;
+    }
+    return false;
+}
+
+// The keys the defaults gave a player that another keyboard player has as well: in a versus
+// game one press would move them both.
+std::string sharedKeys(const Mending& mending) {
+    std::string told;
+    for (int other = 1; other <= kControlPlayers; ++other) {
+        if (other == mending.player || inputDevice[other] != 0) continue;
+        std::string names;
+        int shared = 0;
+        for (int field : mending.fields) {
+            const int code = keyOf(mending.player, field);
+            if (!hasKey(other, code)) continue;
+            names += (shared++ == 0 ? "" : ", ") + keyDisplayName(mending.player, code);
+        }
+        if (shared == 0) continue;
+        told += "; " + names + (shared == 1 ? " is player " : " are player ") + intText(other) +
+                (shared == 1 ? "'s key too" : "'s keys too");
+    }
+    return told;
 }
 
 void writeControls(int out) {
@@ -142,29 +199,33 @@ void saveDefaultControls(const std::string& who) {
 
 // The keyboard players of the file who cannot walk take defaults: one without any key his
 // default controls, one with keys but none for left or right the default keys of the moves he
-// has no key for. The file is written once, and each change is told.
+// has no key for. The file is written once, and each change is told, with the keys it gave that
+// another keyboard player has too.
 void mendKeyboardsThatCannotWalk() {
     std::string players;
-    int withoutKeys = 0;
-    std::vector<std::string> moveLines;
+    std::vector<Mending> withoutKeys;
+    std::vector<Mending> moveKeys;
     for (int player = 1; player <= kControlPlayers; ++player) {
         if (keyboardWithoutKeys(player)) {
             useDefaultControls(player);
-            players += (withoutKeys++ == 0 ? "" : ", ") + intText(player);
+            players += (withoutKeys.empty() ? "" : ", ") + intText(player);
+            withoutKeys.push_back({player, {}, defaultKeyFields(player)});
         } else if (keyboardThatCannotWalk(player)) {
-            moveLines.push_back("player " + intText(player) +
-                                " has no key to walk left or right and takes the default keys of " +
-                                useDefaultMoveKeys(player));
+            moveKeys.push_back(useDefaultMoveKeys(player));
         }
     }
-    if (withoutKeys == 0 && moveLines.empty()) return;
+    if (withoutKeys.empty() && moveKeys.empty()) return;
     const std::string kept = saveMendedControls();
-    if (withoutKeys == 1)
-        Print("player " + players + " has no key bound and takes the default controls" + kept);
-    if (withoutKeys > 1)
-        Print("players " + players + " have no key bound and take the default controls" + kept);
-    for (const std::string& line : moveLines)
-        Print(line + kept);
+    if (!withoutKeys.empty()) {
+        std::string shared;
+        for (const Mending& mending : withoutKeys)
+            shared += sharedKeys(mending);
+        Print((withoutKeys.size() == 1 ? "player " + players + " has no key bound and takes"
+                                       : "players " + players + " have no key bound and take") +
+              " the default controls" + kept + shared);
+    }
+    for (const Mending& mending : moveKeys)
+        Print(mending.line + kept + sharedKeys(mending));
 }
 
 void readControls(int in, int player) {

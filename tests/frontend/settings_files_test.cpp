@@ -288,20 +288,27 @@ TEST_F(SettingsFilesTest, AKeyboardPlayerWithKeysButNoneToWalkTakesTheDefaultKey
         const char* what;
         Keys keys;
         Keys mended;
+        const char* ways;   // the ways he has no key to walk
         const char* moves;  // "" when nothing is mended
     };
     const Case cases[] = {
         {"throw alone",
          {.change = 'W'},
          {38, 37, 39, 40, 0, 0, 0, 0, 'W'},
+         "left or right",
          "up, down, left, right"},
-        {"attack alone", {.shoot = 'A'}, {38, 37, 39, 40, 'A'}, "up, down, left, right"},
+        {"attack alone",
+         {.shoot = 'A'},
+         {38, 37, 39, 40, 'A'},
+         "left or right",
+         "up, down, left, right"},
         {"up, left and jump",
          {.up = 'I', .left = 'J', .jump = 'K'},
          {'I', 'J', 39, 40, 0, 0, 'K'},
+         "right",
          "down, right"},
-        {"right alone", {.right = 'L'}, {38, 37, 'L', 40}, "up, down, left"},
-        {"left and right alone", {.left = 'J', .right = 'L'}, {0, 'J', 'L', 0}, ""},
+        {"right alone", {.right = 'L'}, {38, 37, 'L', 40}, "left", "up, down, left"},
+        {"left and right alone", {.left = 'J', .right = 'L'}, {0, 'J', 'L', 0}, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -311,11 +318,11 @@ TEST_F(SettingsFilesTest, AKeyboardPlayerWithKeysButNoneToWalkTakesTheDefaultKey
         contentkit::writeKeysConfig(folder.file("keys.cfg"), players);
         const Bytes written = fileBytes("keys.cfg");
         const std::string moves = c.moves;
-        EXPECT_EQ(printed(loadKeysConfig),
-                  moves.empty() ? ""
-                                : "player 2 has no key to walk left or right and takes the default "
-                                  "keys of " +
-                                      moves + ", written to 'keys.cfg'\n");
+        EXPECT_EQ(printed(loadKeysConfig), moves.empty() ? ""
+                                                         : "player 2 has no key to walk " +
+                                                               std::string(c.ways) +
+                                                               " and takes the default keys of " +
+                                                               moves + ", written to 'keys.cfg'\n");
         contentkit::KeysConfig mended = players;
         mended[1].keys = c.mended;
         EXPECT_EQ(controlsInMemory(), contentkit::encodeKeysConfig(mended));
@@ -325,7 +332,7 @@ TEST_F(SettingsFilesTest, AKeyboardPlayerWithKeysButNoneToWalkTakesTheDefaultKey
 }
 
 // One write for every player mended, and a line for each change; a controller player needs no
-// keys.
+// keys. Two players mended with the same arrows are each told of the other.
 TEST_F(SettingsFilesTest, PlayersWhoCannotWalkAreMendedTogether) {
     contentkit::KeysConfig players = distinctControls();
     players[0] = {0, 0, {.shoot = 'A'}, {}};
@@ -336,14 +343,66 @@ TEST_F(SettingsFilesTest, PlayersWhoCannotWalkAreMendedTogether) {
     EXPECT_EQ(printed(loadKeysConfig),
               "player 2 has no key bound and takes the default controls, written to 'keys.cfg'\n"
               "player 1 has no key to walk left or right and takes the default keys of up, down, "
-              "left, right, written to 'keys.cfg'\n"
-              "player 4 has no key to walk left or right and takes the default keys of up, down, "
-              "right, written to 'keys.cfg'\n");
+              "left, right, written to 'keys.cfg'; Up, Down, Right are player 4's keys too\n"
+              "player 4 has no key to walk right and takes the default keys of up, down, right, "
+              "written to 'keys.cfg'; Up, Down, Right are player 1's keys too\n");
     contentkit::KeysConfig mended = players;
     mended[0].keys = {38, 37, 39, 40, 'A'};
     mended[1] = defaultControls()[1];
     mended[3].keys = {38, 'J', 39, 40, 0, 0, 'K'};
     EXPECT_EQ(fileBytes("keys.cfg"), contentkit::encodeKeysConfig(mended));
+}
+
+// In a versus game one press of a key two keyboard players have moves them both: the line that
+// tells of the arrows a player takes names those another keyboard player has too, whatever he
+// does with them. A controller player's keys are not his.
+TEST_F(SettingsFilesTest, DefaultArrowsThatAreAnotherKeyboardPlayersKeysAreNamed) {
+    using Keys = contentkit::ControlBindings;
+    const Keys arrows{.up = 38, .left = 37, .right = 39, .down = 40};
+    const std::string kept = ", written to 'keys.cfg'";
+    struct Case {
+        const char* what;
+        int player;  // the one who cannot walk
+        Keys keys;
+        Keys otherKeys;  // player 4's, on the keyboard
+        std::string log;
+    };
+    const Case cases[] = {
+        {"all four arrows",
+         2,
+         {.shoot = 'A'},
+         arrows,
+         "player 2 has no key to walk left or right and takes the default keys of up, down, left, "
+         "right" +
+             kept + "; Up, Down, Left, Right are player 4's keys too\n"},
+        {"the right arrow as the other's jump",
+         2,
+         {.left = 'J', .shoot = 'A'},
+         {.left = 'J', .right = 'L', .jump = 39},
+         "player 2 has no key to walk right and takes the default keys of up, down, right" + kept +
+             "; Right is player 4's key too\n"},
+        {"no arrow of the other's",
+         2,
+         {.shoot = 'A'},
+         {.left = 'J', .right = 'L'},
+         "player 2 has no key to walk left or right and takes the default keys of up, down, left, "
+         "right" +
+             kept + "\n"},
+        {"player 1 without a key",
+         1,
+         {},
+         {.up = 38, .left = 'J', .right = 'L', .shoot = 'A'},
+         "player 1 has no key bound and takes the default controls" + kept +
+             "; Up, A are player 4's keys too\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        contentkit::KeysConfig players = distinctControls();  // player 3's keys are 31 to 39
+        players[c.player - 1] = {0, 0, c.keys, {}};
+        players[3] = {0, 0, c.otherKeys, {}};
+        contentkit::writeKeysConfig(folder.file("keys.cfg"), players);
+        EXPECT_EQ(printed(loadKeysConfig), c.log);
+    }
 }
 
 TEST_F(SettingsFilesTest, ValuesTheControlsCannotHoldAreReadAsZero) {
