@@ -70,12 +70,15 @@ std::string saveFileFault(int in) {
 }
 
 // The player keeps the damaged file to look at or send in, and the game starts as on a first
-// run instead of not at all.
+// run instead of not at all. One that could not be kept aside stays where it is, unsaved over:
+// the later reads of the run leave the progress the run has made as it is, and say nothing
+// again.
 void setAsideDamagedSave(const std::string& fault) {
+    if (keptUnread(kSaveFilePath)) return;
     const std::string keptAs = keepAside(kSaveFilePath);
     Print("'" + kSaveFilePath + "' cannot be read whole (" + fault +
           "): starting with a new progress" +
-          (keptAs.empty() ? "" : ", the old file is kept as '" + keptAs + "'"));
+          (keptAs.empty() ? ", for this run" : ", the old file is kept as '" + keptAs + "'"));
     resetProgress();
 }
 

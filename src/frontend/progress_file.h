@@ -17,9 +17,10 @@ inline int saveSpecialAmount = kDefaultSpecialAmount;
 // Replaces the progress in memory by the file's; without a file nothing changes. A damaged file
 // (one that cannot be read whole, or larger than any save) is kept aside as save.dat.bad, or
 // save.dat.bad2 and on beside older damaged copies, with a line, and the progress becomes a first
-// run's. A file that is there but cannot be read at all (no permission, a folder in its place)
-// stays where it is and is not saved over for the rest of the run: the progress becomes a first
-// run's the first time, and stays as the run made it on the next reads.
+// run's. A file that is there but cannot be read at all (no permission, a folder in its place),
+// or a damaged one that could not be kept aside (save.dat.bad to .bad99 all taken), stays where
+// it is and is not saved over for the rest of the run: the progress becomes a first run's the
+// first time, and stays as the run made it on the next reads.
 void readSaveFile();
 // A failure shows in the game's message box; the old file is kept.
 void writeSaveFile();

@@ -251,8 +251,9 @@ void readControls(int in, int player) {
 }  // namespace
 
 // The controls take effect in memory first, so that a keys.cfg that cannot be written (a
-// read-only folder) still lets the game start. A damaged file is kept aside before the defaults
-// replace it; when it cannot be moved it is left alone.
+// read-only folder) still lets the game start. A damaged file (of any size but that of four
+// players' records) is kept aside before the defaults replace it; when it cannot be moved it is
+// left alone for the run.
 void loadKeysConfig() {
     const OpenedFile opened = OpenFile(kKeysConfigPath, kMaxPlayerFileBytes);
     switch (opened.fault) {
@@ -271,11 +272,15 @@ void loadKeysConfig() {
             break;
     }
     const int in = opened.stream;
-    if (in == 0 || StreamSize(in) < kControlPlayers * kControlValues * 4) {
+    if (in == 0 || StreamSize(in) != kControlPlayers * kControlValues * 4) {
         Print("'keys.cfg' corrupted? Resetting controls...");
         CloseFile(in);
         useDefaultControls();
-        if (!keepAside(kKeysConfigPath).empty()) saveDefaultControls("every player takes");
+        const std::string keptAs = keepAside(kKeysConfigPath);
+        Print("every player takes the default controls" +
+              (keptAs.empty()
+                   ? ", for this run"
+                   : saveMendedControls() + ", the old file is kept as '" + keptAs + "'"));
         return;
     }
     readAfterAll(kKeysConfigPath);

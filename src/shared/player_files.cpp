@@ -1,6 +1,6 @@
 #include "shared/player_files.h"
 
-#include <set>
+#include <map>
 
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -12,7 +12,8 @@ namespace {
 constexpr int kFailedSaveFrames = 300;  // about five seconds
 constexpr int kUnreadFileFrames = 600;  // about ten seconds, from the main menu on
 
-std::set<std::string> unreadFiles;
+// The player files left where they are for the rest of the run, each with why it is not saved.
+std::map<std::string, std::string> unreadFiles;
 
 // Damaged copies are kept as path + ".bad", ".bad2", ".bad3" and on. From ".bad100" on, a name
 // would have the form of a save's temporary file ("." and six letters or digits), which the next
@@ -23,11 +24,19 @@ std::string keptCopyName(const std::string& path, int copy) {
     return path + ".bad" + (copy == 1 ? "" : intText(copy));
 }
 
+// A damaged file that could not be kept aside is the one copy of it the player has: nothing is
+// saved over it in this run, and the main menu says what keeps it from being moved.
+void leaveDamagedFile(const std::string& path, const std::string& remedy) {
+    unreadFiles[path] = "it could not be kept aside";
+    showMessage(path + " is damaged and not saved: " + remedy, "red", kUnreadFileFrames, 0, 0);
+}
+
 }  // namespace
 
 bool writeFileSafely(const std::string& path, const std::function<void(int stream)>& writeValues) {
-    if (keptUnread(path)) {
-        Print("'" + path + "' is not saved: it could not be read, and is left as it is");
+    const auto unread = unreadFiles.find(path);
+    if (unread != unreadFiles.end()) {
+        Print("'" + path + "' is not saved: " + unread->second + ", and is left as it is");
         return false;
     }
     const int out = WriteFile(path);
@@ -55,16 +64,21 @@ std::string keepAside(const std::string& path) {
         const std::string aside = keptCopyName(path, copy);
         if (FileType(aside) != kFileNone) continue;
         if (RenameFile(path, aside)) return aside;
-        Print("'" + path + "' could not be kept as '" + aside + "'; it stays as it is");
+        Print("'" + path + "' could not be kept as '" + aside +
+              "'; it stays as it is and nothing is saved over it");
+        leaveDamagedFile(path, "it could not be moved to " + aside);
         return {};
     }
-    Print("'" + path + "' could not be kept aside: '" + keptCopyName(path, 1) + "' to '" +
-          keptCopyName(path, kMostKeptCopies) + "' are all taken; it stays as it is");
+    const std::string first = keptCopyName(path, 1);
+    const std::string last = keptCopyName(path, kMostKeptCopies);
+    Print("'" + path + "' could not be kept aside: '" + first + "' to '" + last +
+          "' are all taken; it stays as it is and nothing is saved over it");
+    leaveDamagedFile(path, "move " + first + " to " + last + " away");
     return {};
 }
 
 void keepUnread(const std::string& path, const std::string& reason, const std::string& fallback) {
-    unreadFiles.insert(path);
+    unreadFiles[path] = "it could not be read";
     PrintError("cannot read '" + path + "': " + reason + "; playing with " + fallback +
                ", and the file is left as it is");
     showMessage("cannot read " + path + ": " + reason, "red", kUnreadFileFrames, 0, 0);

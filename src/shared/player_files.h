@@ -1,7 +1,8 @@
 #pragma once
 // The files the game writes for the player (game.cfg, keys.cfg, save.dat): saving them so that a
 // full disk, a read-only folder or a crash never costs the player the file they had, keeping a
-// damaged one aside instead of losing it, and leaving one the game cannot read where it is.
+// damaged one aside instead of losing it, and leaving one the game cannot read, or cannot keep
+// aside, where it is.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,7 +24,9 @@ bool writeFileSafely(const std::string& path, const std::function<void(int strea
 bool saveWhilePlaying(const std::string& path, const std::function<void(int stream)>& writeValues);
 // Moves a file the game cannot read aside, so the player can still look at it or send it in: to
 // path + ".bad", or where an older damaged copy is kept there, to the first of ".bad2" to
-// ".bad99" that is free. The name it was moved to; "", with a line, when it cannot be moved.
+// ".bad99" that is free. The name it was moved to; "", with a line, when it cannot be moved: the
+// file is then the player's one copy, is not saved over for the rest of the run (as one kept
+// unread, below), and the message box says why and what to move away.
 std::string keepAside(const std::string& path);
 
 // A player file that is there but cannot be read (no permission, a disk error, a folder in its

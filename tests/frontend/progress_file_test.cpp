@@ -17,6 +17,7 @@
 #include "contentkit/save_writer.h"
 #include "frontend/settings_files.h"
 #include "main/main_reset.h"
+#include "shared/message_box.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -231,20 +232,36 @@ TEST_F(ProgressFileTest, EveryFileThatCannotBeReadWholeIsKeptAsideAndTheProgress
 }
 
 // From save.dat.bad100 on, a name would be one a killed save leaves, which the next start
-// removes: with the 99 names taken, the file stays where it is.
-TEST_F(ProgressFileTest, ADamagedFileWithNoNameLeftToKeepItUnderStaysWhereItIs) {
+// removes: with the 99 names taken, the file stays where it is, the one copy the player has.
+// Nothing is saved over it, and the menus' read at each game start keeps the progress of the run
+// and says nothing again.
+TEST_F(ProgressFileTest, ADamagedFileWithNoNameLeftToKeepItUnderStaysWhereItIsThroughTheRun) {
     contentkit::writeFileBytes(folder.file("save.dat.bad"), Bytes{1});
     for (int copy = 2; copy <= 99; ++copy)
         contentkit::writeFileBytes(folder.file("save.dat.bad" + std::to_string(copy)), Bytes{1});
     contentkit::writeFileBytes(folder.file("save.dat"), Bytes{2});
-    const std::string log = readLogged();
-    EXPECT_EQ(log.find("'save.dat' could not be kept aside: 'save.dat.bad' to 'save.dat.bad99' "
-                       "are all taken; it stays as it is\n"),
-              0u)
-        << log;
-    EXPECT_EQ(log.find("the old file is kept as"), std::string::npos) << log;
+    setOpenMap(3, 1);
+    EXPECT_EQ(readLogged(),
+              "'save.dat' could not be kept aside: 'save.dat.bad' to 'save.dat.bad99' are all "
+              "taken; it stays as it is and nothing is saved over it\n"
+              "'save.dat' cannot be read whole (unexpected end at byte 1): starting with a new "
+              "progress, for this run\n");
+    EXPECT_EQ(msgText,
+              "save.dat is damaged and not saved: move save.dat.bad to save.dat.bad99 away");
+    EXPECT_EQ(openMap[3], 0);
+
+    setOpenMap(2, 1);
+    testing::internal::CaptureStdout();
+    writeSaveFile();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "'save.dat' is not saved: it could not be kept aside, and is left as it is\n");
+    resetMessageBox();
+    EXPECT_EQ(readLogged(), "");
+    EXPECT_EQ(msgText, "");
+    EXPECT_EQ(openMap[2], 1) << "the progress of the run stands";
     EXPECT_EQ(fileBytes("save.dat"), Bytes{2});
     EXPECT_FALSE(std::filesystem::exists(folder.file("save.dat.bad100")));
+    resetMessageBox();
 }
 
 TEST_F(ProgressFileTest, MapsWithoutProgressReadZeroAndIgnoreWrites) {

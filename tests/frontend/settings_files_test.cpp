@@ -223,15 +223,28 @@ TEST_F(SettingsFilesTest,
         std::function<void(const std::filesystem::path&)> make;
         std::string log;
     };
-    const Bytes cut = firstBytes(contentkit::encodeKeysConfig(distinctControls()), 316);
-    const std::string defaults = "every player takes the default controls, written to 'keys.cfg'\n";
+    const Bytes whole = contentkit::encodeKeysConfig(distinctControls());
+    const Bytes cut = firstBytes(whole, 316);
+    Bytes longer = whole;
+    longer.push_back(0);
+    Bytes random(4000);
+    for (size_t i = 0; i < random.size(); ++i)
+        random[i] = static_cast<uint8_t>(i * 2654435761u >> 13);
+    const auto writing = [](const Bytes& bytes) {
+        return
+            [bytes](const std::filesystem::path& file) { contentkit::writeFileBytes(file, bytes); };
+    };
+    const std::string defaults = "every player takes the default controls, written to 'keys.cfg'";
+    const std::string damaged =
+        kCorruptedKeysConfig + "\n" + defaults + ", the old file is kept as 'keys.cfg.bad'\n";
     const Case cases[] = {
-        {"missing", [](const std::filesystem::path&) {}, "no 'keys.cfg': " + defaults},
-        {"cut short", [&cut](const auto& file) { contentkit::writeFileBytes(file, cut); },
-         kCorruptedKeysConfig + "\n" + defaults},
+        {"missing", [](const std::filesystem::path&) {}, "no 'keys.cfg': " + defaults + "\n"},
+        {"cut short", writing(cut), damaged},
+        {"a byte too long", writing(longer), damaged},
+        {"4000 random bytes", writing(random), damaged},
+        {"16384 random bytes, its cap", writing(Bytes(16384, 0x5a)), damaged},
         {"64 GB", [](const auto& file) { makeSparseFile(file); },
-         "'keys.cfg' is 68719476736 bytes, above the 16384 it may have\n" + kCorruptedKeysConfig +
-             "\n" + defaults},
+         "'keys.cfg' is 68719476736 bytes, above the 16384 it may have\n" + damaged},
     };
     const Bytes defaultFile = contentkit::encodeKeysConfig(defaultControls());
     for (const Case& c : cases) {
@@ -612,6 +625,67 @@ TEST_F(SettingsFilesTest, AnUnreadablePlayerFileKeepsItsPlaceAndIsNotSavedOverIn
             }
             EXPECT_EQ(namesStartingWith(folder.path(), name), (std::vector<std::string>{name}));
         }
+    }
+    resetMessageBox();
+}
+
+// A damaged file that cannot be kept aside, with the names for its copies all taken, is the one
+// copy the player has: it stays, nothing is saved over it in the run, and the message box says
+// what to move away.
+TEST_F(SettingsFilesTest, ADamagedPlayerFileThatCannotBeKeptAsideIsNotSavedOverInThatRun) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const SavedFile& file;
+        std::function<void(const fs::path&)> damage;
+        std::function<void()> load;
+        std::string before;  // what the load says before the file cannot be kept aside
+        std::string after;   // and after
+    };
+    const Case cases[] = {
+        {kSavedFiles[0], [](const fs::path& file) { makeSparseFile(file); },
+         [] { EXPECT_EQ(loadGameConfig(), 0); },
+         "'game.cfg' is 68719476736 bytes, above the 16384 it may have\n" + kCorruptedGameConfig +
+             "\n",
+         ""},
+        {kSavedFiles[1], [](const fs::path& file) { contentkit::writeFileBytes(file, Bytes(7)); },
+         loadKeysConfig, kCorruptedKeysConfig + "\n",
+         "every player takes the default controls, for this run\n"},
+        {kSavedFiles[2], [](const fs::path& file) { contentkit::writeFileBytes(file, Bytes(7)); },
+         readSaveFile, "",
+         "'save.dat' cannot be read whole (unexpected end at byte 7): starting with a new "
+         "progress, for this run\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.file.name;
+        SCOPED_TRACE(name);
+        resetSettingsAndProgress();
+        resetMessageBox();
+        for (int copy = 1; copy <= 99; ++copy) {
+            contentkit::writeFileBytes(
+                folder.file(name + ".bad" + (copy == 1 ? "" : std::to_string(copy))), Bytes{1});
+        }
+        c.damage(folder.file(name));
+        const auto size = fs::file_size(folder.file(name));
+        const Bytes damaged = size < 1000 ? fileBytes(name) : Bytes{};
+        EXPECT_EQ(printed(c.load), c.before + "'" + name + "' could not be kept aside: '" + name +
+                                       ".bad' to '" + name +
+                                       ".bad99' are all taken; it stays as it is and nothing is "
+                                       "saved over it\n" +
+                                       c.after);
+        EXPECT_EQ(msgText, name + " is damaged and not saved: move " + name + ".bad to " + name +
+                               ".bad99 away");
+        EXPECT_EQ(msgColor, "red");
+
+        cfgLanguage = 1;
+        EXPECT_EQ(
+            printed(c.file.save),
+            "'" + name + "' is not saved: it could not be kept aside, and is left as it is\n");
+        EXPECT_EQ(fs::file_size(folder.file(name)), size);
+        if (size < 1000) {
+            EXPECT_EQ(fileBytes(name), damaged);
+        }
+        EXPECT_FALSE(exists(name + ".bad100"));
+        EXPECT_EQ(namesStartingWith(folder.path(), name).size(), 100u) << "no temporary file";
     }
     resetMessageBox();
 }

@@ -156,6 +156,31 @@ TEST_F(DamagedFilesRunTest, PlayerFilesTooLargeToBeAnyAreKeptAsideAndTheGameStar
     EXPECT_EQ(save[1 + 7], 1) << "stage 1-2 open";
 }
 
+// The names for kept copies of save.dat all taken by earlier damaged ones: the damaged file is the
+// one copy the player has, and stays as it is through a stage clear; the game says so once.
+TEST_F(DamagedFilesRunTest, ADamagedSaveThatCannotBeKeptAsideIsNotSavedOverThroughAGame) {
+    for (int copy = 1; copy <= 99; ++copy) {
+        contentkit::writeFileBytes(
+            folder.file("save.dat.bad" + (copy == 1 ? std::string() : std::to_string(copy))),
+            Bytes{1});
+    }
+    const Bytes damaged = {'d', 'a', 'm', 'a', 'g', 'e', 'd'};
+    contentkit::writeFileBytes(folder.file("save.dat"), damaged);
+    const GameRun run = runGame(folder.path(), clearStageOneAndLeave);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> log = run.logLines();
+    EXPECT_TRUE(hasLineStartingWith(log, "file Adv: maps/amap2.dat")) << "stage 1-1 was cleared";
+    const auto count = [&log](const std::string& start) {
+        return std::count_if(log.begin(), log.end(),
+                             [&start](const std::string& line) { return line.starts_with(start); });
+    };
+    EXPECT_EQ(count("'save.dat' could not be kept aside: "), 1) << run.out;
+    EXPECT_EQ(count("'save.dat' cannot be read whole ("), 1) << run.out;
+    EXPECT_EQ(count("'save.dat' is not saved: it could not be kept aside"), 1) << run.out;
+    EXPECT_EQ(fileBytes(folder.file("save.dat")), damaged);
+    EXPECT_FALSE(fs::exists(folder.file("save.dat.bad100")));
+}
+
 // Folders and files the player may not read stand where the player files should be: the game
 // says why it cannot read each, plays with the defaults and a new progress, and leaves them all
 // as they are, through a stage clear and the pause menu's exit.
@@ -402,20 +427,43 @@ TEST_F(DamagedProgressTest, ASoundThatCannotBeLoadedIsTriedOnceThroughAStage) {
     }
 }
 
-TEST_F(DamagedProgressTest, TheMainMenuShowsWhyAPlayerFileCouldNotBeRead) {
-    makeFolderInPlace(folder.file("save.dat"));
-    testing::internal::CaptureStderr();
-    printed(runStartUpSteps);
-    testing::internal::GetCapturedStderr();
-    printed(enterMenus);
-    setDrawLogEnabled(true);
-    printed(menuPass);
-    setDrawLogEnabled(false);
-    const std::vector<DrawRecord> texts = calls("DrawText");
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const DrawRecord& text) {
-        return text.text == "cannot read save.dat: Is a directory";
-    }));
-    clearDrawLog();
+TEST_F(DamagedProgressTest, TheMainMenuShowsWhyAPlayerFileCouldNotBeReadOrKeptAside) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a folder in its place", [this] { makeFolderInPlace(folder.file("save.dat")); },
+         "cannot read save.dat: Is a directory"},
+        {"damaged, its copies' names all taken",
+         [this] {
+             for (int copy = 1; copy <= 99; ++copy) {
+                 contentkit::writeFileBytes(
+                     folder.file("save.dat.bad" +
+                                 (copy == 1 ? std::string() : std::to_string(copy))),
+                     Bytes{1});
+             }
+             contentkit::writeFileBytes(folder.file("save.dat"), Bytes{2});
+         },
+         "save.dat is damaged and not saved: move save.dat.bad to save.dat.bad99 away"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.file("save.dat"));
+        c.make();
+        testing::internal::CaptureStderr();
+        printed(runStartUpSteps);
+        testing::internal::GetCapturedStderr();
+        printed(enterMenus);
+        setDrawLogEnabled(true);
+        printed(menuPass);
+        setDrawLogEnabled(false);
+        const std::vector<DrawRecord> texts = calls("DrawText");
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [&c](const DrawRecord& text) { return text.text == c.shown; }));
+        clearDrawLog();
+    }
 }
 
 class LevelReloadTest : public testing::Test {
