@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -348,7 +349,9 @@ std::string faultsOf(const std::function<void()>& part) {
 }
 
 // One map played with random keys for player 1 against the waves its spawners release; the
-// computer fighters play themselves. Player 1's death restarts the level, as the level loop does.
+// computer fighters play themselves. Player 1's death restarts the level, as the level loop does,
+// and a stage clear sets the same map up again where the game would go on to the next, so that
+// every frame asked is played on the map.
 // In the soak the computer also plays player 1 while an enemy is in play; in between, and while
 // the computer's player 1 is held up in a stand-off, the keys play him.
 //
@@ -376,16 +379,19 @@ class RandomPlay {
         const std::string start = faultsOf([&] {
             runLevel(map_, kNormal, 0);
             renderSkip = 1;
-            if (spot_) placeFighter(1, spot_->x, spot_->feet);
+            placeAtSpot();
         });
         if (!start.empty()) return "at the start: " + start;
-        for (int frame = 1; frame <= frames_ && stageCleared == 0; ++frame) {
+        while (played_ < frames_) {
             const std::string fault = playFrame();
-            if (!fault.empty()) return "frame " + std::to_string(frame) + ": " + fault;
+            ++played_;
+            if (!fault.empty()) return "frame " + std::to_string(played_) + ": " + fault;
         }
         return {};
     }
 
+    int played() const { return played_; }
+    int clears() const { return clears_; }
     int restarts() const { return restarts_; }
     int enemiesMet() const { return enemiesMet_; }
     bool met(int type) const { return typesMet_.count(type) == 1; }
@@ -402,9 +408,14 @@ class RandomPlay {
         countEnemies();
         slopes_.note();
         playerOne_.note();
-        if (!fault.empty() || stageCleared == 1) return fault;
+        if (!fault.empty()) return fault;
+        if (stageCleared == 1) return startAgain();
         if (leaveLevel == 1) return restart();
         return {};
+    }
+
+    void placeAtSpot() {
+        if (spot_) placeFighter(1, spot_->x, spot_->feet);
     }
 
     void handPlayerOneOver() {
@@ -439,8 +450,22 @@ class RandomPlay {
         });
     }
 
+    // The clear has pointed the game at the next map and dropped the checkpoint: the same map is
+    // set up again from where the play began.
+    std::string startAgain() {
+        ++clears_;
+        return faultsOf([&] {
+            curMap = map_;
+            freeMap();
+            levelSetup();
+            placeAtSpot();
+        });
+    }
+
     int map_;
     int frames_;
+    int played_ = 0;
+    int clears_ = 0;
     bool computerPlayer_;
     Dice dice_;
     std::optional<StartSpot> spot_;
@@ -498,6 +523,10 @@ TEST_P(RandomPlayTest, SoakWithTheComputerPlayingPlayerOne) {
     if (frames <= 0) GTEST_SKIP() << kSoakFramesVariable << " is not set";
     RandomPlay play(GetParam(), frames, true, soakSeed());
     EXPECT_EQ(play.play(), "") << "after " << play.restarts() << " restarts";
+    std::cout << "[   SOAK   ] stage " << GetParam() << ": " << play.played() << " of " << frames
+              << " frames played, " << play.clears() << " clears, " << play.restarts()
+              << " restarts\n";
+    EXPECT_EQ(play.played(), frames) << "frames played";
     EXPECT_GT(play.enemiesMet(), 0) << "the waves come in";
     EXPECT_GT(play.playerOne().blowsLanded(), 0) << "player 1 fought";
     EXPECT_LT(play.playerOne().longestStill(), kLongestStandStill)
