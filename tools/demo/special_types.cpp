@@ -319,14 +319,15 @@ constexpr Blow kCleaveBlow{.striker = Striker::BothFists,
                            .hitSound = kHeavyHitSound};
 
 // The warlord stomps at whoever comes within 80 px of him, or within 100 px while he stands
-// higher, as down the slope of a roof: the shock of his stomp runs out along the roof that far to
-// each side, from his feet and down from them, so that it throws whoever he stomps at, and a hop
-// clears it. Two circles a side, both 16 px above his feet: together they reach a foe's hips
-// from level with his feet to 50 px below them.
+// higher, as down the slope of a roof, and stomps again while they stay: the shock of his stomp
+// runs out along the roof that far to each side, so that it throws whoever he stomps at, where his
+// foot alone would not reach and he would stomp on the spot for ever. Two circles a side, 16 px
+// above his feet, reach a foe's hips from level with his feet to 50 px below them, and no higher
+// than his own hips: a jump clears the shock.
 constexpr int kShockRun = 100;
 constexpr int kShockCircle = 56;
 constexpr int kShockHeight = 16;
-constexpr int kShockInner = 30;  // where the circles of a side are centred
+constexpr int kShockInner = 30;  // the centres of a side's two circles
 constexpr int kShockOuter = kShockRun - kShockCircle / 2 - 2;
 
 void shockAlongTheRoof(AniGroup& g) {
