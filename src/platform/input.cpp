@@ -583,10 +583,11 @@ int KeyDown(int code) {
     return validKey(code) && input.keysDown[static_cast<std::size_t>(code)] ? 1 : 0;
 }
 
+// Presses not yet read and typed characters are dropped; a key still held stays down, as the
+// keyboard sends nothing more for it until it is let go.
 void FlushKeys() {
     PollSystem();
     input.keyHits.fill(0);
-    input.keysDown.fill(false);
     input.typed.clear();
 }
 
@@ -674,11 +675,10 @@ float JoyY(int portNumber) {
     return p->dpad[1] != 0.0f ? p->dpad[1] : p->stick[1];
 }
 
+// As for the keyboard: the presses go, a button still held stays down.
 void FlushJoy() {
-    for (ControllerPort& p : input.ports) {
+    for (ControllerPort& p : input.ports)
         p.hits.fill(0);
-        p.down.fill(false);
-    }
 }
 
 std::string JoyName(int portNumber) {

@@ -180,4 +180,25 @@ TEST_F(FinalStageDialogueTest, WordsBeforeTheFightLockInputShowAndCanBeSkipped) 
     EXPECT_EQ(zLastHitter[1], warlord);
 }
 
+// A player who keeps right held from before the opening scene, through the scene and the words,
+// walks on as soon as the words end, and again once the warlord's first blow lets him: the key
+// held all along is not forgotten while the words swallow the presses.
+TEST_F(FinalStageDialogueTest, RightHeldThroughTheSceneAndTheWordsWalksOnAfterThemAndAfterABlow) {
+    printed([] { runLevel(demo::kFinalStageMap, kNormal, 2); });
+    key(kRightArrow, true);
+    playFrames(10);
+    skipOpening();
+    ASSERT_TRUE(playUntil(600, [] { return dialogScript > 0; })) << "he walks into the words";
+    EXPECT_EQ(inputLocked, 1);
+    ASSERT_TRUE(playUntil(900, [] { return dialogScript == 0; })) << "they run out unskipped";
+    const float afterWords = zx[1];
+    playFrames(30);
+    EXPECT_GT(zx[1], afterWords + 30.0f) << "he walks on once the words end";
+    const float life = zLife[1];
+    ASSERT_TRUE(playUntil(600, [life] { return zLife[1] < life; })) << "the warlord strikes him";
+    const float struck = zx[1];
+    EXPECT_TRUE(playUntil(300, [struck] { return zx[1] > struck + 100.0f; }))
+        << "he walks on from where the blow met him, at " << struck << ", and stands at " << zx[1];
+}
+
 }  // namespace

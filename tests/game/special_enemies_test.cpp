@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "characters/character_slots.h"
@@ -12,6 +13,7 @@
 #include "demo/enemy_objects.h"
 #include "demo/fighters.h"
 #include "demo/objects.h"
+#include "demo/stage_marks.h"
 #include "frontend/developer_overlays.h"
 #include "gameobjects/object_pool.h"
 #include "shared/camera_state.h"
@@ -204,5 +206,53 @@ TEST_F(SpecialEnemyTest, TheSwooperFliesBelowTheHud) {
     }
     EXPECT_GT(highest - kWingsOverHead, kHudBottom);
 }
+
+// The warlord stomps at whoever stands within 80 px of him, or within 100 px while he stands
+// higher, and keeps stomping while they stay there: the shock of his stomp reaches them, on the
+// level just past his foot and down the slope from the roof's ridge, where his foot alone would
+// not. Player 1 stands still there, and blows land one way or the other every few seconds.
+struct StompCase {
+    const char* where;
+    float warlordX, warlordFeet;
+    int warlordFace;
+    float heroX, heroFeet;
+};
+
+class WarlordStompTest : public SpecialEnemyTest, public testing::WithParamInterface<StompCase> {};
+
+TEST_P(WarlordStompTest, HeDoesNotStompForLongAtSomeoneHisStompMisses) {
+    const StompCase& c = GetParam();
+    meet(demo::kFinalStageMap, demo::kWarlordType, 599.0f);
+    // The summit opens on a scene that attack passes.
+    key(kAttackKey, true);
+    playFrames(1);
+    key(kAttackKey, false);
+    ASSERT_TRUE(playUntil(120, [] { return firstOfType(demo::kWarlordType) != 0; }));
+    const int warlord = firstOfType(demo::kWarlordType);
+    placeFighter(warlord, c.warlordX, c.warlordFeet);
+    zface[warlord] = zAniFace[warlord] = c.warlordFace;
+    placeFighter(1, c.heroX, c.heroFeet);
+    zface[1] = zAniFace[1] = c.heroX < c.warlordX ? kFaceRight : kFaceLeft;
+    int lives[2] = {zLife[1], zLife[warlord]};
+    int since = 0;
+    int longest = 0;
+    for (int frame = 0; frame < 600 && zLife[1] > 0 && zOn[warlord] == 1; ++frame) {
+        playFrames(1);
+        const bool landed = zLife[1] != lives[0] || zLife[warlord] != lives[1];
+        lives[0] = zLife[1];
+        lives[1] = zLife[warlord];
+        since = landed ? 0 : since + 1;
+        longest = std::max(longest, since);
+    }
+    EXPECT_LT(longest, 240) << "frames in which no blow landed, the warlord at " << zx[warlord]
+                            << ", " << zy[warlord] << " and player 1 at " << zx[1] << ", " << zy[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Summit, WarlordStompTest,
+    testing::Values(StompCase{"DownTheSlopeFromTheRidge", 480.0f, 503.0f, kFaceLeft, 393.0f,
+                              547.0f},
+                    StompCase{"OnTheLevelPastHisFoot", 876.0f, 599.0f, kFaceLeft, 800.0f, 599.0f}),
+    [](const testing::TestParamInfo<StompCase>& info) { return std::string(info.param.where); });
 
 }  // namespace

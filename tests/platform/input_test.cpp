@@ -104,6 +104,26 @@ TEST_F(InputTest, ControllerButtonsAndAxesReadBackByPort) {
     EXPECT_EQ(JoyHit(16, 0), 0);
 }
 
+// A flush drops the presses not yet read; a key or a button still held stays held until it is
+// let go, as no device tells of it again before then.
+TEST_F(InputTest, AFlushDropsThePressesAndKeepsWhatIsStillHeld) {
+    scriptKey(0, kLeftArrow, true);
+    scriptControllerAdded(0, 41);
+    scriptJoyButton(0, 41, kJoyX, true);
+    PollSystem();
+    FlushKeys();
+    FlushJoy();
+    EXPECT_EQ(KeyHit(kLeftArrow), 0);
+    EXPECT_EQ(KeyDown(kLeftArrow), 1);
+    EXPECT_EQ(JoyHit(kJoyX, 0), 0);
+    EXPECT_EQ(JoyDown(kJoyX, 0), 1);
+    scriptKey(0, kLeftArrow, false);
+    scriptJoyButton(0, 41, kJoyX, false);
+    PollSystem();
+    EXPECT_EQ(KeyDown(kLeftArrow), 0);
+    EXPECT_EQ(JoyDown(kJoyX, 0), 0);
+}
+
 TEST_F(InputTest, FullDeflectionIsExactlyOne) {
     scriptControllerAdded(0, 7);
     PollSystem();

@@ -318,6 +318,29 @@ constexpr Blow kCleaveBlow{.striker = Striker::BothFists,
                            .stillTime = 5,
                            .hitSound = kHeavyHitSound};
 
+// The warlord stomps at whoever comes within 80 px of him, or within 100 px while he stands
+// higher, as down the slope of a roof, and stomps again while they stay: the shock of his stomp
+// runs out along the roof that far to each side, so that it throws whoever he stomps at, where his
+// foot alone would not reach and he would stomp on the spot for ever. Two circles a side, 16 px
+// above his feet, reach a foe's hips from level with his feet to 50 px below them, and no higher
+// than his own hips: a jump clears the shock.
+constexpr int kShockRun = 100;
+constexpr int kShockCircle = 56;
+constexpr int kShockHeight = 16;
+constexpr int kShockInner = 30;  // the centres of a side's two circles
+constexpr int kShockOuter = kShockRun - kShockCircle / 2 - 2;
+
+void shockAlongTheRoof(AniGroup& g) {
+    for (const int side : {1, -1}) {
+        for (const int x : {kShockInner, kShockOuter})
+            g.attackCircles.push_back({side * x, kShockHeight, kShockCircle, 0});
+    }
+    // A ring of dust a side shows how far it runs.
+    constexpr int kRingMiddle = kShockRun / 2 - 2;
+    g.spawns = {{.type = kLandingType, .x = kRingMiddle},
+                {.type = kLandingType, .x = -kRingMiddle}};
+}
+
 // The foot raised high, then brought down so hard that the roof shakes and whoever stands on
 // either side is thrown.
 AnimationFile stomp(const Fighter& f) {
@@ -325,6 +348,8 @@ AnimationFile stomp(const Fighter& f) {
         groundMove(f, {{kKickChamber, 16}, {kSweep, 4, kStompBlow}, {kSweepBack, 14}});
     file.groups[1].blowBothSides = 1;
     file.groups[1].sound = kThudSound;
+    shockAlongTheRoof(file.groups[1]);
+    reachesTo(file, kShockOuter + kShockCircle / 2);
     return file;
 }
 
