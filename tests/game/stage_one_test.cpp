@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "characters/animation_states.h"
 #include "characters/character_slots.h"
@@ -15,10 +18,12 @@
 #include "shared/camera_state.h"
 #include "shared/facing.h"
 #include "shared/game_state.h"
+#include "shared/resource_images.h"
 #include "shared/slot_counts.h"
 #include "support/captured_output.h"
 #include "support/demo_level_fixture.h"
 #include "support/placing.h"
+#include "support/stage_survey.h"
 #include "world/platform_collision.h"
 #include "world/platform_motion.h"
 #include "world/platforms.h"
@@ -26,6 +31,9 @@
 #include "world/spawners.h"
 
 namespace {
+
+constexpr int kJumpKey = 'S';
+constexpr int kGroundDepth = 300;  // ground blocks reach this far down; nothing else does
 
 class StageOneTest : public DemoLevelTest {
   protected:
@@ -43,6 +51,41 @@ class StageOneTest : public DemoLevelTest {
         zPlatUnder[1] = 0;
         platFiredThisFrame = 0;
         collideCharactersWithPlatforms();
+    }
+
+    // Whether the ground rises ahead of player 1, within a running jump up onto it.
+    static bool stepAhead() {
+        constexpr float kTakeOff = 72;
+        for (int plat = 1; plat <= platAmount; ++plat) {
+            const float ahead = platX[plat] - zx[1];
+            if (platH[plat] >= kGroundDepth && ahead > 0 && ahead < kTakeOff &&
+                platY[plat] < zy[1] - 8)
+                return true;
+        }
+        return false;
+    }
+
+    // Player 1 walks right until `arrived`, jumping up wherever the ground steps up ahead, and
+    // `look` sees every frame he walks.
+    template <typename Arrived, typename Look>
+    static bool walkRight(int frames, Arrived arrived, Look look) {
+        constexpr int kJumpHeld = 20;
+        key(kRightArrow, true);
+        int jumpHeld = 0;
+        for (int frame = 0; frame < frames && !arrived(); ++frame) {
+            if (jumpHeld > 0) {
+                if (--jumpHeld == 0) key(kJumpKey, false);
+            } else if (zonPlat[1] != 0 && stepAhead()) {
+                key(kJumpKey, true);
+                jumpHeld = kJumpHeld;
+            }
+            playFrames(1);
+            look();
+        }
+        key(kRightArrow, false);
+        if (jumpHeld > 0) key(kJumpKey, false);
+        playFrames(1);
+        return arrived();
     }
 };
 
@@ -224,6 +267,49 @@ TEST_F(StageOneTest, NoLedgeOrLandmarkHidesABoardsLettering) {
     }
 }
 
+// Whether a block of ground, not a plate that travels, has its surface at (x, surface).
+bool groundAt(float x, float surface) {
+    for (int plat = 1; plat <= platAmount; ++plat) {
+        if (platH[plat] < kGroundDepth || platPointAmount[plat] > 0) continue;
+        if (platX[plat] <= x && x < platX[plat] + static_cast<float>(platW[plat]) &&
+            std::abs(platY[plat] - surface) < 1.0f)
+            return true;
+    }
+    return false;
+}
+
+// Each board stands on the ground on both its legs: under each leg, from side to side where it
+// reaches the bottom of the picture, a block of ground has its surface at the board's foot.
+TEST_F(StageOneTest, EveryBoardStandsOnTheGroundOnBothLegs) {
+    using demo::KeyLesson;
+    for (KeyLesson lesson :
+         {KeyLesson::Moves, KeyLesson::Jump, KeyLesson::DoubleJump, KeyLesson::Block}) {
+        SCOPED_TRACE(static_cast<int>(lesson));
+        const Board board = boardOf(lesson);
+        ASSERT_NE(board.piece, 0);
+        const Pixmap picture = ImagePixels(tilePic[kWorldLayer][board.piece]);
+        const float surface =
+            board.top + static_cast<float>(picture.height - demo::landmarks::kLandmarkRoot);
+        const auto leg = [&](int x) {
+            return x >= 0 && x < picture.width &&
+                   (picture.pixel(x, picture.height - 1) & 0xff) > 200;
+        };
+        int legs = 0;
+        for (int x = 0; x < picture.width; ++x) {
+            if (!leg(x) || leg(x - 1)) continue;
+            ++legs;
+            int end = x;
+            while (leg(end + 1))
+                ++end;
+            for (int side : {x, end}) {
+                const float at = board.left + static_cast<float>(side);
+                EXPECT_TRUE(groundAt(at, surface)) << "no ground under the leg at " << at;
+            }
+        }
+        EXPECT_EQ(legs, 2);
+    }
+}
+
 // Where player 1 reads each board, its lettering lies on the screen below the HUD: the first
 // two as he fights the first foe, the lift's gap's once the camera has drawn back and looked
 // across the gap, and the block board's as he comes onto the far bank with the camera still
@@ -254,6 +340,116 @@ TEST_F(StageOneTest, EachBoardsLetteringIsInSightWherePlayerOneReadsIt) {
         EXPECT_GE(onScreenX(board.left + kLetteringInside), 0.0f);
         EXPECT_LE(onScreenX(board.right - kLetteringInside), 1024.0f);
         EXPECT_GE((board.top + kLetteringInside) * camZoom - yScr, kHudBottom);
+    }
+    renderSkip = 0;
+}
+
+// Where a board's picture lies on the screen this frame.
+struct ScreenBox {
+    float left;
+    float top;
+    float right;
+    float bottom;
+};
+
+ScreenBox onScreen(const Board& board) {
+    const float bottom =
+        board.top + static_cast<float>(ImageHeight(tilePic[kWorldLayer][board.piece]));
+    return {board.left * camZoom - xScr, board.top * camZoom - yScr, board.right * camZoom - xScr,
+            bottom * camZoom - yScr};
+}
+
+bool overlap(const ScreenBox& a, const ScreenBox& b) {
+    return overlap(a.left, a.top, a.right, a.bottom, b.left, b.top, b.right, b.bottom);
+}
+
+// From the frame a board of 1-1 first comes on the screen until player 1 reaches what it teaches,
+// no part of it lies under the HUD, which is drawn at the top left of the screen at its
+// picture's size: not as he walks from the start to the coals, nor from the low ground up the
+// step to the lift's gap while the camera draws back to look across it, nor on the far bank
+// until the first thrower's wave comes in.
+TEST_F(StageOneTest, NoBoardLiesUnderTheHudAsPlayerOneWalksUpToWhatItTeaches) {
+    using demo::KeyLesson;
+    const ScreenBox hud{0, 0, static_cast<float>(ImageWidth(hudImage)),
+                        static_cast<float>(ImageHeight(hudImage))};
+    ASSERT_GT(hud.right, 0.0f);
+    const ScreenBox screen{0, 0, 1024, 768};
+    const int coals =
+        firstPlatform([](int p) { return platHazard[p] == 1 && platPointAmount[p] == 0; });
+    ASSERT_NE(coals, 0);
+    const std::vector<Stretch> gaps = gapsInTheGround();
+    ASSERT_EQ(gaps.size(), 1u) << "the lift's gap";
+    const Stretch gap = gaps.front();
+    const std::vector<StageWave> waves = stageWaves();
+    const auto throwers = std::find_if(waves.begin(), waves.end(), [](const StageWave& w) {
+        return std::count(w.types.begin(), w.types.end(), demo::kThrowerType) > 0;
+    });
+    ASSERT_NE(throwers, waves.end());
+    const float throwersComeIn = static_cast<float>(throwers->comesFrom.left);
+
+    for (int s = 1; s <= spawnerAmount; ++s)
+        spawnerOn[s] = 0;
+    renderSkip = 1;
+    const auto reaches = [](float x) { return [x] { return zx[1] + zHalfWidth[1] >= x; }; };
+    const struct {
+        const char* stretch;
+        std::vector<KeyLesson> boards;
+        float fromX;  // 0: from where he stands
+        float feet;
+        std::function<bool()> arrived;
+    } walks[] = {
+        {"from the start to the coals",
+         {KeyLesson::Moves, KeyLesson::Jump},
+         0,
+         0,
+         reaches(platX[coals] - 8)},
+        {"up the step to the lift's gap",
+         {KeyLesson::DoubleJump, KeyLesson::Block},
+         1700,
+         599,
+         reaches(static_cast<float>(gap.left))},
+        {"on the far bank up to the first thrower",
+         {KeyLesson::Block},
+         static_cast<float>(gap.right + 24),
+         519,
+         [throwersComeIn] { return zx[1] >= throwersComeIn; }},
+    };
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.stretch);
+        if (walk.fromX > 0) {
+            // Until the camera's look across the gap is over, as while he waits for the lift.
+            playUntil(600, [] { return scriptCamState == kScriptCamOff; });
+            placeFighter(1, walk.fromX, walk.feet);
+            playFrames(100);
+        }
+        // For each board: the frames it was on the screen, those it lay under the HUD, and
+        // where it lay on the first of them.
+        struct Sight {
+            int frames = 0;
+            int underTheHud = 0;
+            std::string first;
+        };
+        std::vector<Sight> sights(walk.boards.size());
+        const bool arrived = walkRight(2000, walk.arrived, [&] {
+            for (size_t b = 0; b < walk.boards.size(); ++b) {
+                const ScreenBox box = onScreen(boardOf(walk.boards[b]));
+                if (!overlap(box, screen)) continue;
+                Sight& sight = sights[b];
+                ++sight.frames;
+                if (!overlap(box, hud)) continue;
+                if (sight.underTheHud++ == 0)
+                    sight.first = "with player 1 at " + std::to_string(zx[1]) + ", " +
+                                  std::to_string(zy[1]) + " it lies at " +
+                                  std::to_string(box.left) + ", " + std::to_string(box.top) +
+                                  " on the screen, zoom " + std::to_string(camZoom);
+            }
+        });
+        EXPECT_TRUE(arrived) << "stopped at " << zx[1] << ", " << zy[1];
+        for (size_t b = 0; b < walk.boards.size(); ++b) {
+            SCOPED_TRACE(static_cast<int>(walk.boards[b]));
+            EXPECT_GT(sights[b].frames, 0) << "the board comes in sight";
+            EXPECT_EQ(sights[b].underTheHud, 0) << sights[b].first;
+        }
     }
     renderSkip = 0;
 }

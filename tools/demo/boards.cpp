@@ -17,10 +17,10 @@ constexpr int kLegsUnderPanel = 20;  // the legs start this far up behind the pa
 
 }  // namespace
 
-RgbaImage woodenBoard(int width, int panelHeight, int height) {
+RgbaImage woodenBoard(int width, int panelHeight, int height, BoardLegs legs) {
     RgbaImage image(width, height);
     const Box all{0, 0, image.width, image.height};
-    for (float x : {width * 0.22f, width * 0.78f - kLegWidth}) {
+    for (float x : {width * legs.first, width * legs.second - kLegWidth}) {
         const Sdf leg = roundedBox(x, static_cast<float>(panelHeight - kLegsUnderPanel), kLegWidth,
                                    static_cast<float>(height - panelHeight + kLegsUnderPanel), 3);
         fillShape(image, all, grow(leg, 1.2f), solid(kWoodRim));

@@ -26,19 +26,41 @@ struct KeyRow {
     std::u32string_view action;
 };
 
-// From the panel's bottom down to the surface, so that the panel stands over the fighters'
-// heads; the legs reach on into the ground by the landmarks' root.
+// From a panel's bottom down to the surface the board stands on; the legs reach on into the
+// ground by the landmarks' root. The summit's board stands with its panel over the fighters'
+// heads.
 constexpr int kPanelLift = 110;
-// A board beside a ledge stands higher, its panel over the ledge and the brazier of a check
-// point, so that neither hides its lettering.
-constexpr int kOverLedgeLift = 206;
+
+constexpr int kCapHeight = 44;
+constexpr int kRowPitch = 58;
+constexpr int kPadding = 14;  // inside the inlay, around the lettering
+constexpr int kInside = kBoardInlayInset + kPadding;
+
+constexpr int panelHeight(int rows) {
+    return rows * kRowPitch - (kRowPitch - kCapHeight) + 2 * kInside;
+}
+
+// On 1-1 the camera settles with the surface a player stands on about 418 px down the screen,
+// and the HUD reaches 132 px down: a panel whose top stands no higher than this over the surface
+// is clear of the HUD wherever its lesson is walked up to. A panel of three rows then reaches
+// down to about the fighters' heads.
+constexpr int kUnderTheHud = 276;
+
+constexpr int liftUnderTheHud(int rows) {
+    return kUnderTheHud - panelHeight(rows);
+}
 
 struct Lesson {
     KeyLesson lesson;
     int width;
     std::vector<KeyRow> rows;
-    int panelLift = kPanelLift;
+    int panelLift;  // from the panel's bottom down to the surface
+    BoardLegs legs = {};
 };
+
+// The board at the lift's gap stands at its edge past the check point, its legs on the last of
+// the ground and its panel reaching out over the lift's stop.
+constexpr BoardLegs kAtTheEdge{0.06f, 0.45f};
 
 // The keys as the loading screen names them, player 1's in the demo's keys.cfg, where the menus
 // put block on Caps Lock.
@@ -46,19 +68,22 @@ const std::vector<Lesson>& lessons() {
     static const std::vector<Lesson> all = {
         {KeyLesson::Moves,
          292,
-         {{U"\u2190 \u2192", U"WALK"}, {U"A", U"ATTACK"}, {U"Esc", U"PAUSE"}}},
+         {{U"\u2190 \u2192", U"WALK"}, {U"A", U"ATTACK"}, {U"Esc", U"PAUSE"}},
+         liftUnderTheHud(3)},
         // The first foe waits a step beyond the jab; the palm strike reaches him.
         {KeyLesson::Jump,
          292,
-         {{U"S", U"JUMP"}, {U"\u2192 + Caps Lock", U""}, {U"", U"PALM STRIKE"}}},
+         {{U"S", U"JUMP"}, {U"\u2192 + Caps Lock", U""}, {U"", U"PALM STRIKE"}},
+         liftUnderTheHud(3)},
         // The gap is wider than a double jump from its edge: the lift carries a player across,
         // and from the lift's far end while it waits at this side the double jump does.
         {KeyLesson::DoubleJump,
          514,
          {{U"", U"RIDE THE LIFT"}, {U"S at its end", U"JUMP"}, {U"S in the air", U"DOUBLE JUMP"}},
-         kOverLedgeLift},
-        {KeyLesson::Block, 364, {{U"Caps Lock", U"BLOCK"}}, kOverLedgeLift},
-        {KeyLesson::Start, 234, {{U"A", U"START"}}},
+         liftUnderTheHud(3),
+         kAtTheEdge},
+        {KeyLesson::Block, 364, {{U"Caps Lock", U"BLOCK"}}, liftUnderTheHud(1)},
+        {KeyLesson::Start, 234, {{U"A", U"START"}}, kPanelLift},
     };
     return all;
 }
@@ -70,15 +95,11 @@ const Lesson& lessonOf(KeyLesson lesson) {
     throw std::invalid_argument("no board for that lesson");
 }
 
-constexpr int kCapHeight = 44;
 constexpr int kCapPadding = 14;
 constexpr int kCapToAction = 16;
-constexpr int kRowPitch = 58;
-constexpr int kPadding = 14;  // inside the inlay, around the lettering
-constexpr int kInside = kBoardInlayInset + kPadding;
+
 int panelHeight(const Lesson& lesson) {
-    const int rows = static_cast<int>(lesson.rows.size());
-    return rows * kRowPitch - (kRowPitch - kCapHeight) + 2 * kInside;
+    return panelHeight(static_cast<int>(lesson.rows.size()));
 }
 
 int boardHeight(const Lesson& lesson) {
@@ -165,7 +186,8 @@ RgbaImage boardPicture(const Lesson& lesson, const Faces& faces) {
             throw std::runtime_error("a key board needs " + std::to_string(needed) +
                                      " px for its lettering");
     }
-    RgbaImage image = woodenBoard(lesson.width, panelHeight(lesson), boardHeight(lesson));
+    RgbaImage image =
+        woodenBoard(lesson.width, panelHeight(lesson), boardHeight(lesson), lesson.legs);
     for (size_t i = 0; i < lesson.rows.size(); ++i)
         paintRow(image, faces, lesson.rows[i], columns, kInside + static_cast<int>(i) * kRowPitch);
     return image;
@@ -183,6 +205,11 @@ contentkit::MapPiece keyBoardPiece(KeyLesson lesson, int x, int top) {
     return parts::fixedPiece(tiles::kKeyBoardSet, static_cast<int>(lesson),
                              static_cast<float>(x - size.width / 2),
                              static_cast<float>(top + landmarks::kLandmarkRoot - size.height));
+}
+
+int keyBoardFootAt(KeyLesson lesson, int x) {
+    const Lesson& l = lessonOf(lesson);
+    return x - l.width / 2 + static_cast<int>(static_cast<float>(l.width) * l.legs.first);
 }
 
 void writeKeyBoards(const std::filesystem::path& gameFolder, const FontFiles& fonts) {

@@ -170,11 +170,12 @@ Stage meadow() {
             .route = {{1728, g - 120}, {1984, g - 200}, {2240, g - 120}},
             .hills = {1344},
             // Behind the start deck; beside it, left of the ledge over the coals, where the first
-            // foe comes in; over the ledge and the check point before the lift's gap; and on the
-            // far bank over its ledge, where the player lands before the first thrower comes.
+            // foe comes in; at the lift's gap's edge past its check point, reaching out over the
+            // lift's stop; and on the far bank over its ledge, where the player lands before the
+            // first thrower comes.
             .keyBoards = {{KeyLesson::Moves, 300},
                           {KeyLesson::Jump, 604},
-                          {KeyLesson::DoubleJump, 2760},
+                          {KeyLesson::DoubleJump, 3082},
                           {KeyLesson::Block, 3580}}};
 }
 
@@ -521,7 +522,8 @@ void layTrees(std::vector<MapPiece>& world, const Stage& stage) {
 // hides their feet, and ledges, plates and players pass in front of them.
 void layKeyBoards(std::vector<MapPiece>& world, const Stage& stage) {
     for (const KeyBoard& board : stage.keyBoards)
-        world.push_back(keyBoardPiece(board.lesson, board.x, groundTopAt(stage, board.x)));
+        world.push_back(keyBoardPiece(board.lesson, board.x,
+                                      groundTopAt(stage, keyBoardFootAt(board.lesson, board.x))));
 }
 
 // A lift waits this long at each end: time enough for a player who has just seen it arrive to
