@@ -177,10 +177,9 @@ bool fillScript(int script, int speaker, int listener) {
         dialogList.push_back(animatedLine("", speaker, kServantLeaveAni, 1));
         return true;
     }
-    // The fighter who walks in, bare-handed, challenges the warlord who holds the place.
     if (script == kDuelScript) {
-        dialogList.push_back(Dialog::Create("My fists will end your reign here!", speaker, 0));
-        dialogList.push_back(Dialog::Create("Kneel, or die!", listener, 0));
+        dialogList.push_back(Dialog::Create("My blade will leave you in pieces!", speaker, 0));
+        dialogList.push_back(Dialog::Create("Is that so?", listener, 0));
         return true;
     }
     const char* talkers = numberedScriptTalkers(script);

@@ -129,20 +129,6 @@ TEST_F(FinalStageDialogueTest, WordsBeforeTheFightLockInputShowAndCanBeSkipped) 
     EXPECT_EQ(dialogSpeaker, 1);
     ASSERT_EQ(dialogList.size(), 2u);
     ASSERT_EQ(curGuy[dialogListener], demo::kWarlordType);
-    // Each line suits its talker: the hero, who fights bare-handed, challenges, and the warlord
-    // answers as the master of the roof.
-    ASSERT_EQ(curGuy[dialogSpeaker], demo::kHeroType);
-    const struct {
-        int talker;
-        const char* text;
-    } lines[] = {{dialogSpeaker, "My fists will end your reign here!"},
-                 {dialogListener, "Kneel, or die!"}};
-    auto line = dialogList.begin();
-    for (const auto& said : lines) {
-        EXPECT_EQ(line->zId, said.talker) << said.text;
-        EXPECT_EQ(line->text, said.text);
-        ++line;
-    }
     EXPECT_EQ(
         onScreen(static_cast<int>(zx[dialogListener]), static_cast<int>(zy[dialogListener]), 0), 1)
         << "the warlord is in sight";

@@ -93,8 +93,8 @@ TEST_F(DialogueTest, ScriptsSayTheirLinesInOrder) {
           {"Ok.", kSpeaker, 0, 0},
           {"", kSpeaker, 5, 1}}},
         {3333,
-         {{"My fists will end your reign here!", kSpeaker, 0, 0},
-          {"Kneel, or die!", kListener, 0, 0}}},
+         {{"My blade will leave you in pieces!", kSpeaker, 0, 0},
+          {"Is that so?", kListener, 0, 0}}},
         {1, {s, s, s}},
         {2, {s}},
         {3, {s, s}},
@@ -315,7 +315,7 @@ TEST_F(DialogueTest, APortraitOnTheRightShowsWhole) {
     zface[kListener] = kFaceLeft;
     start(3333);
     dialogLastSpeaker = kListener;
-    Dialog d = Dialog::Create("Kneel, or die!", kListener, 0);
+    Dialog d = Dialog::Create("Is that so?", kListener, 0);
     d.textSeq = 20;
     clearDrawLog();
     d.renderDialog();

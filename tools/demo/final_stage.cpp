@@ -28,7 +28,7 @@ constexpr int kGround = 600;
 constexpr int kTerrace = kGround - 96;
 constexpr int kWall = kGround - 768;  // the walls that close the summit at each end
 constexpr int kEnemyTeam = 2;
-constexpr int kDuelScript = 3333;  // the hero's challenge and the warlord's answer
+constexpr int kDuelScript = 3333;  // the hero's boast and the brute's answer
 constexpr int kDialogueAreaWidth = 40;
 constexpr std::size_t kChallengeTrigger = 40;  // above the areas of every other demo map
 
