@@ -202,11 +202,6 @@ void waitForSoundsAhead() {
         ahead.wait();
 }
 
-void setHintWhenSoundsAreIn(const char* name, const char* value) {
-    waitForSoundsAhead();
-    SDL_SetHint(name, value);
-}
-
 void releaseSounds() {
     dropSoundsAhead();
     if (audioOpen()) Mix_HaltChannel(-1);

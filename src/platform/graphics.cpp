@@ -161,8 +161,6 @@ bool openWindow(int width, int height, bool fullScreen) {
     if (theWindow.renderer != nullptr) {
         Print("Renderer: " + describeRenderer(theWindow.renderer));
     } else {
-        // The window's surface is SDL's own picture in memory, not an OpenGL texture.
-        setHintWhenSoundsAreIn(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         theWindow.ownCanvas = true;
         Print(choice.reason.empty() ? "Renderer: software"
                                     : "Renderer: software (" + choice.reason + ")");

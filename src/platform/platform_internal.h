@@ -147,9 +147,6 @@ void releaseImages();
 void releasePictureTextures();
 void releaseSounds();
 void waitForSoundsAhead();
-// Sets an SDL hint once no sound is loading ahead: SDL reads its hints while it decodes a sound,
-// and a hint changed meanwhile on the game's thread would be a race.
-void setHintWhenSoundsAreIn(const char* name, const char* value);
 void releaseStreams();
 void resetTimers();
 void resetDrawState();

@@ -89,6 +89,23 @@ void requireDisplay() {
     }
 }
 
+// Every hint the game gives SDL, all given before SDL starts: SDL keeps its hints in a list
+// without a lock, which its audio thread reads as it starts and the sounds loaded ahead read as
+// they decode, so a hint set once the audio is open would race with them.
+void setHints() {
+    if (headlessDrivers) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // A headless window never has the focus, and without it SDL drops controller input.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // When the game draws on its own canvas, the window's surface is SDL's own picture in memory,
+    // not an OpenGL texture. SDL reads this only for a window's surface, which a window drawn
+    // with an accelerated renderer never asks for.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 }  // namespace
 
 namespace platform_internal {
@@ -108,11 +125,7 @@ void startPlatform() {
     if (started) return;
     handLargeBlocksBack();
     if (gpuWorthAsking()) platform_internal::startGpuProbe();
-    if (headlessDrivers) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    }
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    setHints();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) !=
         0) {
         RuntimeError(std::string("cannot start SDL: ") + SDL_GetError());

@@ -51,8 +51,6 @@ std::vector<VirtualDevice> virtualDevices;
 
 int plugVirtual(SDL_JoystickType type, int axes, int buttons, int hats, const char* name) {
     if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0) return -1;
-    // A headless window never has the focus, and without it SDL drops controller input.
-    platform_internal::setHintWhenSoundsAreIn(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = static_cast<Uint16>(type);
