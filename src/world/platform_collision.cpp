@@ -37,10 +37,17 @@ bool outOfReach(int plat, int guy) {
     return zLedgePlat[guy] != plat && !inWideRange(plat, guy) && !inLedgeRange(plat, guy);
 }
 
+// A hazard hurts only the living: a beaten fighter goes down through it to what lies below,
+// where it rolls over him, rather than lying on it and riding it or being shoved along by it.
+bool passesThroughHazard(int plat, int guy) {
+    return platHazard[plat] == 1 && zDying[guy] == 1;
+}
+
 void scanCell(const std::vector<TPlat>& cell, CharacterPass& pass) {
     for (const TPlat& entry : cell) {
         const int plat = entry.num;
-        if (plat < 1 || plat > kMaxPlatforms || platIgnore[plat] == 1 || outOfReach(plat, pass.guy))
+        if (plat < 1 || plat > kMaxPlatforms || platIgnore[plat] == 1 ||
+            outOfReach(plat, pass.guy) || passesThroughHazard(plat, pass.guy))
             continue;
         grabLedge(plat, pass.guy);
         hangFromLedge(plat, pass.guy);

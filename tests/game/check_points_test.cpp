@@ -1,7 +1,8 @@
 // The check points of the demo stages and the waves around them, as a person meets them playing
 // on: every wave has a check point past it and every gap one before it, no fight comes within
-// 300 px of a pit and no thrower covers one, and a restart at each check point lets the player
-// get his bearings: no enemy near, no wave beaten already coming again.
+// 300 px of a pit or a hazard and no thrower covers one, a hazard throws nobody into a pit, and a
+// restart at each check point lets the player get his bearings: no enemy near, no wave beaten
+// already coming again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,9 +32,12 @@ namespace {
 // How far a thrower keeps from a gap: a knife flies 340 px, a rock 240, and a thrower walks up to
 // his target before he throws.
 constexpr int kThrowCover = 600;
-// No fight comes within this much of a pit's edge: a wave comes in this far past the pit
-// behind, and its foes stand this far before the pit ahead, so that nobody is knocked into one.
+// No fight comes within this much of a pit's edge or of a hazard: a wave comes in this far past
+// the pit or hazard behind, and its foes stand this far before the one ahead, so that nobody is
+// knocked into a pit or onto a hazard.
 constexpr int kClearOfPits = 300;
+// A hazard throws whoever it hurts about this far at most: no pit lies within it.
+constexpr int kHazardThrow = 250;
 // From a check point to the next pit's edge.
 constexpr int kWalkBeforeAPit = 250;
 
@@ -138,22 +142,43 @@ TEST_P(CheckPointsTest, EveryCheckPointLeavesGroundToWalkBeforeTheNextPit) {
     }
 }
 
-TEST_P(CheckPointsTest, NoFightComesNearAPitAndNoThrowerCoversOne) {
-    const std::vector<Stretch> gaps = gapsInTheGround();
+// Pits and hazards alike: a blow or a knife that lands near one sends the player into it.
+TEST_P(CheckPointsTest, NoFightComesNearAPitOrAHazardAndNoThrowerCoversOne) {
+    struct Danger {
+        const char* what;
+        Stretch stretch;
+    };
+    std::vector<Danger> dangers;
+    for (const Stretch& gap : gapsInTheGround())
+        dangers.push_back({"the gap", gap});
+    for (const Stretch& hazard : stageHazards())
+        dangers.push_back({"the hazard", hazard});
     for (const StageWave& wave : stageWaves()) {
         SCOPED_TRACE("spawner " + std::to_string(wave.spawner));
-        for (const Stretch& gap : gaps) {
-            const bool before = wave.comesFrom.right < gap.left;
-            const bool clear = before ? wave.spawnPoints.right <= gap.left - kClearOfPits
-                                      : wave.comesFrom.left >= gap.right + kClearOfPits;
+        for (const Danger& danger : dangers) {
+            const Stretch& near = danger.stretch;
+            const bool before = wave.comesFrom.right < near.left;
+            const bool clear = before ? wave.spawnPoints.right <= near.left - kClearOfPits
+                                      : wave.comesFrom.left >= near.right + kClearOfPits;
             EXPECT_TRUE(clear) << "comes in from " << wave.comesFrom.left << " to "
-                               << wave.spawnPoints.right << " by the gap at " << gap.left;
+                               << wave.spawnPoints.right << " by " << danger.what << " at "
+                               << near.left;
             for (std::size_t k = 0; k < wave.types.size(); ++k) {
                 if (!throws(wave.types[k])) continue;
-                EXPECT_GE(distance(spawnerStepX[wave.spawner][k + 1], gap), kThrowCover)
-                    << "step " << k + 1 << " of type " << wave.types[k] << " by the gap at "
-                    << gap.left;
+                EXPECT_GE(distance(spawnerStepX[wave.spawner][k + 1], near), kThrowCover)
+                    << "step " << k + 1 << " of type " << wave.types[k] << " by " << danger.what
+                    << " at " << near.left;
             }
+        }
+    }
+}
+
+TEST_P(CheckPointsTest, NoHazardThrowsAPlayerIntoAPit) {
+    for (const Stretch& hazard : stageHazards()) {
+        for (const Stretch& gap : gapsInTheGround()) {
+            EXPECT_GE(std::max(gap.left - hazard.right, hazard.left - gap.right), kHazardThrow)
+                << "the hazard from " << hazard.left << " to " << hazard.right << " by the gap at "
+                << gap.left;
         }
     }
 }

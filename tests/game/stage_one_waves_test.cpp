@@ -31,9 +31,6 @@ constexpr int kGroundFeet = 599;   // feet on the ground of stage 1-1, whose top
 constexpr int kLedgeLeft = 768;
 constexpr int kLedgeRight = 960;
 constexpr int kLedgeFeet = 449;
-// Where the log's run crosses the ground past the lift, and the feet of whoever stands there.
-constexpr int kLogPathX = 3880;
-constexpr int kLogFeet = 519;
 
 int firstOfType(int type) {
     for (int guy = kMaxPlayers + 1; guy <= kMaxCharacters; ++guy)
@@ -44,13 +41,6 @@ int firstOfType(int type) {
 int ambushSpawner() {
     for (int s = 1; s <= spawnerAmount; ++s)
         if (spawnerEvent[s] == kAmbushEvent) return s;
-    return 0;
-}
-
-// The spiked log that rolls on the higher ground past the lift.
-int rollingLog() {
-    for (int p = 1; p <= platAmount; ++p)
-        if (platHazard[p] == 1 && platPointAmount[p] == 2) return p;
     return 0;
 }
 
@@ -264,29 +254,6 @@ TEST_F(StageOneWavesTest, TheKickerJumpsUpToPlayerOneOnTheLedgeFromTheJumpZoneUn
     EXPECT_TRUE(jumped);
     EXPECT_GE(zx[kicker], kLedgeLeft);
     EXPECT_LE(zx[kicker], kLedgeRight);
-}
-
-// With no one to fight, a kicker standing in the rolling log's way jumps it each time it comes.
-TEST_F(StageOneWavesTest, AKickerJumpsTheRollingLogInsteadOfBeingThrownByIt) {
-    start(kNormal);
-    int kicker = 0;
-    printed([&] { kicker = addGuy(demo::kKickerType, kLogPathX, kLogFeet, 0, 0); });
-    ASSERT_NE(kicker, 0);
-    zTeam[kicker] = kEnemyTeam;
-    aiLevel[kicker] = 5;
-    zNotTarget[1] = 1;
-    const int log = rollingLog();
-    ASSERT_NE(log, 0);
-    int jumps = 0;
-    bool wasUp = false;
-    ASSERT_TRUE(playUntil(400, [&] {
-        const bool up = zy[kicker] < kLogFeet - 40;
-        if (up && !wasUp) ++jumps;
-        wasUp = up;
-        return platX[log] > kLogPathX;
-    })) << "the log rolls past the kicker";
-    EXPECT_EQ(zLife[kicker], 100);
-    EXPECT_GE(jumps, 1);
 }
 
 }  // namespace

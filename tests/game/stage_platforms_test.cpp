@@ -257,7 +257,8 @@ TEST_F(StageOneCoalsTest, ARunningJumpFromTheCoalsLeftEdgeLandsPastThem) {
 }
 
 // However player 1 comes onto the coals, they burn him once, with a spark where they burn, and
-// throw him clear of them.
+// throw him clear of them: a key he holds through the throw does not bring him back onto them,
+// and standing where he comes down he is not burnt again.
 TEST_F(StageOneCoalsTest, TouchingTheCoalsBurnsOnceAndThrowsThePlayerOffThem) {
     struct Touch {
         const char* how;
@@ -268,6 +269,7 @@ TEST_F(StageOneCoalsTest, TouchingTheCoalsBurnsOnceAndThrowsThePlayerOffThem) {
                              {"dropped on their left end", near + 4.0f, false},
                              {"dropped on their middle", (near + far) / 2, false},
                              {"dropped on their right end", far - 4.0f, false}};
+    constexpr int kStandingThere = 60;
     for (const Touch& t : touches) {
         SCOPED_TRACE(t.how);
         placeFighter(1, t.x, t.walking ? kGroundFeet : kGroundFeet - 60.0f);
@@ -275,9 +277,12 @@ TEST_F(StageOneCoalsTest, TouchingTheCoalsBurnsOnceAndThrowsThePlayerOffThem) {
         if (t.walking) key(kRightArrow, true);
         ASSERT_TRUE(playUntil(60, [] { return zLife[1] < 100; })) << "burnt";
         EXPECT_TRUE(sparkShown(platHazardSpawn[bed])) << "a spark where they burn";
-        playFrames(150);
+        const bool down = playUntil(100, [this] {
+            return zLife[1] < 95 || (zonPlat[1] == 1 && zHit[1] == 0 && !touching());
+        });
         if (t.walking) key(kRightArrow, false);
-        ASSERT_TRUE(playUntil(60, [] { return zonPlat[1] == 1 && zHit[1] == 0; }));
+        EXPECT_TRUE(down) << "down clear of them at x " << zx[1];
+        playFrames(kStandingThere);
         EXPECT_EQ(zLife[1], 95) << "once";
         EXPECT_FALSE(touching()) << "at x " << zx[1];
     }

@@ -61,6 +61,23 @@ std::vector<Stretch> gapsInTheGround() {
     return gaps;
 }
 
+std::vector<Stretch> stageHazards() {
+    std::vector<Stretch> hazards;
+    for (int plat = 1; plat <= platAmount; ++plat) {
+        if (platHazard[plat] != 1) continue;
+        Stretch way{static_cast<int>(platX[plat]), static_cast<int>(platX[plat])};
+        for (int point = 1; point <= platPointAmount[plat]; ++point) {
+            way.left = std::min(way.left, platPointX[plat][point]);
+            way.right = std::max(way.right, platPointX[plat][point]);
+        }
+        way.right += platW[plat];
+        hazards.push_back(way);
+    }
+    std::sort(hazards.begin(), hazards.end(),
+              [](const Stretch& a, const Stretch& b) { return a.left < b.left; });
+    return hazards;
+}
+
 std::vector<StageWave> stageWaves() {
     std::vector<StageWave> waves;
     for (int s = 1; s <= spawnerAmount; ++s) {

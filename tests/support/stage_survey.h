@@ -32,5 +32,9 @@ std::vector<Stretch> gapsInTheGround();
 // comes in: from the stretch whose area sets off its event, or, for a spawner that waits for
 // its point to show, from half a screen before it.
 std::vector<StageWave> stageWaves();
+// The stretches the stage's hazards hurt over, left to right: a still one's box, and the whole
+// way a moving one rolls, from the left end of its box at its leftmost point to the right end at
+// its rightmost.
+std::vector<Stretch> stageHazards();
 // The check points, left to right.
 std::vector<StageCheckPoint> stageCheckPoints();

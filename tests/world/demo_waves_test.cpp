@@ -54,6 +54,10 @@ bool movingHazard(int plat) {
     return platHazard[plat] == 1 && platPointAmount[plat] >= 2;
 }
 
+bool stillHazard(int plat) {
+    return platHazard[plat] == 1 && platPointAmount[plat] == 0;
+}
+
 // The event of the trip plate that drops the ambush in.
 bool tripPlateEvent(int event) {
     for (int plat = 1; plat <= platAmount; ++plat)
@@ -99,7 +103,8 @@ TEST_F(DemoWavesTest, EveryStageSendsMoreAndSharperEnemiesThanTheOneBeforeAllCom
     }
 }
 
-TEST_F(DemoWavesTest, EveryStageHasAnAmbushZonesForItsFightersAOneWayLedgeAndARollingHazard) {
+// The first stage teaches the hazards with its coals; every later one has a rolling log too.
+TEST_F(DemoWavesTest, EveryStageHasAnAmbushZonesForItsFightersAOneWayLedgeAndAHazard) {
     for (int map = 1; map <= kStages; ++map) {
         SCOPED_TRACE("map " + std::to_string(map));
         load(map);
@@ -110,7 +115,7 @@ TEST_F(DemoWavesTest, EveryStageHasAnAmbushZonesForItsFightersAOneWayLedgeAndARo
         EXPECT_GT(aiZoneAmount, 0);
         EXPECT_GT(jumpZoneAmount, 0);
         EXPECT_TRUE(hasPlatform(oneWay));
-        EXPECT_TRUE(hasPlatform(movingHazard));
+        EXPECT_TRUE(hasPlatform(map == 1 ? stillHazard : movingHazard));
     }
 }
 

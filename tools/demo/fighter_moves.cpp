@@ -393,7 +393,21 @@ AnimationFile held(const Fighter& f) {
     return fileOf({shown(f, kHeld, kHeldForever, kStateHit, kDoingMove)});
 }
 
-// Group 10: a quick dash out of the guard, and the bounce off a wall.
+// The throw off a hazard: held keys neither walk nor turn him until he is down again, so that he
+// lands where the throw takes him, clear of it, and he is on his feet as soon as he lands. The
+// first frames leave the ground, which the second group's landing would end at once.
+std::vector<AniGroup> thrownOff(const Fighter& f) {
+    constexpr int kLeavingFrames = 3;
+    AniGroup leaving = shown(f, kRecoil, kLeavingFrames, kStateHit, kDoingMove);
+    AniGroup flying = shown(f, kRecoil, kHeldForever, kStateHit, kDoingMove);
+    flying.landCancel = 1;
+    for (AniGroup* g : {&leaving, &flying})
+        g->noTurn = 1;
+    return {leaving, flying};
+}
+
+// Group 10: a quick dash out of the guard, and the bounce off a wall; from kThrownOffGroup, the
+// throw off a hazard.
 AnimationFile sidestep(const Fighter& f) {
     AniGroup dash = shown(f, kSidestep, 10, kStateNothing, kDoingMove);
     dash.invincible = 1;
@@ -402,6 +416,9 @@ AnimationFile sidestep(const Fighter& f) {
     AnimationFile file = fileOf({dash});
     padTo(file, kSidestepGroup);
     file.groups.push_back(dash);
+    static_assert(kThrownOffGroup == kSidestepGroup + 1);
+    for (const AniGroup& g : thrownOff(f))
+        file.groups.push_back(g);
     return file;
 }
 

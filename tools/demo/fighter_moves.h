@@ -32,6 +32,10 @@ inline constexpr int kKeyJumpHold = 8;
 inline constexpr int kHitSound = 65;
 inline constexpr int kHeavyHitSound = 44;
 
+// What a hazard's throw plays: the groups of the sidestep's animation from this one on.
+inline constexpr int kThrownOffAni = kAniWallBounce;
+inline constexpr int kThrownOffGroup = 11;
+
 // The moves of the hero's set, which the types' move tables name.
 inline constexpr int kJabAni = 1;
 inline constexpr int kSideKickAni = 3;

@@ -195,7 +195,7 @@ Stage nightWoods() {
                        {2864, 768, g - 96},
                        {3776, 512, g},
                        {4608, 512, g - 96},
-                       {5120, 512, g - 192}},
+                       {5120, 1280, g - 192}},
             .ledges = {{448, g - 160, 3},
                        {1280, g - 170, 3},
                        {1856, g - 256, 3},
@@ -204,9 +204,9 @@ Stage nightWoods() {
                        {3264, g - 396, 3},
                        {3904, g - 160, 3},
                        {4512, g - 304, 4},
-                       {5248, g - 342, 3}},
+                       {6016, g - 342, 3}},
             .lift = {4288 + kStandingReach, g, 4288 + kStandingReach, g - 304},
-            .trees = {1500, 3100, 4000, 5300},
+            .trees = {1500, 3100, 4000, 6068},
             .rampedSteps = {1728}};
 }
 
@@ -226,7 +226,7 @@ Stage dawnTown() {
                        {2944, 512, g - 96},
                        {3840, 640, g - 96},
                        {4480, 512, g},
-                       {5088, 1024, g}},
+                       {5088, 1664, g}},
             .ledges = {{640, g - 150, 4},
                        {896, g - 300, 3},
                        {1664, g - 342, 3},
@@ -235,10 +235,10 @@ Stage dawnTown() {
                        {2688, g - 492, 3},
                        {4032, g - 256, 3},
                        {4864, g - 170, 4},
-                       {5504, g - 160, 4},
-                       {5824, g - 310, 3}},
+                       {6144, g - 160, 4},
+                       {6464, g - 310, 3}},
             .lift = {3456 + kStandingReach, g - 96, 3840 - kLiftWidth - kStandingReach, g - 96},
-            .trees = {2600, 4200, 5600},
+            .trees = {2600, 4200, 6240},
             .rampedSteps = {1184, 2944}};
 }
 
@@ -256,7 +256,7 @@ Stage emberRidge() {
                        {3072, 1024, g - 128},
                        {4096, 640, g},
                        {4912, 768, g - 96},
-                       {5680, 1024, g}},
+                       {5680, 1792, g}},
             .ledges = {{512, g - 150, 3},
                        {1536, g - 214, 3},
                        {2176, g - 288, 3},
@@ -264,9 +264,9 @@ Stage emberRidge() {
                        {3456, g - 278, 4},
                        {3776, g - 428, 3},
                        {5056, g - 246, 3},
-                       {6016, g - 160, 4}},
+                       {6784, g - 160, 4}},
             .lift = {2560 + kStandingReach, g - 128, 3072 - kLiftWidth - kStandingReach, g - 128},
-            .trees = {900, 1700, 3600, 5300, 6300}};
+            .trees = {900, 1700, 3600, 5300, 7068}};
 }
 
 // 1-5: the keep at midnight, the longest climb: stairs, a lift up the wall, and the battlements.
@@ -285,7 +285,7 @@ Stage midnightKeep() {
                        {3840, 640, g - 320},
                        {4576, 768, g - 320},
                        {5344, 512, g - 224},
-                       {5856, 1280, g - 128}},
+                       {5856, 2432, g - 128}},
             .ledges = {{448, g - 150, 3},
                        {1152, g - 246, 3},
                        {1856, g - 252, 2},
@@ -296,7 +296,7 @@ Stage midnightKeep() {
                        {4352, g - 470, 4},
                        {4992, g - 480, 3},
                        {6208, g - 278, 4},
-                       {6592, g - 428, 3}},
+                       {7744, g - 428, 3}},
             .lift = {2784, g - 232, 2784, g - 372},
             .trees = {},
             .rampedSteps = {1440}};
@@ -561,7 +561,6 @@ MapPiece ridingPlate(int x, int y, int plat) {
 }
 
 constexpr float kBeltSpeed = 1.5f;  // px a frame to the right
-constexpr int kLightHitAni = 21;    // the fighters' reaction to a light blow
 
 // The pictures of a strip's segments: its left end, the middle ones and its right end.
 struct StripLook {
@@ -586,20 +585,11 @@ MapPlatform layStrip(std::vector<MapPiece>& world, const Stage& stage, const Str
     return box(strip.x, top, strip.segments * kStripSegmentWidth, kStripHeight);
 }
 
-// The coals burn whoever touches them and throw him off: up and away from their middle, far
-// enough to land clear of them from anywhere on them, with a spark and a blow's sound where they
-// burn.
+// The coals burn whoever touches them and throw him clear of them.
 MapPlatform coalPlatform(int x, int top) {
+    constexpr int kCoalsDamage = 5;
     MapPlatform platform = box(x, top, kCoalsWidth, kStripHeight);
-    platform.hazard = 1;
-    platform.hazardAngle = 70;
-    platform.hazardForce = 1.0f;
-    platform.hazardDiv = 54;
-    platform.hazardAni = kLightHitAni;
-    platform.hazardGroup = 1;
-    platform.hazardDamage = 5;
-    platform.hazardSound = kHitSound;
-    platform.hazardSpawn = kBigSparkType;
+    throwsClear(platform, kCoalsDamage);
     return platform;
 }
 

@@ -24,12 +24,13 @@ using namespace palette;
 // The log rolls in front of the grass tufts, on the layer drawn after the fighters.
 constexpr int kFrontLayer = 4;
 
-// The picture: spikes stand kSpikeHeight above the log, whose body is the platform, and stick
-// out kSpikeOut past both its ends.
+// The picture: spikes stand kSpikeHeight above the log and stick out kSpikeOut past both its
+// ends. The platform reaches from the log's ends up to the tips of its spikes, so that it hurts
+// wherever it is seen, but for the points at its ends.
 constexpr int kLogWidth = 72;
 constexpr int kLogHeight = 36;
-constexpr int kSpikeHeight = 16;
-constexpr int kSpikeOut = 10;
+constexpr int kSpikeHeight = 8;
+constexpr int kSpikeOut = 4;
 constexpr int kPictureWidth = kLogWidth + 2 * kSpikeOut;
 constexpr int kPictureHeight = kLogHeight + kSpikeHeight;
 // Its hot spikes and ends glow brighter and dimmer through these pictures, each shown for a few
@@ -39,46 +40,38 @@ constexpr int kLogTiles[kGlowPictures] = {kSpikedLogTile, kTripPlateTile + 1, kT
 constexpr float kGlows[kGlowPictures] = {0.0f, 0.6f, 0.3f};
 constexpr int kGlowFrames[kGlowPictures] = {6, 4, 5};
 
+// A little slower than a walk, so that a player it threw ahead of it has time to take in where he
+// is and step or jump out of its way; fast enough that a foe's jump in its way clears it.
 constexpr float kRollSpeed = 3.5f;
-// Frames at each end of its run: only a moment, so that it is not still waiting under whoever it
-// threw from there when he comes down.
-constexpr int kPause = 20;
+constexpr int kLogDamage = 8;
+// The throw off a hazard, in degrees over the level and in px a frame.
+constexpr int kThrowAngle = 32;
+constexpr int kThrowPower = 14;
+// Frames at each end of its run: a second, in which it is jumped as easily as the coals, and in
+// which a player following it sees it stop and turn back.
+constexpr int kPause = 60;
 
-constexpr int kLightHitAni = 21;  // the fighters' reaction to a light blow
-
-// Where the log rolls on each stage, by the x of its left end at both ends of the run: on flat
-// ground where the waves fight, well away from the check points and from the edge of every pit,
-// so that nobody it throws comes down in one.
+// Where the log rolls on each stage from 1-2 on, by the x of its left end at both ends of the run:
+// on a stretch of flat ground of its own between the last check point and the trip plate, where
+// no wave fights and no thrower reaches, so that no blow knocks a player onto it, and far enough
+// from every pit that nobody it throws comes down in one. 1-1 teaches the hazards with its coals.
 struct Run {
     int map;
     int fromX;
     int toX;
 };
-constexpr Run kRuns[] = {
-    {1, 3700, 3960}, {2, 3140, 3380}, {3, 2400, 2700}, {4, 3280, 3560}, {5, 6600, 6830}};
+constexpr Run kRuns[] = {{2, 5380, 5560}, {3, 5400, 5600}, {4, 6200, 6400}, {5, 6850, 7050}};
 
-// The log throws whoever it meets up and a little away from its middle, as the coals do, high
-// enough that it rolls on under him before he comes down; a spark and a blow's sound show where
-// it hurts. A throw low and ahead of it would leave him in its way, and one who walks on toward it
-// is caught again as soon as he lands.
 MapPlatform logPlatform(int fromX, int toX, int top) {
     MapPlatform log;
     log.x = static_cast<float>(fromX);
     log.y = static_cast<float>(top);
     log.w = kLogWidth;
-    log.h = kLogHeight;
+    log.h = kPictureHeight;
     log.curPoint = 1;
     log.points = {{.x = fromX, .y = top, .speed = kRollSpeed, .wait = 1, .waitMax = kPause},
                   {.x = toX, .y = top, .speed = kRollSpeed, .wait = 1, .waitMax = kPause}};
-    log.hazard = 1;
-    log.hazardAngle = 80;
-    log.hazardForce = 1.0f;
-    log.hazardDiv = 45;
-    log.hazardAni = kLightHitAni;
-    log.hazardGroup = 1;
-    log.hazardDamage = 8;
-    log.hazardSound = kHitSound;
-    log.hazardSpawn = kBigSparkType;
+    throwsClear(log, kLogDamage);
     return log;
 }
 
@@ -183,7 +176,7 @@ RgbaImage tripPlate() {
 // are copied from pieces of their own far out of sight.
 void layLog(MapData& map, const Run& run) {
     constexpr float kOutOfSight = -100000;
-    const int top = solidGroundAt(map, run.fromX) - kLogHeight;
+    const int top = solidGroundAt(map, run.fromX) - kPictureHeight;
     const int plat = static_cast<int>(map.platforms.size()) + 1;
     map.platforms.push_back(logPlatform(run.fromX, run.toX, top));
     std::vector<MapPiece>& front = map.layers.at(kFrontLayer).pieces;
@@ -197,11 +190,10 @@ void layLog(MapData& map, const Run& run) {
                                .time = kGlowFrames[i]});
     }
     MapPiece piece = logPiece(kSpikedLogTile, static_cast<float>(run.fromX - kSpikeOut),
-                              static_cast<float>(top - kSpikeHeight));
+                              static_cast<float>(top));
     piece.kind = 1;  // rides on its platform
     piece.plat = plat;
     piece.platX = -kSpikeOut;
-    piece.platY = -kSpikeHeight;
     front.push_back(piece);
     glow.tile = static_cast<int32_t>(front.size());
     map.tileAnims.push_back(glow);
@@ -209,6 +201,22 @@ void layLog(MapData& map, const Run& run) {
 }
 
 }  // namespace
+
+// The throw is flat, its speed across just short of what slams a fighter into the wall he leaves
+// (a freeze and a shake), and over before he could right himself in the air; the thrown-off
+// groups, which no key walks or turns, hold him the whole way. Thrown high, he would come down
+// under his own steering onto a log rolling under him, or onto the coals he left.
+void throwsClear(MapPlatform& hazard, int damage) {
+    hazard.hazard = 1;
+    hazard.hazardAngle = kThrowAngle;
+    hazard.hazardForce = 1.0f;
+    hazard.hazardDiv = kThrowPower * 3;
+    hazard.hazardAni = kThrownOffAni;
+    hazard.hazardGroup = kThrownOffGroup;
+    hazard.hazardDamage = damage;
+    hazard.hazardSound = kHitSound;
+    hazard.hazardSpawn = kBigSparkType;
+}
 
 void addStageHazards(MapData& map, int mapNumber) {
     for (const Run& run : kRuns) {

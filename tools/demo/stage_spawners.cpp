@@ -95,7 +95,9 @@ int foeLife(const Foe& foe, int mapNumber) {
 const std::vector<StageWaves>& allStages() {
     static const std::vector<StageWaves> stages = {
         {1,
-         {{440, 860, {{kKicker, 2}}},
+         // The first kicker comes in under the jump board, well before the coals, so that his
+         // kicks knock nobody onto them.
+         {{360, 590, {{kKicker, 2}}},
           {1780, 2200, {{kBrute, 2}, {kKicker, 1}}},
           {2350, 2720, {{kKicker, 2}, {kKicker, 2}}, kNormalOnly},
           // The first thrower waits past the lift, far enough in that it comes only once the
@@ -108,24 +110,24 @@ const std::vector<StageWaves>& allStages() {
           {1530, 1950, {{kBrute, 3}, {kThrower, 2}}},
           {3170, 3330, {{kHeavy, 2}, {kKicker, 3}}},
           {4910, 4990, {{kKicker, 3}, {kHeavy, 2}}, kNormalOnly}},
-         5200,
-         {5450, {{kHeavy, 3}, {kKicker, 3}, {kKicker, 2}}}},
+         5968,
+         {6218, {{kHeavy, 3}, {kKicker, 3}, {kKicker, 2}}}},
         {3,
          {{380, 800, {{kKicker, 3}, {kKicker, 3}}},
           {1060, 1400, {{kKicker, 3}, {kKicker, 3}}},
           {2480, 2800, {{kHeavy, 3}, {kBrute, 3}}},
           {2960, 3150, {{kKicker, 3}, {kKicker, 3}}},
           {4520, 4680, {{kHeavy, 3}, {kKicker, 3}}, kNormalOnly}},
-         5410,
-         {5750, {{kHeavy, 3}, {kThrower, 3}, {kKicker, 3}}}},
+         6050,
+         {6390, {{kHeavy, 3}, {kThrower, 3}, {kKicker, 3}}}},
         {4,
          {{230, 650, {{kKicker, 3}, {kBrute, 3}}},
           {700, 980, {{kKicker, 3}, {kKicker, 3}}},
           {3380, 3600, {{kHeavy, 3}, {kKicker, 3}}},
           {3850, 4130, {{kBrute, 4}, {kHeavy, 3}, {kKicker, 3}}},
           {5220, 5600, {{kKicker, 3}, {kBrute, 3}, {kKicker, 4}}, kNormalOnly}},
-         6100,
-         {6400, {{kHeavy, 3}, {kHeavy, 3}, {kKicker, 3}}}},
+         6868,
+         {7168, {{kHeavy, 3}, {kHeavy, 3}, {kKicker, 3}}}},
         // The keep's fights stand well clear of its pits. The foes past the lift wait far
         // enough in for a player to land on the wall before they reach him. It is the longest
         // stage: its kickers, who deal the most, are the calmest, its slow heavies the sharpest,
@@ -138,8 +140,8 @@ const std::vector<StageWaves>& allStages() {
           {4880, 5300, {{kKicker, 3}, {kThrower, 4}}},
           {5600, 5850, {{kHeavy, 5}}},
           {6100, 6300, {{kKicker, 2}}, kNormalOnly}},
-         6520,
-         {6660, {{kHeavy, 5}, {kKicker, 3}, {kBrute, 3}}}},
+         7672,
+         {7812, {{kHeavy, 5}, {kKicker, 3}, {kBrute, 3}}}},
     };
     return stages;
 }
