@@ -39,6 +39,7 @@ constexpr int kKnockRuleInPlay = 2;
 constexpr int kSoundMargin = 250;
 constexpr float kGrabbedFallTime = 40.0f;
 constexpr float kLeapFallTime = 999.0f;
+constexpr float kBeatenFlyerFallSpeed = 14.0f;  // a flyer flies with none; beaten, he falls
 constexpr int kWormTrailLength = 10;
 
 struct GroupKey {
@@ -117,6 +118,14 @@ void stopWhereBeaten(int guy) {
     zBlocked[guy] = 0;
 }
 
+// A beaten flyer flies no more: he falls to the ground below as anyone beaten does, rather than
+// lying level in the air where he was beaten.
+void groundTheBeatenFlyer(int guy) {
+    if (zFlying[guy] != 1) return;
+    zFlying[guy] = 0;
+    zMaxFallSpeed[guy] = std::max(zMaxFallSpeed[guy], kBeatenFlyerFallSpeed);
+}
+
 // Out of life, the character goes down at once, whatever he was doing (a tumble too), and lies
 // there through the death groups.
 void startDeath(int guy) {
@@ -125,6 +134,7 @@ void startDeath(int guy) {
     zDying[guy] = 1;
     freeFromHolder(guy);
     stopWhereBeaten(guy);
+    groundTheBeatenFlyer(guy);
     if (!playsDeath(guy)) setAnimation(guy, kAniTumble, kDeathGroup);
 }
 

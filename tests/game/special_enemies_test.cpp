@@ -25,6 +25,7 @@
 #include "support/placing.h"
 #include "support/run_watch.h"
 #include "support/stage_survey.h"
+#include "world/dialogue.h"
 #include "world/spawners.h"
 #include "world/trigger_areas.h"
 
@@ -104,6 +105,34 @@ TEST_F(SpecialEnemyTest, TheHarrierHoversInReachAndThrowsOnlyNowAndThen) {
     EXPECT_EQ(zy[harrier], height) << "it neither falls nor climbs";
     EXPECT_GE(knives.count(), 1);
     EXPECT_LE(knives.count(), 5) << "in ten seconds";
+}
+
+// A winged foe beaten in the air falls to the ground like anyone, rather than lying level in
+// the air where he was beaten.
+TEST_F(SpecialEnemyTest, AWingedFoeBeatenInTheAirFallsToTheGround) {
+    const struct {
+        const char* who;
+        int map;
+        int type;
+        float feet;  // of player 1, on the ground where the foe comes in
+    } flyers[] = {{"the harrier", 3, demo::kHarrierType, 503.0f},
+                  {"the swooper", 4, demo::kSwooperType, 471.0f}};
+    constexpr int kFallFrames = 90;
+    for (const auto& f : flyers) {
+        SCOPED_TRACE(f.who);
+        meet(f.map, f.type, f.feet);
+        ASSERT_TRUE(playUntil(60, [&f] { return firstOfType(f.type) != 0; }));
+        const int foe = firstOfType(f.type);
+        playFrames(20);
+        ASSERT_LT(zy[foe], f.feet - 30.0f) << "in the air";
+        zLife[foe] = 0;
+        bool down = false;
+        for (int frame = 0; frame < kFallFrames && zOn[foe] == 1 && !down; ++frame) {
+            playFrames(1);
+            down = zonPlat[foe] == 1 && zy[foe] >= f.feet - 1.0f;
+        }
+        EXPECT_TRUE(down) << "lies on the ground, at y " << zy[foe];
+    }
 }
 
 // The slinger on the keep's wall of 1-5 throws rocks at player 1 coming near, and never leaves
@@ -229,6 +258,9 @@ TEST_P(WarlordStompTest, HeDoesNotStompForLongAtSomeoneHisStompMisses) {
     key(kAttackKey, false);
     ASSERT_TRUE(playUntil(120, [] { return firstOfType(demo::kWarlordType) != 0; }));
     const int warlord = firstOfType(demo::kWarlordType);
+    // He speaks first, a step out from his post; the words are let run out, a line a drawn frame.
+    ASSERT_TRUE(playUntil(120, [] { return dialogScript > 0; }));
+    ASSERT_TRUE(playUntil(1500, [] { return dialogScript == 0; }));
     placeFighter(warlord, c.warlordX, c.warlordFeet);
     zface[warlord] = zAniFace[warlord] = c.warlordFace;
     placeFighter(1, c.heroX, c.heroFeet);
