@@ -117,32 +117,37 @@ TEST_F(FinalStageDialogueTest, WordsBeforeTheFightLockInputShowAndCanBeSkipped) 
     printed([] { runLevel(demo::kFinalStageMap, kNormal, 2); });
     skipOpening();
     setCaptureOnFlip(true);
-    const int t = findTrigger(kTriggerDialogScript);
-    ASSERT_NE(t, 0);
-    walkInto(t);
-    playFrames(1);
-    const Pixmap before = lastFlippedFrame();
-    ASSERT_EQ(before.width, 1024);
-    ASSERT_TRUE(playUntil(600, [] { return dialogScript > 0; }));
+    key(kRightArrow, true);
+    Pixmap before;
+    ASSERT_TRUE(playUntil(600, [&before] {
+        if (dialogScript == 0) before = lastFlippedFrame();
+        return dialogScript > 0;
+    }));
     key(kRightArrow, false);
+    ASSERT_EQ(before.width, 1024);
     EXPECT_EQ(inputLocked, 1);
-    EXPECT_EQ(dialogSpeaker, 1);
+    // The warlord threatens with his blade, and the hero, who fights bare-handed, answers.
+    const int warlord = dialogSpeaker;
+    ASSERT_EQ(curGuy[warlord], demo::kWarlordType);
+    EXPECT_EQ(dialogListener, 1);
     ASSERT_EQ(dialogList.size(), 2u);
-    ASSERT_EQ(curGuy[dialogListener], demo::kWarlordType);
-    EXPECT_EQ(
-        onScreen(static_cast<int>(zx[dialogListener]), static_cast<int>(zy[dialogListener]), 0), 1)
+    EXPECT_EQ(dialogList.front().text, "My blade will leave you in pieces!");
+    EXPECT_EQ(dialogList.back().text, "Is that so?");
+    EXPECT_EQ(dialogList.back().zId, 1);
+    EXPECT_EQ(onScreen(static_cast<int>(zx[warlord]), static_cast<int>(zy[warlord]), 0), 1)
         << "the warlord is in sight";
 
-    // The hero's line: portrait grown to full size left of the box, the box dark, the text typed.
+    // The warlord's line: his portrait grown to full size at the screen's right end, in front of
+    // the box, the box dark, the text typed.
     playUntil(40, [] { return currentLine().textSeq >= 20; });
     const Pixmap during = lastFlippedFrame();
     setCaptureOnFlip(false);
-    const int portrait = typeAvatar[curGuy[1]];
-    ASSERT_NE(portrait, 0);
-    const int w = ImageWidth(portrait);
-    const int h = std::min(ImageHeight(portrait), 768 - 608);
-    EXPECT_GT(changedPixels(before, during, 200 - w, 608, w, h), w * h / 4);
-    EXPECT_LT(brightPixels(during, 600, 700, 400, 8, 60), 10);    // the box, right of the text
+    const int his = typeAvatar[demo::kWarlordType];
+    ASSERT_NE(his, 0);
+    const int hw = ImageWidth(his);
+    const int h = std::min(ImageHeight(his), 768 - 608);
+    EXPECT_GT(changedPixels(before, during, 1024 - hw, 608, hw, h), hw * h / 4);
+    EXPECT_LT(brightPixels(during, 600, 700, 250, 8, 60), 10);    // the box, right of the text
     EXPECT_GT(brightPixels(during, 212, 624, 200, 30, 200), 20);  // the letters typed so far
 
     // A press in the line's first 25 frames is dropped; a later one ends the line at once.
@@ -152,19 +157,18 @@ TEST_F(FinalStageDialogueTest, WordsBeforeTheFightLockInputShowAndCanBeSkipped) 
     playUntil(20, [] { return currentLine().textSeq > 26; });
     pressAttack();
     EXPECT_EQ(dialogLine, 1);
-    EXPECT_EQ(currentLine().zId, dialogListener);
+    EXPECT_EQ(currentLine().zId, 1);
 
-    // The warlord's answer: his portrait at the screen's right end, in front of the box.
+    // The hero's answer: his portrait left of the box.
     setCaptureOnFlip(true);
     playUntil(40, [] { return currentLine().textSeq >= 20; });
     const Pixmap answer = lastFlippedFrame();
     setCaptureOnFlip(false);
-    const int his = typeAvatar[demo::kWarlordType];
-    ASSERT_NE(his, 0);
-    const int hw = ImageWidth(his);
-    EXPECT_GT(changedPixels(during, answer, 1024 - hw, 608, hw, h), hw * h / 4);
+    const int portrait = typeAvatar[curGuy[1]];
+    ASSERT_NE(portrait, 0);
+    const int w = ImageWidth(portrait);
+    EXPECT_GT(changedPixels(during, answer, 200 - w, 608, w, h), w * h / 4);
 
-    const int warlord = dialogListener;
     ASSERT_TRUE(playUntil(200, [] { return dialogScript == 0; }));
     EXPECT_EQ(inputLocked, 0);
     // The hero is free to walk on towards the warlord, who comes for him and strikes.

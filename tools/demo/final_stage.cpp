@@ -28,7 +28,7 @@ constexpr int kGround = 600;
 constexpr int kTerrace = kGround - 96;
 constexpr int kWall = kGround - 768;  // the walls that close the summit at each end
 constexpr int kEnemyTeam = 2;
-constexpr int kDuelScript = 3333;  // the hero's boast and the brute's answer
+constexpr int kDuelScript = 3333;  // a threat of the blade, and the answer
 constexpr int kDialogueAreaWidth = 40;
 constexpr std::size_t kChallengeTrigger = 40;  // above the areas of every other demo map
 
@@ -36,6 +36,8 @@ constexpr std::size_t kChallengeTrigger = 40;  // above the areas of every other
 // in as the player walks up to him, in time for the words; two brutes keep watch on the terrace
 // past the gap and come in once the player is over it.
 constexpr int kWarlordDownEvent = 92;  // the check point on the terrace waits for it
+constexpr int kWarlordPost = 900;
+constexpr int kWarlordFirstSteps = 40;  // he speaks once he has taken them toward the hero
 
 MapSpawnerStep watcher(int type, Spot spot, float life, int aiLevel, int delay) {
     MapSpawnerStep step;
@@ -53,7 +55,7 @@ MapSpawnerStep watcher(int type, Spot spot, float life, int aiLevel, int delay) 
 }
 
 void addWatchers(MapData& map) {
-    MapSpawnerStep warlord = watcher(kWarlordType, {900, kGround}, 100, 4, 1);
+    MapSpawnerStep warlord = watcher(kWarlordType, {kWarlordPost, kGround}, 100, 4, 1);
     warlord.deathEvent = kWarlordDownEvent;
     addWave(map, 390, {warlord});
     addWave(map, 2480,
@@ -68,18 +70,21 @@ void addCheckPointPastTheWarlord(MapData& map) {
     addCheckPoint(map, 1600, kWarlordDownEvent, kTerraceWidth);
 }
 
-// Words with the warlord as he comes into view, once per run: the player stands still while
-// the lines show and may skip each with attack. Spoken words are remembered by their area's
-// number alone, and the area of that number stays closed on every map set up until a gate is
-// taken or a new game starts; so the words take a number no area of another demo map has,
+// Words with the warlord as he comes into view, once per run: stepping out toward the hero, he
+// threatens him with his blade, and the hero, who fights bare-handed, answers him. The player
+// stands still while the lines show and may skip each with attack. Spoken words are remembered by
+// their area's number alone, and the area of that number stays closed on every map set up until a
+// gate is taken or a new game starts; so the words take a number no area of another demo map has,
 // after blank areas that nothing sets off.
 void addChallenge(MapData& map) {
     while (map.triggers.size() + 1 < kChallengeTrigger)
         map.triggers.emplace_back();
-    map.triggers.push_back(trigger(
-        standingArea({470, kGround}, kDialogueAreaWidth), TriggerMode::presence,
-        contentkit::DialogScript{
-            .listenerType = kWarlordType, .script = kDuelScript, .usedUp = 1, .lockInput = 1}));
+    map.triggers.push_back(
+        trigger(standingArea({kWarlordPost - kWarlordFirstSteps, kGround}, kDialogueAreaWidth),
+                TriggerMode::presence,
+                contentkit::DialogScript{
+                    .playersOnly = 1, .script = kDuelScript, .usedUp = 1, .lockInput = 1})
+            .who(contentkit::TriggerWho::ofType, kWarlordType));
 }
 
 // The summit opens on a still scene under the moon with "SKIP >>" in the corner and a board

@@ -322,18 +322,20 @@ constexpr Blow kCleaveBlow{.striker = Striker::BothFists,
 // higher, as down the slope of a roof, and stomps again while they stay: the shock of his stomp
 // runs out along the roof that far to each side, so that it throws whoever he stomps at, where his
 // foot alone would not reach and he would stomp on the spot for ever. Two circles a side, 16 px
-// above his feet, reach a foe's hips from level with his feet to 50 px below them, and no higher
-// than his own hips: a jump clears the shock.
+// above his feet, reach a foe's hips from level with his feet to 50 px below them; two more, 40 px
+// higher, reach one standing up the slope from him. A jump clears the shock.
 constexpr int kShockRun = 100;
 constexpr int kShockCircle = 56;
-constexpr int kShockHeight = 16;
+constexpr int kShockHeights[] = {16, 56};
 constexpr int kShockInner = 30;  // the centres of a side's two circles
 constexpr int kShockOuter = kShockRun - kShockCircle / 2 - 2;
 
 void shockAlongTheRoof(AniGroup& g) {
     for (const int side : {1, -1}) {
-        for (const int x : {kShockInner, kShockOuter})
-            g.attackCircles.push_back({side * x, kShockHeight, kShockCircle, 0});
+        for (const int height : kShockHeights) {
+            for (const int x : {kShockInner, kShockOuter})
+                g.attackCircles.push_back({side * x, height, kShockCircle, 0});
+        }
     }
     // A ring of dust a side shows how far it runs.
     constexpr int kRingMiddle = kShockRun / 2 - 2;
@@ -371,7 +373,10 @@ void warlordMoves(const Fighter& f, std::map<int, AnimationFile>& moves) {
     moves[kStompAni] = stomp(f);
     moves[kCleaveAni] = cleave(f);
     moves[kBoulderAni] = boulder(f);
-    enemyStepsInto(moves, {kCleaveAni, kJabAni, kUppercutAni});
+    // From where he stops walking, 100 px off, his cleave steps in to strike, as the brute's
+    // blows do: he does not wait there, out of reach of the player and of his own blows.
+    enemyClosesIn(moves, {kCleaveAni});
+    enemyStepsInto(moves, {kJabAni, kUppercutAni});
 }
 
 Fighter warlord() {
