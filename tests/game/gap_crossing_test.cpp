@@ -1,8 +1,8 @@
 // Every crossing of a pit on the arcade stages, played on the real level loop as a person makes
 // it: he runs at the near edge at full speed and jumps a little before the last point he stands
-// on, once, or twice with the second press anywhere from 8 frames after the take-off to 12 frames
-// after the top of the first; or he jumps onto the lift that waits at the near edge, rides it
-// over, and jumps off where it waits at the far edge.
+// on, once, or twice with the second press anywhere in the window the gap's table names; or he
+// jumps onto the lift that waits at the near edge, rides it over, and jumps off where it waits at
+// the far edge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,16 +32,29 @@ constexpr int kAttackKey = 65;
 // A person takes off up to this far before the last point he stands on, and every crossing
 // leaves him at least this much to spare.
 constexpr float kSpare = 16.0f;
-constexpr int kEarliestSecondPress = 8;  // frames after the take-off
-constexpr int kLatestAfterTop = 12;      // frames after the top of the first jump
-constexpr float kMinGround = 300.0f;     // ground blocks reach far down; ledges and plates do not
-constexpr int kRunUpFrames = 4;          // standing still again, then at full speed to the edge
+constexpr float kMinGround = 300.0f;  // ground blocks reach far down; ledges and plates do not
+constexpr int kRunUpFrames = 4;       // standing still again, then at full speed to the edge
 constexpr int kFlightFrames = 240;
 constexpr float kFallenBelow = 100.0f;  // this far under both sides he is in the pit for good
 constexpr int kLiftFrames = 2000;       // a lift comes to either end well within this
 constexpr int kUnsteeredFrames = 300;   // a lift that stands this long at an end goes only ridden
 
 enum class Way { Jump, DoubleJump, Lift };
+
+// When the second press of a double jump comes, in frames after the top of the first jump.
+struct PressWindow {
+    int first = 0;
+    int last = 0;
+};
+// A person presses jump again once the screen he saw shows his rise ended: as late after the top
+// as his reaction (up to 26 frames, the slowest crowd's, who play on EASY), then his 0 to 8 and
+// his hands' 0 to 4.
+constexpr PressWindow kSeenTop{0, 26 + 8 + 4};
+
+struct Crossing {
+    Way way;
+    PressWindow second = {};  // for a double jump
+};
 
 const char* nameOf(Way way) {
     switch (way) {
@@ -58,16 +71,16 @@ const char* nameOf(Way way) {
 // The way each stage's pits are crossed, left to right.
 struct StageCrossings {
     int map;
-    std::vector<Way> ways;
+    std::vector<Crossing> ways;
 };
 
 const StageCrossings kStages[] = {
-    {1, {Way::Lift}},
-    {2, {Way::Jump, Way::DoubleJump, Way::Jump, Way::Lift}},
-    {3, {Way::Jump, Way::Lift, Way::Jump}},
-    {4, {Way::Jump, Way::Jump, Way::Lift, Way::DoubleJump}},
-    {5, {Way::Jump, Way::Lift, Way::Jump}},
-    {50, {Way::Jump}},
+    {1, {{Way::Lift}}},
+    {2, {{Way::Jump}, {Way::DoubleJump, kSeenTop}, {Way::Jump}, {Way::Lift}}},
+    {3, {{Way::Jump}, {Way::Lift}, {Way::Jump}}},
+    {4, {{Way::Jump}, {Way::Jump}, {Way::Lift}, {Way::Jump}}},
+    {5, {{Way::Jump}, {Way::Lift}, {Way::Jump}}},
+    {50, {{Way::Jump}}},
 };
 
 float rightOf(int p) {
@@ -279,15 +292,15 @@ int liftPointNear(int lift, float x, float y, bool leftEnd) {
 
 TEST_P(GapCrossingTest, EveryPitIsCrossedTheWayItsStageMeansWithRoomToSpare) {
     const std::vector<Pit> pits = pitsOfTheStage();
-    const std::vector<Way>& ways = GetParam().ways;
+    const std::vector<Crossing>& ways = GetParam().ways;
     ASSERT_EQ(pits.size(), ways.size()) << "the stage's pits changed: say how each is crossed";
     for (size_t i = 0; i < pits.size(); ++i) {
         const Pit& pit = pits[i];
         const std::string where = "the pit from x " + at(pit.left()) + " to " + at(pit.right()) +
                                   ", far side " + at(platY[pit.nearSide] - platY[pit.farSide]) +
-                                  " px higher, crossed by " + nameOf(ways[i]);
+                                  " px higher, crossed by " + nameOf(ways[i].way);
         SCOPED_TRACE(where);
-        if (ways[i] == Way::Lift) {
+        if (ways[i].way == Way::Lift) {
             ASSERT_NE(pit.lift, 0) << "no lift spans it";
             const int lift = pit.lift;
             const int near = liftPointNear(lift, pit.left(), platY[pit.nearSide], true);
@@ -309,13 +322,14 @@ TEST_P(GapCrossingTest, EveryPitIsCrossedTheWayItsStageMeansWithRoomToSpare) {
         const Hop hop{pit.nearSide, pit.right(), platY[pit.farSide]};
         int top = 0;
         const Landing once = jumpAcross(hop, 0, &top);
-        if (ways[i] == Way::Jump) {
+        if (ways[i].way == Way::Jump) {
             EXPECT_NE(once.plat, 0) << "a running jump falls short";
             EXPECT_GE(once.spare, kSpare);
-        } else {
-            EXPECT_LT(once.spare, 0.0f) << "a running jump crosses it: it asks for no double jump";
+            continue;
         }
-        for (int press = kEarliestSecondPress; press <= top + kLatestAfterTop; ++press) {
+        EXPECT_LT(once.spare, 0.0f) << "a running jump crosses it: it asks for no double jump";
+        const PressWindow second = ways[i].second;
+        for (int press = top + second.first; press <= top + second.last; ++press) {
             const Landing twice = jumpAcross(hop, press);
             EXPECT_NE(twice.plat, 0)
                 << "a double jump pressed again at +" << press << " falls short";

@@ -235,6 +235,64 @@ TEST_P(StagePitsTest, TheFirstPitTakesARunningJumpAndEveryOtherPitAtMostARunning
     }
 }
 
+// A top a player stands on: still ground and ledges, and the lifts where they wait.
+struct Top {
+    int plat;
+    float left;
+    float right;
+    float y;
+};
+
+bool flatTop(int p) {
+    return stillSurface(p) && platIsPolygon[p] == 0;
+}
+
+bool ground(int p) {
+    return float(platH[p]) >= kMinGround;
+}
+
+std::vector<Top> topsOfTheStage() {
+    std::vector<Top> tops;
+    for (int p = 1; p <= platAmount; ++p) {
+        if (flatTop(p)) tops.push_back({p, platX[p], platX[p] + float(platW[p]), platY[p]});
+        if (platOn[p] == 0 || platHazard[p] != 0 || platPointAmount[p] < 2) continue;
+        for (int i = 1; i <= platPointAmount[p]; ++i) {
+            const float x = float(platPointX[p][i]);
+            tops.push_back({p, x, x + float(platW[p]), float(platPointY[p][i])});
+        }
+    }
+    return tops;
+}
+
+// A person tries a top from one below it that lies under it or beside it, as far off as a running
+// jump travels to its top.
+constexpr float kBeside = kRunningJump.ahead / 2.0f;
+constexpr float kMissedClearly = 32.0f;  // a running jump falls this far short, or more
+
+// Every still top over another one that a person jumps from: either a running jump reaches it
+// with room to spare, or it falls clearly short and the top asks for the double jump.
+TEST_P(StagePitsTest, EveryTopIsReachedByARunningJumpWithRoomToSpareOrClearlyAsksForTheDoubleJump) {
+    const std::vector<Top> tops = topsOfTheStage();
+    for (const Top& top : tops) {
+        if (platPointAmount[top.plat] >= 2)
+            continue;  // a lift is jumped from, onto what it reaches
+        for (const Top& from : tops) {
+            if (from.plat == top.plat) continue;
+            const float apart = std::max({from.left - top.right, top.left - from.right, 0.0f});
+            const float rise = from.y - top.y;
+            if (apart > kBeside || rise <= 0.0f || rise > kRunningDoubleJump.up) continue;
+            // Ground that steps down toward the exit is not climbed.
+            if (ground(top.plat) && ground(from.plat) && top.right <= from.left) continue;
+            const bool reached = rise <= kRunningJump.up - kSafety;
+            const bool clearlyNot = rise >= kRunningJump.up + kMissedClearly;
+            EXPECT_TRUE(reached || clearlyNot)
+                << "the top of platform " << top.plat << " at x " << int(top.left) << " to "
+                << int(top.right) << " stands " << int(rise) << " px over the one at x "
+                << int(from.left) << " to " << int(from.right);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Stages, StagePitsTest, testing::Values(1, 2, 3, 4, 5, 50),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Map" + std::to_string(info.param);

@@ -111,7 +111,7 @@ MapData summit() {
                    {1408, 640, kTerrace},
                    {2176, 1280, kTerrace},
                    {3456, 384, kWall}},
-        .ledges = {{760, kGround - 150, 3}, {960, kGround - 280, 3}, {2560, kTerrace - 130, 4}},
+        .ledges = {{760, kGround - 150, 3}, {960, kGround - 300, 3}, {2560, kTerrace - 150, 4}},
         // A bank against the left wall, a mound of stone, and a ramp up to the terrace beside its
         // step.
         .ramps = {{-128, false}, {480 - kRampWidth, true}, {480, false}, {1408 - kRampWidth, true}},
@@ -131,7 +131,7 @@ MapData summit() {
     // Its gate ends the run whatever it names; it names stage 1-1, which is always open.
     addCheckPointPastTheWarlord(map);
     addStageMarks(map, {.checkPoints = {},
-                        .secretLedge = {960, kGround - 280, 3},
+                        .secretLedge = {960, kGround - 300, 3},
                         .clearsEnemiesAt = Spot{3140, kTerrace},
                         .exit = {3300, kTerrace},
                         .nextMap = 1});

@@ -192,16 +192,16 @@ Stage nightWoods() {
                        {1216, 512, g},
                        {1728, 512, g - 96},
                        {2240, 384, g - 192},
-                       {2864, 768, g - 96},
+                       {2896, 768, g},
                        {3776, 512, g},
                        {4608, 512, g - 96},
                        {5120, 1280, g - 192}},
-            .ledges = {{448, g - 160, 3},
+            .ledges = {{448, g - 150, 3},
                        {1280, g - 170, 3},
                        {1856, g - 256, 3},
                        {2304, g - 342, 3},
-                       {2944, g - 246, 4},
-                       {3264, g - 396, 3},
+                       {2944, g - 150, 4},
+                       {3264, g - 300, 3},
                        {3904, g - 160, 3},
                        {4512, g - 304, 4},
                        {6016, g - 342, 3}},
@@ -255,12 +255,12 @@ Stage emberRidge() {
                        {2048, 512, g - 128},
                        {3072, 1024, g - 128},
                        {4096, 640, g},
-                       {4912, 768, g - 96},
+                       {4784, 896, g - 96},
                        {5680, 1792, g}},
             .ledges = {{512, g - 150, 3},
                        {1536, g - 214, 3},
                        {2176, g - 288, 3},
-                       {2880, g - 248, 2},
+                       {2880, g - 280, 2},
                        {3456, g - 278, 4},
                        {3776, g - 428, 3},
                        {5056, g - 246, 3},
@@ -269,7 +269,8 @@ Stage emberRidge() {
             .trees = {900, 1700, 3600, 5300, 7068}};
 }
 
-// 1-5: the keep at midnight, the longest climb: stairs, a lift up the wall, and the battlements.
+// 1-5: the keep at midnight, the longest climb: stairs, a lift that climbs from the stair's top
+// to the wall's, and the battlements.
 Stage midnightKeep() {
     constexpr int g = kGroundLine;
     return {.map = 5,
@@ -297,7 +298,7 @@ Stage midnightKeep() {
                        {4992, g - 480, 3},
                        {6208, g - 278, 4},
                        {7744, g - 428, 3}},
-            .lift = {2784, g - 232, 2784, g - 372},
+            .lift = {2688 + kStandingReach, g - 192, 3072 - kLiftWidth - kStandingReach, g - 352},
             .trees = {},
             .rampedSteps = {1440}};
 }

@@ -108,7 +108,7 @@ const std::vector<StageWaves>& allStages() {
         {2,
          {{480, 840, {{kKicker, 2}, {kKicker, 2}}},
           {1530, 1950, {{kBrute, 3}, {kThrower, 2}}},
-          {3170, 3330, {{kHeavy, 2}, {kKicker, 3}}},
+          {3200, 3330, {{kHeavy, 2}, {kKicker, 3}}},
           {4910, 4990, {{kKicker, 3}, {kHeavy, 2}}, kNormalOnly}},
          5968,
          {6218, {{kHeavy, 3}, {kKicker, 3}, {kKicker, 2}}}},
