@@ -28,9 +28,9 @@ struct StageCheckPoint {
 // The gaps between the stage's ground blocks, left to right: the pits a player jumps and the
 // ones a lift crosses.
 std::vector<Stretch> gapsInTheGround();
-// Every wave the map's spawners bring, the trip plate's ambush included, ordered by where each
-// comes in: from the stretch whose area sets off its event, or, for a spawner that waits for
-// its point to show, from half a screen before it.
+// Every wave the map's spawners bring on the difficulty played, the trip plate's ambush included,
+// ordered by where each comes in: from the stretch whose area sets off its event, or, for a
+// spawner that waits for its point to show, from half a screen before it.
 std::vector<StageWave> stageWaves();
 // The stretches the stage's hazards hurt over, left to right: a still one's box, and the whole
 // way a moving one rolls, from the left end of its box at its leftmost point to the right end at

@@ -5,6 +5,7 @@
 #include "characters/character_slots.h"
 #include "demo/fighters.h"
 #include "shared/game_state.h"
+#include "shared/text_helpers.h"
 #include "support/captured_output.h"
 #include "support/game_run.h"
 #include "support/game_tables.h"
@@ -30,10 +31,12 @@ struct Waves {
     double meanLevel = 0;
 };
 
+// The waves of the difficulty played: a stage's EASY and NORMAL waves may differ.
 Waves wavesOfMap() {
     Waves waves;
     int levels = 0;
     for (int s = 1; s <= spawnerAmount; ++s) {
+        if (difficultyAllows(spawnerDifficulty[s]) == 0) continue;
         for (int k = 1; k <= spawnerSteps[s]; ++k) {
             if (spawnerStepKind[s][k] != kCharacterStep) continue;
             ++waves.enemies;
@@ -110,7 +113,9 @@ TEST_F(DemoWavesTest, EveryStageHasAnAmbushZonesForItsFightersAOneWayLedgeAndAHa
         load(map);
         int ambushes = 0;
         for (int s = 1; s <= spawnerAmount; ++s)
-            ambushes += tripPlateEvent(spawnerEvent[s]) ? 1 : 0;
+            ambushes +=
+                difficultyAllows(spawnerDifficulty[s]) == 1 && tripPlateEvent(spawnerEvent[s]) ? 1
+                                                                                               : 0;
         EXPECT_EQ(ambushes, 1) << "one ambush";
         EXPECT_GT(aiZoneAmount, 0);
         EXPECT_GT(jumpZoneAmount, 0);

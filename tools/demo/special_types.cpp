@@ -344,10 +344,11 @@ void shockAlongTheRoof(AniGroup& g) {
 }
 
 // The foot raised high, then brought down so hard that the roof shakes and whoever stands on
-// either side is thrown.
+// either side is thrown. The foot stays up 24 frames, 400 ms: a player who sees it raised has
+// time to guard or jump before it comes down.
 AnimationFile stomp(const Fighter& f) {
     AnimationFile file =
-        groundMove(f, {{kKickChamber, 16}, {kSweep, 4, kStompBlow}, {kSweepBack, 14}});
+        groundMove(f, {{kKickChamber, 24}, {kSweep, 4, kStompBlow}, {kSweepBack, 14}});
     file.groups[1].blowBothSides = 1;
     file.groups[1].sound = kThudSound;
     shockAlongTheRoof(file.groups[1]);

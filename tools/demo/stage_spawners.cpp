@@ -1,5 +1,6 @@
 #include "demo/stage_spawners.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -21,6 +22,7 @@ using contentkit::MapSpawnerStep;
 
 constexpr int kEnemyTeam = 2;  // player 1 plays for team 100
 constexpr int kEveryDifficulty = 0;
+constexpr int kEasyOnly = 1;
 constexpr int kNormalOnly = 2;
 // Between two enemies of one wave, so that they come in one after another.
 constexpr int kStepDelay = 50;
@@ -35,7 +37,21 @@ constexpr int kPlateHeight = 4;  // laid on the ground as a strip is, so that wa
 struct Foe {
     int type;
     int aiLevel;
+    int easyAiLevel = 0;  // on EASY, when not 0
 };
+
+constexpr int levelOn(const Foe& foe, int difficulty) {
+    return difficulty == kEasyOnly && foe.easyAiLevel != 0 ? foe.easyAiLevel : foe.aiLevel;
+}
+
+// The difficulties a set of foes comes in on, each with its own levels of play: every one at
+// once, or EASY and NORMAL apart when some foe plays otherwise on EASY.
+std::vector<int> difficultiesOf(const std::vector<Foe>& foes, int difficulty) {
+    const bool apart =
+        std::any_of(foes.begin(), foes.end(), [](const Foe& foe) { return foe.easyAiLevel != 0; });
+    if (!apart || difficulty != kEveryDifficulty) return {difficulty};
+    return {kEasyOnly, kNormalOnly};
+}
 
 // A wave comes in as player 1 first reaches x `from`: its foes, one after another, at the spawn
 // point x on the ground ahead.
@@ -121,34 +137,35 @@ const std::vector<StageWaves>& allStages() {
          6050,
          {6390, {{kHeavy, 3}, {kThrower, 3}, {kKicker, 3}}}},
         {4,
-         {{230, 650, {{kKicker, 3}, {kBrute, 3}}},
+         {{230, 650, {{kKicker, 3}, {kBrute, 3, 2}}},
           {700, 980, {{kKicker, 3}, {kKicker, 3}}},
           {3380, 3600, {{kHeavy, 3}, {kKicker, 3}}},
-          {3850, 4130, {{kBrute, 4}, {kHeavy, 3}, {kKicker, 3}}},
+          {3850, 4130, {{kBrute, 4, 2}, {kHeavy, 3}, {kKicker, 3}}},
           {5220, 5600, {{kKicker, 3}, {kBrute, 3}, {kKicker, 4}}, kNormalOnly}},
          6868,
-         {7168, {{kHeavy, 3}, {kHeavy, 3}, {kKicker, 3}}}},
+         {7168, {{kHeavy, 3, 2}, {kHeavy, 3, 2}, {kKicker, 3}}}},
         // The keep's fights stand well clear of its pits. The foes past the lift wait far
         // enough in for a player to land on the wall before they reach him. It is the longest
         // stage: its kickers, who deal the most, are the calmest, its slow heavies the sharpest,
         // and its last stretch holds the ambush and one kicker more.
         {5,
          {{380, 800, {{kKicker, 2}, {kBrute, 3}}},
-          {1100, 1300, {{kKicker, 2}, {kHeavy, 5}}},
-          {3380, 3800, {{kKicker, 2}, {kThrower, 3}, {kHeavy, 5}}},
-          {4000, 4160, {{kHeavy, 5}, {kKicker, 3}}},
+          {1100, 1300, {{kKicker, 2}, {kHeavy, 5, 3}}},
+          {3380, 3800, {{kKicker, 2}, {kThrower, 3}, {kHeavy, 5, 3}}},
+          {4000, 4160, {{kHeavy, 5, 3}, {kKicker, 3}}},
           {4880, 5300, {{kKicker, 3}, {kThrower, 4}}},
-          {5600, 5850, {{kHeavy, 5}}},
+          {5600, 5850, {{kHeavy, 5, 3}}},
           {6100, 6300, {{kKicker, 2}}, kNormalOnly}},
          7672,
-         {7812, {{kHeavy, 5}, {kKicker, 3}, {kBrute, 3}}}},
+         {7812, {{kHeavy, 5, 3}, {kKicker, 3}, {kBrute, 3}}}},
     };
     return stages;
 }
 
 // Each foe comes in one step after the one before, facing back toward player 1, and enters in
 // a puff of dust.
-std::vector<MapSpawnerStep> stepsOf(const std::vector<Foe>& foes, int x, int y, int mapNumber) {
+std::vector<MapSpawnerStep> stepsOf(const std::vector<Foe>& foes, int x, int y, int mapNumber,
+                                    int difficulty) {
     std::vector<MapSpawnerStep> steps;
     for (const Foe& foe : foes) {
         MapSpawnerStep step =
@@ -157,7 +174,7 @@ std::vector<MapSpawnerStep> stepsOf(const std::vector<Foe>& foes, int x, int y, 
                                      .y = y,
                                      .delay = steps.empty() ? 1 : kStepDelay,
                                      .life = static_cast<float>(foeLife(foe, mapNumber)),
-                                     .aiLevel = foe.aiLevel,
+                                     .aiLevel = levelOn(foe, difficulty),
                                      .team = kEnemyTeam,
                                      .dir = kFaceLeft});
         step.effect = kDustType;
@@ -197,12 +214,18 @@ void addStageSpawners(MapData& map, int mapNumber) {
         if (stage.map != mapNumber) continue;
         for (const Wave& wave : stage.waves) {
             const int feet = solidGroundAt(map, wave.x) - 1;
-            addWave(map, wave.from, stepsOf(wave.foes, wave.x, feet, mapNumber), wave.difficulty);
+            for (const int difficulty : difficultiesOf(wave.foes, wave.difficulty))
+                addWave(map, wave.from, stepsOf(wave.foes, wave.x, feet, mapNumber, difficulty),
+                        difficulty);
         }
         const Ambush& ambush = stage.ambush;
-        map.spawners.push_back(contentkit::spawnerOnEvent(
-            kAmbushEvent,
-            stepsOf(ambush.foes, ambush.x, solidGroundAt(map, ambush.x) - kDropHeight, mapNumber)));
+        const int dropFrom = solidGroundAt(map, ambush.x) - kDropHeight;
+        for (const int difficulty : difficultiesOf(ambush.foes, kEveryDifficulty)) {
+            contentkit::MapSpawner spawner = contentkit::spawnerOnEvent(
+                kAmbushEvent, stepsOf(ambush.foes, ambush.x, dropFrom, mapNumber, difficulty));
+            spawner.difficulty = difficulty;
+            map.spawners.push_back(spawner);
+        }
         layTripPlate(map, stage.plateX);
     }
 }
