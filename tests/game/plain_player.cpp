@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "characters/animation_states.h"
 #include "characters/character_slots.h"
@@ -15,6 +16,7 @@
 #include "main/map_cleanup.h"
 #include "platform/numbers.h"
 #include "platform/test_seams.h"
+#include "shared/camera_state.h"
 #include "shared/facing.h"
 #include "shared/frame_timing.h"
 #include "shared/game_state.h"
@@ -68,6 +70,11 @@ constexpr int kLiftRestFrames = 4;     // a lift seen still this long has come t
 constexpr float kLiftCarried = 60.0f;  // a lift that moved him this far has crossed
 // A lift seen waiting at the edge longer than this may leave before he is on it.
 constexpr int kLiftBoardWithin = 90;
+// A lift standing under him this long goes nowhere: longer than a lift waits at an end of its run.
+constexpr int kLiftGoesNowhere = 240;
+// A lift he has seen this far ahead, over the ground's end, is the way across the pit there...
+constexpr float kLiftLookAcross = 400.0f;
+constexpr float kLiftHeight = 320.0f;  // ... when it goes this close to his feet's height
 
 bool foeOfHero(int guy) {
     return zOn[guy] != 0 && zLife[guy] > 0 && zTeam[guy] != zTeam[1];
@@ -98,7 +105,6 @@ SeenFighter fighterSeen(int guy) {
     seen.face = zface[guy];
     seen.halfWidth = zHalfWidth[guy];
     seen.topSpeed = zWalkMaxSpeed[guy];
-    seen.rising = zGravity[guy] * zGravityFactor[guy];
     seen.standing = zonPlat[guy] == 1;
     seen.striking =
         zAniState[guy] == kStateAttack && zDoingState[guy] == kDoingMove && !blowOverShown(guy);
@@ -120,10 +126,40 @@ SeenPlatform platformSeen(int p) {
     seen.liquid = platLiquid[p] != 0;
     seen.oneWay = platOneWay[p] != 0;
     seen.moves = platPointAmount[p] >= 2;
-    if (seen.moves) {
-        seen.wayLeft = std::min(platPointX[p][1], platPointX[p][2]);
-        seen.wayRight = std::max(platPointX[p][1], platPointX[p][2]) + platW[p];
-    }
+    return seen;
+}
+
+// The camera's rectangle of the world on the frame shown.
+struct ScreenRect {
+    float left = viewLeft;
+    float right = viewRight;
+    float top = viewTop;
+    float bottom = viewBottom;
+};
+
+bool fighterShown(int guy, const ScreenRect& screen) {
+    const float half = float(zHalfWidth[guy]);
+    return zx[guy] + half >= screen.left && zx[guy] - half <= screen.right &&
+           zy[guy] >= screen.top && zy[guy] - float(zBoxHeight[guy]) <= screen.bottom;
+}
+
+bool pointShown(float x, float y, const ScreenRect& screen) {
+    return x >= screen.left && x <= screen.right && y >= screen.top && y <= screen.bottom;
+}
+
+// A platform as far as the screen shows it: still ground and hazards end at the screen's edges,
+// and a platform of which nothing is shown is not seen. A lift is seen whole as long as any of
+// it is shown.
+std::optional<SeenPlatform> platformShown(int p, const ScreenRect& screen) {
+    SeenPlatform seen = platformSeen(p);
+    const float right = seen.x + float(seen.w);
+    if (right < screen.left || seen.x > screen.right || seen.y > screen.bottom ||
+        seen.y + float(seen.h) < screen.top)
+        return std::nullopt;
+    if (seen.moves) return seen;
+    const float left = std::max(seen.x, screen.left);
+    seen.w = static_cast<int>(std::min(right, screen.right) - left);
+    seen.x = left;
     return seen;
 }
 
@@ -212,18 +248,6 @@ bool hazardComing(const WorldView& seen, const WorldView& before, float x, float
         if (level && gap > -20.0f && gap < std::fabs(speed) * float(reaction) + 40.0f) return true;
     }
     return false;
-}
-
-// A lift whose way crosses the pit ahead.
-const SeenPlatform* liftAcross(const WorldView& view, float x, float feet, float dir) {
-    for (const SeenPlatform& p : view.platforms) {
-        if (!p.moves || p.hazard) continue;
-        const float ahead = x + dir * 60.0f;
-        if (ahead >= float(p.wayLeft) && ahead <= float(p.wayRight) &&
-            std::fabs(p.y - feet) < 320.0f)
-            return &p;
-    }
-    return nullptr;
 }
 
 // Ground ahead that a running jump comes down on, no higher than a jump lifts his feet.
@@ -318,16 +342,20 @@ int clearingArea() {
 }  // namespace
 
 WorldView lookAtScreen() {
+    const ScreenRect screen;
     WorldView view;
     view.hero = fighterSeen(1);
     for (int guy = kMaxPlayers + 1; guy <= lastCharacterSlot(); ++guy)
-        if (foeOfHero(guy)) view.foes.push_back(fighterSeen(guy));
+        if (foeOfHero(guy) && fighterShown(guy, screen)) view.foes.push_back(fighterSeen(guy));
     for (int obj = 1; obj <= lastObjectSlot(); ++obj) {
-        if (enemyMissile(obj))
+        if (enemyMissile(obj) && pointShown(xobj[obj], yobj[obj], screen))
             view.missiles.push_back({xobj[obj], yobj[obj], objXspeed[obj], objYspeed[obj]});
     }
-    for (int p = 1; p <= lastPlatformSlot(); ++p)
-        if (platOn[p] != 0) view.platforms.push_back(platformSeen(p));
+    for (int p = 1; p <= lastPlatformSlot(); ++p) {
+        if (platOn[p] == 0) continue;
+        if (const std::optional<SeenPlatform> shown = platformShown(p, screen))
+            view.platforms.push_back(*shown);
+    }
     view.talking = dialogScript != 0 || skipShown == 1;
     return view;
 }
@@ -401,7 +429,7 @@ bool PlainPlayer::tap(int& wait, int every) {
 }
 
 HeldKeys PlainPlayer::next(const WorldView& seen, const WorldView& before) {
-    for (int* wait : {&attackWait_, &talkWait_, &jumpKeyFor_})
+    for (int* wait : {&attackWait_, &talkWait_, &jumpKeyFor_, &runUpShownIn_})
         if (*wait > 0) --*wait;
     ++sinceJump_;
     if (seen.talking) return talk();
@@ -410,6 +438,7 @@ HeldKeys PlainPlayer::next(const WorldView& seen, const WorldView& before) {
     // Where his feet are by now: he knows how he has been moving.
     const float ahead = hero.x + (hero.x - before.hero.x) * float(reaction);
     HeldKeys keys;
+    watchLifts(seen);
     if (!hero.standing) airborneSeen_ = true;
     if (jumpKeyFor_ > 0) {
         // The jump key is held for the whole rise, the way he steers kept.
@@ -437,13 +466,11 @@ HeldKeys PlainPlayer::next(const WorldView& seen, const WorldView& before) {
     return walk(seen, before, ahead);
 }
 
-// The top of the jump as he judges it from the screen he sees: he sees himself rising still, but
-// knows how his rise slows and that the screen is his reaction's frames behind.
-bool PlainPlayer::topOfJumpSeen(const SeenFighter& seen, const SeenFighter& before) const {
-    if (seen.standing) return false;
-    const float rise = before.y - seen.y;
-    if (rise <= 0.0f || seen.rising <= 0.0f) return true;
-    return rise / seen.rising <= float(person_->reaction());
+// The top of the jump as the screen he saw shows it: he is seen rising no more. That screen is
+// his reaction's frames behind, and he does not make up for it: he has not worked out his jump to
+// the frame, he watches it.
+bool PlainPlayer::topOfJumpSeen(const SeenFighter& seen, const SeenFighter& before) {
+    return !seen.standing && seen.y >= before.y;
 }
 
 // The second jump of a long jump: once he sees the top of the first, a moment later.
@@ -486,6 +513,7 @@ HeldKeys PlainPlayer::steer(const SeenFighter& hero) const {
 HeldKeys PlainPlayer::startJump(const SeenFighter& hero, bool twice) {
     HeldKeys keys = steer(hero);
     keys.jump = true;
+    ranUp_ = false;
     jumpKeyFor_ = kJumpHold;
     sinceJump_ = 0;
     airborneSeen_ = false;
@@ -528,6 +556,7 @@ HeldKeys PlainPlayer::fly(const WorldView& seen, const WorldView& before) {
 
 HeldKeys PlainPlayer::fight(const WorldView& seen, const SeenFighter& foe) {
     HeldKeys keys;
+    ranUp_ = false;  // a fight ends any run at a pit
     const SeenFighter& hero = seen.hero;
     const bool toRight = foe.x > hero.x;
     const float dist = std::fabs(foe.x - hero.x);
@@ -543,7 +572,41 @@ HeldKeys PlainPlayer::fight(const WorldView& seen, const SeenFighter& foe) {
     return keys;
 }
 
-// On a lift he stands still until it has carried him across and stopped, then walks off.
+// Every lift on the screen he saw: how far he has now seen it go, and how long it has stood.
+void PlainPlayer::watchLifts(const WorldView& seen) {
+    for (const SeenPlatform& p : seen.platforms) {
+        if (!p.moves || p.hazard) continue;
+        const float right = p.x + float(p.w);
+        const auto [known, first] =
+            liftsSeen_.try_emplace(p.slot, LiftSeen{p.x, right, p.y, p.y, p.x, p.y});
+        if (first) continue;
+        LiftSeen& lift = known->second;
+        lift.left = std::min(lift.left, p.x);
+        lift.right = std::max(lift.right, right);
+        lift.top = std::min(lift.top, p.y);
+        lift.bottom = std::max(lift.bottom, p.y);
+        const bool still = p.x == lift.x && p.y == lift.y;
+        if (!still) lift.seenMoving = true;
+        lift.stillFor = still ? lift.stillFor + 1 : 0;
+        lift.x = p.x;
+        lift.y = p.y;
+    }
+}
+
+// A lift he has seen in the pit ahead of x, near his level: the way across it (0 for none).
+int PlainPlayer::liftOverPit(float x, float feet, float dir) const {
+    const float from = std::min(x, x + dir * kLiftLookAcross);
+    const float to = std::max(x, x + dir * kLiftLookAcross);
+    for (const auto& [slot, lift] : liftsSeen_) {
+        if (lift.right < from || lift.left > to) continue;
+        if (lift.top < feet + kLiftHeight && lift.bottom > feet - kLiftHeight) return slot;
+    }
+    return 0;
+}
+
+// On a lift he stands still, trying Up, as a lift that waits for its rider goes where he sends
+// it, until it has carried him across and stopped; one that stands under him longer than any
+// lift waits goes nowhere, and he steps off toward the exit.
 HeldKeys PlainPlayer::ride(const WorldView& seen, const WorldView& before,
                            const SeenPlatform& lift) {
     HeldKeys keys;
@@ -555,36 +618,44 @@ HeldKeys PlainPlayer::ride(const WorldView& seen, const WorldView& before,
     }
     const bool still = stillSince(lift, before);
     liftStill_ = still ? liftStill_ + 1 : 0;
-    const bool upright = lift.wayLeft + lift.w == lift.wayRight;
-    keys.up = upright;
+    keys.up = true;
     const float carried = std::max(std::fabs(lift.x - boardedX_), std::fabs(lift.y - boardedY_));
-    if (liftStill_ < kLiftRestFrames || carried < kLiftCarried) return keys;
-    const float dir = float(exitX_) > seen.hero.x ? 1.0f : -1.0f;
-    keys.right = dir > 0;
-    keys.left = dir < 0;
-    const float edge = seen.hero.x + dir * (float(seen.hero.halfWidth) + kLook + 40.0f);
-    if (wallAt(seen, edge, seen.hero.y) != kNoGround) return startJump(seen.hero, false);
-    if (pitAt(seen, edge, seen.hero.y))
-        return startJump(seen.hero, !withinOneJump(seen, seen.hero.x, seen.hero.y, dir));
+    const bool across = liftStill_ >= kLiftRestFrames && carried >= kLiftCarried;
+    return across || liftStill_ >= kLiftGoesNowhere ? stepOff(seen) : keys;
+}
+
+// Off a lift toward the exit: a wall or a pit just past its end he jumps.
+HeldKeys PlainPlayer::stepOff(const WorldView& seen) {
+    const SeenFighter& hero = seen.hero;
+    HeldKeys keys = steer(hero);
+    const float dir = keys.right ? 1.0f : -1.0f;
+    const float edge = hero.x + dir * (float(hero.halfWidth) + kLook + 40.0f);
+    if (wallAt(seen, edge, hero.y) != kNoGround) return startJump(hero, false);
+    if (pitAt(seen, edge, hero.y))
+        return startJump(hero, !withinOneJump(seen, hero.x, hero.y, dir));
     return keys;
 }
 
 // At a pit a lift crosses he waits at the edge until he sees the lift come alongside and stop
 // there, then steps on as far as its middle while it waits; one that has waited long already
-// may leave under his feet, and he lets it go.
-HeldKeys PlainPlayer::waitForLift(const WorldView& seen, const WorldView& before,
-                                  const SeenPlatform& plate, float ahead) {
+// may leave under his feet, and he lets it go. One he has never seen move he takes for a lift
+// that waits for its rider once it has stood there longer than any lift waits.
+HeldKeys PlainPlayer::waitForLift(const WorldView& seen, int lift, float ahead) {
     HeldKeys keys;
-    const bool still = stillSince(plate, before);
-    liftWaited_ = still ? liftWaited_ + 1 : 0;
+    const SeenPlatform* shown = platformIn(seen, lift);
+    if (shown == nullptr) return keys;
+    const SeenPlatform& plate = *shown;
+    const LiftSeen& known = liftsSeen_.at(lift);
     const SeenFighter& hero = seen.hero;
     const float dir = float(exitX_) > hero.x ? 1.0f : -1.0f;
     const float nearEnd = dir > 0 ? plate.x : plate.x + float(plate.w);
     const float middle = plate.x + float(plate.w) / 2.0f;
     const bool alongside = std::fabs(plate.y - hero.y) < kLiftLevel &&
                            std::fabs(nearEnd - hero.x) < float(hero.halfWidth) + kLiftBeside;
-    const bool waiting =
-        still && (liftWaited_ < kLiftBoardWithin || (middle - hero.x) * dir < 0.0f);
+    const bool justCome = known.seenMoving && known.stillFor < kLiftBoardWithin;
+    const bool waitsForHim = !known.seenMoving && known.stillFor >= kLiftGoesNowhere;
+    const bool boarding = (middle - hero.x) * dir < 0.0f;
+    const bool waiting = known.stillFor > 0 && (justCome || waitsForHim || boarding);
     const bool shortOfMiddle = (middle - ahead) * dir > 0.0f;
     keys.right = alongside && waiting && shortOfMiddle && dir > 0;
     keys.left = alongside && waiting && shortOfMiddle && dir < 0;
@@ -603,20 +674,26 @@ HeldKeys PlainPlayer::walk(const WorldView& seen, const WorldView& before, float
     }
     keys.right = dir > 0;
     keys.left = dir < 0;
-    const float edge = ahead + dir * (float(hero.halfWidth) + kLook);
+    const float front = ahead + dir * float(hero.halfWidth);
+    const float edge = front + dir * kLook;
     const int wall = wallAt(seen, edge, hero.y);
-    const bool pit = wall == kNoGround && pitAt(seen, edge, hero.y);
-    bool jump =
-        wall != kNoGround || hazardAhead(seen, ahead + dir * float(hero.halfWidth), hero.y, dir);
+    // A pit he jumps as the front of his body comes to the ground's end, to carry furthest, a wall
+    // or a hazard a little before he comes to it. Backed off for a run at a pit, he judges it
+    // again once the screen shows him running at it.
+    const bool pit = wall == kNoGround && runUpShownIn_ == 0 && pitAt(seen, front, hero.y);
+    bool jump = wall != kNoGround || hazardAhead(seen, front, hero.y, dir);
     bool twice = wall != kNoGround && hero.y - float(wall) > kSingleJumpWall;
     if (pit) {
         const bool nearSide = withinOneJump(seen, ahead, hero.y, dir);
-        const SeenPlatform* lift = liftAcross(seen, ahead, hero.y, dir);
-        if (lift != nullptr && !nearSide) return waitForLift(seen, before, *lift, ahead);
+        const int lift = liftOverPit(ahead, hero.y, dir);
+        if (lift != 0 && !nearSide) return waitForLift(seen, lift, ahead);
         const float seenSpeed = std::fabs(ahead - hero.x) / float(person_->reaction());
         const bool slow = seenSpeed < kRunUpSpeed * hero.topSpeed;
-        if (slow && !pitBetween(seen, hero.x, hero.x - dir * kRunUpRoom, hero.y)) {
+        // One run-up at a time: from one that did not bring him up to speed he jumps as he is.
+        if (slow && !ranUp_ && !pitBetween(seen, hero.x, hero.x - dir * kRunUpRoom, hero.y)) {
             runUp_ = kRunUpFrames;
+            runUpShownIn_ = kRunUpFrames + person_->reaction();
+            ranUp_ = true;
             return walk(seen, before, ahead);
         }
         jump = true;

@@ -1,11 +1,13 @@
 #pragma once
 // The plain player: a scripted player 1 who plays like a person, drawn from a crowd of people.
 // Each person sees the screen as it was 10 to 20 frames ago (167 to 333 ms of reaction, drawn
-// once for him), presses every key a further 0 to 4 frames late, holds it at least 3 frames,
-// follows one simple way of playing on every stage and never knows the game's dice: his own dice
-// are his alone. He never replays or searches: when he is lost he starts again from the last
-// check point, as a person does, and plays on. What the stages must allow is measured by the
-// crowd: how many persons reach the exit, with how many deaths and how much life left.
+// once for him), and only what the camera showed on it. He presses every key a further 0 to 4
+// frames late, holds it at least 3 frames, follows one simple way of playing on every stage and
+// never knows the game's dice: his own dice are his alone. What he knows of the level beyond the
+// screen he saw is what watching it taught him. He never replays or searches: when he is lost he
+// starts again from the last check point, as a person does, and plays on. What the stages must
+// allow is measured by the crowd: how many persons reach the exit, with how many deaths and how
+// much life left.
 #include <deque>
 #include <map>
 #include <random>
@@ -23,7 +25,6 @@ struct SeenFighter {
     int face = 0;
     int halfWidth = 0;
     float topSpeed = 0.0f;  // his walking speed, which he knows
-    float rising = 0.0f;    // how fast his rise slows, frame by frame, which he knows too
     bool standing = false;  // on a platform
     bool striking = false;  // a blow of his is on its way
     bool down = false;      // knocked down or reeling from a hit
@@ -49,10 +50,20 @@ struct SeenPlatform {
     bool hazard = false;
     bool liquid = false;
     bool oneWay = false;
-    bool moves = false;
-    // The ends of a moving platform's way: its leftmost and rightmost x, its highest and lowest y.
-    int wayLeft = 0;
-    int wayRight = 0;
+    bool moves = false;  // a lift, or a rolling log: drawn as one
+};
+
+// A lift as he has come to know it by watching: how far he has seen its plate go, and how long
+// he has seen it stand where it stands now.
+struct LiftSeen {
+    float left = 0.0f;  // the furthest left and right he has seen its ends
+    float right = 0.0f;
+    float top = 0.0f;  // the highest and lowest he has seen its top
+    float bottom = 0.0f;
+    float x = 0.0f;  // where he saw it last
+    float y = 0.0f;
+    int stillFor = 0;         // frames he has seen it stand there
+    bool seenMoving = false;  // ... since he saw it come there
 };
 
 // One frame of the screen.
@@ -64,7 +75,7 @@ struct WorldView {
     bool talking = false;  // words on screen, or a scene that attack moves on
 };
 
-// What the screen shows now.
+// What the screen shows now: what lies in the camera's rectangle of the level.
 WorldView lookAtScreen();
 
 // One person of the crowd: how quickly he answers, and the dice of his own hands.
@@ -120,15 +131,17 @@ class PlainPlayer {
     HeldKeys steer(const SeenFighter& hero) const;
     HeldKeys startJump(const SeenFighter& hero, bool twice);
     HeldKeys secondJump(const SeenFighter& hero);
-    bool topOfJumpSeen(const SeenFighter& seen, const SeenFighter& before) const;
+    static bool topOfJumpSeen(const SeenFighter& seen, const SeenFighter& before);
     bool secondJumpNow(const WorldView& seen, const WorldView& before);
     bool guardNow(const WorldView& seen);
     HeldKeys fly(const WorldView& seen, const WorldView& before);
     HeldKeys fight(const WorldView& seen, const SeenFighter& foe);
+    void watchLifts(const WorldView& seen);
+    int liftOverPit(float x, float feet, float dir) const;
     HeldKeys ride(const WorldView& seen, const WorldView& before, const SeenPlatform& lift);
+    HeldKeys stepOff(const WorldView& seen);
     HeldKeys walk(const WorldView& seen, const WorldView& before, float ahead);
-    HeldKeys waitForLift(const WorldView& seen, const WorldView& before, const SeenPlatform& plate,
-                         float ahead);
+    HeldKeys waitForLift(const WorldView& seen, int lift, float ahead);
     bool tap(int& wait, int every);
 
     int exitX_;
@@ -144,11 +157,13 @@ class PlainPlayer {
     bool dangerWas_ = false;  // a blow or a knife was coming in the last frame he saw
     int guardIn_ = 0;         // frames until he guards against what he sees coming
     int runUp_ = 0;           // frames still to back off for a run at a pit
+    int runUpShownIn_ = 0;    // frames until the screen shows him done backing off
+    bool ranUp_ = false;      // he has backed off for a run since he last jumped or fought
     int liftStill_ = 0;       // frames the lift under him has been seen standing still
-    int liftWaited_ = 0;      // frames the lift he waits for has been seen waiting at his edge
     float boardedX_ = 0.0f;   // where the lift stood when he boarded it
     float boardedY_ = 0.0f;
     bool riding_ = false;
+    std::map<int, LiftSeen> liftsSeen_;  // by platform slot
 };
 
 // A person of the crowd at the keys of player 1: before each frame of play he takes in the

@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "characters/character_slots.h"
 #include "game/plain_player.h"
+#include "shared/camera_state.h"
 #include "shared/facing.h"
 #include "shared/game_state.h"
+#include "support/captured_output.h"
+#include "support/demo_level_fixture.h"
+#include "support/placing.h"
+#include "world/platforms.h"
 
 namespace {
 
@@ -138,13 +144,8 @@ TEST(PlainPlayerTest, StrikesGuardsJumpsAndWaitsAsHeSees) {
          [](WorldView& v) {
              v.platforms[0].w = 1040;
              v.platforms.push_back({.x = 1500.0f, .y = 600.0f, .w = 2000, .h = 700});
-             v.platforms.push_back({.x = 1350.0f,
-                                    .y = 600.0f,
-                                    .w = 128,
-                                    .h = 16,
-                                    .moves = true,
-                                    .wayLeft = 1040,
-                                    .wayRight = 1500});
+             v.platforms.push_back(
+                 {.slot = 3, .x = 1350.0f, .y = 600.0f, .w = 128, .h = 16, .moves = true});
          },
          [](const HeldKeys& k) { return !k.right && !k.left && !k.jump; }},
     };
@@ -157,6 +158,143 @@ TEST(PlainPlayerTest, StrikesGuardsJumpsAndWaitsAsHeSees) {
         WorldView before = seen;
         before.hero.x -= seen.hero.topSpeed;
         EXPECT_TRUE(c.answer(player.next(seen, before))) << c.what;
+    }
+}
+
+// A pit from x 1040 to 1400 before him, too wide for one jump, and he stands at its edge.
+WorldView atAWidePit() {
+    WorldView view = openGround();
+    view.hero.x = 1030.0f;
+    view.platforms[0].w = 1040;
+    view.platforms.push_back({.x = 1400.0f, .y = 600.0f, .w = 2000, .h = 700});
+    return view;
+}
+
+// Plays the screens one after another to a steady player and gives his keys for each.
+std::vector<HeldKeys> answersTo(const std::vector<WorldView>& screens) {
+    Person person = Person::steady(kReaction);
+    PlainPlayer player(5000, person);
+    std::vector<HeldKeys> keys;
+    for (size_t i = 1; i < screens.size(); ++i)
+        keys.push_back(player.next(screens[i], screens[i - 1]));
+    return keys;
+}
+
+// He presses jump again when the screen he sees shows his rise ended, as late as his reaction
+// makes it: he does not work out from his rise when its top will come.
+TEST(PlainPlayerTest, JumpsAgainOnlyOnceTheScreenShowsHisRiseEnded) {
+    std::vector<WorldView> screens;
+    WorldView before = atAWidePit();
+    before.hero.x -= before.hero.topSpeed;
+    screens.push_back(before);
+    WorldView view = atAWidePit();
+    screens.push_back(view);
+    view.hero.standing = false;
+    constexpr int kRise = 16;  // frames of rising, slower each frame, then a frame at the top
+    int topShown = 0;
+    for (int frame = 1; frame <= kRise + 6; ++frame) {
+        view.hero.x += view.hero.topSpeed;
+        view.hero.y -= float(std::max(kRise - frame + 1, 0));
+        if (frame == kRise + 1) topShown = static_cast<int>(screens.size()) - 1;
+        screens.push_back(view);
+    }
+    const std::vector<HeldKeys> keys = answersTo(screens);
+    ASSERT_TRUE(keys[0].jump) << "he jumps at the pit";
+    int again = 0;
+    for (size_t i = 1; i < keys.size() && again == 0; ++i)
+        if (keys[i].jump && !keys[i - 1].jump) again = static_cast<int>(i);
+    EXPECT_EQ(again, topShown) << "the second press, by the screens he saw";
+}
+
+// A lift in the pit that he has not seen come to his edge he waits for; one he sees come and stop
+// there he steps on at once; one that stands there all the time he has watched it he takes, once
+// it has stood longer than any lift waits, for one that waits for its rider.
+TEST(PlainPlayerTest, BoardsALiftHeHasSeenComeToHisEdgeOrSeenWaitForItsRider) {
+    const auto liftAt = [](float x) {
+        WorldView view = atAWidePit();
+        view.platforms.push_back(
+            {.slot = 3, .x = x, .y = 600.0f, .w = 192, .h = 8, .oneWay = true, .moves = true});
+        return view;
+    };
+    const auto steppedOnAt = [](const std::vector<HeldKeys>& keys) {
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (keys[i].right) return static_cast<int>(i);
+        return -1;
+    };
+    const std::vector<WorldView> standing(120, liftAt(1040.0f));
+    EXPECT_EQ(steppedOnAt(answersTo(standing)), -1) << "a lift standing since he saw it";
+    std::vector<WorldView> coming;
+    for (float x = 1200.0f; x > 1040.0f; x -= 2.0f)
+        coming.push_back(liftAt(x));
+    const int arrived = static_cast<int>(coming.size());
+    coming.resize(coming.size() + 20, liftAt(1040.0f));
+    const int on = steppedOnAt(answersTo(coming));
+    EXPECT_GE(on, arrived - 1) << "a lift seen coming, before it stopped";
+    EXPECT_LT(on, arrived + 4) << "a lift seen coming and stopping";
+    const std::vector<WorldView> waiting(400, liftAt(1040.0f));
+    EXPECT_GT(steppedOnAt(answersTo(waiting)), 200) << "a lift that waits for its rider";
+}
+
+// On a lift that stands under him he tries Up, and when it goes nowhere he steps off toward the
+// exit.
+TEST(PlainPlayerTest, StepsOffALiftThatGoesNowhere) {
+    WorldView view = openGround();
+    view.platforms.push_back(
+        {.slot = 3, .x = 900.0f, .y = 600.0f, .w = 192, .h = 8, .oneWay = true, .moves = true});
+    const std::vector<HeldKeys> keys = answersTo(std::vector<WorldView>(400, view));
+    EXPECT_TRUE(keys[10].up && !keys[10].right) << "he tries Up on it first";
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [](const HeldKeys& k) { return k.right; }))
+        << "he never steps off";
+}
+
+// Too slow at a pit's edge, he backs off for a run at it once; when the run does not bring him up
+// to speed either, he jumps from where he is.
+TEST(PlainPlayerTest, BacksOffForARunOnceAndThenJumpsAsHeIs) {
+    Person person = Person::steady(kReaction);
+    PlainPlayer player(5000, person);
+    const WorldView seen = atAWidePit();
+    WorldView before = seen;
+    before.hero.x -= 1.0f;  // walking, not running
+    std::vector<HeldKeys> keys;
+    for (int frame = 0; frame < 100; ++frame)
+        keys.push_back(player.next(seen, before));
+    EXPECT_TRUE(keys[0].left) << "he backs off";
+    const auto jump =
+        std::find_if(keys.begin(), keys.end(), [](const HeldKeys& k) { return k.jump; });
+    ASSERT_NE(jump, keys.end()) << "he never jumps";
+    EXPECT_FALSE(std::any_of(jump - 10, jump, [](const HeldKeys& k) { return k.left; }))
+        << "he backed off again";
+}
+
+class PlainPlayerScreenTest : public DemoLevelTest {};
+
+int firstFoe() {
+    for (int guy = kMaxPlayers + 1; guy <= kMaxCharacters; ++guy)
+        if (zOn[guy] == 1 && zTeam[guy] != zTeam[1]) return guy;
+    return 0;
+}
+
+// He sees what the camera shows of the level and no more: a foe off the screen is unknown to him,
+// and the ground and every other still platform reach no further than the screen's edges.
+TEST_F(PlainPlayerScreenTest, SeesWhatTheCameraShowsAndNoMore) {
+    printed([] { runLevel(1, kNormal, 0); });
+    key(kRightArrow, true);
+    ASSERT_TRUE(playUntil(600, [] { return firstFoe() != 0; })) << "the first foe never came";
+    key(kRightArrow, false);
+    playFrames(30);
+    const int foe = firstFoe();
+    placeFighter(foe, zx[1] + 200.0f, zy[1]);
+    EXPECT_EQ(lookAtScreen().foes.size(), 1u) << "a foe on the screen";
+    placeFighter(foe, viewRight + 200.0f, zy[1]);
+    EXPECT_TRUE(lookAtScreen().foes.empty()) << "a foe off the screen";
+    int offScreen = 0;
+    for (int p = 1; p <= platAmount; ++p)
+        offScreen += platOn[p] != 0 && platX[p] > viewRight ? 1 : 0;
+    ASSERT_GT(offScreen, 0);
+    for (const SeenPlatform& p : lookAtScreen().platforms) {
+        if (p.moves) continue;
+        EXPECT_GE(p.x, viewLeft) << "platform " << p.slot;
+        EXPECT_LE(p.x + float(p.w), viewRight) << "platform " << p.slot;
     }
 }
 
