@@ -2,7 +2,9 @@
 // and his own hands, play every stage on EASY and NORMAL. That is what proves a person can finish:
 // on EASY every person reaches the exit with two deaths at most; on NORMAL 27 of 30 with three at
 // most and every one of them with six at most, the slowest (a reaction of 18 to 20 frames) eight
-// times in ten with three at most; on the summit the warlord falls to player 1.
+// times in ten with three at most; on the summit the warlord falls to player 1. EASY is for slow
+// players too: a crowd of 30 others with reactions of 21 to 26 frames (350 to 430 ms, a tired or
+// casual player) plays every stage on EASY by the same rule.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,15 +23,35 @@ constexpr unsigned kCrowd = 30;
 constexpr int kFinalStage = 50;
 constexpr int kMostDeaths = 6;  // a play that has not cleared by then is given up
 
+constexpr Reactions kSlowCrowd{21, 26};
+constexpr int kLongestReaction = 60;  // a second: a range asked for reaches no further
+
 struct StageRule {
     int map;
     int difficulty;
+    Reactions reactions = Person::kCrowd;
 };
 
 std::string playName(const StageRule& rule) {
     const std::string stage =
         rule.map == kFinalStage ? "the summit" : "1-" + std::to_string(rule.map);
     return stage + (rule.difficulty == kEasy ? " EASY" : " NORMAL");
+}
+
+// TARVOSS_PLAIN_REACTIONS: the crowd's reactions in frames, one ("22") or a range ("21-26"),
+// for any crowd test; none set, the test's own.
+std::optional<Reactions> reactionsAsked(Reactions own) {
+    const char* asked = std::getenv("TARVOSS_PLAIN_REACTIONS");
+    if (asked == nullptr) return own;
+    int first = 0;
+    int last = 0;
+    char end = 0;
+    if (std::sscanf(asked, "%d%c", &first, &end) == 1)
+        last = first;
+    else if (std::sscanf(asked, "%d-%d%c", &first, &last, &end) != 2)
+        return std::nullopt;
+    if (first < 1 || last < first || last > kLongestReaction) return std::nullopt;
+    return Reactions{first, last};
 }
 
 struct PersonRange {
@@ -83,9 +105,12 @@ struct Tally {
     }
 };
 
-const char* bandOf(int reaction) {
+std::string bandOf(int reaction) {
+    if (reaction < 10) return "1-9";
     if (reaction <= 13) return "10-13";
-    return reaction <= 17 ? "14-17" : "18-20";
+    if (reaction <= 17) return "14-17";
+    if (reaction <= 20) return "18-20";
+    return reaction <= 26 ? "21-26" : "27-" + std::to_string(kLongestReaction);
 }
 
 class CrowdStageTest : public testing::TestWithParam<StageRule> {};
@@ -97,12 +122,16 @@ TEST_P(CrowdStageTest, ThePersonsOfTheCrowdClearTheStage) {
     const std::optional<PersonRange> persons = personsAsked();
     ASSERT_TRUE(persons.has_value())
         << "TARVOSS_PLAIN_SEEDS names no person: give one (7) or a range (31-60)";
+    const std::optional<Reactions> reactions = reactionsAsked(rule.reactions);
+    ASSERT_TRUE(reactions.has_value())
+        << "TARVOSS_PLAIN_REACTIONS names no reaction: give one (22) or a range (21-26) of 1 to "
+        << kLongestReaction << " frames";
     const bool easy = rule.difficulty == kEasy;
     Tally crowd;
     std::map<std::string, Tally> bands;
     std::map<int, int> lifeLostTo;
     for (unsigned number = persons->first; number <= persons->last; ++number) {
-        const Person person(number);
+        const Person person(number, *reactions);
         const PlainPlay play = playStage(rule.map, rule.difficulty, person, number, kMostDeaths);
         const bool clear =
             play.cleared && play.standingAtTheExit && (rule.map != kFinalStage || play.bossBeaten);
@@ -138,16 +167,18 @@ TEST_P(CrowdStageTest, ThePersonsOfTheCrowdClearTheStage) {
         << slowest.played;
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, CrowdStageTest,
-                         testing::Values(StageRule{1, kNormal}, StageRule{1, kEasy},
-                                         StageRule{2, kNormal}, StageRule{2, kEasy},
-                                         StageRule{3, kNormal}, StageRule{3, kEasy},
-                                         StageRule{4, kNormal}, StageRule{4, kEasy},
-                                         StageRule{5, kNormal}, StageRule{5, kEasy},
-                                         StageRule{50, kNormal}, StageRule{50, kEasy}),
-                         [](const testing::TestParamInfo<StageRule>& info) {
-                             return "Map" + std::to_string(info.param.map) +
-                                    (info.param.difficulty == kEasy ? "Easy" : "Normal");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Stages, CrowdStageTest,
+    testing::Values(StageRule{1, kNormal}, StageRule{1, kEasy}, StageRule{1, kEasy, kSlowCrowd},
+                    StageRule{2, kNormal}, StageRule{2, kEasy}, StageRule{2, kEasy, kSlowCrowd},
+                    StageRule{3, kNormal}, StageRule{3, kEasy}, StageRule{3, kEasy, kSlowCrowd},
+                    StageRule{4, kNormal}, StageRule{4, kEasy}, StageRule{4, kEasy, kSlowCrowd},
+                    StageRule{5, kNormal}, StageRule{5, kEasy}, StageRule{5, kEasy, kSlowCrowd},
+                    StageRule{50, kNormal}, StageRule{50, kEasy}, StageRule{50, kEasy, kSlowCrowd}),
+    [](const testing::TestParamInfo<StageRule>& info) {
+        return "Map" + std::to_string(info.param.map) +
+               (info.param.difficulty == kEasy ? "Easy" : "Normal") +
+               (info.param.reactions == kSlowCrowd ? "Slow" : "");
+    });
 
 }  // namespace

@@ -360,10 +360,16 @@ WorldView lookAtScreen() {
     return view;
 }
 
-Person::Person(unsigned number) {
-    std::seed_seq seed{number, 0x7a75u};
-    dice_.seed(seed);
-    reaction_ = kQuickest + roll(kSlowest - kQuickest + 1);
+Person::Person(unsigned number, Reactions reactions) {
+    if (reactions == kCrowd) {
+        std::seed_seq seed{number, 0x7a75u};
+        dice_.seed(seed);
+    } else {
+        std::seed_seq seed{number, 0x7a75u, static_cast<unsigned>(reactions.quickest),
+                           static_cast<unsigned>(reactions.slowest)};
+        dice_.seed(seed);
+    }
+    reaction_ = reactions.quickest + roll(reactions.slowest - reactions.quickest + 1);
 }
 
 Person::Person(unsigned number, int reaction) : Person(number) {

@@ -1,13 +1,13 @@
 #pragma once
 // The plain player: a scripted player 1 who plays like a person, drawn from a crowd of people.
 // Each person sees the screen as it was 10 to 20 frames ago (167 to 333 ms of reaction, drawn
-// once for him), and only what the camera showed on it. He presses every key a further 0 to 4
-// frames late, holds it at least 3 frames, follows one simple way of playing on every stage and
-// never knows the game's dice: his own dice are his alone. What he knows of the level beyond the
-// screen he saw is what watching it taught him. He never replays or searches: when he is lost he
-// starts again from the last check point, as a person does, and plays on. What the stages must
-// allow is measured by the crowd: how many persons reach the exit, with how many deaths and how
-// much life left.
+// once for him; a crowd of slower people is drawn from other reactions), and only what the
+// camera showed on it. He presses every key a further 0 to 4 frames late, holds it at least 3
+// frames, follows one simple way of playing on every stage and never knows the game's dice: his
+// own dice are his alone. What he knows of the level beyond the screen he saw is what watching it
+// taught him. He never replays or searches: when he is lost he starts again from the last check
+// point, as a person does, and plays on. What the stages must allow is measured by the crowd: how
+// many persons reach the exit, with how many deaths and how much life left.
 #include <deque>
 #include <map>
 #include <random>
@@ -78,13 +78,22 @@ struct WorldView {
 // What the screen shows now: what lies in the camera's rectangle of the level.
 WorldView lookAtScreen();
 
+// The reactions a crowd is drawn from, in frames, both ends included.
+struct Reactions {
+    int quickest = 10;
+    int slowest = 20;
+    bool operator==(const Reactions&) const = default;
+};
+
 // One person of the crowd: how quickly he answers, and the dice of his own hands.
 class Person {
   public:
-    static constexpr int kQuickest = 10;
-    static constexpr int kSlowest = 20;
-    // Person `number` of the crowd; the same number is always the same person.
-    explicit Person(unsigned number);
+    static constexpr Reactions kCrowd{};
+    static constexpr int kQuickest = kCrowd.quickest;
+    static constexpr int kSlowest = kCrowd.slowest;
+    // Person `number` of the crowd; the same number is always the same person. A crowd of other
+    // reactions is other people: each has dice of his own.
+    explicit Person(unsigned number, Reactions reactions = kCrowd);
     // The same person with another reaction.
     Person(unsigned number, int reaction);
     // A person whose hands are never late and who never misses a guard: his way of playing alone.
