@@ -70,6 +70,7 @@ constexpr int kLiftRestFrames = 4;     // a lift seen still this long has come t
 constexpr float kLiftCarried = 60.0f;  // a lift that moved him this far has crossed
 // A lift seen waiting at the edge longer than this may leave before he is on it.
 constexpr int kLiftBoardWithin = 90;
+constexpr float kLiftMiddle = 24.0f;  // this near its middle he stands on a lift for good
 // A lift standing under him this long goes nowhere: longer than a lift waits at an end of its run.
 constexpr int kLiftGoesNowhere = 240;
 // A lift he has seen this far ahead, over the ground's end, is the way across the pit there...
@@ -259,15 +260,19 @@ bool withinOneJump(const WorldView& view, float x, float feet, float dir) {
     return false;
 }
 
-// The platform he stands on; none when none is seen under him.
+// The platform he stands on; none when none is seen under him. His feet stand on one up to half
+// his body past its end; of two there, the one nearer their middle.
 const SeenPlatform* platformUnder(const WorldView& view) {
     const SeenFighter& hero = view.hero;
     if (!hero.standing) return nullptr;
     const SeenPlatform* best = nullptr;
+    float nearest = float(hero.halfWidth);
     for (const SeenPlatform& p : view.platforms) {
-        if (p.w <= 0 || hero.x < p.x || hero.x > p.x + float(p.w)) continue;
-        if (std::fabs(p.y - hero.y) > 6.0f) continue;
+        if (p.w <= 0 || std::fabs(p.y - hero.y) > 6.0f) continue;
+        const float off = std::max({p.x - hero.x, hero.x - (p.x + float(p.w)), 0.0f});
+        if (off > nearest) continue;
         best = &p;
+        nearest = off;
     }
     return best;
 }
@@ -467,7 +472,7 @@ HeldKeys PlainPlayer::next(const WorldView& seen, const WorldView& before) {
     if (hazardComing(seen, before, hero.x, hero.y, reaction)) return startJump(hero, false);
     if (const SeenFighter* foe = foeToFight(seen)) return fight(seen, *foe);
     const SeenPlatform* under = platformUnder(seen);
-    if (under != nullptr && under->moves) return ride(seen, before, *under);
+    if (under != nullptr && under->moves) return ride(seen, before, *under, ahead);
     riding_ = false;
     return walk(seen, before, ahead);
 }
@@ -610,22 +615,31 @@ int PlainPlayer::liftOverPit(float x, float feet, float dir) const {
     return 0;
 }
 
-// On a lift he stands still, trying Up, as a lift that waits for its rider goes where he sends
-// it, until it has carried him across and stopped; one that stands under him longer than any
-// lift waits goes nowhere, and he steps off toward the exit.
-HeldKeys PlainPlayer::ride(const WorldView& seen, const WorldView& before,
-                           const SeenPlatform& lift) {
+// On a lift he steps on as far as its middle while it stands, then stands still, trying Up, as a
+// lift that waits for its rider goes where he sends it, until it has carried him across and
+// stopped; one that stands under him longer than any lift waits goes nowhere, and he steps off
+// toward the exit.
+HeldKeys PlainPlayer::ride(const WorldView& seen, const WorldView& before, const SeenPlatform& lift,
+                           float ahead) {
     HeldKeys keys;
     if (!riding_) {
         riding_ = true;
         boardedX_ = lift.x;
         boardedY_ = lift.y;
         liftStill_ = 0;
+        onItsMiddle_ = false;
     }
     const bool still = stillSince(lift, before);
     liftStill_ = still ? liftStill_ + 1 : 0;
     keys.up = true;
     const float carried = std::max(std::fabs(lift.x - boardedX_), std::fabs(lift.y - boardedY_));
+    const float toMiddle = lift.x + float(lift.w) / 2.0f - ahead;
+    onItsMiddle_ = onItsMiddle_ || carried >= kLiftCarried || std::fabs(toMiddle) < kLiftMiddle;
+    if (!onItsMiddle_) {
+        keys.right = still && toMiddle > 0.0f;
+        keys.left = still && toMiddle < 0.0f;
+        return keys;
+    }
     const bool across = liftStill_ >= kLiftRestFrames && carried >= kLiftCarried;
     return across || liftStill_ >= kLiftGoesNowhere ? stepOff(seen) : keys;
 }

@@ -147,7 +147,8 @@ class PlainPlayer {
     HeldKeys fight(const WorldView& seen, const SeenFighter& foe);
     void watchLifts(const WorldView& seen);
     int liftOverPit(float x, float feet, float dir) const;
-    HeldKeys ride(const WorldView& seen, const WorldView& before, const SeenPlatform& lift);
+    HeldKeys ride(const WorldView& seen, const WorldView& before, const SeenPlatform& lift,
+                  float ahead);
     HeldKeys stepOff(const WorldView& seen);
     HeldKeys walk(const WorldView& seen, const WorldView& before, float ahead);
     HeldKeys waitForLift(const WorldView& seen, int lift, float ahead);
@@ -172,6 +173,7 @@ class PlainPlayer {
     float boardedX_ = 0.0f;   // where the lift stood when he boarded it
     float boardedY_ = 0.0f;
     bool riding_ = false;
+    bool onItsMiddle_ = false;  // he has stepped on as far as the middle of the lift he rides
     std::map<int, LiftSeen> liftsSeen_;  // by platform slot
 };
 

@@ -247,6 +247,33 @@ TEST(PlainPlayerTest, StepsOffALiftThatGoesNowhere) {
         << "he never steps off";
 }
 
+// Carried across on the end of a lift, his feet's middle a little past the end of its plate, he
+// knows he rides it, and once it has stopped he walks off it toward the exit without waiting for
+// it to take him back.
+TEST(PlainPlayerTest, WalksOffALiftHeRodeOnItsEnd) {
+    WorldView view = openGround();
+    view.platforms[0].w = 900;
+    view.platforms.push_back({.x = 1400.0f, .y = 440.0f, .w = 2000, .h = 700});
+    view.platforms.push_back(
+        {.slot = 3, .x = 1010.0f, .y = 600.0f, .w = 192, .h = 8, .oneWay = true, .moves = true});
+    SeenPlatform& lift = view.platforms.back();
+    std::vector<WorldView> screens;
+    for (int frame = 0; frame < 200; ++frame) {
+        if (frame >= 20 && lift.y > 440.0f) {
+            lift.x += 1.0f;
+            lift.y -= 1.0f;
+        }
+        const bool stopped = lift.y <= 440.0f;
+        view.hero.x = stopped && frame > 190 ? view.hero.x + 4.0f : lift.x - 10.0f;
+        view.hero.y = lift.y;
+        screens.push_back(view);
+    }
+    const std::vector<HeldKeys> keys = answersTo(screens);
+    EXPECT_TRUE(keys[100].up && !keys[100].right) << "he rides it";
+    for (size_t frame = 186; frame < keys.size(); ++frame)
+        EXPECT_TRUE(keys[frame].right) << "frame " << frame;
+}
+
 // Too slow at a pit's edge, he backs off for a run at it once; when the run does not bring him up
 // to speed either, he jumps from where he is.
 TEST(PlainPlayerTest, BacksOffForARunOnceAndThenJumpsAsHeIs) {
