@@ -34,10 +34,12 @@ constexpr int kAmbushEvent = 90;
 constexpr int kFrontLayer = 4;
 constexpr int kPlateHeight = 4;  // laid on the ground as a strip is, so that walkers press it
 
+constexpr int kNotOnEasy = -1;
+
 struct Foe {
     int type;
     int aiLevel;
-    int easyAiLevel = 0;  // on EASY, when not 0
+    int easyAiLevel = 0;  // on EASY, when not 0; kNotOnEasy: he does not come on EASY
 };
 
 constexpr int levelOn(const Foe& foe, int difficulty) {
@@ -136,6 +138,7 @@ const std::vector<StageWaves>& allStages() {
           {4520, 4680, {{kHeavy, 3}, {kKicker, 3}}, kNormalOnly}},
          6050,
          {6390, {{kHeavy, 3}, {kThrower, 3}, {kKicker, 3}}}},
+        // On EASY the ridge's brutes and the heavies of its ambush fight calmer.
         {4,
          {{230, 650, {{kKicker, 3}, {kBrute, 3, 2}}},
           {700, 980, {{kKicker, 3}, {kKicker, 3}}},
@@ -147,17 +150,18 @@ const std::vector<StageWaves>& allStages() {
         // The keep's fights stand well clear of its pits. The foes past the lift wait far
         // enough in for a player to land on the wall before they reach him. It is the longest
         // stage: its kickers, who deal the most, are the calmest, its slow heavies the sharpest,
-        // and its last stretch holds the ambush and one kicker more.
+        // and its last stretch holds the ambush and one kicker more. On EASY, for a slow or tired
+        // player, all its foes fight calmer and its ambush comes two strong.
         {5,
-         {{380, 800, {{kKicker, 2}, {kBrute, 3}}},
-          {1100, 1300, {{kKicker, 2}, {kHeavy, 5, 3}}},
-          {3380, 3800, {{kKicker, 2}, {kThrower, 3}, {kHeavy, 5, 3}}},
-          {4000, 4160, {{kHeavy, 5, 3}, {kKicker, 3}}},
-          {4880, 5300, {{kKicker, 3}, {kThrower, 4}}},
+         {{380, 800, {{kKicker, 2, 1}, {kBrute, 3, 2}}},
+          {1100, 1300, {{kKicker, 2, 1}, {kHeavy, 5, 3}}},
+          {3380, 3800, {{kKicker, 2, 1}, {kThrower, 3, 2}, {kHeavy, 5, 3}}},
+          {4000, 4160, {{kHeavy, 5, 3}, {kKicker, 3, 2}}},
+          {4880, 5300, {{kKicker, 3, 2}, {kThrower, 4, 2}}},
           {5600, 5850, {{kHeavy, 5, 3}}},
           {6100, 6300, {{kKicker, 2}}, kNormalOnly}},
          7672,
-         {7812, {{kHeavy, 5, 3}, {kKicker, 3}, {kBrute, 3}}}},
+         {7812, {{kHeavy, 5, 3}, {kKicker, 3, 2}, {kBrute, 3, kNotOnEasy}}}},
     };
     return stages;
 }
@@ -168,6 +172,7 @@ std::vector<MapSpawnerStep> stepsOf(const std::vector<Foe>& foes, int x, int y, 
                                     int difficulty) {
     std::vector<MapSpawnerStep> steps;
     for (const Foe& foe : foes) {
+        if (levelOn(foe, difficulty) == kNotOnEasy) continue;
         MapSpawnerStep step =
             contentkit::fighterStep({.type = foe.type,
                                      .x = x,
