@@ -38,20 +38,34 @@ std::string playName(const StageRule& rule) {
     return stage + (rule.difficulty == kEasy ? " EASY" : " NORMAL");
 }
 
+// Both ends of a range of whole numbers, included.
+struct Range {
+    int first;
+    int last;
+};
+
+// The range an environment variable names, one number ("7") or two ("31-60"); none set, `own`;
+// anything else, none.
+std::optional<Range> rangeAsked(const char* variable, Range own) {
+    const char* asked = std::getenv(variable);
+    if (asked == nullptr) return own;
+    Range range{0, 0};
+    char end = 0;
+    if (std::sscanf(asked, "%d%c", &range.first, &end) == 1)
+        range.last = range.first;
+    else if (std::sscanf(asked, "%d-%d%c", &range.first, &range.last, &end) != 2)
+        return std::nullopt;
+    if (range.first < 1 || range.last < range.first) return std::nullopt;
+    return range;
+}
+
 // TARVOSS_PLAIN_REACTIONS: the crowd's reactions in frames, one ("22") or a range ("21-26"),
 // for any crowd test; none set, the test's own.
 std::optional<Reactions> reactionsAsked(Reactions own) {
-    const char* asked = std::getenv("TARVOSS_PLAIN_REACTIONS");
-    if (asked == nullptr) return own;
-    int first = 0;
-    int last = 0;
-    char end = 0;
-    if (std::sscanf(asked, "%d%c", &first, &end) == 1)
-        last = first;
-    else if (std::sscanf(asked, "%d-%d%c", &first, &last, &end) != 2)
-        return std::nullopt;
-    if (first < 1 || last < first || last > kLongestReaction) return std::nullopt;
-    return Reactions{first, last};
+    const std::optional<Range> asked =
+        rangeAsked("TARVOSS_PLAIN_REACTIONS", {own.quickest, own.slowest});
+    if (!asked || asked->last > kLongestReaction) return std::nullopt;
+    return Reactions{asked->first, asked->last};
 }
 
 struct PersonRange {
@@ -61,18 +75,9 @@ struct PersonRange {
 
 // TARVOSS_PLAIN_SEEDS: one person ("7") or a range of them ("31-60"); none set, the crowd of 30.
 std::optional<PersonRange> personsAsked() {
-    const char* asked = std::getenv("TARVOSS_PLAIN_SEEDS");
-    if (asked == nullptr) return PersonRange{};
-    unsigned first = 0;
-    unsigned last = 0;
-    char end = 0;
-    const int single = std::sscanf(asked, "%u%c", &first, &end);
-    if (single == 1)
-        last = first;
-    else if (std::sscanf(asked, "%u-%u%c", &first, &last, &end) != 2)
-        return std::nullopt;
-    if (first < 1 || last < first) return std::nullopt;
-    return PersonRange{first, last};
+    const std::optional<Range> asked = rangeAsked("TARVOSS_PLAIN_SEEDS", {1, int(kCrowd)});
+    if (!asked) return std::nullopt;
+    return PersonRange{unsigned(asked->first), unsigned(asked->last)};
 }
 
 // What the crowd, or one band of it, did.

@@ -62,6 +62,15 @@ bool hasLineStartingWith(const std::vector<std::string>& lines, const std::strin
     return false;
 }
 
+// Earlier damaged copies of save.dat under every name one is kept as, save.dat.bad to .bad99.
+template <typename Folder>
+void takeEveryNameForAKeptSave(const Folder& folder) {
+    for (int copy = 1; copy <= 99; ++copy) {
+        const std::string number = copy == 1 ? "" : std::to_string(copy);
+        contentkit::writeFileBytes(folder.file("save.dat.bad" + number), Bytes{1});
+    }
+}
+
 // The window is closed on the first menu frame: the program ends there without saving.
 void closeTheWindow() {
     scriptQuit(0);
@@ -159,11 +168,7 @@ TEST_F(DamagedFilesRunTest, PlayerFilesTooLargeToBeAnyAreKeptAsideAndTheGameStar
 // The names for kept copies of save.dat all taken by earlier damaged ones: the damaged file is the
 // one copy the player has, and stays as it is through a stage clear; the game says so once.
 TEST_F(DamagedFilesRunTest, ADamagedSaveThatCannotBeKeptAsideIsNotSavedOverThroughAGame) {
-    for (int copy = 1; copy <= 99; ++copy) {
-        contentkit::writeFileBytes(
-            folder.file("save.dat.bad" + (copy == 1 ? std::string() : std::to_string(copy))),
-            Bytes{1});
-    }
+    takeEveryNameForAKeptSave(folder);
     const Bytes damaged = {'d', 'a', 'm', 'a', 'g', 'e', 'd'};
     contentkit::writeFileBytes(folder.file("save.dat"), damaged);
     const GameRun run = runGame(folder.path(), clearStageOneAndLeave);
@@ -438,12 +443,7 @@ TEST_F(DamagedProgressTest, TheMainMenuShowsWhyAPlayerFileCouldNotBeReadOrKeptAs
          "cannot read save.dat: Is a directory"},
         {"damaged, its copies' names all taken",
          [this] {
-             for (int copy = 1; copy <= 99; ++copy) {
-                 contentkit::writeFileBytes(
-                     folder.file("save.dat.bad" +
-                                 (copy == 1 ? std::string() : std::to_string(copy))),
-                     Bytes{1});
-             }
+             takeEveryNameForAKeptSave(folder);
              contentkit::writeFileBytes(folder.file("save.dat"), Bytes{2});
          },
          "save.dat is damaged and not saved: move save.dat.bad to save.dat.bad99 away"},

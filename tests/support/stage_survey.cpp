@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/character_slots.h"
+#include "shared/text_helpers.h"
 #include "world/platforms.h"
 #include "world/spawners.h"
 #include "world/trigger_areas.h"
@@ -81,8 +82,8 @@ std::vector<Stretch> stageHazards() {
 std::vector<StageWave> stageWaves() {
     std::vector<StageWave> waves;
     for (int s = 1; s <= spawnerAmount; ++s) {
-        // One the difficulty leaves out is off from the level's start and brings nobody.
-        if (spawnerOn[s] == 0) continue;
+        // One the difficulty leaves out brings nobody.
+        if (difficultyAllows(spawnerDifficulty[s]) == 0) continue;
         StageWave wave;
         wave.spawner = s;
         wave.spawnPoints = {spawnerStepX[s][1], spawnerStepX[s][1]};
